@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/Navigazione.h"
+
+class TfrmPrenotazioni : public TModulo {
+public:
+    explicit TfrmPrenotazioni(QWidget *owner = nullptr);
+};
+
+extern TfrmPrenotazioni *frmPrenotazioni;

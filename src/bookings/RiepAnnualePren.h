@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/Navigazione.h"
+
+class TfrmRiepAnnualePren : public TDialogo {
+public:
+    explicit TfrmRiepAnnualePren(QWidget *owner = nullptr);
+};
+
+extern TfrmRiepAnnualePren *frmRiepAnnualePren;

@@ -1,0 +1,8 @@
+#include "bookings/RiepMensilePren.h"
+
+TfrmRiepMensilePren *frmRiepMensilePren = nullptr;
+
+TfrmRiepMensilePren::TfrmRiepMensilePren(QWidget *owner)
+    : TDialogo(QStringLiteral(" Riepilogo mensile prenotazioni veicoli"), owner)
+{
+}

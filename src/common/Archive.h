@@ -1,0 +1,70 @@
+#pragma once
+// A file of fixed-size records without header. Record n (1-based) lies at
+// (n - 1) x size. Every operation opens the file (creating it empty when it does
+// not exist) and closes it again. A trailing partial record is not counted and
+// is overwritten by the next append. A failure throws EInOutError and leaves the
+// file as it was.
+#include <QByteArray>
+#include <cstring>
+#include <QString>
+#include <stdexcept>
+#include <vector>
+
+class EInOutError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class ArchiveFile {
+public:
+    ArchiveFile(const QString &path, int recordSize);
+
+    const QString &Path() const { return m_path; }
+    int RecordSize() const { return m_size; }
+
+    int Count() const;
+    QByteArray Read(int n) const;
+    std::vector<QByteArray> ReadAll() const;
+    void Overwrite(int n, const QByteArray &record) const;
+    // Appends and returns the new record's number.
+    int Append(const QByteArray &record) const;
+
+private:
+    QString m_path;
+    int m_size;
+};
+
+template <class T>
+class Archive {
+public:
+    explicit Archive(const QString &path) : m_file(path, int(sizeof(T))) {}
+
+    const QString &Path() const { return m_file.Path(); }
+    int Count() const { return m_file.Count(); }
+    T Read(int n) const { return fromBytes(m_file.Read(n)); }
+    std::vector<T> ReadAll() const
+    {
+        std::vector<T> all;
+        for (const auto &b : m_file.ReadAll())
+            all.push_back(fromBytes(b));
+        return all;
+    }
+    void Overwrite(int n, const T &r) const { m_file.Overwrite(n, toBytes(r)); }
+    int Append(const T &r) const { return m_file.Append(toBytes(r)); }
+
+private:
+    ArchiveFile m_file;
+    static T fromBytes(const QByteArray &b)
+    {
+        T r;
+        std::memcpy(static_cast<void *>(&r), b.constData(), sizeof(T));
+        return r;
+    }
+    static QByteArray toBytes(const T &r)
+    {
+        return QByteArray(reinterpret_cast<const char *>(&r), sizeof(T));
+    }
+};
+
+// The error shown when an archive cannot be read or written.
+QString ErroreArchivio();

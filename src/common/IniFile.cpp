@@ -1,0 +1,111 @@
+#include "common/IniFile.h"
+#include "common/Archive.h"
+#include "common/Cp1252.h"
+
+#include <QFile>
+#include "platform/FileIo.h"
+
+namespace {
+bool isSection(const QString &line, QString *name = nullptr)
+{
+    const QString t = line.trimmed();
+    if (!t.startsWith(u'[') || !t.contains(u']'))
+        return false;
+    if (name)
+        *name = t.mid(1, t.indexOf(u']') - 1).trimmed();
+    return true;
+}
+} // namespace
+
+IniFile::IniFile(const QString &path) : m_path(path) { load(); }
+
+void IniFile::load()
+{
+    m_lines.clear();
+    QFile f(m_path);
+    if (!f.open(QIODevice::ReadOnly))
+        return; // a missing file reads as empty
+    QString text = FromCp1252(f.readAll());
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    m_lines = text.split(u'\n');
+    if (!m_lines.isEmpty() && m_lines.last().isEmpty())
+        m_lines.removeLast();
+}
+
+int IniFile::findSection(const QString &section) const
+{
+    for (int i = 0; i < m_lines.size(); ++i) {
+        QString name;
+        if (isSection(m_lines[i], &name) && name.compare(section, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+QString IniFile::ReadString(const QString &section, const QString &key, const QString &def) const
+{
+    const int s = findSection(section);
+    if (s < 0)
+        return def;
+    for (int i = s + 1; i < m_lines.size() && !isSection(m_lines[i]); ++i) {
+        const QString &line = m_lines[i];
+        const int eq = line.indexOf(u'=');
+        if (eq < 0 || line.trimmed().startsWith(u';'))
+            continue;
+        if (line.left(eq).trimmed().compare(key.trimmed(), Qt::CaseInsensitive) == 0) {
+            QString v = line.mid(eq + 1).trimmed();
+            if (v.size() >= 2 && ((v.startsWith(u'"') && v.endsWith(u'"'))
+                                  || (v.startsWith(u'\'') && v.endsWith(u'\''))))
+                v = v.mid(1, v.size() - 2);
+            return v;
+        }
+    }
+    return def;
+}
+
+void IniFile::WriteString(const QString &section, const QString &key, const QString &value)
+{
+    load();
+    QStringList lines = m_lines;
+    const QString entry = key.trimmed() + u'=' + value;
+    int s = findSection(section);
+    if (s < 0) {
+        if (!lines.isEmpty() && !lines.last().trimmed().isEmpty())
+            lines << QString();
+        lines << u'[' + section + u']' << entry;
+    } else {
+        int end = s + 1;
+        bool done = false;
+        for (; end < lines.size() && !isSection(lines[end]); ++end) {
+            const int eq = lines[end].indexOf(u'=');
+            if (eq >= 0 && lines[end].left(eq).trimmed().compare(key.trimmed(), Qt::CaseInsensitive) == 0) {
+                lines[end] = entry;
+                done = true;
+                break;
+            }
+        }
+        if (!done) {
+            // after the section's last non-empty line
+            int at = end;
+            while (at > s + 1 && lines[at - 1].trimmed().isEmpty())
+                --at;
+            lines.insert(at, entry);
+        }
+    }
+    const QByteArray bytes = ToCp1252(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    if (!WriteFileAtomic(m_path, bytes))
+        throw EInOutError("cannot write " + m_path.toStdString());
+    m_lines = lines;
+}
+
+QStringList IniFile::Sections() const
+{
+    QStringList r;
+    for (const auto &l : m_lines) {
+        QString n;
+        if (isSection(l, &n))
+            r << n;
+    }
+    return r;
+}

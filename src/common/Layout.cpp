@@ -1,0 +1,135 @@
+#include "common/Layout.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+
+QLabel *HiddenLabel(QWidget *parent, const QString &name, const QString &text)
+{
+    auto *l = Named<QLabel>(parent, name, text);
+    l->setVisible(false);
+    l->setAttribute(Qt::WA_DontShowOnScreen, true);
+    return l;
+}
+
+QLabel *MakeLabel(QWidget *parent, const QString &name, const QString &text)
+{
+    return Named<QLabel>(parent, name, text);
+}
+
+QPushButton *MakeButton(QWidget *parent, const QString &name, const QString &text)
+{
+    auto *b = Named<QPushButton>(parent, name, text);
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+QLineEdit *MakeEdit(QWidget *parent, const QString &name, bool masked)
+{
+    auto *e = Named<QLineEdit>(parent, name);
+    if (masked)
+        e->setEchoMode(QLineEdit::Password);
+    return e;
+}
+
+ClickLabel::ClickLabel(QWidget *parent) : QLabel(parent) { setCursor(Qt::PointingHandCursor); }
+
+void ClickLabel::mousePressEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::LeftButton)
+        Q_EMIT pressed();
+    QLabel::mousePressEvent(e);
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::LeftButton) {
+        Q_EMIT released();
+        if (rect().contains(e->position().toPoint()))
+            Q_EMIT clicked();
+    }
+    QLabel::mouseReleaseEvent(e);
+}
+
+ClickLabel *MakePicture(QWidget *parent, const QString &name, const QPixmap &pixmap)
+{
+    auto *p = Named<ClickLabel>(parent, name);
+    p->setPixmap(pixmap);
+    p->setFixedSize(pixmap.size() / pixmap.devicePixelRatio());
+    return p;
+}
+
+ClickLabel *MakeLink(QWidget *parent, const QString &name, const QString &text)
+{
+    auto *l = Named<ClickLabel>(parent, name);
+    l->setText(text);
+    QFont f(QStringLiteral("Tahoma"), 14);
+    f.setUnderline(true);
+    l->setFont(f);
+    l->setStyleSheet(QStringLiteral("color: #00008B;"));
+    return l;
+}
+
+FrameBox::FrameBox(QWidget *edit, const QString &frameName, QWidget *parent) : QWidget(parent)
+{
+    auto *lay = new QHBoxLayout(this);
+    lay->setContentsMargins(4, 4, 4, 4);
+    m_frame = new QWidget(this);
+    m_frame->setObjectName(frameName);
+    m_frame->setAutoFillBackground(true);
+    QPalette p = m_frame->palette();
+    p.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0x00));
+    m_frame->setPalette(p);
+    m_frame->hide();
+    lay->addWidget(edit);
+    m_frame->lower();
+}
+
+void FrameBox::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    m_frame->setGeometry(rect());
+}
+
+QWidget *FieldRow(const QString &caption, QWidget *field, int captionWidth)
+{
+    auto *row = new QWidget;
+    auto *lay = new QHBoxLayout(row);
+    lay->setContentsMargins(0, 0, 0, 0);
+    auto *l = new QLabel(caption, row);
+    l->setFixedWidth(captionWidth);
+    lay->addWidget(l);
+    lay->addWidget(field, 1);
+    return row;
+}
+
+QGroupBox *SectionPanel(QWidget *parent, const QString &title)
+{
+    auto *g = new QGroupBox(title, parent);
+    return g;
+}
+
+QWidget *CentredPanel(QWidget *window, int width, int height)
+{
+    auto *outer = new QGridLayout(window);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *panel = new QWidget(window);
+    panel->setFixedSize(width, height);
+    outer->addWidget(panel, 0, 0, Qt::AlignCenter);
+    return panel;
+}
+
+void SetFontOf(QWidget *w, const QString &family, int pointSize, bool bold)
+{
+    QFont f(family, pointSize);
+    f.setBold(bold);
+    w->setFont(f);
+}
+
+void ColoreLink(QLabel *link, bool premuto)
+{
+    link->setStyleSheet(premuto ? QStringLiteral("color: #FFA500;") : QStringLiteral("color: #00008B;"));
+}

@@ -1,0 +1,66 @@
+#pragma once
+// Small helpers that keep the forms alike: named controls, labelled rows,
+// section panels, picture buttons and the yellow focus frame.
+#include <QLabel>
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+class QLineEdit;
+class QPushButton;
+class QGroupBox;
+class QBoxLayout;
+
+// A control created with its objectName.
+template <class T, class... Args>
+T *Named(QWidget *parent, const QString &name, Args &&...args)
+{
+    T *w = new T(std::forward<Args>(args)..., parent);
+    w->setObjectName(name);
+    return w;
+}
+
+// A label that holds a value and is never shown.
+QLabel *HiddenLabel(QWidget *parent, const QString &name, const QString &text = QString());
+QLabel *MakeLabel(QWidget *parent, const QString &name, const QString &text);
+QPushButton *MakeButton(QWidget *parent, const QString &name, const QString &text);
+QLineEdit *MakeEdit(QWidget *parent, const QString &name, bool masked = false);
+
+// A picture or text that acts as a button: hand cursor, click, press and release.
+class ClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit ClickLabel(QWidget *parent = nullptr);
+Q_SIGNALS:
+    void clicked();
+    void pressed();
+    void released();
+protected:
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+};
+ClickLabel *MakePicture(QWidget *parent, const QString &name, const QPixmap &pixmap);
+// A link text: Tahoma 14 underlined, dark blue.
+ClickLabel *MakeLink(QWidget *parent, const QString &name, const QString &text);
+
+// An edit inside a box whose yellow frame (the eff control) shows while the
+// edit has the focus.
+class FrameBox : public QWidget {
+public:
+    FrameBox(QWidget *edit, const QString &frameName, QWidget *parent = nullptr);
+    QWidget *frame() const { return m_frame; }
+protected:
+    void resizeEvent(QResizeEvent *e) override;
+private:
+    QWidget *m_frame;
+};
+
+// A row "caption: field" for a form layout.
+QWidget *FieldRow(const QString &caption, QWidget *field, int captionWidth = 160);
+QGroupBox *SectionPanel(QWidget *parent, const QString &title);
+// A white panel with a fixed size, centred in its window.
+QWidget *CentredPanel(QWidget *window, int width, int height);
+void SetFontOf(QWidget *w, const QString &family, int pointSize, bool bold = false);
+
+// A link text is dark blue, and orange while the mouse button is held on it.
+void ColoreLink(QLabel *link, bool premuto);

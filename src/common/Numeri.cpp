@@ -1,0 +1,118 @@
+#include "common/Numeri.h"
+#include "common/Testo.h"
+
+#include <QLineEdit>
+#include <cmath>
+#include <cstdlib>
+
+double Arrotonda(long double x, int n)
+{
+    if (x < 0)
+        return -Arrotonda(-x, n);
+    long double p = 1;
+    for (int i = 0; i < n; ++i)
+        p *= 10;
+    return double(std::trunc(x * p + 0.5L) / p);
+}
+
+bool TestoInNumero(const QString &text, long double &value)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return false;
+    QString c;
+    qsizetype i = 0;
+    if (t[i] == u'+' || t[i] == u'-')
+        c += t[i++];
+    int digits = 0;
+    while (i < t.size() && t[i].isDigit() && t[i].unicode() < 128) { c += t[i++]; ++digits; }
+    if (i < t.size() && t[i] == u',') {
+        c += u'.';
+        ++i;
+        while (i < t.size() && t[i].isDigit() && t[i].unicode() < 128) { c += t[i++]; ++digits; }
+    }
+    if (digits == 0)
+        return false;
+    if (i < t.size() && (t[i] == u'e' || t[i] == u'E')) {
+        c += u'e';
+        ++i;
+        if (i < t.size() && (t[i] == u'+' || t[i] == u'-'))
+            c += t[i++];
+        int ed = 0;
+        while (i < t.size() && t[i].isDigit() && t[i].unicode() < 128) { c += t[i++]; ++ed; }
+        if (ed == 0)
+            return false;
+    }
+    if (i != t.size())
+        return false;
+    bool ok = false;
+    const double v = c.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return false;
+    value = std::strtold(c.toLatin1().constData(), nullptr);
+    return true;
+}
+
+QString NumeroInTesto(long double value)
+{
+    if (value == 0)
+        return QStringLiteral("0");
+    QString s = QString::number(double(value), 'g', 15);
+    s.replace(u'.', u',');
+    return s;
+}
+
+QString NormalizzaImporto(const QString &text, int decimals, const QString &emptyText)
+{
+    const QString t = Trim(text);
+    if (t.isEmpty())
+        return emptyText;
+    long double v;
+    if (!TestoInNumero(t, v))
+        return QStringLiteral("0,00");
+    QString s = NumeroInTesto(Arrotonda(v, decimals));
+    if (!s.contains(u','))
+        s += QStringLiteral(",00");
+    else if (s.size() - s.indexOf(u',') == 2)
+        s += u'0';
+    return s;
+}
+
+QString NormalizzaQuantita(const QString &text, const QString &errorText)
+{
+    long double v;
+    if (Trim(text) == QStringLiteral(",") || !TestoInNumero(text, v))
+        return errorText;
+    return NumeroInTesto(Arrotonda(v, 4));
+}
+
+QString NormalizzaIntero(const QString &text, const QString &def)
+{
+    const QString t = Trim(text);
+    if (t.isEmpty() || t.startsWith(u',') || t.endsWith(u','))
+        return def;
+    long double v;
+    if (!TestoInNumero(t, v))
+        return def;
+    return NumeroInTesto(Arrotonda(v, 0));
+}
+
+QString FormatoImporto(long double value, int decimals)
+{
+    QString s = QString::number(Arrotonda(value, decimals), 'f', decimals);
+    s.replace(u'.', u',');
+    return s;
+}
+
+void NormalizzaImporto(QLineEdit *f, int decimals, const QString &emptyText)
+{
+    f->setText(NormalizzaImporto(f->text(), decimals, emptyText));
+}
+void NormalizzaQuantita(QLineEdit *f, const QString &errorText)
+{
+    f->setText(NormalizzaQuantita(f->text(), errorText));
+}
+void NormalizzaIntero(QLineEdit *f, const QString &def)
+{
+    f->setText(NormalizzaIntero(f->text(), def));
+}

@@ -1,0 +1,24 @@
+#pragma once
+#include <QString>
+
+class QLineEdit;
+
+// Rounds to n decimals: half up for values not negative; a negative value goes
+// to the nearest n-decimal value, an exact half away from zero.
+double Arrotonda(long double x, int n);
+// Reads a number written with a decimal comma (no thousands separator); blanks
+// around it allowed. False on anything else.
+bool TestoInNumero(const QString &text, long double &value);
+// The shortest general form of a number (up to 15 significant digits), comma.
+QString NumeroInTesto(long double value);
+// An amount field left: see the program's amount rules; emptyText for "".
+QString NormalizzaImporto(const QString &text, int decimals, const QString &emptyText);
+void NormalizzaImporto(QLineEdit *field, int decimals, const QString &emptyText);
+// A quantity: rounded to 4 decimals, no decimals added; "," or an error gives errorText.
+QString NormalizzaQuantita(const QString &text, const QString &errorText);
+void NormalizzaQuantita(QLineEdit *field, const QString &errorText);
+// A whole number; empty text, a comma form or an error gives def.
+QString NormalizzaIntero(const QString &text, const QString &def);
+void NormalizzaIntero(QLineEdit *field, const QString &def);
+// An amount with exactly n decimals ("12,50").
+QString FormatoImporto(long double value, int decimals = 2);

@@ -1,0 +1,103 @@
+#include "common/Record.h"
+#include "common/Testo.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <stdexcept>
+
+QString FlagSiNo(bool on) { return on ? QStringLiteral("Sì") : QStringLiteral("No"); }
+
+QString ControlText(const QWidget *c)
+{
+    if (auto *e = qobject_cast<const QLineEdit *>(c)) return e->text();
+    if (auto *b = qobject_cast<const QComboBox *>(c)) return b->currentText();
+    if (auto *l = qobject_cast<const QLabel *>(c)) return l->text();
+    if (auto *m = qobject_cast<const QPlainTextEdit *>(c)) return m->toPlainText();
+    if (auto *t = qobject_cast<const QTextEdit *>(c)) return t->toPlainText();
+    if (auto *k = qobject_cast<const QCheckBox *>(c)) return FlagSiNo(k->isChecked());
+    return {};
+}
+
+void SetControlText(QWidget *c, const QString &text)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(c)) { e->setText(text); e->setCursorPosition(0); }
+    else if (auto *b = qobject_cast<QComboBox *>(c)) {
+        if (b->isEditable()) b->setEditText(text);
+        else b->setCurrentIndex(b->findText(text));
+    }
+    else if (auto *l = qobject_cast<QLabel *>(c)) l->setText(text);
+    else if (auto *m = qobject_cast<QPlainTextEdit *>(c)) m->setPlainText(text);
+    else if (auto *t = qobject_cast<QTextEdit *>(c)) t->setPlainText(text);
+    else if (auto *k = qobject_cast<QCheckBox *>(c)) k->setChecked(Trim(text) == FlagSiNo(true));
+}
+
+QWidget *Control(QWidget *form, const QString &name)
+{
+    if (form && form->objectName() == name)
+        return form;
+    auto *w = form ? form->findChild<QWidget *>(name) : nullptr;
+    if (!w)
+        throw std::runtime_error(("missing control " + name).toStdString());
+    return w;
+}
+
+void RecordToForm(const void *record, const FieldList &fields, QWidget *form)
+{
+    // The whole record is read first, then written, so a failure leaves no mix.
+    std::vector<std::pair<QWidget *, QString>> values;
+    values.reserve(fields.size());
+    for (const auto &f : fields) {
+        if (f.control.isEmpty())
+            continue;
+        QWidget *c = Control(form, f.control);
+        const QString v = Trim(f.get(record));
+        if (f.kind == FieldKind::Flag)
+            values.emplace_back(c, v == FlagSiNo(true) ? FlagSiNo(true) : FlagSiNo(false));
+        else
+            values.emplace_back(c, v);
+    }
+    for (auto &[c, v] : values)
+        SetControlText(c, v);
+}
+
+void FormToRecord(QWidget *form, const FieldList &fields, void *record)
+{
+    for (const auto &f : fields) {
+        if (f.control.isEmpty())
+            continue;
+        const QWidget *c = Control(form, f.control);
+        if (f.kind == FieldKind::Flag) {
+            auto *k = qobject_cast<const QCheckBox *>(c);
+            f.ref(record).set(FlagSiNo(k ? k->isChecked() : Trim(ControlText(c)) == FlagSiNo(true)));
+        } else {
+            f.ref(record).set(Trim(ControlText(c)));
+        }
+    }
+}
+
+void ClearForm(QWidget *form, const FieldList &fields)
+{
+    for (const auto &f : fields) {
+        if (f.control.isEmpty())
+            continue;
+        QWidget *c = Control(form, f.control);
+        SetControlText(c, f.kind == FieldKind::Flag ? FlagSiNo(false) : QString());
+    }
+}
+
+void ApplyCapacities(QWidget *form, const FieldList &fields)
+{
+    for (const auto &f : fields) {
+        if (f.control.isEmpty())
+            continue;
+        QWidget *c = Control(form, f.control);
+        if (auto *e = qobject_cast<QLineEdit *>(c))
+            e->setMaxLength(f.capacity);
+        else if (auto *b = qobject_cast<QComboBox *>(c); b && b->lineEdit())
+            b->lineEdit()->setMaxLength(f.capacity);
+    }
+}

@@ -1,0 +1,97 @@
+#pragma once
+// Record types: each lists its fields once, in stored order, as
+//   #define TRECX_FIELDS(FIELD, FLAG, ARRAY)
+//     FIELD(Cognome, 50, "txtCognome")      text of capacity 50, bound to txtCognome
+//     FLAG(Ricontattare, "chkRicontattare") "Sì"/"No" flag bound to a check box
+//     ARRAY(File, 3, 250, "lblFile%1")      three fields, bound to lblFile01..lblFile03
+// DECLARE_RECORD(TRecX, TRECX_FIELDS, size) gives the packed struct with its size
+// check; DEFINE_RECORD_FIELDS(TRecX, TRECX_FIELDS) (in one .cpp) its field table.
+// An empty control name means the field has no bound control.
+#include "common/ShortString.h"
+
+#include <QString>
+#include <cstddef>
+#include <vector>
+
+class QWidget;
+
+enum class FieldKind { Text, Flag };
+
+struct FieldInfo {
+    QString name;        // "Cognome", "File[2]"
+    std::size_t offset;
+    int capacity;
+    FieldKind kind;
+    QString control;     // objectName of the bound control, or empty
+
+    ShortStringRef ref(void *record) const
+    {
+        return {static_cast<uint8_t *>(record) + offset, capacity};
+    }
+    QString get(const void *record) const { return ref(const_cast<void *>(record)).get(); }
+};
+
+using FieldList = std::vector<FieldInfo>;
+
+#define TRIV_MEMBER_FIELD(name, cap, ctl) ShortString<cap> name;
+#define TRIV_MEMBER_FLAG(name, ctl) ShortString<2> name;
+#define TRIV_MEMBER_ARRAY(name, count, cap, pattern) ShortString<cap> name[count];
+
+#define DECLARE_RECORD(Type, LIST, SIZE)                                                   \
+    _Pragma("pack(push, 1)") struct Type {                                                 \
+        LIST(TRIV_MEMBER_FIELD, TRIV_MEMBER_FLAG, TRIV_MEMBER_ARRAY)                       \
+        static const FieldList &Fields();                                                  \
+    };                                                                                     \
+    _Pragma("pack(pop)") static_assert(sizeof(Type) == SIZE, #Type " has the wrong size");
+
+#define TRIV_INFO_FIELD(name, cap, ctl)                                                    \
+    v.push_back({QStringLiteral(#name), offsetof(RecordType, name), cap, FieldKind::Text,    \
+                 QStringLiteral(ctl)});
+#define TRIV_INFO_FLAG(name, ctl)                                                          \
+    v.push_back({QStringLiteral(#name), offsetof(RecordType, name), 2, FieldKind::Flag,      \
+                 QStringLiteral(ctl)});
+#define TRIV_INFO_ARRAY(name, count, cap, pattern)                                         \
+    for (int i = 0; i < count; ++i)                                                        \
+        v.push_back({QStringLiteral(#name "[%1]").arg(i + 1),                              \
+                     offsetof(RecordType, name) + std::size_t(i) * (cap + 1), cap,          \
+                     FieldKind::Text,                                                      \
+                     QString(pattern).isEmpty()                                            \
+                         ? QString()                                                       \
+                         : QString(pattern).arg(i + 1, 2, 10, QLatin1Char('0'))});
+
+#define DEFINE_RECORD_FIELDS(Type, LIST)                                                   \
+    const FieldList &Type::Fields()                                                        \
+    {                                                                                      \
+        static const FieldList fields = [] {                                               \
+            using RecordType = Type;                                                       \
+            FieldList v;                                                                   \
+            LIST(TRIV_INFO_FIELD, TRIV_INFO_FLAG, TRIV_INFO_ARRAY)                         \
+            return v;                                                                      \
+        }();                                                                               \
+        return fields;                                                                     \
+    }
+
+// The "Sì" / "No" texts of a flag.
+QString FlagSiNo(bool on);
+
+// Form binding, from a record's field list. Controls are found by objectName
+// among the form's children; fields without a control are left alone.
+// Shows a record: texts trimmed; a flag ticks only on "Sì" (anything else unticks).
+void RecordToForm(const void *record, const FieldList &fields, QWidget *form);
+// Fills a record from the form: texts trimmed and cut to capacity, flags "Sì"/"No".
+void FormToRecord(QWidget *form, const FieldList &fields, void *record);
+// Empties the bound controls for a new record (flags off).
+void ClearForm(QWidget *form, const FieldList &fields);
+// Limits every bound edit to its field's capacity.
+void ApplyCapacities(QWidget *form, const FieldList &fields);
+
+template <class T> void RecordToForm(const T &r, QWidget *form) { RecordToForm(&r, T::Fields(), form); }
+template <class T> void FormToRecord(QWidget *form, T &r) { FormToRecord(form, T::Fields(), &r); }
+template <class T> void ClearForm(QWidget *form) { ClearForm(form, T::Fields()); }
+template <class T> void ApplyCapacities(QWidget *form) { ApplyCapacities(form, T::Fields()); }
+
+// The text of an edit, combo edit, label, memo or check box ("Sì"/"No").
+QString ControlText(const QWidget *control);
+void SetControlText(QWidget *control, const QString &text);
+// The named control of a form; throws when there is none.
+QWidget *Control(QWidget *form, const QString &name);

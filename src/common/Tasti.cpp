@@ -1,0 +1,145 @@
+#include "common/Tasti.h"
+#include "common/Testo.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QWidget>
+
+namespace {
+
+bool editingKey(int key)
+{
+    return key == Qt::Key_Backspace || key == Qt::Key_Delete || key == Qt::Key_Left
+           || key == Qt::Key_Right;
+}
+
+void refuse(int &key, QChar &ch)
+{
+    key = 0;
+    ch = QChar();
+}
+
+class KeyFilter final : public QObject {
+public:
+    KeyFilter(QObject *parent) : QObject(parent) {}
+    std::vector<KeyHandler> down;
+    std::vector<std::function<void()>> up, enter, exit;
+
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        switch (e->type()) {
+        case QEvent::KeyPress: {
+            auto *k = static_cast<QKeyEvent *>(e);
+            if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || down.empty())
+                return false;
+            int key = k->key();
+            QChar ch = k->text().isEmpty() ? QChar() : k->text().at(0);
+            for (auto &h : down) {
+                h(key, ch, k->modifiers());
+                if (key == 0 && ch.isNull())
+                    return true;
+            }
+            return false;
+        }
+        case QEvent::KeyRelease:
+            for (auto &h : up) h();
+            return false;
+        case QEvent::FocusIn:
+            for (auto &h : enter) h();
+            return false;
+        case QEvent::FocusOut:
+            for (auto &h : exit) h();
+            return false;
+        default:
+            return false;
+        }
+    }
+};
+
+KeyFilter *filterOf(QWidget *w)
+{
+    static const QString name = QStringLiteral("__filtroTasti");
+    if (auto *o = w->findChild<QObject *>(name, Qt::FindDirectChildrenOnly))
+        return static_cast<KeyFilter *>(o);
+    auto *f = new KeyFilter(w);
+    f->setObjectName(name);
+    w->installEventFilter(f);
+    return f;
+}
+
+} // namespace
+
+bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+void FiltroCifre(int &key, QChar &ch)
+{
+    if (editingKey(key) || (ch >= u'0' && ch <= u'9'))
+        return;
+    refuse(key, ch);
+}
+
+void FiltroImporto(int &key, QChar &ch)
+{
+    if (ch == u',')
+        return;
+    FiltroCifre(key, ch);
+}
+
+void FiltroAlfanumerico(int &key, QChar &ch)
+{
+    if (editingKey(key) || (ch >= u'0' && ch <= u'9') || (ch >= u'a' && ch <= u'z')
+        || (ch >= u'A' && ch <= u'Z'))
+        return;
+    refuse(key, ch);
+}
+
+bool CarattereVietato(QChar c, const QString &extra)
+{
+    static const QString vietati = QStringLiteral(
+        "&/<>£°ÀÁÂÄÇÈÉÊËÌÍÎÏÑÒÓÔÖÙÚÛÜàáâäçèéêëìíîïñòóôöùúûü");
+    return vietati.contains(c) && !extra.contains(c);
+}
+
+void CaratteriVietati(int &key, QChar &ch, const QString &extra)
+{
+    if (!ch.isNull() && CarattereVietato(ch, extra))
+        refuse(key, ch);
+}
+
+void OnKeyDown(QWidget *w, KeyHandler handler) { filterOf(w)->down.push_back(std::move(handler)); }
+
+void OnKeyUp(QWidget *w, std::function<void()> handler) { filterOf(w)->up.push_back(std::move(handler)); }
+
+void OnFocus(QWidget *w, std::function<void()> enter, std::function<void()> exit)
+{
+    auto *f = filterOf(w);
+    if (enter) f->enter.push_back(std::move(enter));
+    if (exit) f->exit.push_back(std::move(exit));
+}
+
+void CatenaInvio(const std::vector<QWidget *> &chain)
+{
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+        QWidget *next = chain[(i + 1) % chain.size()];
+        OnKeyDown(chain[i], [next](int &key, QChar &ch, Qt::KeyboardModifiers) {
+            if (IsEnter(key)) {
+                next->setFocus(Qt::TabFocusReason);
+                key = 0;
+                ch = QChar();
+            }
+        });
+    }
+}
+
+void MaiuscoleAZ(QLineEdit *edit)
+{
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString &t) {
+        const QString u = UpperAZ(t);
+        if (u != t) {
+            const int pos = edit->cursorPosition();
+            edit->setText(u);
+            edit->setCursorPosition(pos);
+        }
+    });
+}

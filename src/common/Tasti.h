@@ -1,0 +1,37 @@
+#pragma once
+// Key handling as the forms know it: a key-down handler receives the key code
+// and the character and swallows the key by clearing both. Tab never reaches
+// a handler: the focus moves first.
+#include <QChar>
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QWidget;
+class QLineEdit;
+
+using KeyHandler = std::function<void(int &key, QChar &keyChar, Qt::KeyboardModifiers shift)>;
+
+// Digits, Backspace, Delete, Left, Right.
+void FiltroCifre(int &key, QChar &keyChar);
+// FiltroCifre and the comma.
+void FiltroImporto(int &key, QChar &keyChar);
+// Digits, letters A-Z and a-z and the editing keys.
+void FiltroAlfanumerico(int &key, QChar &keyChar);
+// Refuses the characters that the electronic invoice does not accept; extra
+// lists characters accepted all the same ("&" or "°").
+void CaratteriVietati(int &key, QChar &keyChar, const QString &extra = QString());
+bool CarattereVietato(QChar c, const QString &extra = QString());
+
+// Routes the widget's key presses to a handler; a swallowed key does nothing.
+void OnKeyDown(QWidget *w, KeyHandler handler);
+void OnKeyUp(QWidget *w, std::function<void()> handler);
+// Entering and leaving the widget.
+void OnFocus(QWidget *w, std::function<void()> enter, std::function<void()> exit);
+// Enter moves the focus along the chain; the last field wraps to the first.
+void CatenaInvio(const std::vector<QWidget *> &chain);
+// Letters a-z become capitals while typing (codes: fiscal code, plate...).
+void MaiuscoleAZ(QLineEdit *edit);
+
+bool IsEnter(int key);

@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/Navigazione.h"
+
+class TfrmDaSaldare : public TDialogo {
+public:
+    explicit TfrmDaSaldare(QWidget *owner = nullptr);
+};
+
+extern TfrmDaSaldare *frmDaSaldare;

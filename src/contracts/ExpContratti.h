@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/Navigazione.h"
+
+class TfrmExpContratti : public TDialogo {
+public:
+    explicit TfrmExpContratti(QWidget *owner = nullptr);
+};
+
+extern TfrmExpContratti *frmExpContratti;

@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/Navigazione.h"
+
+class TfrmExpContrattiNCC : public TDialogo {
+public:
+    explicit TfrmExpContrattiNCC(QWidget *owner = nullptr);
+};
+
+extern TfrmExpContrattiNCC *frmExpContrattiNCC;

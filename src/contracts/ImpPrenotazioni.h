@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/Navigazione.h"
+
+class TfrmImpPrenotazioni : public TDialogo {
+public:
+    explicit TfrmImpPrenotazioni(QWidget *owner = nullptr);
+};
+
+extern TfrmImpPrenotazioni *frmImpPrenotazioni;

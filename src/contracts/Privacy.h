@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/Navigazione.h"
+
+class TfrmPrivacy : public TDialogo {
+public:
+    explicit TfrmPrivacy(QWidget *owner = nullptr);
+};
+
+extern TfrmPrivacy *frmPrivacy;

@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/Navigazione.h"
+
+class TfrmStampaContrattoNCC : public TDialogo {
+public:
+    explicit TfrmStampaContrattoNCC(QWidget *owner = nullptr);
+};
+
+extern TfrmStampaContrattoNCC *frmStampaContrattoNCC;

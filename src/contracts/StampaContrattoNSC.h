@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/Navigazione.h"
+
+class TfrmStampaContrattoNSC : public TDialogo {
+public:
+    explicit TfrmStampaContrattoNSC(QWidget *owner = nullptr);
+};
+
+extern TfrmStampaContrattoNSC *frmStampaContrattoNSC;

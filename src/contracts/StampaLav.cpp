@@ -1,0 +1,8 @@
+#include "contracts/StampaLav.h"
+
+TfrmStampaLav *frmStampaLav = nullptr;
+
+TfrmStampaLav::TfrmStampaLav(QWidget *owner)
+    : TDialogo(QStringLiteral(" Stampa contratto N.S.C."), owner)
+{
+}

@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/Navigazione.h"
+
+class TfrmStampaLav : public TDialogo {
+public:
+    explicit TfrmStampaLav(QWidget *owner = nullptr);
+};
+
+extern TfrmStampaLav *frmStampaLav;

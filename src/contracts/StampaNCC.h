@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/Navigazione.h"
+
+class TfrmStampaNCC : public TDialogo {
+public:
+    explicit TfrmStampaNCC(QWidget *owner = nullptr);
+};
+
+extern TfrmStampaNCC *frmStampaNCC;

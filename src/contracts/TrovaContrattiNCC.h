@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/Navigazione.h"
+
+class TfrmTrovaContrattiNCC : public TDialogo {
+public:
+    explicit TfrmTrovaContrattiNCC(QWidget *owner = nullptr);
+};
+
+extern TfrmTrovaContrattiNCC *frmTrovaContrattiNCC;

@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/Navigazione.h"
+
+class TfrmTrovaContrattiNSC : public TDialogo {
+public:
+    explicit TfrmTrovaContrattiNSC(QWidget *owner = nullptr);
+};
+
+extern TfrmTrovaContrattiNSC *frmTrovaContrattiNSC;

@@ -1,0 +1,10 @@
+list(APPEND FORMS_SOURCES
+  src/customers/Clienti.h
+  src/customers/Clienti.cpp
+  src/customers/Ricontatta.h
+  src/customers/Ricontatta.cpp
+  src/customers/ExpClienti.h
+  src/customers/ExpClienti.cpp
+  src/customers/TrovaClienti.h
+  src/customers/TrovaClienti.cpp
+)

@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/Navigazione.h"
+
+class TfrmAnteprimaPrev : public TDialogo {
+public:
+    explicit TfrmAnteprimaPrev(QWidget *owner = nullptr);
+};
+
+extern TfrmAnteprimaPrev *frmAnteprimaPrev;

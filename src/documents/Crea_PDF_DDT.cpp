@@ -1,0 +1,8 @@
+#include "documents/Crea_PDF_DDT.h"
+
+TfrmCrea_PDF_DDT *frmCrea_PDF_DDT = nullptr;
+
+TfrmCrea_PDF_DDT::TfrmCrea_PDF_DDT(QWidget *owner)
+    : TDialogo(QStringLiteral(" Esporta in PDF"), owner)
+{
+}

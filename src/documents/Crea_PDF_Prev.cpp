@@ -1,0 +1,8 @@
+#include "documents/Crea_PDF_Prev.h"
+
+TfrmCrea_PDF_Prev *frmCrea_PDF_Prev = nullptr;
+
+TfrmCrea_PDF_Prev::TfrmCrea_PDF_Prev(QWidget *owner)
+    : TDialogo(QStringLiteral(" Esporta in PDF"), owner)
+{
+}

@@ -1,0 +1,10 @@
+#include "documents/DDT.h"
+#include "common/Layout.h"
+
+TfrmDDT *frmDDT = nullptr;
+
+TfrmDDT::TfrmDDT(QWidget *owner)
+    : TModulo(QStringLiteral(" Ruzazeru Trivanta Pro 4.0 - Archivio Documenti di Trasporto"), owner)
+{
+    lblFile = HiddenLabel(this, QStringLiteral("lblFile"));
+}

@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/Navigazione.h"
+
+class TfrmDatiTrasporto : public TDialogo {
+public:
+    explicit TfrmDatiTrasporto(QWidget *owner = nullptr);
+};
+
+extern TfrmDatiTrasporto *frmDatiTrasporto;

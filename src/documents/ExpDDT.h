@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/Navigazione.h"
+
+class TfrmExpDDT : public TDialogo {
+public:
+    explicit TfrmExpDDT(QWidget *owner = nullptr);
+};
+
+extern TfrmExpDDT *frmExpDDT;

@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/Navigazione.h"
+
+class TfrmExpPreventivi : public TDialogo {
+public:
+    explicit TfrmExpPreventivi(QWidget *owner = nullptr);
+};
+
+extern TfrmExpPreventivi *frmExpPreventivi;

@@ -1,0 +1,24 @@
+#pragma once
+#include "shell/Navigazione.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+class TfrmMenuPreventivi : public TSubMenu {
+    Q_OBJECT
+public:
+    explicit TfrmMenuPreventivi(QWidget *owner = nullptr);
+    QLineEdit *txtAnnoPreventivi, *txtAnnoDDT;
+    QPushButton *btnApriPreventivi, *btnApriDDT;
+
+public Q_SLOTS:
+    void FormShow() override;
+    void btnApriPreventiviClick();
+    void btnApriDDTClick();
+
+protected:
+    QString TitoloGuida() const override;
+    QString TestoGuida() const override;
+};
+
+extern TfrmMenuPreventivi *frmMenuPreventivi;

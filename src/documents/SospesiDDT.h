@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/Navigazione.h"
+
+class TfrmSospesiDDT : public TDialogo {
+public:
+    explicit TfrmSospesiDDT(QWidget *owner = nullptr);
+};
+
+extern TfrmSospesiDDT *frmSospesiDDT;

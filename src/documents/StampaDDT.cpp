@@ -1,0 +1,8 @@
+#include "documents/StampaDDT.h"
+
+TfrmStampaDDT *frmStampaDDT = nullptr;
+
+TfrmStampaDDT::TfrmStampaDDT(QWidget *owner)
+    : TDialogo(QStringLiteral(" Stampa scheda"), owner)
+{
+}

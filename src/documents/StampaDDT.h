@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/Navigazione.h"
+
+class TfrmStampaDDT : public TDialogo {
+public:
+    explicit TfrmStampaDDT(QWidget *owner = nullptr);
+};
+
+extern TfrmStampaDDT *frmStampaDDT;

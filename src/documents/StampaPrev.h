@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/Navigazione.h"
+
+class TfrmStampaPrev : public TDialogo {
+public:
+    explicit TfrmStampaPrev(QWidget *owner = nullptr);
+};
+
+extern TfrmStampaPrev *frmStampaPrev;

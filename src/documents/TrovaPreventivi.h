@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/Navigazione.h"
+
+class TfrmTrovaPreventivi : public TDialogo {
+public:
+    explicit TfrmTrovaPreventivi(QWidget *owner = nullptr);
+};
+
+extern TfrmTrovaPreventivi *frmTrovaPreventivi;

@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/Navigazione.h"
+
+class TfrmExpMulte : public TDialogo {
+public:
+    explicit TfrmExpMulte(QWidget *owner = nullptr);
+};
+
+extern TfrmExpMulte *frmExpMulte;

@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/Navigazione.h"
+
+class TfrmImpContrattiNSC : public TDialogo {
+public:
+    explicit TfrmImpContrattiNSC(QWidget *owner = nullptr);
+};
+
+extern TfrmImpContrattiNSC *frmImpContrattiNSC;

@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/Navigazione.h"
+
+class TfrmSospeso : public TDialogo {
+public:
+    explicit TfrmSospeso(QWidget *owner = nullptr);
+};
+
+extern TfrmSospeso *frmSospeso;

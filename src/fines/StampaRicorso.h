@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/Navigazione.h"
+
+class TfrmStampaRicorso : public TDialogo {
+public:
+    explicit TfrmStampaRicorso(QWidget *owner = nullptr);
+};
+
+extern TfrmStampaRicorso *frmStampaRicorso;

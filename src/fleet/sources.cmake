@@ -1,0 +1,10 @@
+list(APPEND FORMS_SOURCES
+  src/fleet/Flotta.h
+  src/fleet/Flotta.cpp
+  src/fleet/Disponibili.h
+  src/fleet/Disponibili.cpp
+  src/fleet/ExpFlotta.h
+  src/fleet/ExpFlotta.cpp
+  src/fleet/TrovaFlotta.h
+  src/fleet/TrovaFlotta.cpp
+)

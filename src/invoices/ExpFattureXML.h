@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/Navigazione.h"
+
+class TfrmExpFattureXML : public TDialogo {
+public:
+    explicit TfrmExpFattureXML(QWidget *owner = nullptr);
+};
+
+extern TfrmExpFattureXML *frmExpFattureXML;

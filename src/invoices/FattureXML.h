@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/Navigazione.h"
+
+class TfrmFattureXML : public TModulo {
+public:
+    explicit TfrmFattureXML(QWidget *owner = nullptr);
+};
+
+extern TfrmFattureXML *frmFattureXML;

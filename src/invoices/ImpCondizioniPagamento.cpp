@@ -1,0 +1,8 @@
+#include "invoices/ImpCondizioniPagamento.h"
+
+TfrmImpCondizioniPagamento *frmImpCondizioniPagamento = nullptr;
+
+TfrmImpCondizioniPagamento::TfrmImpCondizioniPagamento(QWidget *owner)
+    : TDialogo(QStringLiteral(" Tabella condizioni di pagamento"), owner)
+{
+}

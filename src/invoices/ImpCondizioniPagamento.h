@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/Navigazione.h"
+
+class TfrmImpCondizioniPagamento : public TDialogo {
+public:
+    explicit TfrmImpCondizioniPagamento(QWidget *owner = nullptr);
+};
+
+extern TfrmImpCondizioniPagamento *frmImpCondizioniPagamento;

@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/Navigazione.h"
+
+class TfrmImpDivisa : public TDialogo {
+public:
+    explicit TfrmImpDivisa(QWidget *owner = nullptr);
+};
+
+extern TfrmImpDivisa *frmImpDivisa;

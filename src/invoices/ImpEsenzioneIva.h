@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/Navigazione.h"
+
+class TfrmImpEsenzioneIva : public TDialogo {
+public:
+    explicit TfrmImpEsenzioneIva(QWidget *owner = nullptr);
+};
+
+extern TfrmImpEsenzioneIva *frmImpEsenzioneIva;

@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/Navigazione.h"
+
+class TfrmImpModalitaPagamento : public TDialogo {
+public:
+    explicit TfrmImpModalitaPagamento(QWidget *owner = nullptr);
+};
+
+extern TfrmImpModalitaPagamento *frmImpModalitaPagamento;

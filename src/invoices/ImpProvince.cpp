@@ -1,0 +1,8 @@
+#include "invoices/ImpProvince.h"
+
+TfrmImpProvince *frmImpProvince = nullptr;
+
+TfrmImpProvince::TfrmImpProvince(QWidget *owner)
+    : TDialogo(QStringLiteral(" Tabella province italiane"), owner)
+{
+}

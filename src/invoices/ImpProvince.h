@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/Navigazione.h"
+
+class TfrmImpProvince : public TDialogo {
+public:
+    explicit TfrmImpProvince(QWidget *owner = nullptr);
+};
+
+extern TfrmImpProvince *frmImpProvince;

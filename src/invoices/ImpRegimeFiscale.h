@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/Navigazione.h"
+
+class TfrmImpRegimeFiscale : public TDialogo {
+public:
+    explicit TfrmImpRegimeFiscale(QWidget *owner = nullptr);
+};
+
+extern TfrmImpRegimeFiscale *frmImpRegimeFiscale;

@@ -1,0 +1,8 @@
+#include "invoices/ImpSocioUnico.h"
+
+TfrmImpSocioUnico *frmImpSocioUnico = nullptr;
+
+TfrmImpSocioUnico::TfrmImpSocioUnico(QWidget *owner)
+    : TDialogo(QStringLiteral(" Tabella Socio Unico"), owner)
+{
+}

@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/Navigazione.h"
+
+class TfrmImpSocioUnico : public TDialogo {
+public:
+    explicit TfrmImpSocioUnico(QWidget *owner = nullptr);
+};
+
+extern TfrmImpSocioUnico *frmImpSocioUnico;

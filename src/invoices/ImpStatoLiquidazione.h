@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/Navigazione.h"
+
+class TfrmImpStatoLiquidazione : public TDialogo {
+public:
+    explicit TfrmImpStatoLiquidazione(QWidget *owner = nullptr);
+};
+
+extern TfrmImpStatoLiquidazione *frmImpStatoLiquidazione;

@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/Navigazione.h"
+
+class TfrmImpTipoDocumento : public TDialogo {
+public:
+    explicit TfrmImpTipoDocumento(QWidget *owner = nullptr);
+};
+
+extern TfrmImpTipoDocumento *frmImpTipoDocumento;

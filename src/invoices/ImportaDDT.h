@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/Navigazione.h"
+
+class TfrmImportaDDT : public TDialogo {
+public:
+    explicit TfrmImportaDDT(QWidget *owner = nullptr);
+};
+
+extern TfrmImportaDDT *frmImportaDDT;

@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/Navigazione.h"
+
+class TfrmImportaMagazzino : public TDialogo {
+public:
+    explicit TfrmImportaMagazzino(QWidget *owner = nullptr);
+};
+
+extern TfrmImportaMagazzino *frmImportaMagazzino;

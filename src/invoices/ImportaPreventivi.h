@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/Navigazione.h"
+
+class TfrmImportaPreventivi : public TDialogo {
+public:
+    explicit TfrmImportaPreventivi(QWidget *owner = nullptr);
+};
+
+extern TfrmImportaPreventivi *frmImportaPreventivi;

@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/Navigazione.h"
+
+class TfrmIstruzioni : public TDialogo {
+public:
+    explicit TfrmIstruzioni(QWidget *owner = nullptr);
+};
+
+extern TfrmIstruzioni *frmIstruzioni;

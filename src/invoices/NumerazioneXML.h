@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/Navigazione.h"
+
+class TfrmNumerazioneXML : public TDialogo {
+public:
+    explicit TfrmNumerazioneXML(QWidget *owner = nullptr);
+};
+
+extern TfrmNumerazioneXML *frmNumerazioneXML;

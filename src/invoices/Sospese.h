@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/Navigazione.h"
+
+class TfrmSospese : public TDialogo {
+public:
+    explicit TfrmSospese(QWidget *owner = nullptr);
+};
+
+extern TfrmSospese *frmSospese;

@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/Navigazione.h"
+
+class TfrmStampaFat : public TDialogo {
+public:
+    explicit TfrmStampaFat(QWidget *owner = nullptr);
+};
+
+extern TfrmStampaFat *frmStampaFat;

@@ -1,0 +1,15 @@
+#include "platform/Form.h"
+#include "shell/Startup.h"
+
+int main(int argc, char **argv)
+{
+    // Software rendering, the counterpart of the original's software device.
+    QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
+    TApplication app(argc, argv);
+    TApplication::setApplicationDisplayName(QStringLiteral("Ruzazeru Trivanta Pro 4.0"));
+    CreaForms();
+    MostraPrimoForm();
+    const int rc = app.exec();
+    DistruggiForms();
+    return rc;
+}

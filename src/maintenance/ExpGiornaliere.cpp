@@ -1,0 +1,8 @@
+#include "maintenance/ExpGiornaliere.h"
+
+TfrmExpGiornaliere *frmExpGiornaliere = nullptr;
+
+TfrmExpGiornaliere::TfrmExpGiornaliere(QWidget *owner)
+    : TDialogo(QStringLiteral(" Scadenze del giorno"), owner)
+{
+}

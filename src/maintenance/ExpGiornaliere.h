@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/Navigazione.h"
+
+class TfrmExpGiornaliere : public TDialogo {
+public:
+    explicit TfrmExpGiornaliere(QWidget *owner = nullptr);
+};
+
+extern TfrmExpGiornaliere *frmExpGiornaliere;

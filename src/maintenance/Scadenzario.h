@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/Navigazione.h"
+
+class TfrmScadenzario : public TModulo {
+public:
+    explicit TfrmScadenzario(QWidget *owner = nullptr);
+};
+
+extern TfrmScadenzario *frmScadenzario;

@@ -1,0 +1,20 @@
+list(APPEND FORMS_SOURCES
+  src/maintenance/Scadenzario.h
+  src/maintenance/Scadenzario.cpp
+  src/maintenance/ExpImminenti.h
+  src/maintenance/ExpImminenti.cpp
+  src/maintenance/ExpGiornaliere.h
+  src/maintenance/ExpGiornaliere.cpp
+  src/maintenance/ExpMensili.h
+  src/maintenance/ExpMensili.cpp
+  src/maintenance/ExpScadenzario.h
+  src/maintenance/ExpScadenzario.cpp
+  src/maintenance/Confermati.h
+  src/maintenance/Confermati.cpp
+  src/maintenance/NonConfermati.h
+  src/maintenance/NonConfermati.cpp
+  src/maintenance/TrovaScadenzario.h
+  src/maintenance/TrovaScadenzario.cpp
+  src/maintenance/DaConfermare.h
+  src/maintenance/DaConfermare.cpp
+)

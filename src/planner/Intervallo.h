@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/Navigazione.h"
+
+class TfrmIntervallo : public TDialogo {
+public:
+    explicit TfrmIntervallo(QWidget *owner = nullptr);
+};
+
+extern TfrmIntervallo *frmIntervallo;

@@ -1,0 +1,8 @@
+#include "planner/StampaPlanning.h"
+
+TfrmStampaPlanning *frmStampaPlanning = nullptr;
+
+TfrmStampaPlanning::TfrmStampaPlanning(QWidget *owner)
+    : TDialogo(QStringLiteral(" Stampa scheda corrente"), owner)
+{
+}

@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/Navigazione.h"
+
+class TfrmStampaPlanning : public TDialogo {
+public:
+    explicit TfrmStampaPlanning(QWidget *owner = nullptr);
+};
+
+extern TfrmStampaPlanning *frmStampaPlanning;

@@ -1,0 +1,65 @@
+#pragma once
+// A window of the program, as the original framework knew it: created once at
+// start-up and shown or hidden, or created by a caller, shown modally and freed.
+#include "platform/Ui.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QWidget>
+
+class TForm : public QWidget {
+    Q_OBJECT
+public:
+    // A form with an owner is a window of its own that stays over its owner.
+    explicit TForm(QWidget *owner = nullptr, bool dialog = false);
+
+    void Show();
+    void Hide();
+    // Runs FormClose and hides the form; a modal form ends its modal run.
+    void Close();
+    int ShowModal();
+
+    // Setting a result other than mrNone closes a modal form.
+    int ModalResult() const { return m_modalResult; }
+    void SetModalResult(int result);
+
+    QString Caption() const { return windowTitle(); }
+    void SetCaption(const QString &caption) { setWindowTitle(caption); }
+
+    // Fixed client area, as the forms give it.
+    void SetClientSize(int width, int height);
+    void SetMaximised(bool maximised) { m_maximised = maximised; }
+    // Fixed single border without title-bar buttons.
+    void SetFixedBorder();
+    void SetGradient(const QColor &top, const QColor &bottom);
+
+    bool IsModal() const { return m_modal; }
+    // The Qt modal run; used by the platform layer only.
+    int execModal();
+
+Q_SIGNALS:
+    void closed();
+
+public Q_SLOTS:
+    virtual void FormShow() {}
+    virtual void FormClose() {}
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool m_maximised = false;
+    bool m_modal = false;
+    int m_modalResult = mrNone;
+    QColor m_top, m_bottom;
+};
+
+// The application: ends the program only when told to, and turns an exception
+// that reaches the event loop into an error message instead of a crash.
+class TApplication : public QApplication {
+public:
+    TApplication(int &argc, char **argv);
+    bool notify(QObject *receiver, QEvent *event) override;
+};

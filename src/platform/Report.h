@@ -1,0 +1,93 @@
+#pragma once
+// The report engine: pages of bands holding named text, picture and line objects,
+// in report units (1/96 inch). A form finds an object by name and sets its text,
+// lines, height or picture, then prints, previews or writes a PDF.
+// Texts are printed literally: nothing inside them is taken for an expression.
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPageLayout>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+class QPainter;
+class QPrinter;
+class QPagedPaintDevice;
+class QWidget;
+
+struct TfrxObject {
+    enum class Kind { Text, Picture, Line };
+    Kind kind = Kind::Text;
+    QString name;
+    QRectF rect;             // inside its band, report units
+    QString text;            // lines separated by "\n"
+    QFont font{QStringLiteral("Arial"), 10};
+    QColor color = Qt::black;
+    Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
+    bool wordWrap = true;
+    bool frame = false;      // border around a text
+    QColor fill;             // background of a text, invalid = none
+    QImage picture;
+    bool keepAspect = true;
+    double lineWidth = 1.0;
+
+    void SetLines(const QStringList &lines) { text = lines.join(u'\n'); }
+    QStringList Lines() const { return text.split(u'\n'); }
+};
+
+struct TfrxBand {
+    enum class Type { ReportTitle, PageHeader, MasterData, PageFooter };
+    Type type = Type::MasterData;
+    QString name;
+    double height = 0;
+    bool allowSplit = false;
+    std::vector<std::unique_ptr<TfrxObject>> objects;
+
+    TfrxObject *AddText(const QString &name, const QRectF &rect, const QString &text = {},
+                        const QFont &font = QFont(QStringLiteral("Arial"), 10));
+    TfrxObject *AddPicture(const QString &name, const QRectF &rect, const QImage &image = {});
+    // A line from the rectangle's top-left to its bottom-right corner.
+    TfrxObject *AddLine(const QString &name, const QRectF &rect, double width = 1.0);
+};
+
+struct TPdfInfo {
+    QString title, subject, author, creator;
+};
+
+class TfrxReport {
+public:
+    TfrxReport();
+
+    TfrxBand *AddBand(TfrxBand::Type type, const QString &name, double height);
+    TfrxObject *FindObject(const QString &name) const;
+    TfrxBand *FindBand(const QString &name) const;
+
+    void SetOrientation(QPageLayout::Orientation o) { m_orientation = o; }
+    QPageLayout::Orientation Orientation() const { return m_orientation; }
+    // Page margins in millimetres.
+    void SetMargins(double left, double top, double right, double bottom);
+
+    // Print dialog, then the printer; false when the user cancelled.
+    bool Print(QWidget *parent);
+    void Preview(QWidget *parent);
+    // Writes the PDF through a temporary file beside it; false on failure.
+    bool ExportPdf(const QString &path, const TPdfInfo &info) const;
+
+    // Lays the report out on the device and paints it; returns the page count.
+    int Render(QPagedPaintDevice &device) const;
+    // The page count the report takes on A4 in its orientation.
+    int PageCount() const;
+
+private:
+    QPageLayout::Orientation m_orientation = QPageLayout::Portrait;
+    QMarginsF m_margins{10, 10, 10, 10};
+    std::vector<std::unique_ptr<TfrxBand>> m_bands;
+
+    int layout(QPainter *painter, double pageWidth, double pageHeight) const;
+};
+
+// Reads a picture file into an image; a null image when it cannot be read.
+QImage LoadPicture(const QString &path);

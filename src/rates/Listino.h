@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/Navigazione.h"
+
+class TfrmListino : public TDialogo {
+public:
+    explicit TfrmListino(QWidget *owner = nullptr);
+};
+
+extern TfrmListino *frmListino;

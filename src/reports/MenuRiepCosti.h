@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/Navigazione.h"
+
+class TfrmMenuRiepCosti : public TModulo {
+public:
+    explicit TfrmMenuRiepCosti(QWidget *owner = nullptr);
+};
+
+extern TfrmMenuRiepCosti *frmMenuRiepCosti;

@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/Navigazione.h"
+
+class TfrmRiepCosti : public TDialogo {
+public:
+    explicit TfrmRiepCosti(QWidget *owner = nullptr);
+};
+
+extern TfrmRiepCosti *frmRiepCosti;

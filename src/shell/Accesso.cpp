@@ -1,0 +1,23 @@
+#include "shell/Accesso.h"
+#include "common/AppDir.h"
+#include "common/IniFile.h"
+#include "common/Testo.h"
+#include "shell/Crypt.h"
+
+#include <QLabel>
+
+QString FileAccesso() { return AppDir() + QStringLiteral("unins000.dll"); }
+
+QString LeggiPasswordMemorizzata(QLabel *lblMemory)
+{
+    IniFile ini(FileAccesso());
+    lblMemory->setText(ini.ReadString(QStringLiteral("Accesso"), QStringLiteral("Valore"), QString()));
+    lblMemory->setText(CryptDecode(lblMemory->text()));
+    return Trim(lblMemory->text());
+}
+
+void ScriviPassword(const QString &scrambled)
+{
+    IniFile ini(FileAccesso());
+    ini.WriteString(QStringLiteral("Accesso"), QStringLiteral("Valore"), scrambled);
+}

@@ -1,0 +1,8 @@
+#include "shell/AllegaCartella.h"
+
+TfrmAllegaCartella *frmAllegaCartella = nullptr;
+
+TfrmAllegaCartella::TfrmAllegaCartella(QWidget *owner)
+    : TDialogo(QStringLiteral(" Allega file"), owner)
+{
+}

@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/Navigazione.h"
+
+class TfrmAllegaCartella : public TDialogo {
+public:
+    explicit TfrmAllegaCartella(QWidget *owner = nullptr);
+};
+
+extern TfrmAllegaCartella *frmAllegaCartella;

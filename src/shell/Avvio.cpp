@@ -1,0 +1,182 @@
+#include "shell/Avvio.h"
+#include "common/Artwork.h"
+#include "common/Messaggi.h"
+#include "shell/Guida.h"
+
+#include "bookings/Prenotazioni.h"
+#include "contracts/MenuContratti.h"
+#include "customers/Clienti.h"
+#include "documents/MenuPreventivi.h"
+#include "fines/Multe.h"
+#include "fleet/Flotta.h"
+#include "invoices/MenuFattureXML.h"
+#include "maintenance/Scadenzario.h"
+#include "planner/MenuDisponibili.h"
+#include "rates/MenuTariffario.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+TfrmAvvio *frmAvvio = nullptr;
+
+TfrmAvvio::TfrmAvvio(QWidget *owner) : TForm(owner)
+{
+    SetCaption(QStringLiteral(" ") + kProdotto);
+    SetMaximised(true);
+    SetGradient(QColor(0x1F, 0x4E, 0x9A), Qt::white);
+    resize(1016, 713);
+
+    QWidget *panel = CentredPanel(this, 995, 692);
+    panel->setAutoFillBackground(true);
+    panel->setStyleSheet(QStringLiteral("background: white;"));
+    auto *lay = new QVBoxLayout(panel);
+    lay->setContentsMargins(16, 10, 16, 10);
+
+    auto *top = new QHBoxLayout;
+    icoChiavi = MakePicture(panel, QStringLiteral("icoChiavi"), GlifoPixmap(Glifo::Chiave, 64, QColor(0x1F, 0x4E, 0x9A)));
+    icoChiavi->setCursor(Qt::ArrowCursor);
+    imgTitolo = MakePicture(panel, QStringLiteral("imgTitolo"), TitlePixmap(QStringLiteral("RUZAZERU TRIVANTA PRO"), 714, 68));
+    imgTitolo->setCursor(Qt::ArrowCursor);
+    icoVersione = MakePicture(panel, QStringLiteral("icoVersione"), CaptionPixmap(QStringLiteral("4.0"), QColor(0xE6, 0x7E, 0x22), 64, 40));
+    icoVersione->setCursor(Qt::ArrowCursor);
+    imgGuida = MakePicture(panel, QStringLiteral("imgGuida"), GlifoPixmap(Glifo::Domanda, 40, QColor(0x1F, 0x4E, 0x9A)));
+    top->addWidget(icoChiavi);
+    top->addWidget(imgTitolo, 1, Qt::AlignCenter);
+    top->addWidget(icoVersione);
+    top->addWidget(imgGuida, 0, Qt::AlignTop);
+    lay->addLayout(top);
+    imgSottotitolo = MakePicture(panel, QStringLiteral("imgSottotitolo"),
+                                 CaptionPixmap(QStringLiteral("Contratti con e senza conducente - Flotta - "
+                                                              "Prenotazioni - Multe - Fatture XML"),
+                                               QColor(0x46, 0x82, 0xB4), 961, 22));
+    imgSottotitolo->setCursor(Qt::ArrowCursor);
+    lay->addWidget(imgSottotitolo, 0, Qt::AlignHCenter);
+
+    struct Tile { ClickLabel *&img; ClickLabel *&btn; const char *name; const char *caption;
+                  Glifo glyph; void (TfrmAvvio::*handler)(); };
+    Tile tiles[] = {
+        {imgAutomezzi, btnAutomezzi, "Automezzi", "AUTOMEZZI", Glifo::Auto, &TfrmAvvio::imgAutomezziClick},
+        {imgClienti, btnClienti, "Clienti", "CLIENTI", Glifo::Persona, &TfrmAvvio::imgClientiClick},
+        {imgTariffario, btnTariffario, "Tariffario", "TARIFFARIO", Glifo::Cartellino, &TfrmAvvio::imgTariffarioClick},
+        {imgDisponibilita, btnDisponibilita, "Disponibilita", "PLANNER", Glifo::Calendario, &TfrmAvvio::imgDisponibilitaClick},
+        {imgPrenotazioni, btnPrenotazioni, "Prenotazioni", "PRENOTAZIONI", Glifo::Libro, &TfrmAvvio::imgPrenotazioniClick},
+        {imgContratti, btnContratti, "Contratti", "CONTRATTI", Glifo::Contratto, &TfrmAvvio::imgContrattiClick},
+        {imgScadenzario, btnScadenzario, "Scadenzario", "SCADENZARIO", Glifo::Chiave, &TfrmAvvio::imgScadenzarioClick},
+        {imgMulte, btnMulte, "Multe", "MULTE", Glifo::Multa, &TfrmAvvio::imgMulteClick},
+        {imgPreventivi, btnPreventivi, "Preventivi", "PREVENTIVI", Glifo::Documento, &TfrmAvvio::imgPreventiviClick},
+        {imgFatture, btnFatture, "Fatture", "FATTURE XML", Glifo::Xml, &TfrmAvvio::imgFattureClick},
+    };
+    const QColor blue(0x1F, 0x5F, 0xBF), orange(0xE6, 0x7E, 0x22);
+    auto *grid = new QGridLayout;
+    grid->setVerticalSpacing(2);
+    for (int i = 0; i < 10; ++i) {
+        auto &t = tiles[i];
+        const int row = i / 5, col = i % 5;
+        const QColor c = (row + col) % 2 == 0 ? blue : orange;
+        const QString name = QString::fromLatin1(t.name);
+        t.img = MakePicture(panel, QStringLiteral("img") + name, TilePixmap(t.glyph, c));
+        t.btn = MakePicture(panel, QStringLiteral("btn") + name, CaptionPixmap(QString::fromLatin1(t.caption), c));
+        grid->addWidget(t.img, row * 2, col, Qt::AlignHCenter | Qt::AlignBottom);
+        grid->addWidget(t.btn, row * 2 + 1, col, Qt::AlignHCenter | Qt::AlignTop);
+        connect(t.img, &ClickLabel::clicked, this, t.handler);
+        connect(t.btn, &ClickLabel::clicked, this, t.handler);
+    }
+    lay->addLayout(grid, 1);
+    auto *bottom = new QHBoxLayout;
+    bottom->addStretch();
+    imgEsci = MakePicture(panel, QStringLiteral("imgEsci"), PictureButton(QStringLiteral("Esci")));
+    bottom->addWidget(imgEsci);
+    lay->addLayout(bottom);
+
+    connect(imgGuida, &ClickLabel::clicked, this, &TfrmAvvio::imgGuidaClick);
+    connect(imgEsci, &ClickLabel::clicked, this, &TfrmAvvio::imgEsciClick);
+}
+
+void TfrmAvvio::apri(TForm *target)
+{
+    target->Show();
+    Hide();
+}
+
+void TfrmAvvio::imgAutomezziClick() { apri(frmFlotta); }
+void TfrmAvvio::imgClientiClick() { apri(frmClienti); }
+void TfrmAvvio::imgTariffarioClick()
+{
+    frmMenuTariffario->lblMemory->setText(Tag::avvio);
+    apri(frmMenuTariffario);
+}
+void TfrmAvvio::imgDisponibilitaClick() { apri(frmMenuDisponibili); }
+void TfrmAvvio::imgPrenotazioniClick() { apri(frmPrenotazioni); }
+void TfrmAvvio::imgContrattiClick()
+{
+    frmMenuContratti->lblMemory->setText(Tag::avvio);
+    apri(frmMenuContratti);
+}
+void TfrmAvvio::imgScadenzarioClick() { apri(frmScadenzario); }
+void TfrmAvvio::imgMulteClick() { apri(frmMulte); }
+void TfrmAvvio::imgPreventiviClick() { apri(frmMenuPreventivi); }
+void TfrmAvvio::imgFattureClick() { apri(frmMenuFattureXML); }
+
+void TfrmAvvio::imgGuidaClick()
+{
+    MostraGuida(this, QStringLiteral("Uno sguardo a ") + kProdotto, TestoGuidaAvvio());
+}
+
+void TfrmAvvio::imgEsciClick() { ApplicationTerminate(); }
+
+void TfrmAvvio::FormClose() { ApplicationTerminate(); }
+
+QString TestoGuidaAvvio()
+{
+    return ParagrafiGuida({
+        QStringLiteral("Ruzazeru Trivanta Pro 4.0 è il programma completo per la gestione di un'attività di "
+                       "noleggio di veicoli con e senza conducente: clienti, flotta, tariffe, prenotazioni, "
+                       "contratti, multe, scadenze, preventivi, documenti di trasporto e fatture elettroniche."),
+        QStringLiteral("PLANNER: per ogni veicolo e per ogni anno il planner mostra la griglia dei giorni; i giorni "
+                       "prenotati sono rossi, quelli liberi viola. Un clic su un giorno permette di prenotarlo; "
+                       "all'uscita il planner viene salvato automaticamente. Sono disponibili il riepilogo dei "
+                       "giorni prenotati, la stampa e l'anteprima di stampa."),
+        QStringLiteral("PRENOTAZIONI: ogni scheda registra cliente, veicolo, date e orari di ritiro e riconsegna, "
+                       "luoghi e note. I pulsanti G, M e A mostrano i riepiloghi giornaliero, mensile e annuale. "
+                       "Si possono inserire nuove prenotazioni, modificarle, cercarle, confermarle al cliente "
+                       "via e-mail ed esportarle in un foglio di calcolo."),
+        QStringLiteral("TARIFFARIO E MAGAZZINO: il tariffario raccoglie le tariffe orarie, giornaliere, per il fine "
+                       "settimana, settimanali e chilometriche, con duplicazione, ricerca ed esportazione. Il "
+                       "magazzino gestisce gli articoli con giacenza, prezzo con e senza IVA, avviso di sottoscorta, "
+                       "note, ricerca, valore dell'inventario, allegati, stampa della scheda, PDF ed esportazione."),
+        QStringLiteral("CONTRATTI: i contratti con e senza conducente si compilano importando una prenotazione e i "
+                       "dati dagli archivi; si stampano in versione breve di due pagine o estesa, con la scheda di "
+                       "verifica del veicolo e l'informativa privacy per i veicoli con geolocalizzazione. Sono "
+                       "disponibili i contratti da saldare, la ricerca, gli allegati, il logo e l'esportazione annuale."),
+        QStringLiteral("MULTE: il ricorso contro una multa si compila con i dati dei contratti e si modifica con un "
+                       "programma di videoscrittura; sono disponibili i ricorsi in sospeso, la ricerca, gli allegati, "
+                       "la stampa e l'esportazione."),
+        QStringLiteral("AUTOMEZZI: la scheda di ogni veicolo raccoglie i dati tecnici, il proprietario e gli allegati; "
+                       "i campi \"Tipo veicolo\", \"Marca\", \"Modello\" e \"Targa\" sono obbligatori. Si possono "
+                       "scorrere le schede, cercarle, elencare i veicoli disponibili, stampare, creare il PDF ed "
+                       "esportare."),
+        QStringLiteral("CLIENTI: dati anagrafici e aziendali, patente di guida e secondo conducente, note e lista dei "
+                       "clienti da ricontattare; duplicazione, ricerca, allegati, verifica di codice fiscale, carta di "
+                       "pagamento, IBAN e partita IVA, e-mail, stampa, PDF ed esportazione."),
+        QStringLiteral("SCADENZARIO: scadenze e appuntamenti di manutenzione con giorni di preavviso, avviso a video e "
+                       "sonoro, appuntamenti da confermare, manutenzioni da fare e fatte, ricerca ed esportazione."),
+        QStringLiteral("PREVENTIVI E DOCUMENTI DI TRASPORTO: numerazione automatica con inizio impostabile, logo, "
+                       "totali in euro con quattro decimali e totale arrotondato al centesimo, sconti, ricerca ed "
+                       "esportazione."),
+        QStringLiteral("FATTURE XML: fatture elettroniche per clienti aziende e consumatori attraverso il Sistema di "
+                       "Interscambio dell'Agenzia delle Entrate; aliquote IVA, numerazione a cinque cifre a partire "
+                       "da \"00001\", sezioni della scheda fattura, controllo dei dati, creazione e trasmissione del "
+                       "file XML, salvataggio, ricerca, fatture da saldare, allegati, stampa di cortesia, "
+                       "esportazione, invio tramite PEC, file firmati e non firmati."),
+        QStringLiteral("RIEPILOGO INCASSI: il riepilogo degli incassi percepiti in un periodo."),
+        QStringLiteral("GRAFICI: i grafici annuali del fatturato mese per mese."),
+        QStringLiteral("ESPORTAZIONE: ogni modulo esporta il proprio archivio in un foglio di calcolo."),
+        QStringLiteral("PASSWORD: l'accesso è protetto da una password che l'utente autorizzato può cambiare a "
+                       "piacere; dopo ogni installazione si usa la password di primo accesso \"moltiplicabile\"."),
+        QStringLiteral("RETE LOCALE: gli archivi possono essere condivisi fra più postazioni di una rete locale."),
+        QStringLiteral("CHIAVETTA USB E COPIE DI SICUREZZA: il programma può funzionare da una chiavetta USB; per "
+                       "la copia di sicurezza di tutti gli archivi basta copiare la cartella del programma."),
+        QStringLiteral("Ruzazeru Trivanta Pro 4.0 è stato pensato per essere semplice da usare: buon lavoro!"),
+    });
+}

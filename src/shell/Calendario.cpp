@@ -1,0 +1,8 @@
+#include "shell/Calendario.h"
+
+TfrmCalendario *frmCalendario = nullptr;
+
+TfrmCalendario::TfrmCalendario(QWidget *owner)
+    : TDialogo(QStringLiteral(" Importazione data"), owner)
+{
+}

@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/Navigazione.h"
+
+class TfrmIban : public TDialogo {
+public:
+    explicit TfrmIban(QWidget *owner = nullptr);
+};
+
+extern TfrmIban *frmIban;

@@ -1,0 +1,8 @@
+#include "shell/Logo.h"
+
+TfrmLogo *frmLogo = nullptr;
+
+TfrmLogo::TfrmLogo(QWidget *owner)
+    : TDialogo(QStringLiteral(" Impostazione logo"), owner)
+{
+}

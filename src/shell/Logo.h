@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/Navigazione.h"
+
+class TfrmLogo : public TDialogo {
+public:
+    explicit TfrmLogo(QWidget *owner = nullptr);
+};
+
+extern TfrmLogo *frmLogo;

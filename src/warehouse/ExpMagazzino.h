@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/Navigazione.h"
+
+class TfrmExpMagazzino : public TDialogo {
+public:
+    explicit TfrmExpMagazzino(QWidget *owner = nullptr);
+};
+
+extern TfrmExpMagazzino *frmExpMagazzino;

@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/Navigazione.h"
+
+class TfrmGiacenza : public TDialogo {
+public:
+    explicit TfrmGiacenza(QWidget *owner = nullptr);
+};
+
+extern TfrmGiacenza *frmGiacenza;

@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/Navigazione.h"
+
+class TfrmSottoscorta : public TDialogo {
+public:
+    explicit TfrmSottoscorta(QWidget *owner = nullptr);
+};
+
+extern TfrmSottoscorta *frmSottoscorta;

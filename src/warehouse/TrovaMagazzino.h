@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/Navigazione.h"
+
+class TfrmTrovaMagazzino : public TDialogo {
+public:
+    explicit TfrmTrovaMagazzino(QWidget *owner = nullptr);
+};
+
+extern TfrmTrovaMagazzino *frmTrovaMagazzino;

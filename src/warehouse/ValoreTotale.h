@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/Navigazione.h"
+
+class TfrmValoreTotale : public TDialogo {
+public:
+    explicit TfrmValoreTotale(QWidget *owner = nullptr);
+};
+
+extern TfrmValoreTotale *frmValoreTotale;

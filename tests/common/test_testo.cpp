@@ -1,0 +1,117 @@
+#include "common/Date.h"
+#include "common/Numeri.h"
+#include "common/Tasti.h"
+#include "common/Testo.h"
+
+#include <gtest/gtest.h>
+
+TEST(Testo, TrimCaseAndSlices)
+{
+    EXPECT_EQ(Trim(QStringLiteral("\t  abc \x01\n")), QStringLiteral("abc"));
+    EXPECT_EQ(Trim(QStringLiteral(" a b ")), QStringLiteral("a b"));
+    // Only A-Z / a-z change case; accented letters stay as they are.
+    EXPECT_EQ(UpperAZ(QStringLiteral("àbc_é1z")), QStringLiteral("àBC_é1Z"));
+    EXPECT_EQ(LowerAZ(QStringLiteral("ÀBC_É1Z")), QStringLiteral("Àbc_É1z"));
+    EXPECT_EQ(Sinistra(QStringLiteral("abcdef"), 3), QStringLiteral("abc"));
+    EXPECT_EQ(Sinistra(QStringLiteral("ab"), 5), QStringLiteral("ab"));
+    EXPECT_EQ(Destra(QStringLiteral("abcdef"), 2), QStringLiteral("ef"));
+    EXPECT_EQ(Destra(QStringLiteral("ab"), 9), QStringLiteral("ab"));
+    EXPECT_EQ(Estrai(QStringLiteral("07/03/2026"), 1, 2), QStringLiteral("07"));
+    EXPECT_EQ(Estrai(QStringLiteral("07/03/2026"), 4, 2), QStringLiteral("03"));
+    EXPECT_EQ(Estrai(QStringLiteral("07/03/2026"), 7, 4), QStringLiteral("2026"));
+    EXPECT_EQ(Colonna(QStringLiteral("  Rossi "), 8), QStringLiteral("Rossi   "));
+    EXPECT_EQ(Colonna(QStringLiteral("Bianchissimi"), 5), QStringLiteral("Bianc"));
+}
+
+TEST(Testo, SoloCifre)
+{
+    EXPECT_TRUE(SoloCifre(QString()));
+    EXPECT_TRUE(SoloCifre(QStringLiteral("2026")));
+    EXPECT_FALSE(SoloCifre(QStringLiteral(" 202")));
+    EXPECT_FALSE(SoloCifre(QStringLiteral("..\\x")));
+    EXPECT_FALSE(SoloCifre(QStringLiteral("２０"))); // full-width digits are not 0-9
+}
+
+TEST(Testo, LineOrderIsByCodeWithLettersFolded)
+{
+    QStringList l = {QStringLiteral("b"), QStringLiteral("_x"), QStringLiteral("A"), QStringLiteral("a2"),
+                     QStringLiteral("Z"), QStringLiteral("1")};
+    OrdinaRighe(l);
+    // "_" (95) sorts after the letters once a-z are folded to A-Z (65-90).
+    EXPECT_EQ(l, QStringList({QStringLiteral("1"), QStringLiteral("A"), QStringLiteral("a2"),
+                              QStringLiteral("b"), QStringLiteral("Z"), QStringLiteral("_x")}));
+}
+
+TEST(Numeri, Arrotonda)
+{
+    struct { long double x; int n; double r; } cases[] = {
+        {2.5L, 0, 3}, {2.4999L, 0, 2}, {1.005L, 2, 1.01}, {0.125L, 2, 0.13},
+        {-2.5L, 0, -3}, {-3, 0, -3}, {-1.005L, 2, -1.01}, {-2.4L, 0, -2},
+        {123.45678L, 4, 123.4568}, {0, 2, 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_DOUBLE_EQ(Arrotonda(c.x, c.n), c.r) << double(c.x) << " " << c.n;
+}
+
+TEST(Numeri, NormalizzaImporto)
+{
+    struct { const char *in; int n; const char *empty; const char *out; } cases[] = {
+        {"", 2, "0,00", "0,00"}, {"", 2, "", ""}, {"12", 2, "0,00", "12,00"},
+        {"12,5", 2, "0,00", "12,50"}, {"12,345", 2, "0,00", "12,35"}, {",5", 2, "0,00", "0,50"},
+        {"5,", 2, "0,00", "5,00"}, {",", 2, "0,00", "0,00"}, {"abc", 2, "0,00", "0,00"},
+        {"1.5", 2, "0,00", "0,00"}, {"1,23456", 4, "0,00", "1,2346"}, {"-3", 2, "0,00", "-3,00"},
+        {" 7,1 ", 2, "0,00", "7,10"}, {"0,004", 2, "0,00", "0,00"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(NormalizzaImporto(QString::fromUtf8(c.in), c.n, QString::fromUtf8(c.empty)),
+                  QString::fromUtf8(c.out)) << c.in;
+}
+
+TEST(Numeri, NormalizzaQuantitaEIntero)
+{
+    EXPECT_EQ(NormalizzaQuantita(QStringLiteral("3"), QString()), QStringLiteral("3"));
+    EXPECT_EQ(NormalizzaQuantita(QStringLiteral("1,123456"), QString()), QStringLiteral("1,1235"));
+    EXPECT_EQ(NormalizzaQuantita(QStringLiteral(","), QStringLiteral("0")), QStringLiteral("0"));
+    EXPECT_EQ(NormalizzaQuantita(QStringLiteral("x"), QString()), QString());
+    struct { const char *in; const char *out; } interi[] = {
+        {"007", "7"}, {"", "1"}, {",", "1"}, {",5", "1"}, {"5,", "1"}, {"abc", "1"},
+        {"2,5", "3"}, {"12", "12"},
+    };
+    for (const auto &c : interi)
+        EXPECT_EQ(NormalizzaIntero(QString::fromUtf8(c.in), QStringLiteral("1")), QString::fromUtf8(c.out)) << c.in;
+}
+
+TEST(Date, DataValida)
+{
+    EXPECT_TRUE(DataValida(QStringLiteral("29/02/2024")));
+    EXPECT_FALSE(DataValida(QStringLiteral("29/02/2023")));
+    EXPECT_TRUE(DataValida(QStringLiteral("1/3/2026")));
+    EXPECT_FALSE(DataValida(QStringLiteral("31/04/2026")));
+    EXPECT_FALSE(DataValida(QStringLiteral("01/03/26")));
+    EXPECT_FALSE(DataValida(QStringLiteral("01-03-2026")));
+    EXPECT_FALSE(DataValida(QString()));
+    EXPECT_EQ(DataInTesto(QDate(2026, 3, 7)), QStringLiteral("07/03/2026"));
+}
+
+TEST(Tasti, Filters)
+{
+    auto accepts = [](void (*f)(int &, QChar &), int key, QChar ch) {
+        f(key, ch);
+        return !(key == 0 && ch.isNull());
+    };
+    EXPECT_TRUE(accepts(FiltroCifre, Qt::Key_5, u'5'));
+    EXPECT_TRUE(accepts(FiltroCifre, Qt::Key_Backspace, QChar()));
+    EXPECT_TRUE(accepts(FiltroCifre, Qt::Key_Left, QChar()));
+    EXPECT_FALSE(accepts(FiltroCifre, Qt::Key_Comma, u','));
+    EXPECT_FALSE(accepts(FiltroCifre, Qt::Key_Home, QChar()));
+    EXPECT_FALSE(accepts(FiltroCifre, Qt::Key_A, u'a'));
+    EXPECT_TRUE(accepts(FiltroImporto, Qt::Key_Comma, u','));
+    EXPECT_FALSE(accepts(FiltroImporto, Qt::Key_Period, u'.'));
+    EXPECT_TRUE(accepts(FiltroAlfanumerico, Qt::Key_A, u'a'));
+    EXPECT_FALSE(accepts(FiltroAlfanumerico, Qt::Key_unknown, u'è'));
+    EXPECT_TRUE(CarattereVietato(u'&'));
+    EXPECT_FALSE(CarattereVietato(u'&', QStringLiteral("&")));
+    EXPECT_TRUE(CarattereVietato(u'é'));
+    EXPECT_TRUE(CarattereVietato(u'°'));
+    EXPECT_FALSE(CarattereVietato(u'a'));
+}

@@ -1,0 +1,1 @@
+trivanta_test(test_platform GUI platform/test_report.cpp)

@@ -1,0 +1,170 @@
+#include "common/Archive.h"
+#include "common/IniFile.h"
+#include "shell/Avvio.h"
+#include "shell/CambiaPassword.h"
+#include "shell/Crypt.h"
+#include "shell/Password.h"
+#include "support/TestEnv.h"
+
+#include <QTest>
+
+namespace {
+
+class LoginTest : public FormsEnv {
+protected:
+    void SetUp() override
+    {
+        FormsEnv::SetUp();
+        IniFile(path(QStringLiteral("unins000.dll")))
+            .WriteString(QStringLiteral("Accesso"), QStringLiteral("Valore"), CryptEncode(QStringLiteral("MOLTIPLICABILE")));
+        frmPassword->Show();
+    }
+    void login(const QString &typed)
+    {
+        frmPassword->txtPassword->setText(typed);
+        frmPassword->cmdOKClick();
+    }
+    void change(const QString &old, const QString &nuova, const QString &conferma)
+    {
+        frmPassword->btnCambiaPasswordClick();
+        frmCambiaPassword->txtPasswordOld->setText(old);
+        frmCambiaPassword->txtPasswordNew->setText(nuova);
+        frmCambiaPassword->txtConferma->setText(conferma);
+        frmCambiaPassword->cmdOKClick();
+    }
+    QString stored() { return IniFile(path(QStringLiteral("unins000.dll"))).ReadString(QStringLiteral("Accesso"), QStringLiteral("Valore"), QString()); }
+};
+
+} // namespace
+
+TEST_F(LoginTest, PasswordsAcceptedAndRefused)
+{
+    struct { const char *typed; bool ok; } cases[] = {
+        {"moltiplicabile", true}, {"  MoltiplicabilE ", true}, {"MOLTIPLICABILE", true},
+        {"moltipli cabile", false}, {"moltiplicabil", false}, {"x", false},
+    };
+    for (const auto &c : cases) {
+        ui().clear();
+        frmAvvio->Hide();
+        frmPassword->Show();
+        login(QString::fromUtf8(c.typed));
+        if (c.ok) {
+            EXPECT_TRUE(ui().shown.empty()) << c.typed;
+            EXPECT_TRUE(frmAvvio->isVisible()) << c.typed;
+            EXPECT_FALSE(frmPassword->isVisible()) << c.typed;
+        } else {
+            EXPECT_EQ(ui().texts(), QStringList{QStringLiteral("Attenzione: password errata.")}) << c.typed;
+            EXPECT_EQ(frmPassword->txtPassword->text(), QString());
+            EXPECT_FALSE(frmAvvio->isVisible());
+        }
+    }
+}
+
+TEST_F(LoginTest, AccentedLettersAreNotUpperCased)
+{
+    IniFile(path(QStringLiteral("unins000.dll")))
+        .WriteString(QStringLiteral("Accesso"), QStringLiteral("Valore"), CryptEncode(QStringLiteral("CAFÈ")));
+    login(QStringLiteral("cafè"));
+    EXPECT_EQ(ui().texts(), QStringList{QStringLiteral("Attenzione: password errata.")});
+    login(QStringLiteral("cafÈ"));
+    EXPECT_TRUE(frmAvvio->isVisible());
+}
+
+TEST_F(LoginTest, MissingOrDamagedPasswordFile)
+{
+    QFile::remove(path(QStringLiteral("unins000.dll")));
+    login(QStringLiteral("moltiplicabile"));
+    EXPECT_EQ(ui().texts(), QStringList{QStringLiteral("Attenzione: password errata.")});
+    ui().clear();
+    WriteBytes(path(QStringLiteral("unins000.dll")), "[Accesso]\r\nValore=5Z\r\n");
+    login(QStringLiteral("moltiplicabile"));
+    EXPECT_EQ(ui().texts(), QStringList{QStringLiteral("Attenzione: si è verificato un errore durante la procedura di "
+                                                       "lettura della password. Si consiglia di reinstallare il software.")});
+    EXPECT_EQ(frmPassword->txtPassword->text(), QStringLiteral("moltiplicabile"));
+}
+
+TEST_F(LoginTest, OkEnabledOnlyForNonBlankTextAndEnterLogsIn)
+{
+    EXPECT_FALSE(frmPassword->cmdOK->isEnabled());
+    frmPassword->txtPassword->setText(QStringLiteral("   "));
+    EXPECT_FALSE(frmPassword->cmdOK->isEnabled());
+    QTest::keyClick(frmPassword->txtPassword, Qt::Key_Return);
+    EXPECT_TRUE(ui().shown.empty());
+    frmPassword->txtPassword->setText(QStringLiteral("moltiplicabile"));
+    EXPECT_TRUE(frmPassword->cmdOK->isEnabled());
+    QTest::keyClick(frmPassword->txtPassword, Qt::Key_Return);
+    EXPECT_TRUE(frmAvvio->isVisible());
+}
+
+TEST_F(LoginTest, ChangePasswordFlow)
+{
+    change(QStringLiteral("sbagliata"), QStringLiteral("nuova"), QStringLiteral("nuova"));
+    EXPECT_EQ(ui().texts(), QStringList{QStringLiteral("Attenzione: vecchia password errata.")});
+    EXPECT_EQ(frmCambiaPassword->txtPasswordOld->text(), QString());
+
+    ui().clear();
+    frmCambiaPassword->txtPasswordOld->setText(QStringLiteral("moltiplicabile"));
+    frmCambiaPassword->txtPasswordNew->setText(QStringLiteral("Nuova"));
+    frmCambiaPassword->txtConferma->setText(QStringLiteral("nuova"));
+    frmCambiaPassword->cmdOKClick();
+    EXPECT_EQ(ui().texts(), QStringList{QStringLiteral("Attenzione: la nuova password non è stata confermata "
+                                                       "correttamente. E' necessario reinserire entrambi i valori.")});
+    EXPECT_EQ(frmCambiaPassword->txtConferma->text(), QString());
+
+    ui().clear();
+    frmCambiaPassword->txtPasswordNew->setText(QStringLiteral(" segreta 1 "));
+    frmCambiaPassword->txtConferma->setText(QStringLiteral(" segreta 1 "));
+    frmCambiaPassword->cmdOKClick();
+    EXPECT_EQ(ui().texts(), QStringList{QStringLiteral("Modifica della password completata con successo.")});
+    EXPECT_EQ(stored(), CryptEncode(QStringLiteral("SEGRETA 1")));
+    EXPECT_FALSE(frmCambiaPassword->isVisible());
+    EXPECT_TRUE(frmPassword->isVisible());
+    EXPECT_EQ(frmPassword->txtPassword->text(), QString());
+
+    ui().clear();
+    login(QStringLiteral("moltiplicabile"));
+    EXPECT_EQ(ui().texts(), QStringList{QStringLiteral("Attenzione: password errata.")});
+    login(QStringLiteral("Segreta 1"));
+    EXPECT_TRUE(frmAvvio->isVisible());
+}
+
+TEST_F(LoginTest, PasswordThatCouldNotBeTypedAgainIsRefused)
+{
+    const QString before = stored();
+    change(QStringLiteral("moltiplicabile"), QStringLiteral("euro€"), QStringLiteral("euro€"));
+    ASSERT_EQ(ui().texts().size(), 1);
+    EXPECT_TRUE(ui().texts().first().startsWith(QStringLiteral("Attenzione: ")));
+    EXPECT_EQ(stored(), before);
+    EXPECT_TRUE(frmCambiaPassword->isVisible());
+}
+
+TEST_F(LoginTest, FailedWriteKeepsTheOldPassword)
+{
+    const QByteArray before = ReadBytes(path(QStringLiteral("unins000.dll")));
+    frmPassword->btnCambiaPasswordClick();
+    frmCambiaPassword->txtPasswordOld->setText(QStringLiteral("moltiplicabile"));
+    frmCambiaPassword->txtPasswordNew->setText(QString(200, u'N'));
+    frmCambiaPassword->txtConferma->setText(QString(200, u'N'));
+    LimitFileSize(16);
+    frmCambiaPassword->cmdOKClick();
+    LimitFileSize(0);
+    EXPECT_EQ(ui().texts(), QStringList{QStringLiteral("Attenzione: si è verificato un errore durante la procedura di "
+                                                       "modifica della password. Si consiglia di reinstallare il software.")});
+    EXPECT_EQ(ReadBytes(path(QStringLiteral("unins000.dll"))), before);
+    EXPECT_TRUE(frmCambiaPassword->isVisible());
+}
+
+TEST_F(LoginTest, ClosingLoginOrMenuEndsTheProgramButHandOverDoesNot)
+{
+    login(QStringLiteral("moltiplicabile"));
+    EXPECT_EQ(ui().terminated, 0);
+    frmAvvio->Close();
+    EXPECT_EQ(ui().terminated, 1);
+    frmPassword->Show();
+    frmPassword->cmdEsciClick();
+    EXPECT_EQ(ui().terminated, 2);
+    frmCambiaPassword->Show();
+    frmCambiaPassword->cmdEsciClick();
+    EXPECT_EQ(ui().terminated, 2);
+    EXPECT_TRUE(frmPassword->isVisible());
+}

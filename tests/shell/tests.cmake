@@ -1,0 +1,1 @@
+trivanta_test(test_shell GUI shell/test_crypt.cpp shell/test_login.cpp shell/test_menu.cpp)

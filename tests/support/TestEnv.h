@@ -1,0 +1,37 @@
+#pragma once
+// A fresh program folder and the scripted user interface for each test.
+#include "platform/ScriptedUi.h"
+
+#include <QString>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+class TestEnv : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // A path inside the program folder.
+    QString path(const QString &name) const;
+    ScriptedUi &ui() { return m_scope->ui(); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ScriptedUiScope> m_scope;
+};
+
+// As TestEnv, with every form of the program created.
+class FormsEnv : public TestEnv {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+};
+
+QByteArray ReadBytes(const QString &path);
+void WriteBytes(const QString &path, const QByteArray &bytes);
+// The text of a PDF, through pdftotext (layout kept).
+QString PdfText(const QString &path);
+// The document information of a PDF, through pdfinfo.
+QString PdfInfoText(const QString &path);
+// Limits the size of files this process may write (0 = no limit); used to make
+// writes fail even where permissions do not apply.
+void LimitFileSize(qint64 bytes);
