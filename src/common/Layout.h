@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
+#include <initializer_list>
 
 class QLineEdit;
 class QPushButton;
@@ -64,3 +65,15 @@ void SetFontOf(QWidget *w, const QString &family, int pointSize, bool bold = fal
 
 // A link text is dark blue, and orange while the mouse button is held on it.
 void ColoreLink(QLabel *link, bool premuto);
+
+// Binds a link text and the pictures that act as it to the form's handlers.
+template <class T>
+void CollegaLink(T *form, std::initializer_list<ClickLabel *> parts, void (T::*click)(),
+                 void (T::*down)(), void (T::*up)())
+{
+    for (ClickLabel *l : parts) {
+        QObject::connect(l, &ClickLabel::clicked, form, click);
+        QObject::connect(l, &ClickLabel::pressed, form, down);
+        QObject::connect(l, &ClickLabel::released, form, up);
+    }
+}

@@ -84,24 +84,27 @@ void TfrmMenuPreventivi::FormShow()
     txtAnnoPreventivi->setFocus();
 }
 
+void TfrmMenuPreventivi::apri(QLineEdit *txtAnno, TForm *modulo, QLabel *lblFile,
+                              const QString &estensione, const QString &titolo, const QString &scelta)
+{
+    if (!annoValido(txtAnno))
+        return;
+    const QString anno = Trim(txtAnno->text());
+    lblFile->setText(AppDir() + anno + estensione);
+    modulo->SetCaption(titolo + anno);
+    Scegli(scelta);
+}
+
 void TfrmMenuPreventivi::btnApriPreventiviClick()
 {
-    if (!annoValido(txtAnnoPreventivi))
-        return;
-    const QString anno = Trim(txtAnnoPreventivi->text());
-    frmPreventivi->lblFile->setText(AppDir() + anno + QStringLiteral(".pre"));
-    frmPreventivi->SetCaption(QStringLiteral(" Ruzazeru Trivanta Pro 4.0 - Archivio preventivi anno ") + anno);
-    Scegli(Tag::preventivi);
+    apri(txtAnnoPreventivi, frmPreventivi, frmPreventivi->lblFile, QStringLiteral(".pre"),
+         QStringLiteral(" Ruzazeru Trivanta Pro 4.0 - Archivio preventivi anno "), Tag::preventivi);
 }
 
 void TfrmMenuPreventivi::btnApriDDTClick()
 {
-    if (!annoValido(txtAnnoDDT))
-        return;
-    const QString anno = Trim(txtAnnoDDT->text());
-    frmDDT->lblFile->setText(AppDir() + anno + QStringLiteral(".ddt"));
-    frmDDT->SetCaption(QStringLiteral(" Ruzazeru Trivanta Pro 4.0 - Archivio Documenti di Trasporto anno ") + anno);
-    Scegli(Tag::ddt);
+    apri(txtAnnoDDT, frmDDT, frmDDT->lblFile, QStringLiteral(".ddt"),
+         QStringLiteral(" Ruzazeru Trivanta Pro 4.0 - Archivio Documenti di Trasporto anno "), Tag::ddt);
 }
 
 QString TfrmMenuPreventivi::TitoloGuida() const { return QStringLiteral("Emissione di preventivi e DDT."); }

@@ -19,6 +19,11 @@ public Q_SLOTS:
 protected:
     QString TitoloGuida() const override;
     QString TestoGuida() const override;
+
+private:
+    // Points a module at the year's archive and chooses it.
+    void apri(QLineEdit *txtAnno, TForm *modulo, QLabel *lblFile, const QString &estensione,
+              const QString &titolo, const QString &scelta);
 };
 
 extern TfrmMenuPreventivi *frmMenuPreventivi;

@@ -46,16 +46,10 @@ TfrmMenuFattureXML::TfrmMenuFattureXML(QWidget *owner)
 
     connect(btnFatture, &QPushButton::clicked, this, &TfrmMenuFattureXML::btnFattureClick);
     connect(btnRiepilogo, &QPushButton::clicked, this, &TfrmMenuFattureXML::btnRiepilogoClick);
-    for (ClickLabel *l : {lnkWeb, imgEmail}) {
-        connect(l, &ClickLabel::clicked, this, &TfrmMenuFattureXML::lnkWebClick);
-        connect(l, &ClickLabel::pressed, this, &TfrmMenuFattureXML::lnkWebMouseDown);
-        connect(l, &ClickLabel::released, this, &TfrmMenuFattureXML::lnkWebMouseUp);
-    }
-    for (ClickLabel *l : {lnkStatistiche, imgStatistiche}) {
-        connect(l, &ClickLabel::clicked, this, &TfrmMenuFattureXML::lnkStatisticheClick);
-        connect(l, &ClickLabel::pressed, this, &TfrmMenuFattureXML::lnkStatisticheMouseDown);
-        connect(l, &ClickLabel::released, this, &TfrmMenuFattureXML::lnkStatisticheMouseUp);
-    }
+    CollegaLink(this, {lnkWeb, imgEmail}, &TfrmMenuFattureXML::lnkWebClick,
+                &TfrmMenuFattureXML::lnkWebMouseDown, &TfrmMenuFattureXML::lnkWebMouseUp);
+    CollegaLink(this, {lnkStatistiche, imgStatistiche}, &TfrmMenuFattureXML::lnkStatisticheClick,
+                &TfrmMenuFattureXML::lnkStatisticheMouseDown, &TfrmMenuFattureXML::lnkStatisticheMouseUp);
     AggiungiUscita(Tag::fatture, [] { return frmFattureXML; });
     AggiungiUscita(Tag::riepilogo, [] { return frmMenuRiepCosti; });
     AggiungiUscita(Tag::statistiche, [] { return frmStatistiche; });

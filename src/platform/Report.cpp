@@ -70,39 +70,37 @@ void drawObject(QPainter &p, const Scale &s, const TfrxObject &o, double x, doub
 
 } // namespace
 
+TfrxObject *TfrxBand::add(TfrxObject::Kind kind, const QString &name, const QRectF &rect)
+{
+    auto o = std::make_unique<TfrxObject>();
+    o->kind = kind;
+    o->name = name;
+    o->rect = rect;
+    objects.push_back(std::move(o));
+    return objects.back().get();
+}
+
 TfrxObject *TfrxBand::AddText(const QString &name, const QRectF &rect, const QString &text,
                               const QFont &font)
 {
-    auto o = std::make_unique<TfrxObject>();
-    o->kind = TfrxObject::Kind::Text;
-    o->name = name;
-    o->rect = rect;
+    auto *o = add(TfrxObject::Kind::Text, name, rect);
     o->text = text;
     o->font = font;
-    objects.push_back(std::move(o));
-    return objects.back().get();
+    return o;
 }
 
 TfrxObject *TfrxBand::AddPicture(const QString &name, const QRectF &rect, const QImage &image)
 {
-    auto o = std::make_unique<TfrxObject>();
-    o->kind = TfrxObject::Kind::Picture;
-    o->name = name;
-    o->rect = rect;
+    auto *o = add(TfrxObject::Kind::Picture, name, rect);
     o->picture = image;
-    objects.push_back(std::move(o));
-    return objects.back().get();
+    return o;
 }
 
 TfrxObject *TfrxBand::AddLine(const QString &name, const QRectF &rect, double width)
 {
-    auto o = std::make_unique<TfrxObject>();
-    o->kind = TfrxObject::Kind::Line;
-    o->name = name;
-    o->rect = rect;
+    auto *o = add(TfrxObject::Kind::Line, name, rect);
     o->lineWidth = width;
-    objects.push_back(std::move(o));
-    return objects.back().get();
+    return o;
 }
 
 TfrxReport::TfrxReport() = default;

@@ -51,6 +51,9 @@ struct TfrxBand {
     TfrxObject *AddPicture(const QString &name, const QRectF &rect, const QImage &image = {});
     // A line from the rectangle's top-left to its bottom-right corner.
     TfrxObject *AddLine(const QString &name, const QRectF &rect, double width = 1.0);
+
+private:
+    TfrxObject *add(TfrxObject::Kind kind, const QString &name, const QRectF &rect);
 };
 
 struct TPdfInfo {

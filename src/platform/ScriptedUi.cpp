@@ -45,9 +45,9 @@ bool ScriptedUi::inputQuery(const QString &caption, const QString &prompt, QStri
     return true;
 }
 
-QString ScriptedUi::openFileName(QWidget *, const QString &title, const QString &)
+QString ScriptedUi::fileDialog(const QString &kind, const QString &title)
 {
-    shown.push_back({QStringLiteral("open"), title, 0});
+    shown.push_back({kind, title, 0});
     if (fileAnswers.empty())
         return {};
     QString a = fileAnswers.front();
@@ -55,15 +55,15 @@ QString ScriptedUi::openFileName(QWidget *, const QString &title, const QString 
     return a;
 }
 
+QString ScriptedUi::openFileName(QWidget *, const QString &title, const QString &)
+{
+    return fileDialog(QStringLiteral("open"), title);
+}
+
 QString ScriptedUi::saveFileName(QWidget *, const QString &title, const QString &,
                                  const QString &)
 {
-    shown.push_back({QStringLiteral("save"), title, 0});
-    if (fileAnswers.empty())
-        return {};
-    QString a = fileAnswers.front();
-    fileAnswers.pop_front();
-    return a;
+    return fileDialog(QStringLiteral("save"), title);
 }
 
 int ScriptedUi::showModal(TForm *form)

@@ -47,6 +47,9 @@ public:
     // The last message box of any kind, or an empty item.
     ShownItem last() const;
     void clear() { shown.clear(); }
+
+private:
+    QString fileDialog(const QString &kind, const QString &title);
 };
 
 // Installs a fresh stand-in for the lifetime of the object.

@@ -48,11 +48,8 @@ TfrmMenuTariffario::TfrmMenuTariffario(QWidget *owner)
     connect(icoTariffario01, &ClickLabel::clicked, this, &TfrmMenuTariffario::btnTariffarioClick);
     connect(btnMagazzino, &QPushButton::clicked, this, &TfrmMenuTariffario::btnMagazzinoClick);
     connect(icoMagazzino, &ClickLabel::clicked, this, &TfrmMenuTariffario::btnMagazzinoClick);
-    for (ClickLabel *l : {lnkWeb, imgEmail}) {
-        connect(l, &ClickLabel::clicked, this, &TfrmMenuTariffario::lnkWebClick);
-        connect(l, &ClickLabel::pressed, this, &TfrmMenuTariffario::lnkWebMouseDown);
-        connect(l, &ClickLabel::released, this, &TfrmMenuTariffario::lnkWebMouseUp);
-    }
+    CollegaLink(this, {lnkWeb, imgEmail}, &TfrmMenuTariffario::lnkWebClick,
+                &TfrmMenuTariffario::lnkWebMouseDown, &TfrmMenuTariffario::lnkWebMouseUp);
     AggiungiUscita(Tag::tariffario, [] { return frmTariffario; });
     AggiungiUscita(Tag::magazzino, [] { return frmMagazzino; });
 }

@@ -46,11 +46,8 @@ TfrmGuida::TfrmGuida(QWidget *owner) : TForm(owner, true)
     lay->addLayout(row);
 
     connect(btnChiudi, &QPushButton::clicked, this, &TfrmGuida::btnChiudiClick);
-    for (ClickLabel *l : {lnkWeb, imgPDF}) {
-        connect(l, &ClickLabel::clicked, this, &TfrmGuida::lnkWebClick);
-        connect(l, &ClickLabel::pressed, this, &TfrmGuida::lnkWebMouseDown);
-        connect(l, &ClickLabel::released, this, &TfrmGuida::lnkWebMouseUp);
-    }
+    CollegaLink(this, {lnkWeb, imgPDF}, &TfrmGuida::lnkWebClick, &TfrmGuida::lnkWebMouseDown,
+                &TfrmGuida::lnkWebMouseUp);
 }
 
 void TfrmGuida::btnChiudiClick() { Close(); }
