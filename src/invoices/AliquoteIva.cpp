@@ -1,8 +1,153 @@
 #include "invoices/AliquoteIva.h"
+#include "common/Archive.h"
+#include "common/Artwork.h"
+#include "common/Impostazioni.h"
+#include "common/IniFile.h"
+#include "common/Numeri.h"
+#include "common/Tasti.h"
+#include "common/Testo.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 
 TfrmAliquoteIva *frmAliquoteIva = nullptr;
 
-TfrmAliquoteIva::TfrmAliquoteIva(QWidget *owner)
-    : TDialogo(QStringLiteral(" Impostazione aliquote IVA"), owner)
+TfrmAliquoteIva::TfrmAliquoteIva(QWidget *owner) : TForm(owner, true)
 {
+    SetCaption(QStringLiteral(" Impostazione aliquote IVA"));
+    SetFixedBorder();
+    SetClientSize(647, 501);
+    SetGradient(QColor(0x46, 0x82, 0xB4), Qt::white);
+
+    auto *lay = new QVBoxLayout(this);
+    lay->setContentsMargins(14, 14, 14, 14);
+    auto *panContainer = Named<QWidget>(this, QStringLiteral("panContainer"));
+    panContainer->setAutoFillBackground(true);
+    panContainer->setStyleSheet(QStringLiteral("#panContainer { background: white; }"));
+    auto *body = new QVBoxLayout(panContainer);
+    imgTitolo = MakePicture(panContainer, QStringLiteral("imgTitolo"),
+                            HeadingPixmap(Glifo::Euro, QStringLiteral("IMPOSTAZIONE ALIQUOTE IVA"),
+                                          {QStringLiteral("Indica tre diverse aliquote IVA da utilizzare in fase di "
+                                                          "compilazione delle schede del Magazzino."),
+                                           QStringLiteral("Ciascuna aliquota deve essere espressa inserendo due "
+                                                          "decimali dopo la virgola (es. 22,00)."),
+                                           QStringLiteral("Non è necessario indicare nessun valore per i beni o "
+                                                          "servizi esenti da IVA.")},
+                                          549, 87));
+    imgTitolo->setCursor(Qt::ArrowCursor);
+    body->addWidget(imgTitolo, 0, Qt::AlignHCenter);
+
+    auto *shpIva = Named<QWidget>(panContainer, QStringLiteral("shpIva"));
+    shpIva->setStyleSheet(QStringLiteral("#shpIva { background: #FBE3C6; }"));
+    shpIva->setAttribute(Qt::WA_StyledBackground);
+    auto *grid = new QGridLayout(shpIva);
+    QLineEdit **edits[] = {&txtIva01, &txtIva02, &txtIva03};
+    QLabel **nums[] = {&lblNumIva01, &lblNumIva02, &lblNumIva03};
+    QLabel **percs[] = {&lblPercIva01, &lblPercIva02, &lblPercIva03};
+    const auto defaults = AliquoteIvaPredefinite();
+    for (int i = 0; i < 3; ++i) {
+        const QString n = QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'));
+        *nums[i] = MakeLabel(shpIva, QStringLiteral("lblNumIva") + n, QStringLiteral("%1.").arg(i + 1));
+        *percs[i] = MakeLabel(shpIva, QStringLiteral("lblPercIva") + n, QStringLiteral("%"));
+        *edits[i] = MakeEdit(shpIva, QStringLiteral("txtIva") + n);
+        QLineEdit *e = *edits[i];
+        e->setText(defaults[i]);
+        e->setMaxLength(5);
+        e->setAlignment(Qt::AlignCenter);
+        e->setFixedSize(100, 40);
+        SetFontOf(e, QStringLiteral("Verdana"), 20, true);
+        auto *back = Named<QWidget>(shpIva, QStringLiteral("shpIva") + n);
+        back->setAttribute(Qt::WA_StyledBackground);
+        back->setStyleSheet(QStringLiteral("background: #7CA5CF;"));
+        back->setFixedSize(120, 60);
+        auto *bl = new QHBoxLayout(back);
+        bl->addWidget(e);
+        for (QLabel *l : {*nums[i], *percs[i]})
+            SetFontOf(l, QStringLiteral("Verdana"), 20);
+        grid->addWidget(*nums[i], i, 1, Qt::AlignRight);
+        grid->addWidget(back, i, 2);
+        grid->addWidget(*percs[i], i, 3, Qt::AlignLeft);
+    }
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(4, 1);
+    body->addWidget(shpIva, 1);
+    icoNote = MakeLabel(panContainer, QStringLiteral("icoNote"),
+                        QStringLiteral("Premi Applica e chiudi per confermare le impostazioni o Annulla per "
+                                       "uscire senza salvare."));
+    body->addWidget(icoNote);
+    lay->addWidget(panContainer, 1);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    btnAnnulla = MakeButton(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"));
+    btnApplica = MakeButton(this, QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"));
+    for (auto *b : {btnAnnulla, btnApplica}) {
+        b->setFixedSize(161, 33);
+        SetFontOf(b, QStringLiteral("Verdana"), 10);
+    }
+    buttons->addWidget(btnAnnulla);
+    buttons->addWidget(btnApplica);
+    lay->addLayout(buttons);
+
+    connect(btnApplica, &QPushButton::clicked, this, &TfrmAliquoteIva::btnApplicaClick);
+    connect(btnAnnulla, &QPushButton::clicked, this, &TfrmAliquoteIva::btnAnnullaClick);
+    void (TfrmAliquoteIva::*exits[])() = {&TfrmAliquoteIva::txtIva01Exit, &TfrmAliquoteIva::txtIva02Exit,
+                                          &TfrmAliquoteIva::txtIva03Exit};
+    for (int i = 0; i < 3; ++i) {
+        QLineEdit *next = txtIva((i + 1) % 3);
+        OnKeyDown(txtIva(i), [next](int &key, QChar &ch, Qt::KeyboardModifiers) {
+            if (IsEnter(key)) {
+                next->setFocus();
+                key = 0;
+                ch = QChar();
+                return;
+            }
+            FiltroImporto(key, ch);
+        });
+        auto exit = exits[i];
+        OnFocus(txtIva(i), nullptr, [this, exit] { (this->*exit)(); });
+    }
 }
+
+QLineEdit *TfrmAliquoteIva::txtIva(int i) const { return i == 0 ? txtIva01 : i == 1 ? txtIva02 : txtIva03; }
+
+void TfrmAliquoteIva::FormShow()
+{
+    IniFile ini(FileFatturazione());
+    for (int i = 0; i < 3; ++i)
+        txtIva(i)->setText(AliquotaOPredefinita(
+            ini.ReadString(QStringLiteral("Aliquote IVA"), QStringLiteral("Aliquota %1").arg(i + 1), QString()), i));
+    txtIva01->setFocus();
+}
+
+void TfrmAliquoteIva::txtIva01Exit() { NormalizzaImporto(txtIva01, 2, QStringLiteral("0,00")); }
+void TfrmAliquoteIva::txtIva02Exit() { NormalizzaImporto(txtIva02, 2, QStringLiteral("0,00")); }
+void TfrmAliquoteIva::txtIva03Exit() { NormalizzaImporto(txtIva03, 2, QStringLiteral("0,00")); }
+
+void TfrmAliquoteIva::btnApplicaClick()
+{
+    // Two equal rates would make the choice ambiguous: all three go back to the defaults.
+    const int pairs[][2] = {{0, 1}, {0, 2}, {1, 2}};
+    for (const auto &p : pairs)
+        if (Trim(txtIva(p[0])->text()) == Trim(txtIva(p[1])->text())) {
+            const auto d = AliquoteIvaPredefinite();
+            for (int i = 0; i < 3; ++i)
+                txtIva(i)->setText(d[i]);
+        }
+    try {
+        IniFile ini(FileFatturazione());
+        for (int i = 0; i < 3; ++i)
+            ini.WriteString(QStringLiteral("Aliquote IVA"), QStringLiteral("Aliquota %1").arg(i + 1),
+                            Trim(txtIva(i)->text()));
+    } catch (const EInOutError &) {
+        MessageDlg(QStringLiteral("Attenzione: impossibile scrivere il file ") + FileFatturazione()
+                       + QStringLiteral(". Accertarsi di possedere i privilegi di scrittura nella cartella di "
+                                        "installazione del programma."),
+                   TMsgDlgType::mtError, mbOK);
+        return;
+    }
+    Close();
+}
+
+void TfrmAliquoteIva::btnAnnullaClick() { Close(); }

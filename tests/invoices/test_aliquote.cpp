@@ -1,0 +1,124 @@
+#include "common/Impostazioni.h"
+#include "common/IniFile.h"
+#include "invoices/AliquoteIva.h"
+#include "invoices/MenuFattureXML.h"
+#include "rates/MenuTariffario.h"
+#include "support/TestEnv.h"
+
+#include <QTest>
+
+namespace {
+
+class AliquoteTest : public FormsEnv {
+protected:
+    QString stored(int i)
+    {
+        return IniFile(FileFatturazione()).ReadString(QStringLiteral("Aliquote IVA"), QStringLiteral("Aliquota %1").arg(i), QStringLiteral("<none>"));
+    }
+    void store(const QString &a, const QString &b, const QString &c)
+    {
+        IniFile ini(FileFatturazione());
+        ini.WriteString(QStringLiteral("Aliquote IVA"), QStringLiteral("Aliquota 1"), a);
+        ini.WriteString(QStringLiteral("Aliquote IVA"), QStringLiteral("Aliquota 2"), b);
+        ini.WriteString(QStringLiteral("Aliquote IVA"), QStringLiteral("Aliquota 3"), c);
+    }
+    // Opens the dialog from a sub-menu and runs the script on it.
+    void viaMenu(std::function<void(TfrmAliquoteIva *)> script)
+    {
+        ui().modalScripts.push_back([script](TForm *f) { script(static_cast<TfrmAliquoteIva *>(f)); });
+        frmMenuTariffario->Show();
+        frmMenuTariffario->lnkWebClick();
+    }
+};
+
+} // namespace
+
+TEST_F(AliquoteTest, DefaultsShownAndWrittenWhenNothingIsStored)
+{
+    QStringList shown;
+    viaMenu([&](TfrmAliquoteIva *d) {
+        shown = {d->txtIva01->text(), d->txtIva02->text(), d->txtIva03->text()};
+        d->btnApplicaClick();
+    });
+    EXPECT_EQ(shown, QStringList({QStringLiteral("22,00"), QStringLiteral("10,00"), QStringLiteral("5,00")}));
+    EXPECT_EQ(stored(1), QStringLiteral("22,00"));
+    EXPECT_EQ(stored(3), QStringLiteral("5,00"));
+    EXPECT_TRUE(frmMenuTariffario->isVisible()); // the sub-menu stays open
+    EXPECT_EQ(frmMenuTariffario->lblMemory->text(), QStringLiteral("avvio"));
+}
+
+TEST_F(AliquoteTest, StoredValuesAndTheDefaultRule)
+{
+    store(QStringLiteral("0,00"), QStringLiteral("  "), QStringLiteral("22"));
+    const auto r = AliquoteIva();
+    EXPECT_EQ(r[0], QStringLiteral("22,00"));
+    EXPECT_EQ(r[1], QStringLiteral("10,00"));
+    EXPECT_EQ(r[2], QStringLiteral("22")); // shown as stored, untouched
+    viaMenu([](TfrmAliquoteIva *d) {
+        EXPECT_EQ(d->txtIva03->text(), QStringLiteral("22"));
+        d->btnApplicaClick();
+    });
+    EXPECT_EQ(stored(3), QStringLiteral("22"));
+}
+
+TEST_F(AliquoteTest, EqualRatesResetAllThree)
+{
+    struct { const char *a, *b, *c, *ra, *rb, *rc; } cases[] = {
+        {"22,00", "22,00", "10,00", "22,00", "10,00", "5,00"},
+        {"4,00", "10,00", "4,00", "22,00", "10,00", "5,00"},
+        {"10,00", "22,00", "5,00", "10,00", "22,00", "5,00"},
+        {"22,0", "22,00", "4,00", "22,0", "22,00", "4,00"}, // texts, not numbers
+    };
+    for (const auto &c : cases) {
+        viaMenu([&](TfrmAliquoteIva *d) {
+            d->txtIva01->setText(QString::fromUtf8(c.a));
+            d->txtIva02->setText(QString::fromUtf8(c.b));
+            d->txtIva03->setText(QString::fromUtf8(c.c));
+            d->btnApplicaClick();
+        });
+        EXPECT_EQ(stored(1), QString::fromUtf8(c.ra)) << c.a << c.b << c.c;
+        EXPECT_EQ(stored(2), QString::fromUtf8(c.rb));
+        EXPECT_EQ(stored(3), QString::fromUtf8(c.rc));
+    }
+    EXPECT_TRUE(ui().texts(QStringLiteral("error")).isEmpty());
+}
+
+TEST_F(AliquoteTest, EditingNormalisesFiltersAndCancelWritesNothing)
+{
+    store(QStringLiteral("4,00"), QStringLiteral("10,00"), QStringLiteral("5,00"));
+    viaMenu([](TfrmAliquoteIva *d) {
+        QApplication::setActiveWindow(d);
+        d->txtIva01->setFocus();
+        d->txtIva01->clear();
+        QTest::keyClicks(d->txtIva01, QStringLiteral("a-.1 2,5x"));
+        EXPECT_EQ(d->txtIva01->text(), QStringLiteral("12,5"));
+        QTest::keyClick(d->txtIva01, Qt::Key_Return); // Enter moves on and the edit is normalised
+        EXPECT_EQ(d->txtIva01->text(), QStringLiteral("12,50"));
+        d->txtIva03->setText(QStringLiteral("1,2,3"));
+        d->txtIva03Exit();
+        EXPECT_EQ(d->txtIva03->text(), QStringLiteral("0,00"));
+        d->btnAnnullaClick();
+    });
+    EXPECT_EQ(stored(1), QStringLiteral("4,00"));
+}
+
+TEST_F(AliquoteTest, FailedWriteIsReportedAndTheDialogStaysOpen)
+{
+    store(QStringLiteral("4,00"), QStringLiteral("10,00"), QStringLiteral("5,00"));
+    const QByteArray before = ReadBytes(FileFatturazione());
+    bool open = false;
+    ui().modalScripts.push_back([&](TForm *f) {
+        auto *d = static_cast<TfrmAliquoteIva *>(f);
+        d->txtIva01->setText(QStringLiteral("7,00"));
+        LimitFileSize(8);
+        d->btnApplicaClick();
+        LimitFileSize(0);
+        open = d->isVisible();
+    });
+    frmMenuFattureXML->Show();
+    frmMenuFattureXML->lnkWebClick();
+    EXPECT_TRUE(open);
+    ASSERT_EQ(ui().texts(QStringLiteral("error")).size(), 1);
+    EXPECT_TRUE(ui().texts(QStringLiteral("error")).first().startsWith(QStringLiteral("Attenzione: ")));
+    EXPECT_EQ(ReadBytes(FileFatturazione()), before);
+}

@@ -1,0 +1,1 @@
+trivanta_test(test_invoices GUI invoices/test_aliquote.cpp)
