@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QApplication>
+#include <QEvent>
 
 QLabel *HiddenLabel(QWidget *parent, const QString &name, const QString &text)
 {
@@ -132,4 +134,48 @@ void SetFontOf(QWidget *w, const QString &family, int pointSize, bool bold)
 void ColoreLink(QLabel *link, bool premuto)
 {
     link->setStyleSheet(premuto ? QStringLiteral("color: #FFA500;") : QStringLiteral("color: #00008B;"));
+}
+
+FrameBox *Cornice(QWidget *input)
+{
+    const QString name = input->objectName();
+    auto *box = new FrameBox(input, QStringLiteral("eff") + name.mid(3), input->parentWidget());
+    QWidget *frame = box->frame();
+    input->installEventFilter(box);
+    QObject::connect(qApp, &QApplication::focusChanged, box, [input, frame](QWidget *, QWidget *now) {
+        frame->setVisible(now == input || (now && input->isAncestorOf(now)));
+    });
+    return box;
+}
+
+namespace {
+class StatusHover final : public QObject {
+public:
+    StatusHover(QObject *parent, QLabel *panInfo, const QString &text)
+        : QObject(parent), m_pan(panInfo), m_text(text) {}
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Enter)
+            m_pan->setText(m_text);
+        return false;
+    }
+private:
+    QLabel *m_pan;
+    QString m_text;
+};
+} // namespace
+
+void TestoDiStato(QWidget *w, QLabel *panInfo, const QString &text)
+{
+    w->installEventFilter(new StatusHover(w, panInfo, text));
+}
+
+QPushButton *Comando(QWidget *parent, const QString &name, const QString &caption, QLabel *panInfo,
+                     const QString &status)
+{
+    auto *b = MakeButton(parent, name, caption);
+    b->setFocusPolicy(Qt::NoFocus);
+    if (panInfo)
+        TestoDiStato(b, panInfo, status);
+    return b;
 }

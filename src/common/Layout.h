@@ -77,3 +77,13 @@ void CollegaLink(T *form, std::initializer_list<ClickLabel *> parts, void (T::*c
         QObject::connect(l, &ClickLabel::released, form, up);
     }
 }
+
+// An input in its focus frame "eff" + its name without the prefix (txtNome ->
+// effNome), shown while the input has the focus. Returns the framed box.
+FrameBox *Cornice(QWidget *input);
+// While the mouse is over the widget, the status text shows the text ("" empties it).
+void TestoDiStato(QWidget *w, QLabel *panInfo, const QString &text);
+// A toolbar command: a button with its caption and its status text.
+class QPushButton;
+QPushButton *Comando(QWidget *parent, const QString &name, const QString &caption, QLabel *panInfo,
+                     const QString &status);

@@ -143,3 +143,15 @@ void MaiuscoleAZ(QLineEdit *edit)
         }
     });
 }
+
+void MaiuscoleTrim(QLineEdit *edit)
+{
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString &t) {
+        const QString u = Trim(UpperAZ(t));
+        if (u != t) {
+            const int pos = std::min<int>(edit->cursorPosition(), u.size());
+            edit->setText(u);
+            edit->setCursorPosition(pos);
+        }
+    });
+}

@@ -35,3 +35,5 @@ void CatenaInvio(const std::vector<QWidget *> &chain);
 void MaiuscoleAZ(QLineEdit *edit);
 
 bool IsEnter(int key);
+// At every typed change the text becomes its trimmed, upper-cased form (IBAN).
+void MaiuscoleTrim(QLineEdit *edit);

@@ -3,6 +3,8 @@ list(APPEND FORMS_SOURCES
   src/shell/Crypt.cpp
   src/shell/Accesso.h
   src/shell/Accesso.cpp
+  src/shell/Dialoghi.h
+  src/shell/Dialoghi.cpp
   src/shell/Navigazione.h
   src/shell/Navigazione.cpp
   src/shell/Startup.h

@@ -1,0 +1,178 @@
+#include "common/Registro.h"
+#include "common/Archive.h"
+#include "common/Testo.h"
+
+#include "common/Numeri.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QWidget>
+
+void Avviso(const QString &text, TMsgDlgType kind) { MessageDlg(text, kind, mbOK | mbCancel); }
+
+void AvvisoArchivioVuoto()
+{
+    Avviso(QStringLiteral("L'archivio non contiene nessuna scheda."), TMsgDlgType::mtInformation);
+}
+
+Registro::Registro(QWidget *form, const FieldList &fields, int recordSize, std::function<QString()> path,
+                   QLabel *lblPosizione)
+    : m_form(form), m_fields(fields), m_size(recordSize), m_path(std::move(path)), m_pos(lblPosizione)
+{
+}
+
+int Registro::Posizione() const
+{
+    bool ok = false;
+    const int n = Trim(m_pos->text()).toInt(&ok);
+    return ok ? n : 0;
+}
+
+void Registro::mostra(const QByteArray &record, int n)
+{
+    RecordToForm(record.constData(), m_fields, m_form);
+    if (m_dopo)
+        m_dopo(record);
+    m_pos->setText(QString::number(n));
+}
+
+bool Registro::Carica(int n)
+{
+    try {
+        const QByteArray r = ArchiveFile(m_path(), m_size).Read(n);
+        mostra(r, n);
+        return true;
+    } catch (const EInOutError &) {
+        Avviso(ErroreArchivio(), TMsgDlgType::mtError);
+        return false;
+    }
+}
+
+void Registro::Primo()
+{
+    try {
+        ArchiveFile a(m_path(), m_size);
+        if (a.Count() == 0)
+            return AvvisoArchivioVuoto();
+        mostra(a.Read(1), 1);
+    } catch (const EInOutError &) {
+        Avviso(ErroreArchivio(), TMsgDlgType::mtError);
+    }
+}
+
+void Registro::Ultimo()
+{
+    try {
+        ArchiveFile a(m_path(), m_size);
+        const int count = a.Count();
+        if (count == 0)
+            return AvvisoArchivioVuoto();
+        mostra(a.Read(count), count);
+    } catch (const EInOutError &) {
+        Avviso(ErroreArchivio(), TMsgDlgType::mtError);
+    }
+}
+
+void Registro::Avanti()
+{
+    try {
+        if (Trim(m_pos->text()).isEmpty())
+            m_pos->setText(QStringLiteral("0"));
+        const int p = Posizione();
+        ArchiveFile a(m_path(), m_size);
+        const int count = a.Count();
+        if (count == 0) {
+            m_pos->clear();
+            return AvvisoArchivioVuoto();
+        }
+        if (p >= count)
+            return;
+        mostra(a.Read(p + 1), p + 1);
+    } catch (const EInOutError &) {
+        Avviso(ErroreArchivio(), TMsgDlgType::mtError);
+    }
+}
+
+void Registro::Indietro()
+{
+    try {
+        ArchiveFile a(m_path(), m_size);
+        const int count = a.Count();
+        if (Trim(m_pos->text()) == QStringLiteral("1"))
+            return;
+        if (count == 0)
+            return AvvisoArchivioVuoto();
+        const int p = Posizione();
+        if (Trim(m_pos->text()).isEmpty())
+            mostra(a.Read(1), 1);
+        else if (p >= 2)
+            mostra(a.Read(p - 1), p - 1);
+    } catch (const EInOutError &) {
+        Avviso(ErroreArchivio(), TMsgDlgType::mtError);
+    }
+}
+
+bool Registro::Salva()
+{
+    try {
+        QByteArray r(m_size, '\0');
+        FormToRecord(m_form, m_fields, r.data());
+        if (m_prima)
+            m_prima(r);
+        ArchiveFile a(m_path(), m_size);
+        const int n = Posizione();
+        if (!Trim(m_pos->text()).isEmpty() && n >= 1) {
+            a.Overwrite(n, r);
+            m_pos->setText(QString::number(n));
+            Avviso(QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio."),
+                   TMsgDlgType::mtInformation);
+        } else {
+            m_pos->setText(QString::number(a.Append(r)));
+            Avviso(QStringLiteral("La scheda corrente è stata inserita in archivio."), TMsgDlgType::mtInformation);
+        }
+        return true;
+    } catch (const EInOutError &) {
+        Avviso(ErroreArchivio(), TMsgDlgType::mtError);
+        return false;
+    }
+}
+
+void Registro::Duplica(QWidget *focus)
+{
+    if (Trim(m_pos->text()).isEmpty()) {
+        Avviso(QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa "
+                              "è stata inserita in archivio."),
+               TMsgDlgType::mtWarning);
+        return;
+    }
+    for (const QString &name : m_allegati)
+        SetControlText(Control(m_form, name), QString());
+    m_pos->clear();
+    try {
+        ArchiveFile(m_path(), m_size).Count();
+    } catch (const EInOutError &) {
+        Avviso(ErroreArchivio(), TMsgDlgType::mtError);
+        return;
+    }
+    focus->setFocus();
+    Avviso(QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
+                          "Al termine premere Salva per inserire la scheda in archivio."),
+           TMsgDlgType::mtInformation);
+}
+
+bool ImportiCheStanno(std::initializer_list<std::pair<QLineEdit *, QString>> importi, int decimali)
+{
+    for (const auto &[edit, nome] : importi) {
+        const QString t = NormalizzaImporto(edit->text(), decimali, QStringLiteral("0,00"));
+        if (t.size() > edit->maxLength()) {
+            Avviso(QStringLiteral("Attenzione: l'importo indicato nel campo \"") + nome
+                       + QStringLiteral("\" è troppo lungo per essere registrato; indicare un importo di al "
+                                        "massimo %1 caratteri.").arg(edit->maxLength()),
+                   TMsgDlgType::mtWarning);
+            edit->setFocus();
+            return false;
+        }
+        edit->setText(t);
+    }
+    return true;
+}

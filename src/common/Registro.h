@@ -1,0 +1,60 @@
+#pragma once
+// What every register form does with its archive: load a record into the
+// controls, browse, save (overwrite or append), duplicate. The form keeps the
+// shown record's 1-based number in lblPosizione ("" for a record not stored).
+#include "common/Record.h"
+#include "platform/Ui.h"
+
+#include <QString>
+#include <functional>
+#include <initializer_list>
+
+class QLabel;
+class QWidget;
+
+class Registro {
+public:
+    // path: the archive file, asked at every operation (yearly archives change).
+    Registro(QWidget *form, const FieldList &fields, int recordSize, std::function<QString()> path,
+             QLabel *lblPosizione);
+
+    // Reads record n and shows it; false (and the archive error shown) on failure.
+    bool Carica(int n);
+    void Primo();
+    void Ultimo();
+    void Avanti();
+    void Indietro();
+    // Writes the form's record at its position or appends it; shows the outcome.
+    bool Salva();
+    // Keeps the inputs as a new record; the attachments and the position go.
+    void Duplica(QWidget *focus);
+    // The attachment labels emptied by a duplicate.
+    void SetAllegati(const QStringList &labelNames) { m_allegati = labelNames; }
+    // Called after a record has been shown (for what a form adds by hand).
+    void SetDopoCaricamento(std::function<void(const QByteArray &)> f) { m_dopo = std::move(f); }
+    // Fills what a form adds by hand into the record about to be written.
+    void SetPrimaDelSalvataggio(std::function<void(QByteArray &)> f) { m_prima = std::move(f); }
+
+    int Posizione() const;
+
+private:
+    QWidget *m_form;
+    const FieldList &m_fields;
+    int m_size;
+    std::function<QString()> m_path;
+    QLabel *m_pos;
+    QStringList m_allegati;
+    std::function<void(const QByteArray &)> m_dopo;
+    std::function<void(QByteArray &)> m_prima;
+
+    void mostra(const QByteArray &record, int n);
+};
+
+// Normalises the amount fields (decimals as given) and refuses, with a warning
+// naming the field, an amount whose text would not fit its field.
+class QLineEdit;
+bool ImportiCheStanno(std::initializer_list<std::pair<QLineEdit *, QString>> importi, int decimali);
+
+// A notice as the register forms show it: OK and Cancel, the answer ignored.
+void Avviso(const QString &text, TMsgDlgType kind);
+void AvvisoArchivioVuoto();

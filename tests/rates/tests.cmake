@@ -1,0 +1,1 @@
+trivanta_test(test_rates GUI rates/test_tariffario.cpp)
