@@ -179,3 +179,13 @@ QPushButton *Comando(QWidget *parent, const QString &name, const QString &captio
         TestoDiStato(b, panInfo, status);
     return b;
 }
+
+QWidget *Affianca(QWidget *main, QWidget *beside)
+{
+    auto *row = new QWidget(main->parentWidget());
+    auto *rl = new QHBoxLayout(row);
+    rl->setContentsMargins(0, 0, 0, 0);
+    rl->addWidget(main, 1);
+    rl->addWidget(beside);
+    return row;
+}

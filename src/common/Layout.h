@@ -87,3 +87,5 @@ void TestoDiStato(QWidget *w, QLabel *panInfo, const QString &text);
 class QPushButton;
 QPushButton *Comando(QWidget *parent, const QString &name, const QString &caption, QLabel *panInfo,
                      const QString &status);
+// A row of a widget and a small button beside it.
+QWidget *Affianca(QWidget *main, QWidget *beside);

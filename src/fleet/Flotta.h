@@ -1,9 +1,101 @@
 #pragma once
-#include "shell/Navigazione.h"
+#include "common/Layout.h"
+#include "common/Record.h"
+#include "common/Registro.h"
+#include "platform/Form.h"
 
-class TfrmFlotta : public TModulo {
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <memory>
+
+#define TRECAUTOMEZZO_FIELDS(FIELD, FLAG, ARRAY)       \
+    FIELD(Veicolo, 50, "txtVeicolo")                   \
+    FIELD(Marca, 50, "txtMarca")                       \
+    FIELD(Modello, 50, "txtModello")                   \
+    FIELD(Colore, 50, "txtColore")                     \
+    FIELD(Alimentazione, 50, "txtAlimentazione")       \
+    FIELD(Targa, 30, "txtTarga")                       \
+    FIELD(Impianti, 250, "txtImpianti")                \
+    FIELD(Telaio, 50, "txtTelaio")                     \
+    FIELD(Immatricolazione, 30, "txtImmatricolazione") \
+    FIELD(Cilindrata, 30, "txtCilindrata")             \
+    FIELD(Cavalli, 30, "txtCavalli")                   \
+    FIELD(DataAcq, 30, "txtDataAcq")                   \
+    FIELD(PrezzoAcq, 30, "txtPrezzoAcq")               \
+    FIELD(Telepass, 50, "txtTelepass")                 \
+    FIELD(Posti, 30, "txtPosti")                       \
+    FIELD(Peso, 30, "txtPeso")                         \
+    FIELD(Viacard, 50, "txtViacard")                   \
+    FIELD(Litro, 30, "txtLitro")                       \
+    FIELD(Uso, 50, "txtUso")                           \
+    FIELD(Pneumatici, 120, "txtPneumatici")            \
+    FIELD(Assi, 30, "txtAssi")                         \
+    FIELD(Ambientale, 30, "txtAmbientale")             \
+    FIELD(Officina, 250, "txtOfficina")                \
+    FIELD(Compagnia, 50, "txtCompagnia")               \
+    FIELD(Incidenti, 250, "txtIncidenti")              \
+    FIELD(Stato, 30, "txtStato")                       \
+    FIELD(Conducente, 50, "txtConducente")             \
+    FIELD(CodFisc, 16, "txtCodFisc")                   \
+    FIELD(Recapito, 50, "txtRecapito")                 \
+    FLAG(Disponibile, "chkDisponibile")                \
+    FIELD(Note, 250, "txtNote")                        \
+    ARRAY(File, 3, 250, "lblFile%1")                   \
+    ARRAY(Desc, 3, 250, "lblDesc%1")
+DECLARE_RECORD(TRecAutomezzo, TRECAUTOMEZZO_FIELDS, 3635)
+
+// The vehicle register.
+class TfrmFlotta : public TForm {
+    Q_OBJECT
 public:
     explicit TfrmFlotta(QWidget *owner = nullptr);
+
+    QComboBox *txtVeicolo, *txtAlimentazione, *txtStato;
+    QLineEdit *txtMarca, *txtModello, *txtColore, *txtTarga, *txtImpianti, *txtTelaio, *txtImmatricolazione,
+        *txtCilindrata, *txtCavalli, *txtDataAcq, *txtPrezzoAcq, *txtTelepass, *txtPosti, *txtPeso, *txtViacard,
+        *txtLitro, *txtUso, *txtPneumatici, *txtAssi, *txtAmbientale, *txtOfficina, *txtCompagnia,
+        *txtIncidenti, *txtConducente, *txtCodFisc, *txtRecapito, *txtNote;
+    QCheckBox *chkDisponibile;
+    QLabel *lblFile01, *lblFile02, *lblFile03, *lblDesc01, *lblDesc02, *lblDesc03;
+    QLabel *lblPosizione, *panInfo;
+    QPushButton *cmdNuovo, *cmdDuplica, *cmdAllega, *cmdSalva, *cmdTrova, *cmdAnteprima, *cmdStampa, *cmdPDF,
+        *cmdDisponibili, *cmdEsporta, *cmdGuida, *cmdEsci, *cmdPrimo, *cmdIndietro, *cmdAvanti, *cmdUltimo;
+    ClickLabel *impAutomezzo, *btnCodFisc;
+
+    // The fields in the order of the Enter chain.
+    std::vector<QWidget *> Ingressi() const;
+
+public Q_SLOTS:
+    void FormShow() override;
+    void FormClose() override;
+    void cmdNuovoClick();
+    void cmdDuplicaClick();
+    void cmdAllegaClick();
+    void cmdSalvaClick();
+    void cmdTrovaClick();
+    void cmdAnteprimaClick();
+    void cmdStampaClick();
+    void cmdPDFClick();
+    void cmdDisponibiliClick();
+    void cmdEsportaClick();
+    void cmdGuidaClick();
+    void cmdEsciClick();
+    void cmdPrimoClick();
+    void cmdIndietroClick();
+    void cmdAvantiClick();
+    void cmdUltimoClick();
+    void impAutomezzoClick();
+    void btnCodFiscClick();
+    void txtLitroExit();
+
+private:
+    std::unique_ptr<Registro> m_registro;
+    void PulisciScheda();
 };
 
 extern TfrmFlotta *frmFlotta;
+
+// The vehicle archive beside the program.
+QString ArchivioFlotta();

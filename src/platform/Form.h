@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QLabel>
 #include <QWidget>
+#include <memory>
 
 class TForm : public QWidget {
     Q_OBJECT
@@ -55,6 +57,18 @@ private:
     int m_modalResult = mrNone;
     QColor m_top, m_bottom;
 };
+
+// Creates a dialog with the owner, gives it the caller's tag in its hidden
+// lblMemory (when it has one), shows it modally and frees it.
+template <class T>
+int ApriModale(QWidget *owner, const QString &tag = QString())
+{
+    auto dlg = std::make_unique<T>(owner);
+    if (!tag.isEmpty())
+        if (auto *memory = dlg->template findChild<QLabel *>(QStringLiteral("lblMemory")))
+            memory->setText(tag);
+    return dlg->ShowModal();
+}
 
 // The application: ends the program only when told to, and turns an exception
 // that reaches the event loop into an error message instead of a crash.

@@ -3,6 +3,7 @@
 #include "common/Artwork.h"
 #include "common/Messaggi.h"
 #include "common/Numeri.h"
+#include "common/SchedaForm.h"
 #include "common/Tasti.h"
 #include "common/Testo.h"
 #include "rates/ExpTariffario.h"
@@ -27,17 +28,9 @@ namespace {
 
 const QStringList kTariffe = {QStringLiteral("Oraria"), QStringLiteral("Giornaliera"), QStringLiteral("Weekend"),
                               QStringLiteral("Settimanale"), QStringLiteral("Mensile"), QStringLiteral("Chilometrica")};
-const QStringList kVeicoli = {
-    QStringLiteral("Autobus"), QStringLiteral("Autocarro"), QStringLiteral("Autovettura"), QStringLiteral("Camper"),
-    QStringLiteral("Ciclomotore"), QStringLiteral("Furgoncino"), QStringLiteral("Furgone"), QStringLiteral("Imbarcazione"),
-    QStringLiteral("Mezzo agricolo"), QStringLiteral("Motocarro"), QStringLiteral("Motociclo"), QStringLiteral("Motoscafo"),
-    QStringLiteral("Natante"), QStringLiteral("Rimorchio"), QStringLiteral("Roulotte"), QStringLiteral("Scooter"),
-    QStringLiteral("Trattore"), QStringLiteral("Veicolo edile"), QStringLiteral("Yacht")};
 const QStringList kClassi = {QStringLiteral("Compatta"), QStringLiteral("Economica"), QStringLiteral("Grande"),
                              QStringLiteral("Intermedia"), QStringLiteral("Lusso"), QStringLiteral("Mini"),
                              QStringLiteral("Premium"), QStringLiteral("Speciale")};
-const QStringList kAlimentazioni = {QStringLiteral("Benzina"), QStringLiteral("Diesel"), QStringLiteral("Elettricità"),
-                                    QStringLiteral("GPL"), QStringLiteral("Ibrida"), QStringLiteral("Metano")};
 
 } // namespace
 
@@ -56,17 +49,7 @@ TfrmTariffario::TfrmTariffario(QWidget *owner) : TForm(owner)
 
     // Toolbar: six white groups.
     auto *toolbar = new QHBoxLayout;
-    auto group = [&](std::initializer_list<QWidget *> ws) {
-        auto *g = new QWidget(this);
-        g->setAutoFillBackground(true);
-        g->setStyleSheet(QStringLiteral("background: white;"));
-        auto *gl = new QHBoxLayout(g);
-        gl->setContentsMargins(4, 4, 4, 4);
-        for (QWidget *w : ws)
-            gl->addWidget(w);
-        TestoDiStato(g, panInfo, QString());
-        toolbar->addWidget(g);
-    };
+    auto group = [&](std::initializer_list<QWidget *> ws) { toolbar->addWidget(GruppoComandi(this, ws, panInfo)); };
     auto cmd = [&](const char *name, const char *caption, const char *status) {
         return Comando(this, QString::fromLatin1(name), QString::fromUtf8(caption), panInfo, QString::fromUtf8(status));
     };
@@ -94,12 +77,7 @@ TfrmTariffario::TfrmTariffario(QWidget *owner) : TForm(owner)
 
     // Inputs, in record order.
     auto combo = [&](const char *name, const QStringList &items) {
-        auto *c = Named<QComboBox>(this, QString::fromLatin1(name));
-        c->setEditable(true);
-        c->addItems(items);
-        c->setCurrentIndex(-1);
-        c->setInsertPolicy(QComboBox::NoInsert);
-        return c;
+        return ComboModificabile(this, QString::fromLatin1(name), items);
     };
     auto edit = [&](const char *name) { return MakeEdit(this, QString::fromLatin1(name)); };
     txtTariffa = combo("txtTariffa", kTariffe);
@@ -108,9 +86,9 @@ TfrmTariffario::TfrmTariffario(QWidget *owner) : TForm(owner)
     txtImporto = edit("txtImporto");
     txtConteggio = edit("txtConteggio");
     txtEccedenza = edit("txtEccedenza");
-    txtVeicolo = combo("txtVeicolo", kVeicoli);
+    txtVeicolo = combo("txtVeicolo", TipiVeicolo());
     txtClasse = combo("txtClasse", kClassi);
-    txtAlimentazione = combo("txtAlimentazione", kAlimentazioni);
+    txtAlimentazione = combo("txtAlimentazione", Alimentazioni());
     txtPosti = edit("txtPosti");
     txtRitiro = edit("txtRitiro");
     txtRiconsegna = edit("txtRiconsegna");
@@ -137,24 +115,14 @@ TfrmTariffario::TfrmTariffario(QWidget *owner) : TForm(owner)
     // Six sections in two columns.
     struct Campo { QWidget *input; const char *label; };
     auto section = [&](const QString &title, std::initializer_list<Campo> campi) {
-        auto *g = SectionPanel(this, title);
-        g->setStyleSheet(QStringLiteral("QGroupBox { background: white; font-weight: bold; }"));
-        auto *gl = new QVBoxLayout(g);
+        std::vector<RigaScheda> rows;
         for (const auto &c : campi) {
             QWidget *box = Cornice(c.input);
-            if (c.input == txtIban) {
-                auto *row = new QWidget(g);
-                auto *rl = new QHBoxLayout(row);
-                rl->setContentsMargins(0, 0, 0, 0);
-                rl->addWidget(box, 1);
-                rl->addWidget(btnIban);
-                box = row;
-            }
-            gl->addWidget(FieldRow(QString::fromUtf8(c.label), box, 200));
+            if (c.input == txtIban)
+                box = Affianca(box, btnIban);
+            rows.emplace_back(QString::fromUtf8(c.label), box);
         }
-        gl->addStretch();
-        TestoDiStato(g, panInfo, QString());
-        return g;
+        return Sezione(this, title, rows, panInfo);
     };
     auto *grid = new QGridLayout;
     grid->addWidget(section(QStringLiteral("Tariffa"), {{txtTariffa, "Tariffa:"}, {txtDescrizione, "Descrizione:"},
@@ -179,14 +147,7 @@ TfrmTariffario::TfrmTariffario(QWidget *owner) : TForm(owner)
                                                           {txtRequisiti, "Altri requisiti:"}}), 2, 1);
     lay->addLayout(grid, 1);
 
-    auto *status = new QWidget(this);
-    status->setAutoFillBackground(true);
-    status->setStyleSheet(QStringLiteral("background: #1F4E9A;"));
-    auto *sl = new QHBoxLayout(status);
-    panInfo->setStyleSheet(QStringLiteral("color: white;"));
-    SetFontOf(panInfo, QStringLiteral("Tahoma"), 12);
-    sl->addWidget(panInfo);
-    lay->addWidget(status);
+    lay->addWidget(BarraStato(this, panInfo));
     TestoDiStato(this, panInfo, QString());
 
     ApplyCapacities<TRecTariffa>(this);
@@ -237,10 +198,8 @@ void TfrmTariffario::PulisciScheda()
     ClearForm<TRecTariffa>(this);
     txtImporto->setText(QStringLiteral("0,00"));
     txtPrezzoList->setText(QStringLiteral("0,00"));
-    for (QComboBox *c : {txtTariffa, txtVeicolo, txtClasse, txtAlimentazione}) {
-        c->setCurrentIndex(-1);
-        c->setEditText(QString());
-    }
+    for (QComboBox *c : {txtTariffa, txtVeicolo, txtClasse, txtAlimentazione})
+        SvuotaCombo(c);
     lblPosizione->clear();
     txtTariffa->setFocus();
 }
@@ -276,13 +235,7 @@ void TfrmTariffario::cmdSalvaClick()
     m_registro->Salva();
 }
 
-void TfrmTariffario::cmdTrovaClick()
-{
-    auto dlg = std::make_unique<TfrmTrovaTariffa>(this);
-    if (auto *memory = dlg->findChild<QLabel *>(QStringLiteral("lblMemory")))
-        memory->setText(Tag::tariffario);
-    dlg->ShowModal();
-}
+void TfrmTariffario::cmdTrovaClick() { ApriModale<TfrmTrovaTariffa>(this, Tag::tariffario); }
 
 void TfrmTariffario::cmdFileClick() { ApriAllegati(this, Tag::tariffario); }
 
@@ -293,11 +246,7 @@ void TfrmTariffario::cmdIndietroClick() { m_registro->Indietro(); }
 void TfrmTariffario::cmdAvantiClick() { m_registro->Avanti(); }
 void TfrmTariffario::cmdUltimoClick() { m_registro->Ultimo(); }
 
-void TfrmTariffario::cmdEsportaClick()
-{
-    auto dlg = std::make_unique<TfrmExpTariffario>(this);
-    dlg->ShowModal();
-}
+void TfrmTariffario::cmdEsportaClick() { ApriModale<TfrmExpTariffario>(this); }
 
 void TfrmTariffario::cmdListinoClick()
 {

@@ -1,0 +1,83 @@
+#include "common/SchedaForm.h"
+#include "common/Layout.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+QWidget *GruppoComandi(QWidget *parent, std::initializer_list<QWidget *> commands, QLabel *panInfo)
+{
+    auto *g = new QWidget(parent);
+    g->setAutoFillBackground(true);
+    g->setStyleSheet(QStringLiteral("background: white;"));
+    auto *gl = new QHBoxLayout(g);
+    gl->setContentsMargins(4, 4, 4, 4);
+    for (QWidget *w : commands) {
+        w->setParent(g);
+        gl->addWidget(w);
+    }
+    TestoDiStato(g, panInfo, QString());
+    return g;
+}
+
+QWidget *BarraStato(QWidget *parent, QLabel *panInfo)
+{
+    auto *status = new QWidget(parent);
+    status->setAutoFillBackground(true);
+    status->setStyleSheet(QStringLiteral("background: #1F4E9A;"));
+    auto *sl = new QHBoxLayout(status);
+    panInfo->setParent(status);
+    panInfo->setStyleSheet(QStringLiteral("color: white;"));
+    SetFontOf(panInfo, QStringLiteral("Tahoma"), 12);
+    sl->addWidget(panInfo);
+    return status;
+}
+
+QGroupBox *Sezione(QWidget *parent, const QString &title, const std::vector<RigaScheda> &rows, QLabel *panInfo,
+                   int labelWidth)
+{
+    auto *g = SectionPanel(parent, title);
+    g->setStyleSheet(QStringLiteral("QGroupBox { background: white; font-weight: bold; }"));
+    auto *gl = new QVBoxLayout(g);
+    for (const auto &[label, input] : rows)
+        gl->addWidget(FieldRow(label, input, labelWidth));
+    gl->addStretch();
+    TestoDiStato(g, panInfo, QString());
+    return g;
+}
+
+QComboBox *ComboModificabile(QWidget *parent, const QString &name, const QStringList &items)
+{
+    auto *c = Named<QComboBox>(parent, name);
+    c->setEditable(true);
+    c->addItems(items);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setCurrentIndex(-1);
+    return c;
+}
+
+void SvuotaCombo(QComboBox *combo)
+{
+    combo->setCurrentIndex(-1);
+    combo->setEditText(QString());
+}
+
+const QStringList &TipiVeicolo()
+{
+    static const QStringList l = {
+        QStringLiteral("Autobus"), QStringLiteral("Autocarro"), QStringLiteral("Autovettura"), QStringLiteral("Camper"),
+        QStringLiteral("Ciclomotore"), QStringLiteral("Furgoncino"), QStringLiteral("Furgone"),
+        QStringLiteral("Imbarcazione"), QStringLiteral("Mezzo agricolo"), QStringLiteral("Motocarro"),
+        QStringLiteral("Motociclo"), QStringLiteral("Motoscafo"), QStringLiteral("Natante"), QStringLiteral("Rimorchio"),
+        QStringLiteral("Roulotte"), QStringLiteral("Scooter"), QStringLiteral("Trattore"),
+        QStringLiteral("Veicolo edile"), QStringLiteral("Yacht")};
+    return l;
+}
+
+const QStringList &Alimentazioni()
+{
+    static const QStringList l = {QStringLiteral("Benzina"), QStringLiteral("Diesel"), QStringLiteral("Elettricità"),
+                                  QStringLiteral("GPL"), QStringLiteral("Ibrida"), QStringLiteral("Metano")};
+    return l;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// Pieces of a register form's window, alike in every register.
+#include <QString>
+#include <QStringList>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QWidget;
+
+// A white group of toolbar commands; the mouse over it empties the status text.
+QWidget *GruppoComandi(QWidget *parent, std::initializer_list<QWidget *> commands, QLabel *panInfo);
+// The blue status bar holding panInfo (white Tahoma 12).
+QWidget *BarraStato(QWidget *parent, QLabel *panInfo);
+// A white section: a caption and "label: input" rows, each input in its focus frame.
+using RigaScheda = std::pair<QString, QWidget *>;
+QGroupBox *Sezione(QWidget *parent, const QString &title, const std::vector<RigaScheda> &rows,
+                   QLabel *panInfo, int labelWidth = 200);
+// A combo edit with its list, accepting any typed text, with no item selected.
+QComboBox *ComboModificabile(QWidget *parent, const QString &name, const QStringList &items);
+// Empties a combo edit and its selection.
+void SvuotaCombo(QComboBox *combo);
+
+// The lists the vehicle fields offer.
+const QStringList &TipiVeicolo();
+const QStringList &Alimentazioni();

@@ -1,0 +1,1 @@
+trivanta_test(test_fleet GUI fleet/test_flotta.cpp)
