@@ -1,9 +1,106 @@
 #pragma once
-#include "shell/Navigazione.h"
+#include "common/Layout.h"
+#include "common/Record.h"
+#include "common/Registro.h"
+#include "platform/Form.h"
 
-class TfrmPrenotazioni : public TModulo {
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <memory>
+
+#define TRECPRENOTAZIONE_FIELDS(FIELD, FLAG, ARRAY) \
+    FIELD(GiornoRit, 2, "txtGiornoRit")             \
+    FIELD(MeseRit, 10, "txtMeseRit")                \
+    FIELD(AnnoRit, 4, "lblAnnoRit")                 \
+    FIELD(DataRit, 10, "lblDataRit")                \
+    FIELD(OreRit, 2, "txtOreRit")                   \
+    FIELD(MinutiRit, 2, "txtMinutiRit")             \
+    FIELD(OraRit, 5, "lblOraRit")                   \
+    FIELD(GiornoRic, 2, "txtGiornoRic")             \
+    FIELD(MeseRic, 10, "txtMeseRic")                \
+    FIELD(AnnoRic, 4, "lblAnnoRic")                 \
+    FIELD(DataRic, 10, "lblDataRic")                \
+    FIELD(OreRic, 2, "txtOreRic")                   \
+    FIELD(MinutiRic, 2, "txtMinutiRic")             \
+    FIELD(OraRic, 5, "lblOraRic")                   \
+    FIELD(SedeRit, 50, "txtSedeRit")                \
+    FIELD(SedeRic, 50, "txtSedeRic")                \
+    FIELD(Veicolo, 50, "txtVeicolo")                \
+    FIELD(Marca, 50, "txtMarca")                    \
+    FIELD(Modello, 50, "txtModello")                \
+    FIELD(Colore, 50, "txtColore")                  \
+    FIELD(Posti, 30, "txtPosti")                    \
+    FIELD(Targa, 30, "txtTarga")                    \
+    FIELD(Alimentazione, 50, "txtAlimentazione")    \
+    FIELD(Cliente, 50, "txtCliente")                \
+    FIELD(CodFisc, 16, "txtCodFisc")                \
+    FIELD(Recapito, 50, "txtRecapito")              \
+    FIELD(TelCel, 30, "txtTelCel")                  \
+    FIELD(Email, 50, "txtEmail")
+DECLARE_RECORD(TRecPrenotazione, TRECPRENOTAZIONE_FIELDS, 704)
+
+// The vehicle bookings of one year.
+class TfrmPrenotazioni : public TForm {
+    Q_OBJECT
 public:
     explicit TfrmPrenotazioni(QWidget *owner = nullptr);
+
+    // Opening panel.
+    QWidget *panAvvio;
+    QLabel *lblApri, *lblFile;
+    QLineEdit *txtAnno;
+    QPushButton *btnApri;
+    ClickLabel *imgGuida, *imgEsci;
+
+    // Record panel.
+    QWidget *panContainer;
+    QComboBox *txtGiornoRit, *txtMeseRit, *txtOreRit, *txtMinutiRit, *txtGiornoRic, *txtMeseRic, *txtOreRic,
+        *txtMinutiRic;
+    QLineEdit *txtSedeRit, *txtSedeRic, *txtVeicolo, *txtMarca, *txtModello, *txtColore, *txtPosti, *txtTarga,
+        *txtAlimentazione, *txtCliente, *txtCodFisc, *txtRecapito, *txtTelCel, *txtEmail;
+    QLabel *lblAnnoRit, *lblAnnoRic, *lblDataRit, *lblOraRit, *lblDataRic, *lblOraRic, *lblPosizione, *panInfo;
+    QPushButton *cmdNuovo, *cmdSalva, *cmdTrova, *cmdEsporta, *cmdAnteprima, *cmdStampa, *cmdPrimo, *cmdIndietro,
+        *cmdAvanti, *cmdUltimo, *cmdRiepGiornaliero, *cmdRiepMensile, *cmdRiepAnnuale, *cmdGuida, *cmdEsci;
+    ClickLabel *cmdEmail, *impVeicolo, *impCliente, *btnCodFisc, *impRitiro, *impRiconsegna;
+
+    // The inputs in the order of the Enter chain.
+    std::vector<QWidget *> Ingressi() const;
+    std::vector<QComboBox *> CampiData() const;
+
+public Q_SLOTS:
+    void FormShow() override;
+    void FormClose() override;
+    void btnApriClick();
+    void imgGuidaClick();
+    void imgEsciClick();
+    void cmdEsciClick();
+    void cmdNuovoClick();
+    void cmdSalvaClick();
+    void cmdTrovaClick();
+    void cmdEsportaClick();
+    void cmdAnteprimaClick();
+    void cmdStampaClick();
+    void cmdPrimoClick();
+    void cmdIndietroClick();
+    void cmdAvantiClick();
+    void cmdUltimoClick();
+    void cmdRiepGiornalieroClick();
+    void cmdRiepMensileClick();
+    void cmdRiepAnnualeClick();
+    void cmdEmailClick();
+    void impVeicoloClick();
+    void impClienteClick();
+    void btnCodFiscClick();
+    void impRitiroClick();
+    void impRiconsegnaClick();
+
+private:
+    std::unique_ptr<Registro> m_registro;
+    void PulisciScheda();
 };
 
 extern TfrmPrenotazioni *frmPrenotazioni;
+
+// The Italian month names, January first.
+const QStringList &NomiMesi();

@@ -128,7 +128,7 @@ bool Registro::Salva()
                    TMsgDlgType::mtInformation);
         } else {
             m_pos->setText(QString::number(a.Append(r)));
-            Avviso(QStringLiteral("La scheda corrente è stata inserita in archivio."), TMsgDlgType::mtInformation);
+            Avviso(m_inserita, TMsgDlgType::mtInformation);
         }
         return true;
     } catch (const EInOutError &) {

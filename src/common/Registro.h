@@ -36,6 +36,8 @@ public:
     void SetPrimaDelSalvataggio(std::function<void(QByteArray &)> f) { m_prima = std::move(f); }
 
     int Posizione() const;
+    // The information shown after an append, where a register words it its own way.
+    void SetMessaggioInserimento(const QString &text) { m_inserita = text; }
 
 private:
     QWidget *m_form;
@@ -46,6 +48,7 @@ private:
     QStringList m_allegati;
     std::function<void(const QByteArray &)> m_dopo;
     std::function<void(QByteArray &)> m_prima;
+    QString m_inserita = QStringLiteral("La scheda corrente è stata inserita in archivio.");
 
     void mostra(const QByteArray &record, int n);
 };

@@ -1,5 +1,7 @@
 #include "common/SchedaForm.h"
 #include "common/Layout.h"
+#include "common/Tasti.h"
+#include "common/Testo.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -57,10 +59,34 @@ QComboBox *ComboModificabile(QWidget *parent, const QString &name, const QString
     return c;
 }
 
+void DeselezionaCombo(QComboBox *combo)
+{
+    const QString text = combo->currentText();
+    combo->setCurrentIndex(-1);
+    combo->setEditText(text);
+}
+
 void SvuotaCombo(QComboBox *combo)
 {
     combo->setCurrentIndex(-1);
     combo->setEditText(QString());
+}
+
+void SoloDaLista(QComboBox *combo)
+{
+    OnKeyDown(combo, [combo](int &key, QChar &ch, Qt::KeyboardModifiers) {
+        if (IsEnter(key) || key == Qt::Key_Left || key == Qt::Key_Right)
+            return;
+        if (key == Qt::Key_Backspace || key == Qt::Key_Delete)
+            combo->setEditText(QString());
+        key = 0;
+        ch = QChar();
+    });
+    OnFocus(combo, [combo] { DeselezionaCombo(combo); },
+            [combo] {
+                if (combo->findText(Trim(combo->currentText()), Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+                    combo->setEditText(QString());
+            });
 }
 
 const QStringList &TipiVeicolo()

@@ -21,8 +21,14 @@ QGroupBox *Sezione(QWidget *parent, const QString &title, const std::vector<Riga
                    QLabel *panInfo, int labelWidth = 200);
 // A combo edit with its list, accepting any typed text, with no item selected.
 QComboBox *ComboModificabile(QWidget *parent, const QString &name, const QStringList &items);
+// No list item selected; the text stays (done when the combo is about to take the focus).
+void DeselezionaCombo(QComboBox *combo);
 // Empties a combo edit and its selection.
 void SvuotaCombo(QComboBox *combo);
+
+// A combo edit whose value comes only from its list: nothing can be typed,
+// Backspace and Delete empty it, and a text that is not an item goes on leaving.
+void SoloDaLista(QComboBox *combo);
 
 // The lists the vehicle fields offer.
 const QStringList &TipiVeicolo();

@@ -144,14 +144,19 @@ void MaiuscoleAZ(QLineEdit *edit)
     });
 }
 
-void MaiuscoleTrim(QLineEdit *edit)
+void RiscriviDigitando(QLineEdit *edit, std::function<QString(const QString &)> rewrite)
 {
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString &t) {
-        const QString u = Trim(UpperAZ(t));
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, rewrite](const QString &t) {
+        const QString u = rewrite(t);
         if (u != t) {
             const int pos = std::min<int>(edit->cursorPosition(), u.size());
             edit->setText(u);
             edit->setCursorPosition(pos);
         }
     });
+}
+
+void MaiuscoleTrim(QLineEdit *edit)
+{
+    RiscriviDigitando(edit, [](const QString &t) { return Trim(UpperAZ(t)); });
 }

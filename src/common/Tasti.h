@@ -35,5 +35,7 @@ void CatenaInvio(const std::vector<QWidget *> &chain);
 void MaiuscoleAZ(QLineEdit *edit);
 
 bool IsEnter(int key);
-// At every typed change the text becomes its trimmed, upper-cased form (IBAN).
+// At every typed change the text is replaced by rewrite(text).
+void RiscriviDigitando(QLineEdit *edit, std::function<QString(const QString &)> rewrite);
+// At every typed change the text becomes its trimmed, upper-cased form (IBAN, plate).
 void MaiuscoleTrim(QLineEdit *edit);

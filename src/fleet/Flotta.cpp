@@ -207,7 +207,7 @@ TfrmFlotta::TfrmFlotta(QWidget *owner) : TForm(owner)
             txtCodFisc->setText(u);
     });
     for (QComboBox *c : {txtVeicolo, txtAlimentazione, txtStato})
-        OnFocus(c, [c] { c->setCurrentIndex(-1); }, nullptr);
+        OnFocus(c, [c] { DeselezionaCombo(c); }, nullptr);
 
     m_registro = std::make_unique<Registro>(this, TRecAutomezzo::Fields(), int(sizeof(TRecAutomezzo)),
                                             [] { return ArchivioFlotta(); }, lblPosizione);
@@ -316,11 +316,7 @@ void TfrmFlotta::cmdAvantiClick() { m_registro->Avanti(); }
 void TfrmFlotta::cmdUltimoClick() { m_registro->Ultimo(); }
 void TfrmFlotta::impAutomezzoClick() { ApriModale<TfrmTrovaClienti>(this, Tag::flotta); }
 
-void TfrmFlotta::btnCodFiscClick()
-{
-    const QString code = Trim(txtCodFisc->text());
-    ApriControllo(this, !code.isEmpty() && SoloCifre(code) ? Dialogo::PartitaIva : Dialogo::CodFisc, code);
-}
+void TfrmFlotta::btnCodFiscClick() { ApriControlloCodice(this, txtCodFisc->text()); }
 
 void TfrmFlotta::txtLitroExit()
 {

@@ -160,7 +160,7 @@ TfrmTariffario::TfrmTariffario(QWidget *owner) : TForm(owner)
     OnFocus(txtImporto, nullptr, [this] { txtImportoExit(); });
     OnFocus(txtPrezzoList, nullptr, [this] { txtPrezzoListExit(); });
     for (QComboBox *c : {txtTariffa, txtVeicolo, txtClasse, txtAlimentazione})
-        OnFocus(c, [c] { c->setCurrentIndex(-1); }, nullptr);
+        OnFocus(c, [c] { DeselezionaCombo(c); }, nullptr);
     MaiuscoleTrim(txtIban);
 
     m_registro = std::make_unique<Registro>(this, TRecTariffa::Fields(), int(sizeof(TRecTariffa)),

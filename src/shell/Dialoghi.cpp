@@ -35,3 +35,9 @@ void ApriControllo(QWidget *caller, Dialogo which, const QString &text)
     SetControlText(Control(dlg.get(), edit), Trim(text));
     dlg->ShowModal();
 }
+
+void ApriControlloCodice(QWidget *caller, const QString &text)
+{
+    const QString code = Trim(text);
+    ApriControllo(caller, !code.isEmpty() && SoloCifre(code) ? Dialogo::PartitaIva : Dialogo::CodFisc, code);
+}

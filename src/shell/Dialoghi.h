@@ -12,3 +12,5 @@ void ApriAllegati(QWidget *caller, const QString &tag);
 enum class Dialogo { CodFisc, PartitaIva, Carta, Iban };
 // Opens a check dialog with the field's trimmed text; nothing is written back.
 void ApriControllo(QWidget *caller, Dialogo which, const QString &text);
+// The fiscal-code check button: a code of digits only is a VAT number.
+void ApriControlloCodice(QWidget *caller, const QString &text);

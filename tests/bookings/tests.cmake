@@ -1,0 +1,1 @@
+trivanta_test(test_bookings GUI bookings/test_prenotazioni.cpp)
