@@ -222,7 +222,7 @@ TfrmPrenotazioni::TfrmPrenotazioni(QWidget *owner) : TForm(owner)
         TestoDiStato(g, panInfo, QString());
         return g;
     };
-    auto sezione = [&](const QString &title, QWidget *a, QWidget *b, const std::vector<RigaScheda> &rows) {
+    auto sezione = [&](const QString &title, QWidget *a, QWidget *b, const std::vector<RigaSezione> &rows) {
         auto *s = new QWidget(panContainer);
         s->setAutoFillBackground(true);
         s->setStyleSheet(QStringLiteral("background: white;"));
@@ -424,10 +424,8 @@ void TfrmPrenotazioni::cmdSalvaClick()
         const QString t = Trim(ControlText(c.campo));
         const bool manca = c.dueCifre ? t.size() < 2 : t.isEmpty();
         if (manca) {
-            Avviso(QStringLiteral("Attenzione: per salvare la scheda è necessario indicare ") + QString::fromUtf8(c.testo)
-                       + (c.dueCifre ? QStringLiteral(" usando due cifre.") : QStringLiteral(".")),
-                   TMsgDlgType::mtWarning);
-            c.campo->setFocus();
+            AvvisoCampoRichiesto(c.campo, QString::fromUtf8(c.testo)
+                                              + (c.dueCifre ? QStringLiteral(" usando due cifre.") : QStringLiteral(".")));
             return;
         }
     }

@@ -157,6 +157,8 @@ public:
     {
         if (e->type() == QEvent::Enter)
             m_pan->setText(m_text);
+        else if (e->type() == QEvent::Leave && !m_text.isEmpty())
+            m_pan->clear();
         return false;
     }
 private:

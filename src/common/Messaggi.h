@@ -23,6 +23,7 @@ inline const QString planning = QStringLiteral("planning");
 inline const QString fatture = QStringLiteral("fatture");
 inline const QString riepilogo = QStringLiteral("riepilogo");
 inline const QString statistiche = QStringLiteral("statistiche");
+inline const QString nsc_datainizio = QStringLiteral("nsc_datainizio"), nsc_datafine = QStringLiteral("nsc_datafine"), ncc_datainizio = QStringLiteral("ncc_datainizio"), ncc_datafine = QStringLiteral("ncc_datafine"), dataddt = QStringLiteral("dataddt"), fatturexml_data = QStringLiteral("fatturexml_data"), fatturexml_dataddt = QStringLiteral("fatturexml_dataddt");
 } // namespace Tag
 
 // The product's name as captions show it.

@@ -19,6 +19,10 @@ Registro::Registro(QWidget *form, const FieldList &fields, int recordSize, std::
                    QLabel *lblPosizione)
     : m_form(form), m_fields(fields), m_size(recordSize), m_path(std::move(path)), m_pos(lblPosizione)
 {
+    // The attachments, where the record has them, go with a duplicate.
+    for (const auto &f : fields)
+        if (f.control.startsWith(QLatin1String("lblFile")) || f.control.startsWith(QLatin1String("lblDesc")))
+            m_allegati << f.control;
 }
 
 int Registro::Posizione() const
@@ -158,6 +162,22 @@ void Registro::Duplica(QWidget *focus)
     Avviso(QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
                           "Al termine premere Salva per inserire la scheda in archivio."),
            TMsgDlgType::mtInformation);
+}
+
+void AvvisoCampoRichiesto(QWidget *campo, const QString &cosa)
+{
+    Avviso(QStringLiteral("Attenzione: per salvare la scheda è necessario indicare ") + cosa, TMsgDlgType::mtWarning);
+    campo->setFocus();
+}
+
+bool CampiRichiesti(std::initializer_list<std::pair<QWidget *, QString>> campi)
+{
+    for (const auto &[campo, cosa] : campi)
+        if (Trim(ControlText(campo)).isEmpty()) {
+            AvvisoCampoRichiesto(campo, cosa + u'.');
+            return false;
+        }
+    return true;
 }
 
 bool ImportiCheStanno(std::initializer_list<std::pair<QLineEdit *, QString>> importi, int decimali)

@@ -28,8 +28,6 @@ public:
     bool Salva();
     // Keeps the inputs as a new record; the attachments and the position go.
     void Duplica(QWidget *focus);
-    // The attachment labels emptied by a duplicate.
-    void SetAllegati(const QStringList &labelNames) { m_allegati = labelNames; }
     // Called after a record has been shown (for what a form adds by hand).
     void SetDopoCaricamento(std::function<void(const QByteArray &)> f) { m_dopo = std::move(f); }
     // Fills what a form adds by hand into the record about to be written.
@@ -57,6 +55,11 @@ private:
 // naming the field, an amount whose text would not fit its field.
 class QLineEdit;
 bool ImportiCheStanno(std::initializer_list<std::pair<QLineEdit *, QString>> importi, int decimali);
+
+// The first field of the list left empty gets "Attenzione: per salvare la scheda
+// è necessario indicare " + what + "." and the focus; false then.
+bool CampiRichiesti(std::initializer_list<std::pair<QWidget *, QString>> campi);
+void AvvisoCampoRichiesto(QWidget *campo, const QString &cosa);
 
 // A notice as the register forms show it: OK and Cancel, the answer ignored.
 void Avviso(const QString &text, TMsgDlgType kind);

@@ -36,7 +36,7 @@ QWidget *BarraStato(QWidget *parent, QLabel *panInfo)
     return status;
 }
 
-QGroupBox *Sezione(QWidget *parent, const QString &title, const std::vector<RigaScheda> &rows, QLabel *panInfo,
+QGroupBox *Sezione(QWidget *parent, const QString &title, const std::vector<RigaSezione> &rows, QLabel *panInfo,
                    int labelWidth)
 {
     auto *g = SectionPanel(parent, title);

@@ -16,8 +16,8 @@ QWidget *GruppoComandi(QWidget *parent, std::initializer_list<QWidget *> command
 // The blue status bar holding panInfo (white Tahoma 12).
 QWidget *BarraStato(QWidget *parent, QLabel *panInfo);
 // A white section: a caption and "label: input" rows, each input in its focus frame.
-using RigaScheda = std::pair<QString, QWidget *>;
-QGroupBox *Sezione(QWidget *parent, const QString &title, const std::vector<RigaScheda> &rows,
+using RigaSezione = std::pair<QString, QWidget *>;
+QGroupBox *Sezione(QWidget *parent, const QString &title, const std::vector<RigaSezione> &rows,
                    QLabel *panInfo, int labelWidth = 200);
 // A combo edit with its list, accepting any typed text, with no item selected.
 QComboBox *ComboModificabile(QWidget *parent, const QString &name, const QStringList &items);

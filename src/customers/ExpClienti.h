@@ -1,9 +1,14 @@
 #pragma once
-#include "shell/Navigazione.h"
+#include "common/EsportazioneExcel.h"
 
-class TfrmExpClienti : public TDialogo {
+// The customer archive in a grid, exported to "Clienti.xls".
+class TfrmExpClienti : public TEsportazioneExcel {
+    Q_OBJECT
 public:
     explicit TfrmExpClienti(QWidget *owner = nullptr);
+
+public Q_SLOTS:
+    void cmdGuidaClick() override;
 };
 
 extern TfrmExpClienti *frmExpClienti;

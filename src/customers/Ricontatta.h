@@ -1,9 +1,20 @@
 #pragma once
-#include "shell/Navigazione.h"
+#include "common/ListaSchede.h"
+#include "customers/Clienti.h"
 
-class TfrmRicontatta : public TDialogo {
+// The customers to call back, each with its pending issues; a double click
+// shows the customer in the customer form.
+class TfrmRicontatta : public TElencoDi<TRecCliente> {
+    Q_OBJECT
 public:
     explicit TfrmRicontatta(QWidget *owner = nullptr);
+
+public Q_SLOTS:
+    void FormShow() override;
+
+protected:
+    QString RigaScheda(const TRecCliente &r) const override;
+    void ConsegnaScheda(const TRecCliente &r, int numero) override;
 };
 
 extern TfrmRicontatta *frmRicontatta;

@@ -1,9 +1,19 @@
 #pragma once
-#include "shell/Navigazione.h"
+#include "common/ListaSchede.h"
+#include "customers/Clienti.h"
 
-class TfrmTrovaClienti : public TDialogo {
+// The customer search and the customer picker of every form that takes a customer.
+class TfrmTrovaClienti : public TCercaDi<TRecCliente> {
+    Q_OBJECT
 public:
     explicit TfrmTrovaClienti(QWidget *owner = nullptr);
+
+    QLineEdit *txtCognome, *txtDitta, *txtPartitaIva, *txtCodFisc, *txtComuneRes, *txtNumPat, *txtConducente,
+        *txtCodiceDest, *txtQuestioni, *txtNote;
+
+protected:
+    QString RigaScheda(const TRecCliente &r) const override;
+    void ConsegnaScheda(const TRecCliente &r, int numero) override;
 };
 
 extern TfrmTrovaClienti *frmTrovaClienti;

@@ -5,6 +5,8 @@ list(APPEND FORMS_SOURCES
   src/customers/Ricontatta.cpp
   src/customers/ExpClienti.h
   src/customers/ExpClienti.cpp
+  src/customers/SchedaCliente.h
+  src/customers/SchedaCliente.cpp
   src/customers/TrovaClienti.h
   src/customers/TrovaClienti.cpp
 )

@@ -1,11 +1,24 @@
 #pragma once
 #include "shell/Navigazione.h"
+#include "common/CampiModulo.h"
+#include "common/Layout.h"
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 
-class TfrmPreventivi : public TModulo {
+class TfrmPreventivi : public TModulo, public CampiClienteDocumento {
+    Q_OBJECT
 public:
     explicit TfrmPreventivi(QWidget *owner = nullptr);
-    QLabel *lblFile;
+    QPushButton *cmdNumerazione, *btnLogo;
 
+public Q_SLOTS:
+    void cmdNumerazioneClick();
+    void impClienteClick();
+    void btnLogoClick();
+
+public:
+    QLabel *lblFile;
 };
 
 extern TfrmPreventivi *frmPreventivi;

@@ -211,8 +211,6 @@ TfrmFlotta::TfrmFlotta(QWidget *owner) : TForm(owner)
 
     m_registro = std::make_unique<Registro>(this, TRecAutomezzo::Fields(), int(sizeof(TRecAutomezzo)),
                                             [] { return ArchivioFlotta(); }, lblPosizione);
-    m_registro->SetAllegati({QStringLiteral("lblFile01"), QStringLiteral("lblFile02"), QStringLiteral("lblFile03"),
-                             QStringLiteral("lblDesc01"), QStringLiteral("lblDesc02"), QStringLiteral("lblDesc03")});
 
     const std::pair<QPushButton *, void (TfrmFlotta::*)()> handlers[] = {
         {cmdNuovo, &TfrmFlotta::cmdNuovoClick}, {cmdDuplica, &TfrmFlotta::cmdDuplicaClick},
@@ -255,20 +253,11 @@ void TfrmFlotta::cmdAllegaClick() { ApriAllegati(this, Tag::flotta); }
 
 void TfrmFlotta::cmdSalvaClick()
 {
-    const std::pair<QWidget *, const char *> richiesti[] = {
-        {txtVeicolo, "il tipo di veicolo"},
-        {txtMarca, "la marca del veicolo"},
-        {txtModello, "il modello del veicolo"},
-        {txtTarga, "la targa del veicolo"},
-    };
-    for (const auto &[input, what] : richiesti)
-        if (Trim(ControlText(input)).isEmpty()) {
-            Avviso(QStringLiteral("Attenzione: per salvare la scheda è necessario indicare ") + QString::fromUtf8(what)
-                       + u'.',
-                   TMsgDlgType::mtWarning);
-            input->setFocus();
-            return;
-        }
+    if (!CampiRichiesti({{txtVeicolo, QStringLiteral("il tipo di veicolo")},
+                         {txtMarca, QStringLiteral("la marca del veicolo")},
+                         {txtModello, QStringLiteral("il modello del veicolo")},
+                         {txtTarga, QStringLiteral("la targa del veicolo")}}))
+        return;
     m_registro->Salva();
 }
 

@@ -6,6 +6,7 @@
 #include "common/Numeri.h"
 #include "common/Tasti.h"
 #include "common/Testo.h"
+#include "shell/ErroriFile.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -141,10 +142,7 @@ void TfrmAliquoteIva::btnApplicaClick()
             ini.WriteString(QStringLiteral("Aliquote IVA"), QStringLiteral("Aliquota %1").arg(i + 1),
                             Trim(txtIva(i)->text()));
     } catch (const EInOutError &) {
-        MessageDlg(QStringLiteral("Attenzione: impossibile scrivere il file ") + FileFatturazione()
-                       + QStringLiteral(". Accertarsi di possedere i privilegi di scrittura nella cartella di "
-                                        "installazione del programma."),
-                   TMsgDlgType::mtError, mbOK);
+        MessageDlg(ErroreScrittura(FileFatturazione()), TMsgDlgType::mtError, mbOK);
         return;
     }
     Close();

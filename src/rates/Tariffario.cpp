@@ -115,7 +115,7 @@ TfrmTariffario::TfrmTariffario(QWidget *owner) : TForm(owner)
     // Six sections in two columns.
     struct Campo { QWidget *input; const char *label; };
     auto section = [&](const QString &title, std::initializer_list<Campo> campi) {
-        std::vector<RigaScheda> rows;
+        std::vector<RigaSezione> rows;
         for (const auto &c : campi) {
             QWidget *box = Cornice(c.input);
             if (c.input == txtIban)
@@ -165,8 +165,6 @@ TfrmTariffario::TfrmTariffario(QWidget *owner) : TForm(owner)
 
     m_registro = std::make_unique<Registro>(this, TRecTariffa::Fields(), int(sizeof(TRecTariffa)),
                                             [] { return ArchivioTariffario(); }, lblPosizione);
-    m_registro->SetAllegati({QStringLiteral("lblFile01"), QStringLiteral("lblFile02"), QStringLiteral("lblFile03"),
-                             QStringLiteral("lblDesc01"), QStringLiteral("lblDesc02"), QStringLiteral("lblDesc03")});
 
     connect(cmdNuovo, &QPushButton::clicked, this, &TfrmTariffario::cmdNuovoClick);
     connect(cmdDuplica, &QPushButton::clicked, this, &TfrmTariffario::cmdDuplicaClick);
@@ -214,21 +212,12 @@ void TfrmTariffario::cmdDuplicaClick() { m_registro->Duplica(txtTariffa); }
 
 void TfrmTariffario::cmdSalvaClick()
 {
-    const std::pair<QWidget *, const char *> richiesti[] = {
-        {txtTariffa, "il tipo di tariffa"},
-        {txtDescrizione, "la descrizione della tariffa"},
-        {txtCodice, "il codice della tariffa"},
-        {txtListino, "il nome del listino di appartenenza della tariffa"},
-        {txtDescList, "la descrizione della tariffa da riportare in listino"},
-    };
-    for (const auto &[input, what] : richiesti)
-        if (Trim(ControlText(input)).isEmpty()) {
-            Avviso(QStringLiteral("Attenzione: per salvare la scheda è necessario indicare ") + QString::fromUtf8(what)
-                       + u'.',
-                   TMsgDlgType::mtWarning);
-            input->setFocus();
-            return;
-        }
+    if (!CampiRichiesti({{txtTariffa, QStringLiteral("il tipo di tariffa")},
+                         {txtDescrizione, QStringLiteral("la descrizione della tariffa")},
+                         {txtCodice, QStringLiteral("il codice della tariffa")},
+                         {txtListino, QStringLiteral("il nome del listino di appartenenza della tariffa")},
+                         {txtDescList, QStringLiteral("la descrizione della tariffa da riportare in listino")}}))
+        return;
     if (!ImportiCheStanno({{txtImporto, QStringLiteral("Importo unitario")},
                                  {txtPrezzoList, QStringLiteral("Prezzo in listino")}}, 4))
         return;

@@ -1,8 +1,235 @@
 #include "shell/AllegaCartella.h"
+#include "common/AppDir.h"
+#include "common/Artwork.h"
+#include "common/Messaggi.h"
+#include "common/Record.h"
+#include "common/Testo.h"
+#include "contracts/ContrattiNCC.h"
+#include "contracts/ContrattiNSC.h"
+#include "customers/Clienti.h"
+#include "fines/Multe.h"
+#include "fleet/Flotta.h"
+#include "invoices/FattureXML.h"
+#include "rates/Tariffario.h"
+#include "shell/ComandiDialoghi.h"
+#include "warehouse/Magazzino.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QVBoxLayout>
+#include <cstdio>
+#include <functional>
+#include <utility>
 
 TfrmAllegaCartella *frmAllegaCartella = nullptr;
 
-TfrmAllegaCartella::TfrmAllegaCartella(QWidget *owner)
-    : TDialogo(QStringLiteral(" Allega file"), owner)
+namespace {
+
+constexpr int kCapacita = 250;
+
+// The forms whose attachment labels the dialog fills, by tag.
+const std::pair<const QString &, std::function<QWidget *()>> kDestinazioni[] = {
+    {Tag::clienti, [] { return frmClienti; }},
+    {Tag::flotta, [] { return frmFlotta; }},
+    {Tag::magazzino, [] { return frmMagazzino; }},
+    {Tag::tariffario, [] { return frmTariffario; }},
+    {Tag::contrattinsc, [] { return frmContrattiNSC; }},
+    {Tag::contrattincc, [] { return frmContrattiNCC; }},
+    {Tag::multe, [] { return frmMulte; }},
+    {Tag::fattureXML, [] { return frmFattureXML; }},
+};
+
+QString Numero(int i) { return QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0')); }
+
+// Copies through a temporary file renamed over the target, so a failed copy
+// leaves an earlier copy of the same name whole.
+bool CopiaFile(const QString &origine, const QString &destinazione)
 {
+    const QString tmp = QFileInfo(destinazione).absolutePath() + QStringLiteral("/.copia")
+                        + QString::number(QCoreApplication::applicationPid()) + u'_'
+                        + QFileInfo(destinazione).fileName();
+    QFile::remove(tmp);
+    if (QFile::copy(origine, tmp)
+        && std::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(destinazione).constData()) == 0)
+        return true;
+    QFile::remove(tmp);
+    return false;
 }
+
+} // namespace
+
+QString CartellaAllegati() { return AppDir() + QStringLiteral("Documenti_Allegati/"); }
+
+QString PercorsoAllegato(const QString &nome)
+{
+    QString t = Trim(nome);
+    t = Trim(t.mid(std::max(t.lastIndexOf(u'/'), t.lastIndexOf(u'\\')) + 1));
+    if (t.isEmpty() || t == QLatin1String(".") || t == QLatin1String(".."))
+        return {};
+    return CartellaAllegati() + t;
+}
+
+void CreaEtichetteAllegati(QWidget *form, const std::array<QLabel **, 6> &labels)
+{
+    for (int i = 0; i < 3; ++i) {
+        *labels[i] = HiddenLabel(form, QStringLiteral("lblFile") + Numero(i));
+        *labels[i + 3] = HiddenLabel(form, QStringLiteral("lblDesc") + Numero(i));
+    }
+}
+
+TfrmAllegaCartella::TfrmAllegaCartella(QWidget *owner) : TForm(owner, true)
+{
+    SetCaption(QStringLiteral(" Allega file"));
+    SetFixedBorder();
+    SetClientSize(680, 470);
+    SetGradient(QColor(0x46, 0x82, 0xB4), Qt::white);
+
+    auto *lay = new QVBoxLayout(this);
+    lay->setContentsMargins(16, 12, 16, 12);
+    imgLogo = MakePicture(this, QStringLiteral("imgLogo"),
+                          HeadingPixmap(Glifo::Documento, QStringLiteral("Allega file"),
+                                        {QStringLiteral("Scegli fino a tre documenti da allegare alla scheda: "
+                                                        "ne viene conservata una copia nella cartella "
+                                                        "Documenti_Allegati.")},
+                                        640, 80));
+    imgLogo->setCursor(Qt::ArrowCursor);
+    lay->addWidget(imgLogo, 0, Qt::AlignHCenter);
+
+    QLineEdit **files[] = {&txtFile01, &txtFile02, &txtFile03};
+    QLineEdit **descs[] = {&txtDesc01, &txtDesc02, &txtDesc03};
+    QPushButton **sfoglia[] = {&btnSfoglia01, &btnSfoglia02, &btnSfoglia03};
+    QPushButton **apri[] = {&btnApri01, &btnApri02, &btnApri03};
+    ClickLabel **cancella[] = {&imgCancella01, &imgCancella02, &imgCancella03};
+    void (TfrmAllegaCartella::*sfogliaClick[])() = {&TfrmAllegaCartella::btnSfoglia01Click,
+                                                    &TfrmAllegaCartella::btnSfoglia02Click,
+                                                    &TfrmAllegaCartella::btnSfoglia03Click};
+    void (TfrmAllegaCartella::*apriClick[])() = {&TfrmAllegaCartella::btnApri01Click,
+                                                 &TfrmAllegaCartella::btnApri02Click,
+                                                 &TfrmAllegaCartella::btnApri03Click};
+    void (TfrmAllegaCartella::*cancellaClick[])() = {&TfrmAllegaCartella::imgCancella01Click,
+                                                     &TfrmAllegaCartella::imgCancella02Click,
+                                                     &TfrmAllegaCartella::imgCancella03Click};
+    void (TfrmAllegaCartella::*fileChange[])() = {&TfrmAllegaCartella::txtFile01Change,
+                                                  &TfrmAllegaCartella::txtFile02Change,
+                                                  &TfrmAllegaCartella::txtFile03Change};
+    const QString ordinali[] = {QStringLiteral("1°"), QStringLiteral("2°"), QStringLiteral("3°")};
+
+    auto *panel = Named<QWidget>(this, QStringLiteral("panAllegati"));
+    panel->setAttribute(Qt::WA_StyledBackground);
+    panel->setStyleSheet(QStringLiteral("#panAllegati { background: white; }"));
+    auto *grid = new QGridLayout(panel);
+    grid->setVerticalSpacing(4);
+    for (int i = 0; i < 3; ++i) {
+        const QString n = Numero(i);
+        m_file[i] = *files[i] = MakeEdit(panel, QStringLiteral("txtFile") + n);
+        m_file[i]->setReadOnly(true);
+        m_desc[i] = *descs[i] = MakeEdit(panel, QStringLiteral("txtDesc") + n);
+        m_desc[i]->setMaxLength(kCapacita);
+        *sfoglia[i] = MakeButton(panel, QStringLiteral("btnSfoglia") + n, QStringLiteral("Sfoglia..."));
+        m_apri[i] = *apri[i] = MakeButton(panel, QStringLiteral("btnApri") + n, QStringLiteral("Apri"));
+        m_apri[i]->setEnabled(false);
+        *cancella[i] = MakePicture(panel, QStringLiteral("imgCancella") + n,
+                                   GlifoPixmap(Glifo::Gomma, 22, QColor(0xC0, 0x30, 0x30)));
+        (*cancella[i])->setToolTip(QStringLiteral("Elimina il nome del file allegato."));
+
+        const int r = i * 4;
+        grid->addWidget(new QLabel(QStringLiteral("Nome %1 file allegato:").arg(ordinali[i]), panel), r, 0, 1, 4);
+        grid->addWidget(m_file[i], r + 1, 0);
+        grid->addWidget(*sfoglia[i], r + 1, 1);
+        grid->addWidget(m_apri[i], r + 1, 2);
+        grid->addWidget(*cancella[i], r + 1, 3);
+        grid->addWidget(new QLabel(QStringLiteral("Descrizione %1 file allegato:").arg(ordinali[i]), panel),
+                        r + 2, 0, 1, 4);
+        grid->addWidget(m_desc[i], r + 3, 0, 1, 4);
+        if (i < 2)
+            grid->setRowMinimumHeight(r + 3, 34);
+
+        connect(*sfoglia[i], &QPushButton::clicked, this, sfogliaClick[i]);
+        connect(m_apri[i], &QPushButton::clicked, this, apriClick[i]);
+        connect(*cancella[i], &ClickLabel::clicked, this, cancellaClick[i]);
+        connect(m_file[i], &QLineEdit::textChanged, this, fileChange[i]);
+    }
+    grid->setColumnStretch(0, 1);
+    lay->addWidget(panel, 1);
+
+    btnAnnulla = MakeButton(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"));
+    btnApplica = MakeButton(this, QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"));
+    lay->addLayout(RigaPulsanti({btnAnnulla, btnApplica}));
+    lblMemory = HiddenLabel(this, QStringLiteral("lblMemory"));
+
+    connect(btnApplica, &QPushButton::clicked, this, &TfrmAllegaCartella::btnApplicaClick);
+    connect(btnAnnulla, &QPushButton::clicked, this, &TfrmAllegaCartella::btnAnnullaClick);
+}
+
+void TfrmAllegaCartella::Sfoglia(int i)
+{
+    const QString scelto = Ui().openFileName(this, QStringLiteral("Selezionare il file da allegare:"),
+                                             QStringLiteral("Tutti i file (*.*)"));
+    if (scelto.isEmpty())
+        return;
+    const QString nome = QFileInfo(scelto).fileName();
+    if (Trim(nome).size() > kCapacita) {
+        MessageDlg(QStringLiteral("Attenzione: il nome del file scelto supera i %1 caratteri consentiti. "
+                                  "Rinominare il file prima di allegarlo.").arg(kCapacita),
+                   TMsgDlgType::mtWarning, mbOK);
+        return;
+    }
+    const QString destinazione = CartellaAllegati() + Trim(nome);
+    const QString errore = QStringLiteral("Attenzione: non è stato possibile copiare il file ") + nome
+                           + QStringLiteral(" nella cartella dei documenti allegati.\r\n\r\nIl file non è "
+                                            "stato allegato.");
+    if (!QDir().mkpath(CartellaAllegati())) {
+        MessageDlg(errore, TMsgDlgType::mtError, mbOK);
+        return;
+    }
+    if (QFileInfo::exists(destinazione)
+        && MessageDlg(QStringLiteral("Attenzione: nella cartella dei documenti allegati è presente un file con "
+                                     "lo stesso nome.\r\n\r\nSi vuole sovrascrivere il file esistente?"),
+                      TMsgDlgType::mtConfirmation, mbYes | mbNo)
+               != mrYes) {
+        // The copy already there stays, and the slot names it.
+        m_file[i]->setText(nome);
+        return;
+    }
+    if (!CopiaFile(scelto, destinazione)) {
+        MessageDlg(errore, TMsgDlgType::mtError, mbOK);
+        return;
+    }
+    m_file[i]->setText(nome);
+}
+
+void TfrmAllegaCartella::Apri(int i)
+{
+    const QString percorso = PercorsoAllegato(m_file[i]->text());
+    if (percorso.isEmpty()) {
+        MessageDlg(QStringLiteral("Attenzione: il nome del file allegato non è valido."), TMsgDlgType::mtWarning,
+                   mbOK);
+        return;
+    }
+    TMisc::Open(u'"' + percorso + u'"');
+}
+
+void TfrmAllegaCartella::Cancella(int i) { m_file[i]->clear(); }
+
+void TfrmAllegaCartella::FileCambiato(int i) { m_apri[i]->setEnabled(!Trim(m_file[i]->text()).isEmpty()); }
+
+void TfrmAllegaCartella::btnApplicaClick()
+{
+    const QString tag = Trim(lblMemory->text());
+    for (const auto &[t, destinazione] : kDestinazioni) {
+        if (tag != t)
+            continue;
+        QWidget *form = destinazione();
+        for (int i = 0; i < 3; ++i) {
+            SetControlText(Control(form, QStringLiteral("lblFile") + Numero(i)), Trim(m_file[i]->text()));
+            SetControlText(Control(form, QStringLiteral("lblDesc") + Numero(i)), Trim(m_desc[i]->text()));
+        }
+        Close();
+        return;
+    }
+}
+
+void TfrmAllegaCartella::btnAnnullaClick() { Close(); }

@@ -1,9 +1,63 @@
 #pragma once
-#include "shell/Navigazione.h"
+#include "common/Layout.h"
+#include "platform/Form.h"
 
-class TfrmAllegaCartella : public TDialogo {
+#include <QLineEdit>
+#include <QPushButton>
+#include <array>
+
+// The three attachments of a record: each document is copied into the folder
+// "Documenti_Allegati" when chosen; the names and descriptions go back into
+// the calling form's hidden labels, chosen by the caller's tag.
+class TfrmAllegaCartella : public TForm {
+    Q_OBJECT
 public:
     explicit TfrmAllegaCartella(QWidget *owner = nullptr);
+
+    QLabel *lblMemory;
+    ClickLabel *imgLogo;
+    QLineEdit *txtFile01, *txtFile02, *txtFile03;
+    QLineEdit *txtDesc01, *txtDesc02, *txtDesc03;
+    QPushButton *btnSfoglia01, *btnSfoglia02, *btnSfoglia03;
+    QPushButton *btnApri01, *btnApri02, *btnApri03;
+    ClickLabel *imgCancella01, *imgCancella02, *imgCancella03;
+    QPushButton *btnApplica;
+    QPushButton *btnAnnulla;
+
+public Q_SLOTS:
+    void btnSfoglia01Click() { Sfoglia(0); }
+    void btnSfoglia02Click() { Sfoglia(1); }
+    void btnSfoglia03Click() { Sfoglia(2); }
+    void btnApri01Click() { Apri(0); }
+    void btnApri02Click() { Apri(1); }
+    void btnApri03Click() { Apri(2); }
+    void imgCancella01Click() { Cancella(0); }
+    void imgCancella02Click() { Cancella(1); }
+    void imgCancella03Click() { Cancella(2); }
+    void txtFile01Change() { FileCambiato(0); }
+    void txtFile02Change() { FileCambiato(1); }
+    void txtFile03Change() { FileCambiato(2); }
+    void btnApplicaClick();
+    void btnAnnullaClick();
+
+private:
+    std::array<QLineEdit *, 3> m_file, m_desc;
+    std::array<QPushButton *, 3> m_apri;
+    // Chooses a document for slot i and copies it into the attachment folder.
+    void Sfoglia(int i);
+    // Opens the stored copy of slot i.
+    void Apri(int i);
+    void Cancella(int i);
+    void FileCambiato(int i);
 };
 
 extern TfrmAllegaCartella *frmAllegaCartella;
+
+// The folder of the attached documents, with its trailing separator.
+QString CartellaAllegati();
+// The copy of a stored attachment name: only its file-name part, inside the
+// attachment folder; empty when no file name is left ("", "." or "..").
+QString PercorsoAllegato(const QString &nome);
+// The six hidden labels of a record form that mirror its attachment fields,
+// in the order lblFile01..03, lblDesc01..03.
+void CreaEtichetteAllegati(QWidget *form, const std::array<QLabel **, 6> &labels);

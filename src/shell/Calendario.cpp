@@ -1,8 +1,102 @@
 #include "shell/Calendario.h"
+#include "shell/ComandiDialoghi.h"
+#include "common/Date.h"
+#include "common/Messaggi.h"
+#include "common/Tasti.h"
+#include "contracts/ContrattiNCC.h"
+#include "contracts/ContrattiNSC.h"
+#include "documents/DDT.h"
+#include "invoices/FattureXML.h"
+
+#include <QVBoxLayout>
+#include <functional>
+#include <memory>
+#include <utility>
 
 TfrmCalendario *frmCalendario = nullptr;
 
-TfrmCalendario::TfrmCalendario(QWidget *owner)
-    : TDialogo(QStringLiteral(" Importazione data"), owner)
+namespace {
+
+// The date fields the picker serves, by tag, in the order they are tested.
+const std::pair<const QString &, std::function<QLineEdit *()>> kDestinazioni[] = {
+    {Tag::ncc_datainizio, [] { return frmContrattiNCC->txtDataInizio; }},
+    {Tag::ncc_datafine, [] { return frmContrattiNCC->txtDataFine; }},
+    {Tag::nsc_datainizio, [] { return frmContrattiNSC->txtDataInizio; }},
+    {Tag::nsc_datafine, [] { return frmContrattiNSC->txtDataFine; }},
+    {Tag::dataddt, [] { return frmDDT->txtData; }},
+    {Tag::fatturexml_data, [] { return frmFattureXML->txtData; }},
+    {Tag::fatturexml_dataddt, [] { return frmFattureXML->txtDataDDT; }},
+};
+
+} // namespace
+
+TfrmCalendario::TfrmCalendario(QWidget *owner) : TForm(owner, true)
 {
+    SetCaption(QStringLiteral(" Importazione data"));
+    SetFixedBorder();
+    SetClientSize(253, 294);
+    SetGradient(QColor(0x46, 0x82, 0xB4), Qt::white);
+
+    auto *lay = new QVBoxLayout(this);
+    lay->setContentsMargins(8, 8, 8, 8);
+    lblCampo001 = MakeLabel(this, QStringLiteral("lblCampo001"), QStringLiteral("Importare una data:"));
+    SetFontOf(lblCampo001, QStringLiteral("Verdana"), 10, true);
+    lay->addWidget(lblCampo001);
+    bkgCalendario = Named<QWidget>(this, QStringLiteral("bkgCalendario"));
+    bkgCalendario->setAttribute(Qt::WA_StyledBackground);
+    bkgCalendario->setStyleSheet(QStringLiteral("#bkgCalendario { background: #7C8FA8; }"));
+    auto *bl = new QVBoxLayout(bkgCalendario);
+    bl->setContentsMargins(4, 4, 4, 4);
+    calAppuntamenti = Named<QCalendarWidget>(bkgCalendario, QStringLiteral("calAppuntamenti"));
+    calAppuntamenti->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
+    calAppuntamenti->setFirstDayOfWeek(Qt::Monday);
+    calAppuntamenti->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    calAppuntamenti->setSelectedDate(QDate::currentDate());
+    bl->addWidget(calAppuntamenti);
+    lay->addWidget(bkgCalendario, 1);
+
+    btnAnnulla = MakeButton(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"));
+    btnImportaData = MakeButton(this, QStringLiteral("btnImportaData"), QStringLiteral("Importa"));
+    lay->addLayout(RigaPulsanti({btnAnnulla, btnImportaData}, 114));
+    lblMemory = HiddenLabel(this, QStringLiteral("lblMemory"));
+
+    connect(btnImportaData, &QPushButton::clicked, this, &TfrmCalendario::btnImportaDataClick);
+    connect(btnAnnulla, &QPushButton::clicked, this, &TfrmCalendario::btnAnnullaClick);
+}
+
+void TfrmCalendario::btnImportaDataClick()
+{
+    // The tag is compared exactly as written: an unknown one leaves the dialog open.
+    for (const auto &[tag, campo] : kDestinazioni)
+        if (lblMemory->text() == tag) {
+            campo()->setText(DataInTesto(calAppuntamenti->selectedDate()));
+            Close();
+            return;
+        }
+}
+
+void TfrmCalendario::btnAnnullaClick() { Close(); }
+
+void ApriCalendario(QWidget *owner, const QString &tag)
+{
+    auto dlg = std::make_unique<TfrmCalendario>(owner);
+    dlg->lblMemory->setText(tag);
+    dlg->ShowModal();
+}
+
+void CampoData(QLineEdit *campo, QWidget *owner, const QString &tag, bool invioApre)
+{
+    campo->setReadOnly(true);
+    campo->setAlignment(Qt::AlignCenter);
+    OnKeyDown(campo, [campo, owner, tag, invioApre](int &key, QChar &ch, Qt::KeyboardModifiers) {
+        if (key == Qt::Key_Backspace || key == Qt::Key_Delete) {
+            campo->clear();
+            return;
+        }
+        if (IsEnter(key) && !invioApre)
+            return;
+        key = 0;
+        ch = QChar();
+        ApriCalendario(owner, tag);
+    });
 }

@@ -1,9 +1,34 @@
 #pragma once
-#include "shell/Navigazione.h"
+#include "common/Layout.h"
+#include "platform/Form.h"
 
-class TfrmCalendario : public TDialogo {
+#include <QCalendarWidget>
+#include <QLineEdit>
+#include <QPushButton>
+
+// The date picker: hands the chosen date to the date field that the caller's
+// tag names, as "dd/mm/yyyy".
+class TfrmCalendario : public TForm {
+    Q_OBJECT
 public:
     explicit TfrmCalendario(QWidget *owner = nullptr);
+
+    QLabel *lblMemory;
+    QLabel *lblCampo001;
+    QWidget *bkgCalendario;
+    QCalendarWidget *calAppuntamenti;
+    QPushButton *btnImportaData;
+    QPushButton *btnAnnulla;
+
+public Q_SLOTS:
+    void btnImportaDataClick();
+    void btnAnnullaClick();
 };
 
 extern TfrmCalendario *frmCalendario;
+
+// The picker over the owner with a caller tag, modally.
+void ApriCalendario(QWidget *owner, const QString &tag);
+// A read-only date field: Backspace or Delete empties it, any other key opens
+// the picker with the tag; Enter passes on unless invioApre.
+void CampoData(QLineEdit *campo, QWidget *owner, const QString &tag, bool invioApre = false);

@@ -1,9 +1,50 @@
 #pragma once
-#include "shell/Navigazione.h"
+#include "common/Layout.h"
+#include "platform/Form.h"
 
-class TfrmLogo : public TDialogo {
+#include <QImage>
+#include <QPushButton>
+
+// The company logo "Logo.bmp" drawn on the printed documents: shown, replaced
+// by a chosen picture, blanked or put back to the built-in picture.
+class TfrmLogo : public TForm {
+    Q_OBJECT
 public:
     explicit TfrmLogo(QWidget *owner = nullptr);
+
+    ClickLabel *imgTitolo;
+    ClickLabel *imgLogo;
+    ClickLabel *imgTemp;
+    ClickLabel *imgBianco;
+    ClickLabel *imgEuro;
+    ClickLabel *btnCancLogo;
+    QPushButton *btnSfoglia;
+    QPushButton *btnApplica;
+    QPushButton *btnAnnulla;
+
+    // The picture being edited, as it will be saved.
+    const QImage &Immagine() const { return m_immagine; }
+
+public Q_SLOTS:
+    void FormShow() override;
+    void btnSfogliaClick();
+    void btnApplicaClick();
+    void btnAnnullaClick();
+    void btnCancLogoClick();
+    void imgEuroClick();
+
+private:
+    QImage m_immagine;
+    void Mostra(const QImage &img);
+    // A picture file, or the built-in picture when it cannot be read.
+    void Carica(const QString &path);
 };
 
 extern TfrmLogo *frmLogo;
+
+// The logo file beside the program.
+QString FileLogo();
+// The stored logo; a null image when "Logo.bmp" cannot be read.
+QImage LogoDitta();
+// A logo command: the dialog over the owner.
+void ApriLogo(QWidget *owner);

@@ -1,8 +1,173 @@
 #include "shell/Numerazione.h"
+#include "common/AppDir.h"
+#include "common/Archive.h"
+#include "common/Artwork.h"
+#include "common/IniFile.h"
+#include "common/Messaggi.h"
+#include "common/Numeri.h"
+#include "common/Tasti.h"
+#include "common/Testo.h"
+#include "shell/ErroriFile.h"
+#include "shell/ComandiDialoghi.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <memory>
 
 TfrmNumerazione *frmNumerazione = nullptr;
 
-TfrmNumerazione::TfrmNumerazione(QWidget *owner)
-    : TDialogo(QStringLiteral(" Impostazione inizio numerazione"), owner)
+namespace {
+const QString kChiave = QStringLiteral("Inizio");
+// The general settings file beside the program.
+QString FileTrivanta() { return AppDir() + QStringLiteral("Trivanta.ini"); }
+
+// Notes with a bullet each, on white.
+QPixmap Note(const QStringList &notes, int width, int height)
 {
+    QPixmap pm(width, height);
+    pm.fill(Qt::white);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(11);
+    p.setFont(f);
+    const int step = height / int(notes.size());
+    for (int i = 0; i < notes.size(); ++i) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x46, 0x82, 0xB4));
+        p.drawEllipse(QRectF(6, i * step + 8, 7, 7));
+        p.setPen(Qt::black);
+        p.drawText(QRectF(20, i * step + 3, width - 24, step - 4), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                   notes[i]);
+    }
+    return pm;
 }
+} // namespace
+
+QString SezioneNumerazione(const QString &tag)
+{
+    if (tag == Tag::preventivi)
+        return QStringLiteral("Numerazione Preventivi");
+    if (tag == Tag::ddt)
+        return QStringLiteral("Numerazione Documenti di Trasporto");
+    if (tag == Tag::contrattinsc)
+        return QStringLiteral("Numerazione Contratti NSC");
+    if (tag == Tag::contrattincc)
+        return QStringLiteral("Numerazione Contratti NCC");
+    return {};
+}
+
+QString InizioNumerazione(const QString &tag)
+{
+    const QString v = Trim(IniFile(FileTrivanta()).ReadString(SezioneNumerazione(tag), kChiave, QString()));
+    return v.isEmpty() ? QStringLiteral("1") : v;
+}
+
+void ApriNumerazione(QWidget *owner, const QString &tag, const QString &caption)
+{
+    auto dlg = std::make_unique<TfrmNumerazione>(owner);
+    dlg->lblMemory->setText(tag);
+    dlg->SetCaption(caption);
+    dlg->ShowModal();
+}
+
+TfrmNumerazione::TfrmNumerazione(QWidget *owner) : TForm(owner, true)
+{
+    SetCaption(QStringLiteral(" Impostazione inizio numerazione"));
+    SetFixedBorder();
+    SetClientSize(420, 308);
+    SetGradient(QColor(0x46, 0x82, 0xB4), Qt::white);
+
+    auto *lay = new QVBoxLayout(this);
+    lay->setContentsMargins(16, 12, 16, 12);
+    auto *top = new QHBoxLayout;
+    imgLogo = MakePicture(this, QStringLiteral("imgLogo"), GlifoPixmap(Glifo::Documento, 96));
+    imgBullet01 = MakePicture(
+        this, QStringLiteral("imgBullet01"),
+        Note({QStringLiteral("Usa questa funzione per far partire la numerazione automatica dei "
+                             "documenti da un numero maggiore di 1."),
+              QStringLiteral("La numerazione automatica funziona se si preme \"Nuovo\" prima di "
+                             "compilare il documento.")},
+             271, 106));
+    for (ClickLabel *p : {imgLogo, imgBullet01})
+        p->setCursor(Qt::ArrowCursor);
+    top->addWidget(imgLogo);
+    top->addWidget(imgBullet01);
+    lay->addLayout(top);
+
+    grpNumerazione = Named<QGroupBox>(this, QStringLiteral("grpNumerazione"));
+    grpNumerazione->setTitle(QStringLiteral(" Inizia numerazione da: "));
+    SetFontOf(grpNumerazione, QStringLiteral("Verdana"), 10, true);
+    auto *g = new QHBoxLayout(grpNumerazione);
+    icoMano = MakePicture(grpNumerazione, QStringLiteral("icoMano"), GlifoPixmap(Glifo::Mano, 40, QColor(0x1F, 0x4E, 0x9A)));
+    icoMano->setCursor(Qt::ArrowCursor);
+    txtInizio = MakeEdit(grpNumerazione, QStringLiteral("txtInizio"));
+    txtInizio->setText(QStringLiteral("1"));
+    txtInizio->setAlignment(Qt::AlignCenter);
+    txtInizio->setFixedWidth(120);
+    SetFontOf(txtInizio, QStringLiteral("Verdana"), 12, true);
+    auto *box = new FrameBox(txtInizio, QStringLiteral("effInizio"), grpNumerazione);
+    effInizio = box->frame();
+    g->addStretch();
+    g->addWidget(icoMano);
+    g->addWidget(box);
+    g->addStretch();
+    lay->addWidget(grpNumerazione);
+    lay->addStretch();
+
+    btnAnnulla = MakeButton(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"));
+    btnApplica = MakeButton(this, QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"));
+    lay->addLayout(RigaPulsanti({btnAnnulla, btnApplica}));
+    lblMemory = HiddenLabel(this, QStringLiteral("lblMemory"));
+
+    connect(btnApplica, &QPushButton::clicked, this, &TfrmNumerazione::btnApplicaClick);
+    connect(btnAnnulla, &QPushButton::clicked, this, &TfrmNumerazione::btnAnnullaClick);
+    OnKeyDown(txtInizio, [this](int &key, QChar &ch, Qt::KeyboardModifiers) {
+        if (IsEnter(key)) {
+            btnApplica->setFocus();
+            key = 0;
+            ch = QChar();
+            return;
+        }
+        FiltroCifre(key, ch);
+    });
+    LimiteDigitazione(txtInizio, 5);
+    OnFocus(txtInizio, [this] { txtInizioEnter(); }, [this] { txtInizioExit(); });
+}
+
+void TfrmNumerazione::FormShow()
+{
+    const QString sezione = SezioneNumerazione(Trim(lblMemory->text()));
+    if (!sezione.isEmpty())
+        txtInizio->setText(IniFile(FileTrivanta()).ReadString(sezione, kChiave, QString()));
+    if (Trim(txtInizio->text()).isEmpty())
+        txtInizio->setText(QStringLiteral("1"));
+    txtInizio->setFocus();
+}
+
+void TfrmNumerazione::txtInizioEnter() { effInizio->show(); }
+
+void TfrmNumerazione::txtInizioExit()
+{
+    effInizio->hide();
+    NormalizzaIntero(txtInizio, QStringLiteral("1"));
+}
+
+void TfrmNumerazione::btnApplicaClick()
+{
+    const QString sezione = SezioneNumerazione(Trim(lblMemory->text()));
+    if (!sezione.isEmpty()) {
+        // The value is stored as the field shows it after leaving it.
+        NormalizzaIntero(txtInizio, QStringLiteral("1"));
+        try {
+            IniFile(FileTrivanta()).WriteString(sezione, kChiave, Trim(txtInizio->text()));
+        } catch (const EInOutError &) {
+            MessageDlg(ErroreScrittura(FileTrivanta()), TMsgDlgType::mtError, mbOK);
+            return;
+        }
+    }
+    Close();
+}
+
+void TfrmNumerazione::btnAnnullaClick() { Close(); }

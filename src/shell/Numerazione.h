@@ -1,9 +1,42 @@
 #pragma once
-#include "shell/Navigazione.h"
+#include "common/Layout.h"
+#include "platform/Form.h"
 
-class TfrmNumerazione : public TDialogo {
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+// The number from which the automatic numbering of quotes, transport documents
+// and contracts starts, kept in "Trivanta.ini" by the caller's tag.
+class TfrmNumerazione : public TForm {
+    Q_OBJECT
 public:
     explicit TfrmNumerazione(QWidget *owner = nullptr);
+
+    QLabel *lblMemory;
+    ClickLabel *imgLogo;
+    ClickLabel *imgBullet01;
+    ClickLabel *icoMano;
+    QGroupBox *grpNumerazione;
+    QLineEdit *txtInizio;
+    QWidget *effInizio;
+    QPushButton *btnApplica;
+    QPushButton *btnAnnulla;
+
+public Q_SLOTS:
+    void FormShow() override;
+    void btnApplicaClick();
+    void btnAnnullaClick();
+    void txtInizioEnter();
+    void txtInizioExit();
 };
 
 extern TfrmNumerazione *frmNumerazione;
+
+// The "Trivanta.ini" section of a numbering tag ("preventivi", "ddt",
+// "contrattinsc", "contrattincc"); empty for any other tag.
+QString SezioneNumerazione(const QString &tag);
+// The stored start of a tag's numbering; an empty or missing value gives "1".
+QString InizioNumerazione(const QString &tag);
+// A numbering command: the dialog over the owner with the tag and caption.
+void ApriNumerazione(QWidget *owner, const QString &tag, const QString &caption);

@@ -33,4 +33,12 @@ list(APPEND FORMS_SOURCES
   src/shell/Numerazione.cpp
   src/shell/Calendario.h
   src/shell/Calendario.cpp
+  src/shell/DialogoControllo.h
+  src/shell/DialogoControllo.cpp
+  src/shell/UfficiIva.h
+  src/shell/UfficiIva.cpp
+  src/shell/ErroriFile.h
+  src/shell/ErroriFile.cpp
+  src/shell/ComandiDialoghi.h
+  src/shell/ComandiDialoghi.cpp
 )

@@ -1,8 +1,19 @@
 #include "warehouse/Magazzino.h"
+#include "common/Layout.h"
+#include "common/Messaggi.h"
+#include "shell/AllegaCartella.h"
+#include "shell/ComandiDialoghi.h"
+#include "shell/Dialoghi.h"
 
 TfrmMagazzino *frmMagazzino = nullptr;
 
 TfrmMagazzino::TfrmMagazzino(QWidget *owner)
     : TModulo(QStringLiteral(" Ruzazeru Trivanta Pro 4.0 - Magazzino Prodotti e Servizi"), owner)
 {
+    // The shared dialogs this form opens, and the controls they write into.
+    auto *riga = RigaDialoghi(this);
+    CreaEtichetteAllegati(this, {&lblFile01, &lblFile02, &lblFile03, &lblDesc01, &lblDesc02, &lblDesc03});
+    cmdFile = ComandoIn(riga, this, QStringLiteral("cmdFile"), QStringLiteral("Allega"), &TfrmMagazzino::cmdFileClick);
 }
+
+void TfrmMagazzino::cmdFileClick() { ApriAllegati(this, Tag::magazzino); }

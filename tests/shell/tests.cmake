@@ -1,1 +1,2 @@
 trivanta_test(test_shell GUI shell/test_crypt.cpp shell/test_login.cpp shell/test_menu.cpp)
+trivanta_test(test_dialogs GUI shell/test_dialogs.cpp)

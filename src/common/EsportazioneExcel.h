@@ -1,0 +1,78 @@
+#pragma once
+// The dialog of every archive export: the whole archive in a grid (column 0 the
+// record number, never exported), written on request to a spreadsheet file in
+// the program folder. An export declares only its archive and columns.
+#include "common/FoglioXls.h"
+#include "common/Layout.h"
+#include "common/Record.h"
+#include "platform/Form.h"
+
+#include <QLabel>
+#include <QTableWidget>
+#include <vector>
+
+struct ColonnaEsportazione {
+    QString nome;            // "colCliente"
+    QString intestazione;    // header on screen and in the file
+    int larghezzaGriglia;
+    int larghezzaFile;
+    bool modificabile;       // editable in the grid (the archive never changes)
+    QStringList campi;       // record fields, each trimmed
+    QString modello = {};    // "%1 %2" style; empty: the fields joined by one blank
+};
+
+struct DefinizioneEsportazione {
+    QString caption;
+    QString archivio;        // file name in the program folder ("Clienti.pro")
+    const FieldList *campi;  // the record's field list
+    int dimensioneRecord;
+    QString file;            // "Clienti.xls"
+    QString foglio;          // sheet name
+    std::vector<ColonnaEsportazione> colonne;
+};
+
+class TEsportazioneExcel : public TForm {
+    Q_OBJECT
+public:
+    TEsportazioneExcel(const DefinizioneEsportazione &definizione, QWidget *owner = nullptr);
+
+    QWidget *panContainer;
+    QWidget *shpSfondo;
+    ClickLabel *imgLogo;
+    ClickLabel *cmdEsporta;
+    ClickLabel *cmdGuida;
+    ClickLabel *cmdEsci;
+    QTableWidget *grdRecords;
+    QWidget *shpInfo;
+    QLabel *panInfo;
+
+    // True when the grid holds the whole archive.
+    bool GrigliaCompleta() const { return m_completa; }
+
+public Q_SLOTS:
+    void FormShow() override;
+    void cmdEsportaClick();
+    virtual void cmdGuidaClick() = 0;
+    void cmdEsciClick();
+    void cmdEsportaMouseMove();
+    void cmdGuidaMouseMove();
+    void cmdEsciMouseMove();
+    void FormMouseMove();
+
+protected:
+    // The archive read by the grid; the program folder's file unless overridden.
+    virtual QString PercorsoArchivio() const;
+
+private:
+    struct Sorgente {
+        std::vector<const FieldInfo *> campi;
+        QString modello;
+    };
+    DefinizioneEsportazione m_def;
+    std::vector<Sorgente> m_sorgenti;
+    bool m_completa = true;
+
+    void riempi(const std::vector<QByteArray> &records);
+    // The text of a record's cell for grid column k (1-based), as the grid shows it.
+    QString cella(const QByteArray &record, int k) const;
+};

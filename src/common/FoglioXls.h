@@ -1,0 +1,39 @@
+#pragma once
+// The spreadsheet file every export writes: an HTML table that spreadsheet
+// programs open as a workbook of one sheet, on one line, in Windows-1252.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class QTableWidget;
+
+struct ColonnaXls {
+    QString intestazione;
+    int larghezza;
+};
+
+// A cell text as the file holds it: "&", "<", ">" and '"' as entities, every
+// blank after the first of a run as a reference (HTML folds runs of blanks),
+// control characters and characters Windows-1252 lacks as numeric references.
+QString TestoCella(const QString &text);
+
+// The whole file: the sheet name, the header row, then one row per entry of
+// righe, each cell trimmed. Every data cell is marked as text, so that a
+// spreadsheet keeps "0012" or "=1+1" as typed.
+QByteArray FoglioXls(const QString &foglio, const std::vector<ColonnaXls> &colonne,
+                     const std::vector<QStringList> &righe);
+
+// The rows of a grid whose column 0 is the running number: columns 1..count.
+std::vector<QStringList> RigheGriglia(const QTableWidget *grid, int colonne);
+
+// The export command of every grid: asks before writing, writes the file in the
+// program folder through a temporary file, reports a failure, then offers to
+// open it. True when the file was written.
+bool EsportaGriglia(const QTableWidget *grid, const QString &nomeFile, const QString &foglio,
+                    const std::vector<ColonnaXls> &colonne);
+
+// The messages of the export.
+QString DomandaEsportazione();
+QString EsportazioneRiuscita();
+QString ErroreEsportazione();

@@ -1,0 +1,550 @@
+#include "common/ListaSchede.h"
+#include "common/AppDir.h"
+#include "common/Archive.h"
+#include "common/Date.h"
+#include "common/Tasti.h"
+
+#include <QFile>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+bool primaDi(const VoceElenco &a, const VoceElenco &b) { return ConfrontaRighe(a.testo, b.testo) < 0; }
+
+constexpr double kAltezzaRiga = 12.822;
+const QColor kGrigioArdesia(0x70, 0x80, 0x90);
+
+QLabel *Istruzione(QWidget *parent, const QString &testo)
+{
+    auto *l = new QLabel(testo, parent);
+    l->setWordWrap(true);
+    return l;
+}
+
+QWidget *Pannello(QWidget *parent, const QString &nome)
+{
+    auto *p = Named<QWidget>(parent, nome);
+    p->setFixedSize(833, 529);
+    p->setAutoFillBackground(true);
+    QPalette pal = p->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    p->setPalette(pal);
+    return p;
+}
+
+} // namespace
+
+// ---- the list ---------------------------------------------------------------
+
+ModelloElenco::ModelloElenco(QObject *parent)
+    : QAbstractListModel(parent), m_font(QStringLiteral("Courier New"), 12)
+{
+    m_font.setStyleHint(QFont::TypeWriter);
+}
+
+int ModelloElenco::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_voci.size());
+}
+
+QVariant ModelloElenco::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= int(m_voci.size()))
+        return {};
+    switch (role) {
+    case Qt::DisplayRole: return m_voci[std::size_t(index.row())].testo;
+    case Qt::FontRole: return m_font;
+    case Qt::ForegroundRole: return QColor(Qt::black);
+    case Qt::SizeHintRole:
+        if (m_larghezza > 0)
+            return QSize(m_larghezza, QFontMetrics(m_font).height() + 2);
+        return {};
+    default: return {};
+    }
+}
+
+void ModelloElenco::Imposta(std::vector<VoceElenco> voci)
+{
+    beginResetModel();
+    m_voci = std::move(voci);
+    std::stable_sort(m_voci.begin(), m_voci.end(), primaDi);
+    endResetModel();
+}
+
+int ModelloElenco::Aggiungi(VoceElenco voce)
+{
+    const auto it = std::upper_bound(m_voci.begin(), m_voci.end(), voce, primaDi);
+    const int row = int(it - m_voci.begin());
+    beginInsertRows(QModelIndex(), row, row);
+    m_voci.insert(it, std::move(voce));
+    endInsertRows();
+    return row;
+}
+
+void ModelloElenco::Svuota()
+{
+    beginResetModel();
+    m_voci.clear();
+    endResetModel();
+}
+
+void ModelloElenco::SetLarghezza(int pixels)
+{
+    beginResetModel();
+    m_larghezza = pixels;
+    endResetModel();
+}
+
+void ModelloElenco::SetFont(const QFont &font)
+{
+    beginResetModel();
+    m_font = font;
+    endResetModel();
+}
+
+TElenco::TElenco(QWidget *parent) : QListView(parent), m_modello(new ModelloElenco(this))
+{
+    setModel(m_modello);
+    setUniformItemSizes(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+QStringList TElenco::Righe() const
+{
+    QStringList r;
+    r.reserve(Count());
+    for (int i = 0; i < Count(); ++i)
+        r << Testo(i);
+    return r;
+}
+
+int TElenco::ItemIndex() const
+{
+    const QModelIndex i = currentIndex();
+    return i.isValid() && selectionModel()->isSelected(i) ? i.row() : -1;
+}
+
+void TElenco::SetItemIndex(int i)
+{
+    if (i < 0 || i >= Count()) {
+        clearSelection();
+        setCurrentIndex(QModelIndex());
+        return;
+    }
+    const QModelIndex index = m_modello->index(i);
+    setCurrentIndex(index);
+    selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
+    scrollTo(index);
+}
+
+void TElenco::Imposta(std::vector<VoceElenco> voci) { m_modello->Imposta(std::move(voci)); }
+
+void TElenco::Svuota() { m_modello->Svuota(); }
+
+void TElenco::MostraBarre()
+{
+    m_modello->SetLarghezza(1600);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+void AggiungiVoce(TElenco *lista, const QString &testo, int record)
+{
+    lista->Modello()->Aggiungi({testo, record});
+}
+
+// ---- the archive ------------------------------------------------------------
+
+void ScorriArchivio(const QString &path, int recordSize,
+                    const std::function<void(const char *, int)> &ciascuno)
+{
+    // Counting creates a missing archive; records appended meanwhile are left for the next reading.
+    const int count = ArchiveFile(path, recordSize).Count();
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw EInOutError("cannot open " + path.toStdString());
+    constexpr int kBlocco = 512;
+    QByteArray buffer(qsizetype(recordSize) * kBlocco, '\0');
+    for (int letti = 0; letti < count;) {
+        const int n = std::min(kBlocco, count - letti);
+        const qint64 bytes = qint64(n) * recordSize;
+        if (f.read(buffer.data(), bytes) != bytes)
+            throw EInOutError("read failed");
+        for (int k = 0; k < n; ++k)
+            ciascuno(buffer.constData() + qsizetype(k) * recordSize, letti + k + 1);
+        letti += n;
+    }
+}
+
+const FieldInfo &Campo(const FieldList &campi, const QString &nome)
+{
+    for (const auto &f : campi)
+        if (f.name == nome)
+            return f;
+    throw std::logic_error(("no field " + nome).toStdString());
+}
+
+void ConsegnaDiretta(QWidget *form, const std::vector<std::pair<QString, QString>> &valori)
+{
+    std::vector<QWidget *> controlli;
+    controlli.reserve(valori.size());
+    for (const auto &v : valori)
+        controlli.push_back(Control(form, v.first));
+    for (std::size_t i = 0; i < valori.size(); ++i)
+        SetControlText(controlli[i], valori[i].second);
+}
+
+// ---- the list report --------------------------------------------------------
+
+std::unique_ptr<TfrxReport> CreaReportElenco()
+{
+    auto r = std::make_unique<TfrxReport>();
+    r->SetOrientation(QPageLayout::Landscape);
+    r->SetMargins(10, 10, 10, 10);
+    const double larghezza = 277 * 96 / 25.4;
+
+    auto *testata = r->AddBand(TfrxBand::Type::ReportTitle, QStringLiteral("ReportTitle"), 30.24);
+    QFont titolo(QStringLiteral("Verdana"), 9, QFont::Bold);
+    auto *t = testata->AddText(QStringLiteral("txtTitolo"), QRectF(0, 0, larghezza, 22.68),
+                               QStringLiteral("Riepilogo"), titolo);
+    t->fill = kGrigioArdesia;
+    t->color = Qt::white;
+    t->align = Qt::AlignCenter;
+
+    auto *corpo = r->AddBand(TfrxBand::Type::MasterData, QStringLiteral("MasterData"), kAltezzaRiga + 10);
+    corpo->allowSplit = true;
+    auto *b = corpo->AddText(QStringLiteral("txtRiepilogo"), QRectF(0, 0, larghezza, kAltezzaRiga), QString(),
+                             QFont(QStringLiteral("Courier New"), 8));
+    b->wordWrap = false;
+    // Where Courier New is missing, a monospaced face whose lines fit 12.822 units.
+    b->font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"),
+                         QStringLiteral("DejaVu Sans Mono")});
+
+    // Printed once, after the body.
+    auto *piede = r->AddBand(TfrxBand::Type::MasterData, QStringLiteral("Footer"), 26.46);
+    auto *p = piede->AddText(QStringLiteral("txtPagina"), QRectF(0, 7.56, larghezza, 18.9),
+                             QStringLiteral("Stampa eseguita in data [DATE]"),
+                             QFont(QStringLiteral("Verdana"), 8, QFont::Bold));
+    p->fill = kGrigioArdesia;
+    p->color = Qt::white;
+    p->align = Qt::AlignCenter;
+    return r;
+}
+
+void PreparaElenco(TfrxReport &report, const QString &titolo, const QStringList &righe)
+{
+    report.FindObject(QStringLiteral("txtTitolo"))->text = titolo;
+    TfrxObject *corpo = report.FindObject(QStringLiteral("txtRiepilogo"));
+    corpo->SetLines(righe);
+    corpo->rect.setHeight(righe.size() * kAltezzaRiga);
+    report.FindBand(QStringLiteral("MasterData"))->height = corpo->rect.height() + 10;
+    report.FindObject(QStringLiteral("txtPagina"))->text =
+        QStringLiteral("Stampa eseguita in data ") + DataInTesto(QDate::currentDate());
+}
+
+// ---- find in the list -------------------------------------------------------
+
+void TrovaInLista(TElenco *lista, const QString &testo, QString &ricordato)
+{
+    const int count = lista->Count();
+    if (count == 0) {
+        ShowMessage(QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce."));
+        return;
+    }
+    if (lista->ItemIndex() < 0)
+        lista->SetItemIndex(0);
+    const QString cerca = LowerAZ(testo);
+    const int inizio = cerca == ricordato ? (lista->ItemIndex() + 1) % count : 0;
+    if (!cerca.isEmpty())
+        for (int k = 0; k < count; ++k) {
+            const int i = (inizio + k) % count;
+            if (LowerAZ(lista->Testo(i)).contains(cerca)) {
+                lista->SetItemIndex(i);
+                break;
+            }
+        }
+    ricordato = cerca;
+}
+
+// ---- the list dialog --------------------------------------------------------
+
+TfrmElenco::TfrmElenco(const Definizione &definizione, QWidget *owner)
+    : TForm(owner, true), m_def(definizione)
+{
+    SetCaption(m_def.caption);
+    SetClientSize(862, 560);
+    SetFixedBorder();
+    SetGradient(QColor(0x46, 0x82, 0xB4), Qt::white);
+    m_pannelli = new QGridLayout(this);
+    m_pannelli->setContentsMargins(0, 0, 0, 0);
+
+    panContainer = Pannello(this, QStringLiteral("panContainer"));
+    m_pannelli->addWidget(panContainer, 0, 0, Qt::AlignCenter);
+    auto *lay = new QVBoxLayout(panContainer);
+    lay->setContentsMargins(16, 12, 16, 12);
+    lay->addWidget(Istruzione(panContainer, QStringLiteral(
+        "Immettere una o più parole consecutive presenti nella scheda in elenco da cercare e premere il "
+        "pulsante Trova.")));
+    lay->addWidget(Istruzione(panContainer, QStringLiteral(
+        "Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, fare di nuovo clic su "
+        "Trova.")));
+    txtTrova = MakeEdit(panContainer, QStringLiteral("txtTrova"));
+    SetFontOf(txtTrova, QStringLiteral("Verdana"), 12, true);
+    btnTrova = MakeButton(panContainer, QStringLiteral("btnTrova"), QStringLiteral("Trova"));
+    auto *trova = new QHBoxLayout;
+    trova->addWidget(txtTrova, 1);
+    trova->addWidget(btnTrova);
+    lay->addLayout(trova);
+    lstRecords = Named<TElenco>(panContainer, QStringLiteral("lstRecords"));
+    lay->addWidget(lstRecords, 1);
+    auto *avviso = Istruzione(panContainer, QStringLiteral(
+        "Per richiamare i dati di una scheda, selezionarla con un doppio clic."));
+    avviso->setStyleSheet(QStringLiteral("color: crimson;"));
+    lay->addWidget(avviso);
+    if (m_def.conteggio) {
+        lblTrovate = MakeLabel(panContainer, QStringLiteral("lblTrovate"),
+                               QStringLiteral("Il presente elenco contiene 0 schede."));
+        lblTrovate->setStyleSheet(QStringLiteral("color: darkcyan;"));
+        lblTrovate->setAlignment(Qt::AlignCenter);
+        lay->addWidget(lblTrovate);
+    }
+    btnStampa = MakeButton(panContainer, QStringLiteral("btnStampa"), QStringLiteral("Stampa"));
+    btnChiudi = MakeButton(panContainer, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
+    auto *comandi = new QHBoxLayout;
+    comandi->addStretch();
+    comandi->addWidget(btnStampa);
+    comandi->addWidget(btnChiudi);
+    lay->addLayout(comandi);
+    frxReport = CreaReportElenco();
+
+    OnKeyDown(txtTrova, [this](int &key, QChar &ch, Qt::KeyboardModifiers) {
+        if (IsEnter(key)) {
+            key = 0;
+            ch = QChar();
+            btnTrova->setFocus();
+        }
+    });
+    connect(btnTrova, &QPushButton::clicked, this, &TfrmElenco::btnTrovaClick);
+    connect(btnStampa, &QPushButton::clicked, this, &TfrmElenco::btnStampaClick);
+    connect(btnChiudi, &QPushButton::clicked, this, &TfrmElenco::btnChiudiClick);
+    connect(lstRecords, &QListView::doubleClicked, this, [this] { Protect([this] { lstRecordsDblClick(); }); });
+}
+
+QString TfrmElenco::PercorsoArchivio() const { return AppDir() + m_def.archivio; }
+
+void TfrmElenco::FormShow()
+{
+    m_ricordato.clear();
+    txtTrova->clear();
+}
+
+void TfrmElenco::FormClose() { lstRecords->Svuota(); }
+
+bool TfrmElenco::Elenca(const std::function<bool(const char *)> &accetta)
+{
+    std::vector<VoceElenco> voci;
+    try {
+        ScorriArchivio(PercorsoArchivio(), m_def.dimensione, [&](const char *record, int numero) {
+            if (accetta(record))
+                voci.push_back({Riga(record), numero});
+        });
+    } catch (const EInOutError &) {
+        // A partial list is never shown.
+        lstRecords->Svuota();
+        MessageDlg(ErroreArchivio(), TMsgDlgType::mtError, mbOK);
+        return false;
+    }
+    lstRecords->Imposta(std::move(voci));
+    lstRecords->MostraBarre();
+    return true;
+}
+
+void TfrmElenco::btnTrovaClick() { TrovaInLista(lstRecords, txtTrova->text(), m_ricordato); }
+
+void TfrmElenco::btnStampaClick()
+{
+    PreparaElenco(*frxReport, m_def.titoloStampa, lstRecords->Righe());
+    frxReport->Print(this);
+}
+
+void TfrmElenco::lstRecordsDblClick()
+{
+    const int i = lstRecords->ItemIndex();
+    if (i < 0) {
+        Close();
+        return;
+    }
+    const VoceElenco voce = lstRecords->Voce(i);
+    QByteArray record;
+    try {
+        const ArchiveFile archivio(PercorsoArchivio(), m_def.dimensione);
+        if (voce.record <= archivio.Count())
+            record = archivio.Read(voce.record);
+    } catch (const EInOutError &) {
+        MessageDlg(ErroreArchivio(), TMsgDlgType::mtError, mbOK);
+        Close();
+        return;
+    }
+    // Another workstation may have changed the record since the list was built.
+    if (record.isEmpty() || Trim(Riga(record.constData())) != Trim(voce.testo)) {
+        MessageDlg(QStringLiteral("Attenzione: la scheda selezionata è stata modificata in archivio dopo la "
+                                  "compilazione dell'elenco. Ripetere la ricerca."),
+                   TMsgDlgType::mtWarning, mbOK);
+        Close();
+        return;
+    }
+    Consegna(record.constData(), voce.record);
+    Close();
+}
+
+void TfrmElenco::btnChiudiClick() { Close(); }
+
+// ---- the search dialog ------------------------------------------------------
+
+TfrmCercaSchede::TfrmCercaSchede(const Definizione &definizione, QWidget *owner)
+    : TfrmElenco(definizione, owner)
+{
+    panContainer->hide();
+    panAvvio = Pannello(this, QStringLiteral("panAvvio"));
+    Pannelli()->addWidget(panAvvio, 0, 0, Qt::AlignCenter);
+    auto *lay = new QVBoxLayout(panAvvio);
+    lay->setContentsMargins(16, 12, 16, 12);
+    lay->addWidget(Istruzione(panAvvio, QStringLiteral(
+        "Immettere nei campi prescelti una o più parole consecutive presenti nelle schede da trovare e "
+        "premere il pulsante Cerca.")));
+    lay->addWidget(Istruzione(panAvvio, QStringLiteral("Lasciare in bianco tutti gli altri campi.")));
+    lay->addWidget(Istruzione(panAvvio, QStringLiteral(
+        "Per ogni ricerca è possibile utilizzare uno o più campi contemporaneamente.")));
+    m_griglia = new QGridLayout;
+    m_griglia->setVerticalSpacing(2);
+    lay->addLayout(m_griglia);
+    lay->addStretch();
+    lblAttendere = MakeLabel(panAvvio, QStringLiteral("lblAttendere"),
+                             QStringLiteral("Ricerca schede in corso. Attendere..."));
+    lblAttendere->setStyleSheet(QStringLiteral("color: crimson;"));
+    lblAttendere->hide();
+    btnCerca = MakeButton(panAvvio, QStringLiteral("btnCerca"), QStringLiteral("Cerca"));
+    btnAnnulla = MakeButton(panAvvio, QStringLiteral("btnAnnulla"), QStringLiteral("Chiudi"));
+    auto *comandi = new QHBoxLayout;
+    comandi->addWidget(lblAttendere);
+    comandi->addStretch();
+    comandi->addWidget(btnCerca);
+    comandi->addWidget(btnAnnulla);
+    lay->addLayout(comandi);
+    lblConta = HiddenLabel(this, QStringLiteral("lblConta"), QStringLiteral("0"));
+    lblMemory = HiddenLabel(this, QStringLiteral("lblMemory"), QStringLiteral("lblMemory"));
+
+    connect(btnCerca, &QPushButton::pressed, this, &TfrmCercaSchede::btnCercaMouseDown);
+    connect(btnCerca, &QPushButton::clicked, this, &TfrmCercaSchede::btnCercaClick);
+    connect(btnAnnulla, &QPushButton::clicked, this, &TfrmCercaSchede::btnAnnullaClick);
+}
+
+QLineEdit *TfrmCercaSchede::AggiungiFiltro(const QString &etichetta, const QString &nome, const FieldInfo &campo,
+                                           bool largo)
+{
+    auto *edit = MakeEdit(panAvvio, nome);
+    SetFontOf(edit, QStringLiteral("Verdana"), 12, true);
+    auto *casella = new QWidget(panAvvio);
+    auto *cl = new QVBoxLayout(casella);
+    cl->setContentsMargins(0, 0, 0, 0);
+    cl->setSpacing(0);
+    cl->addWidget(new QLabel(etichetta, casella));
+    cl->addWidget(Cornice(edit));
+    if (largo) {
+        if (m_colonna > 0) {
+            ++m_riga;
+            m_colonna = 0;
+        }
+        m_griglia->addWidget(casella, m_riga++, 0, 1, 2);
+    } else {
+        m_griglia->addWidget(casella, m_riga, m_colonna);
+        if (++m_colonna == 2) {
+            m_colonna = 0;
+            ++m_riga;
+        }
+    }
+    if (!m_filtri.empty())
+        setTabOrder(m_filtri.back().edit, edit);
+    m_filtri.push_back({edit, campo});
+    // The Enter chain follows the filters and wraps from the last to the first.
+    OnKeyDown(edit, [this, edit](int &key, QChar &ch, Qt::KeyboardModifiers) {
+        if (!IsEnter(key))
+            return;
+        key = 0;
+        ch = QChar();
+        const auto it = std::find_if(m_filtri.begin(), m_filtri.end(), [edit](const Filtro &f) { return f.edit == edit; });
+        QWidget *next = it + 1 != m_filtri.end() ? (it + 1)->edit : m_filtri.front().edit;
+        next->setFocus(Qt::TabFocusReason);
+    });
+    return edit;
+}
+
+std::vector<QLineEdit *> TfrmCercaSchede::Filtri() const
+{
+    std::vector<QLineEdit *> r;
+    for (const auto &f : m_filtri)
+        r.push_back(f.edit);
+    return r;
+}
+
+void TfrmCercaSchede::FormShow()
+{
+    TfrmElenco::FormShow();
+    if (!m_filtri.empty())
+        m_filtri.front().edit->setFocus();
+}
+
+void TfrmCercaSchede::FormClose()
+{
+    TfrmElenco::FormClose();
+    lblAttendere->hide();
+}
+
+void TfrmCercaSchede::btnCercaMouseDown() { lblAttendere->show(); }
+
+void TfrmCercaSchede::btnCercaClick()
+{
+    struct Attivo {
+        const FieldInfo *campo;
+        QString testo;
+    };
+    int conta = 0;
+    std::vector<Attivo> attivi;
+    for (const auto &f : m_filtri) {
+        const QString testo = f.edit->text();
+        if (!Trim(testo).isEmpty())
+            ++conta;
+        // A filter of blanks is not counted, yet it scores where its field holds them.
+        if (!testo.isEmpty())
+            attivi.push_back({&f.campo, LowerAZ(testo)});
+    }
+    lblConta->setText(QString::number(conta));
+    lblAttendere->show();
+    lblAttendere->repaint();
+    const bool fatto = Elenca([&](const char *record) {
+        int punti = 0;
+        for (const auto &a : attivi)
+            if (LowerAZ(a.campo->get(record)).contains(a.testo))
+                ++punti;
+        return punti >= conta;
+    });
+    lblAttendere->hide();
+    if (!fatto)
+        return;
+    if (lblTrovate)
+        lblTrovate->setText(QStringLiteral("Il presente riepilogo contiene ")
+                            + QString::number(lstRecords->Count()) + QStringLiteral(" schede."));
+    panContainer->show();
+    panAvvio->hide();
+    txtTrova->clear();
+    txtTrova->setFocus();
+}
+
+void TfrmCercaSchede::btnAnnullaClick() { Close(); }

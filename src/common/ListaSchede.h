@@ -1,0 +1,217 @@
+#pragma once
+// The list dialogs of the registers: the search of an archive by filter texts
+// (CercaSchede), the list of fixed-width lines, each carrying the number of the
+// record it was built from, the find in the list (TrovaInLista), the list print
+// (StampaElenco) and the hand-over of the chosen record (RiprendiScheda).
+// A register's dialog declares only its archive, filters, line and hand-over.
+#include "common/Layout.h"
+#include "common/Record.h"
+#include "common/Testo.h"
+#include "platform/Form.h"
+#include "platform/Report.h"
+
+#include <QAbstractListModel>
+#include <QFont>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class QGridLayout;
+
+// A list line and the record (1-based) it was built from.
+struct VoceElenco {
+    QString testo;
+    int record = 0;
+};
+
+// The lines of a list, kept in the list order (ConfrontaRighe).
+class ModelloElenco final : public QAbstractListModel {
+public:
+    explicit ModelloElenco(QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+
+    const VoceElenco &Voce(int i) const { return m_voci[std::size_t(i)]; }
+    int Count() const { return int(m_voci.size()); }
+    // Replaces every line; they are sorted first.
+    void Imposta(std::vector<VoceElenco> voci);
+    // Inserts one line at its place in the order; returns its row.
+    int Aggiungi(VoceElenco voce);
+    void Svuota();
+    // Width of every item in pixels (0 = as wide as its text).
+    void SetLarghezza(int pixels);
+    void SetFont(const QFont &font);
+
+private:
+    std::vector<VoceElenco> m_voci;
+    QFont m_font;
+    int m_larghezza = 0;
+};
+
+// The list box of the list dialogs (lstRecords): one line per record, in
+// "Courier New" 12 black, sorted.
+class TElenco : public QListView {
+    Q_OBJECT
+public:
+    explicit TElenco(QWidget *parent = nullptr);
+
+    int Count() const { return m_modello->Count(); }
+    const VoceElenco &Voce(int i) const { return m_modello->Voce(i); }
+    QString Testo(int i) const { return Voce(i).testo; }
+    QStringList Righe() const;
+    // The selected row, -1 when none.
+    int ItemIndex() const;
+    void SetItemIndex(int i);
+    void Imposta(std::vector<VoceElenco> voci);
+    void Svuota();
+    // Items 1600 wide, scroll bars shown: long lines scroll sideways.
+    void MostraBarre();
+    ModelloElenco *Modello() const { return m_modello; }
+
+private:
+    ModelloElenco *m_modello;
+};
+
+// Adds one line to a list at its place in the order (AggiungiVoce).
+void AggiungiVoce(TElenco *lista, const QString &testo, int record);
+
+// Reads the records of an archive from the first to the last, a block at a
+// time; a missing archive is created empty. Throws EInOutError.
+void ScorriArchivio(const QString &path, int recordSize,
+                    const std::function<void(const char *record, int numero)> &ciascuno);
+
+// The list report "Riepilogo dati": A4 landscape, the title, a body that splits
+// across pages (txtRiepilogo) and the footer with the print date after it.
+std::unique_ptr<TfrxReport> CreaReportElenco();
+// Fills the list report with the title and the lines (body 12.822 a line).
+void PreparaElenco(TfrxReport &report, const QString &titolo, const QStringList &righe);
+
+// Finds the next line that contains the text (a-z and A-Z alike) from the
+// selected one, wrapping at the end; ricordato keeps the last text searched.
+void TrovaInLista(TElenco *lista, const QString &testo, QString &ricordato);
+
+// The field of a record type by name ("Cognome", "File[2]").
+const FieldInfo &Campo(const FieldList &campi, const QString &nome);
+template <class TRec> const FieldInfo &Campo(const QString &nome) { return Campo(TRec::Fields(), nome); }
+
+// Writes values into a form's named controls: every control is found before
+// the first is written, so a missing one leaves the form as it was.
+void ConsegnaDiretta(QWidget *form, const std::vector<std::pair<QString, QString>> &valori);
+
+// A dialog that lists records of one archive and hands the double-clicked one
+// over: the result panel (find, list, print, close) and the list report.
+class TfrmElenco : public TForm {
+    Q_OBJECT
+public:
+    QWidget *panContainer;
+    QLineEdit *txtTrova;
+    QPushButton *btnTrova;
+    TElenco *lstRecords;
+    QLabel *lblTrovate = nullptr;
+    QPushButton *btnStampa;
+    QPushButton *btnChiudi;
+    std::unique_ptr<TfrxReport> frxReport;
+
+public Q_SLOTS:
+    void FormShow() override;
+    void FormClose() override;
+    void btnTrovaClick();
+    void btnStampaClick();
+    // RiprendiScheda: reads exactly the record of the selected line and hands
+    // it over, provided it still gives that line.
+    void lstRecordsDblClick();
+    void btnChiudiClick();
+
+protected:
+    struct Definizione {
+        QString caption;
+        QString archivio;      // file name in the program folder
+        int dimensione;        // record size
+        QString titoloStampa;  // title of the printed list
+        bool conteggio;        // the result panel shows lblTrovate
+    };
+    TfrmElenco(const Definizione &definizione, QWidget *owner);
+
+    // The list line of a record.
+    virtual QString Riga(const char *record) const = 0;
+    // Writes the chosen record where it goes (its line is the chosen one).
+    virtual void Consegna(const char *record, int numero) = 0;
+    // The archive read; the program folder's file unless a dialog says otherwise.
+    virtual QString PercorsoArchivio() const;
+
+    // Lists the records for which accetta holds; on a failure the list stays
+    // empty, the error is shown and false comes back.
+    bool Elenca(const std::function<bool(const char *record)> &accetta);
+    // Where the two panels stand, one over the other.
+    QGridLayout *Pannelli() const { return m_pannelli; }
+    int Dimensione() const { return m_def.dimensione; }
+
+private:
+    Definizione m_def;
+    QGridLayout *m_pannelli;
+    QString m_ricordato;
+};
+
+// The typed side of a list dialog: line and hand-over of a record type.
+template <class TRec, class Base = TfrmElenco>
+class TElencoDi : public Base {
+protected:
+    using Base::Base;
+    virtual QString RigaScheda(const TRec &r) const = 0;
+    virtual void ConsegnaScheda(const TRec &r, int numero) = 0;
+
+    QString Riga(const char *record) const final { return RigaScheda(*reinterpret_cast<const TRec *>(record)); }
+    void Consegna(const char *record, int numero) final
+    {
+        ConsegnaScheda(*reinterpret_cast<const TRec *>(record), numero);
+    }
+};
+
+// A search dialog: the filter panel before the result panel. A record is listed
+// when every filled filter occurs in its field (a-z and A-Z alike).
+class TfrmCercaSchede : public TfrmElenco {
+    Q_OBJECT
+public:
+    QWidget *panAvvio;
+    QPushButton *btnCerca;
+    QPushButton *btnAnnulla;
+    QLabel *lblConta;
+    QLabel *lblAttendere;
+    QLabel *lblMemory;
+
+    // The filter edits in the order of the search and of the Enter chain.
+    std::vector<QLineEdit *> Filtri() const;
+
+public Q_SLOTS:
+    void FormShow() override;
+    void FormClose() override;
+    void btnCercaMouseDown();
+    // CercaSchede.
+    void btnCercaClick();
+    void btnAnnullaClick();
+
+protected:
+    TfrmCercaSchede(const Definizione &definizione, QWidget *owner);
+    // A filter edit searching a record field; a wide one takes a whole row,
+    // the others stand two by two.
+    QLineEdit *AggiungiFiltro(const QString &etichetta, const QString &nome, const FieldInfo &campo,
+                              bool largo = false);
+    // The caller's tag, trimmed.
+    QString Chiamante() const { return Trim(lblMemory->text()); }
+
+private:
+    struct Filtro {
+        QLineEdit *edit;
+        FieldInfo campo;
+    };
+    std::vector<Filtro> m_filtri;
+    QGridLayout *m_griglia;
+    int m_riga = 0, m_colonna = 0;
+};
+
+template <class TRec> using TCercaDi = TElencoDi<TRec, TfrmCercaSchede>;

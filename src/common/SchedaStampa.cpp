@@ -1,0 +1,131 @@
+#include "common/SchedaStampa.h"
+#include "common/AppDir.h"
+#include "common/Artwork.h"
+#include "common/Date.h"
+#include "platform/Ui.h"
+
+#include <QDateTime>
+#include <QPrinter>
+
+namespace {
+
+constexpr double kUnitsPerMm = 96.0 / 25.4;
+const QColor kArancioScuro(0xFF, 0x8C, 0x00);
+const QColor kVerdeAcqua(0x00, 0x80, 0x80);
+
+QString nomeRiga(const char *prefisso, int k)
+{
+    return QString::fromLatin1(prefisso) + QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0'));
+}
+
+TfrxObject *testo(TfrxBand *band, const QString &name, const QRectF &rect, const QString &text,
+                  int punti, const QColor &colore, const QColor &sfondo, Qt::Alignment align)
+{
+    TfrxObject *o = band->AddText(name, rect, text, QFont(QStringLiteral("Arial"), punti));
+    o->color = colore;
+    o->fill = sfondo;
+    o->align = align;
+    o->wordWrap = false;
+    return o;
+}
+
+void imposta(TfrxReport &rep, const QString &name, const QString &text)
+{
+    if (TfrxObject *o = rep.FindObject(name))
+        o->text = text;
+}
+
+} // namespace
+
+QRectF RettangoloMm(double left, double top, double width, double height)
+{
+    return QRectF(left * kUnitsPerMm, top * kUnitsPerMm, width * kUnitsPerMm, height * kUnitsPerMm);
+}
+
+std::unique_ptr<TfrxReport> CreaScheda(int righe)
+{
+    auto rep = std::make_unique<TfrxReport>();
+    rep->SetOrientation(QPageLayout::Portrait);
+    rep->SetMargins(10, 10, 10, 10);
+    // No bands on the sheet: everything stands on one page-high band.
+    TfrxBand *pagina = rep->AddBand(TfrxBand::Type::ReportTitle, QStringLiteral("Page1"), 277 * kUnitsPerMm);
+
+    pagina->AddPicture(QStringLiteral("imgLogo"), RettangoloMm(3, 3, 17, 13),
+                       GlifoPixmap(Glifo::Documento, 96, kArancioScuro).toImage());
+    testo(pagina, QStringLiteral("txtTitolo"), RettangoloMm(23, 3, 165, 9), QStringLiteral("Titolo Scheda"),
+          16, Qt::white, kArancioScuro, Qt::AlignCenter);
+    pagina->AddLine(QStringLiteral("linSepara01"), RettangoloMm(23, 16, 165, 0), 0.5);
+    for (int k = 1; k <= righe; ++k) {
+        const double top = 24 + 10 * (k - 1);
+        const QString design = QStringLiteral("Campo %1").arg(k);
+        testo(pagina, nomeRiga("titCampo", k), RettangoloMm(3, top, 52, 6), design, 9, Qt::white,
+              kVerdeAcqua, Qt::AlignLeft | Qt::AlignVCenter);
+        testo(pagina, nomeRiga("txtCampo", k), RettangoloMm(60, top, 128, 6), design, 10, Qt::black,
+              QColor(), Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    pagina->AddLine(QStringLiteral("linSepara02"), RettangoloMm(3, 265, 185, 0), 0.5);
+    testo(pagina, QStringLiteral("txtCalce"), RettangoloMm(3, 269, 185, 6), QStringLiteral("Termine scheda"),
+          10, Qt::white, kArancioScuro, Qt::AlignCenter);
+    return rep;
+}
+
+void CompilaScheda(TfrxReport &rep, const QString &titolo, const std::vector<RigaScheda> &righe)
+{
+    rep.SetOrientation(QPageLayout::Portrait);
+    imposta(rep, QStringLiteral("txtTitolo"), titolo);
+    for (int k = 1; k <= int(righe.size()); ++k) {
+        imposta(rep, nomeRiga("titCampo", k), righe[size_t(k - 1)].titolo);
+        imposta(rep, nomeRiga("txtCampo", k), righe[size_t(k - 1)].valore);
+    }
+    const QDateTime adesso = QDateTime::currentDateTime();
+    imposta(rep, QStringLiteral("txtCalce"),
+            QStringLiteral("Stampa eseguita in data ") + DataInTesto(adesso.date())
+                + QStringLiteral(" alle ore ") + OraInTesto(adesso.time()));
+}
+
+TPdfInfo InfoScheda()
+{
+    const QString scheda = QStringLiteral("Scheda informativa");
+    const QString autore = QStringLiteral("Quorvane Software");
+    return {scheda, scheda, autore, autore};
+}
+
+QString ErroreStampaScheda()
+{
+    return QStringLiteral("Attenzione: il sistema non permette di stampare la scheda.\n\r\n\r"
+                          "Accertarsi che la stampante sia pronta.");
+}
+
+QString ErrorePdfScheda()
+{
+    return QStringLiteral("Attenzione: il sistema non permette di esportare la scheda in PDF.\n\r\n\r"
+                          "Accertarsi che il file PDF non sia già aperto.");
+}
+
+void StampaScheda(TfrxReport &rep, QWidget *owner)
+{
+    // Not TfrxReport::Print: a cancelled dialog and a failed print must differ.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(rep.Orientation());
+    if (!Ui().printDialog(printer, owner))
+        return;
+    if (rep.Render(printer) <= 0)
+        MessageDlg(ErroreStampaScheda(), TMsgDlgType::mtError, mbOK);
+}
+
+void AnteprimaScheda(TfrxReport &rep, QWidget *owner) { rep.Preview(owner); }
+
+bool PdfScheda(const TfrxReport &rep, const QString &nomeFile)
+{
+    const QString target = AppDir() + nomeFile;
+    if (!rep.ExportPdf(target, InfoScheda())) {
+        MessageDlg(ErrorePdfScheda(), TMsgDlgType::mtError, mbOK);
+        return false;
+    }
+    if (MessageDlg(QStringLiteral("L'esportazione della scheda in PDF è terminata con successo.\r\n\r\n"
+                                  "Si vuole aprire il file?"),
+                   TMsgDlgType::mtConfirmation, mbYes | mbNo)
+        != mrNo)
+        TMisc::Open(u'"' + target + u'"');
+    return true;
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The record sheet ("Scheda informativa") of the register forms: one A4
+// portrait page with a title, rows of caption and value and a footer with the
+// print date and time, printed, previewed or written as PDF.
+#include "platform/Report.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+class QWidget;
+
+struct RigaScheda {
+    QString titolo;
+    QString valore;
+};
+
+// The sheet template with its design-time texts: imgLogo, txtTitolo, the lines
+// linSepara01 / linSepara02, titCampo01.. / txtCampo01.. (righe rows 10 mm apart
+// from 24 mm) and txtCalce. Every text is printed on one line, cut at its box.
+std::unique_ptr<TfrxReport> CreaScheda(int righe = 24);
+
+// Positions in millimetres, as the sheet is designed, in report units.
+QRectF RettangoloMm(double left, double top, double width, double height);
+
+// Fills the sheet: portrait, the title, row k's caption and value, and the
+// footer "Stampa eseguita in data dd/mm/yyyy alle ore hh:mm".
+void CompilaScheda(TfrxReport &rep, const QString &titolo, const std::vector<RigaScheda> &righe);
+
+// The print dialog, then the printer: a cancel reports nothing, a failure an error.
+void StampaScheda(TfrxReport &rep, QWidget *owner);
+void AnteprimaScheda(TfrxReport &rep, QWidget *owner);
+// Writes the sheet as PDF in the program folder (an old file is replaced) and
+// offers to open it; a failure is reported and the question not asked.
+bool PdfScheda(const TfrxReport &rep, const QString &nomeFile);
+
+// The PDF document information of every sheet.
+TPdfInfo InfoScheda();
+QString ErroreStampaScheda();
+QString ErrorePdfScheda();

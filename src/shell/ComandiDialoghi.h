@@ -1,0 +1,40 @@
+#pragma once
+// Small layout helpers of the shared dialogs and of the commands that open them.
+#include "common/Layout.h"
+
+#include <QBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <initializer_list>
+
+// Typing stops at the given length; a longer text put in by the program is
+// kept whole (unlike a maximum length, which would cut it).
+void LimiteDigitazione(QLineEdit *edit, int massimo);
+
+// The bottom row of a dialog: buttons of one size, on the right.
+QHBoxLayout *RigaPulsanti(std::initializer_list<QPushButton *> buttons, int width = 150);
+
+// A row at the foot of a module window for the controls through which it
+// opens the shared dialogs.
+QHBoxLayout *RigaDialoghi(QWidget *form);
+// A date field in that row, opening the date picker with the tag.
+QLineEdit *CampoDataIn(QHBoxLayout *riga, QWidget *form, const QString &name, const QString &tag,
+                       bool invioApre = false);
+QPushButton *PulsanteIn(QHBoxLayout *riga, QWidget *form, const QString &name, const QString &caption);
+// A command in that row bound to the form's handler.
+template <class F>
+QPushButton *ComandoIn(QHBoxLayout *riga, F *form, const QString &name, const QString &caption, void (F::*click)())
+{
+    QPushButton *b = PulsanteIn(riga, form, name, caption);
+    QObject::connect(b, &QPushButton::clicked, form, click);
+    return b;
+}
+// A picture button in that row bound to the form's handler.
+template <class F>
+ClickLabel *ImmagineIn(QHBoxLayout *riga, F *form, const QString &name, const QPixmap &pm, void (F::*click)())
+{
+    ClickLabel *p = MakePicture(form, name, pm);
+    QObject::connect(p, &ClickLabel::clicked, form, click);
+    riga->addWidget(p);
+    return p;
+}

@@ -1,0 +1,67 @@
+#include "shell/DialogoControllo.h"
+#include "common/Registro.h"
+#include "common/Tasti.h"
+#include "shell/ComandiDialoghi.h"
+
+#include <QVBoxLayout>
+
+TDialogoControllo::TDialogoControllo(const Aspetto &a, QWidget *owner) : TForm(owner, true)
+{
+    SetCaption(a.caption);
+    SetFixedBorder();
+    SetClientSize(480, 330);
+    SetGradient(QColor(0x46, 0x82, 0xB4), Qt::white);
+
+    auto *lay = new QVBoxLayout(this);
+    lay->setContentsMargins(20, 16, 20, 16);
+    lay->setSpacing(12);
+    imgLogo = MakePicture(this, QStringLiteral("imgLogo"),
+                          HeadingPixmap(a.glifo, a.intestazione, {}, 440, 90));
+    imgLogo->setCursor(Qt::ArrowCursor);
+    lay->addWidget(imgLogo, 0, Qt::AlignHCenter);
+    lblTitolo = MakeLabel(this, QStringLiteral("lblTitolo"), a.istruzione);
+    lblTitolo->setWordWrap(true);
+    SetFontOf(lblTitolo, QStringLiteral("Verdana"), 10, true);
+    lay->addWidget(lblTitolo);
+    m_campo = MakeEdit(this, a.campo);
+    m_campo->setAlignment(Qt::AlignCenter);
+    SetFontOf(m_campo, QStringLiteral("Courier New"), 20, true);
+    lay->addWidget(m_campo);
+    lay->addStretch();
+    btnChiudi = MakeButton(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
+    btnControlla = MakeButton(this, QStringLiteral("btnControlla"), QStringLiteral("Controlla"));
+    lay->addLayout(RigaPulsanti({btnChiudi, btnControlla}, 140));
+
+    connect(btnControlla, &QPushButton::clicked, this, &TDialogoControllo::btnControllaClick);
+    connect(btnChiudi, &QPushButton::clicked, this, &TDialogoControllo::btnChiudiClick);
+    if (a.maiuscole)
+        MaiuscoleTrim(m_campo);
+    const bool cifre = a.soloCifre;
+    OnKeyDown(m_campo, [this, cifre](int &key, QChar &ch, Qt::KeyboardModifiers) {
+        if (IsEnter(key)) {
+            btnControlla->setFocus();
+            key = 0;
+            ch = QChar();
+        } else if (cifre) {
+            FiltroCifre(key, ch);
+        }
+    });
+    // A caller's longer text stays whole, so the check can report its length.
+    LimiteDigitazione(m_campo, a.lunghezza);
+}
+
+void TDialogoControllo::FormShow() { m_campo->setFocus(); }
+
+void TDialogoControllo::btnChiudiClick() { Close(); }
+
+void TDialogoControllo::DaCorreggere(const QString &text)
+{
+    Avviso(text, TMsgDlgType::mtWarning);
+    m_campo->setFocus();
+}
+
+void TDialogoControllo::Verdetto(const QString &text, TMsgDlgType kind)
+{
+    Avviso(text, kind);
+    Close();
+}

@@ -1,0 +1,784 @@
+#include "common/AppDir.h"
+#include "shell/Dialoghi.h"
+#include "common/Date.h"
+#include "common/IniFile.h"
+#include "common/Record.h"
+#include "contracts/ContrattiNCC.h"
+#include "contracts/ContrattiNSC.h"
+#include "customers/Clienti.h"
+#include "documents/DDT.h"
+#include "documents/Preventivi.h"
+#include "fines/Multe.h"
+#include "fleet/Flotta.h"
+#include "invoices/FattureXML.h"
+#include "rates/Tariffario.h"
+#include "shell/AllegaCartella.h"
+#include "shell/Calendario.h"
+#include "shell/Carta.h"
+#include "shell/CodFisc.h"
+#include "shell/Iban.h"
+#include "shell/Logo.h"
+#include "shell/Numerazione.h"
+#include "shell/PartitaIva.h"
+#include "warehouse/Magazzino.h"
+#include "support/TestEnv.h"
+
+#include <QDir>
+#include <QTest>
+
+// Readable QStrings in failure reports.
+void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+const QString CRLF2 = QStringLiteral("\r\n\r\n");
+
+// The error of a settings or picture file that could not be written.
+QStringList ErroreDiScrittura(const char *file)
+{
+    return {QStringLiteral("Attenzione: impossibile scrivere il file ") + AppDir() + QString::fromUtf8(file)
+            + QStringLiteral(". Accertarsi di possedere i privilegi di scrittura nella cartella di installazione "
+                             "del programma.")};
+}
+
+// ---------------------------------------------------------------- code checks
+
+struct CasoControllo {
+    const char *testo;
+    const char *kind;      // kind of the message box
+    QString messaggio;
+    bool restaAperto;
+};
+
+// Runs a check dialog on a pre-filled text, as a caller opens it.
+template <class D>
+void Verifica(ScriptedUi &ui, QLineEdit *D::*campo, const CasoControllo &c)
+{
+    ui.clear();
+    D d;
+    d.Show();
+    (d.*campo)->setText(QString::fromUtf8(c.testo));
+    d.btnControllaClick();
+    ASSERT_EQ(ui.shown.size(), 1u) << c.testo;
+    EXPECT_EQ(ui.shown[0].kind, QLatin1String(c.kind)) << c.testo;
+    EXPECT_EQ(ui.shown[0].text, c.messaggio) << c.testo;
+    EXPECT_EQ(ui.shown[0].buttons, unsigned(mbOK | mbCancel)) << c.testo;
+    EXPECT_EQ(d.isVisible(), c.restaAperto) << c.testo;
+}
+
+class ControlliTest : public TestEnv {};
+
+TEST_F(ControlliTest, FiscalCodes)
+{
+    const QString valido = QStringLiteral("Il codice fiscale digitato è VALIDO.");
+    const QString errato = QStringLiteral("Attenzione: il codice fiscale digitato è ERRATO.");
+    const QString lunghezza =
+        QStringLiteral("Attenzione: il codice fiscale deve essere composto da 16 caratteri alfanumerici.");
+    const CasoControllo casi[] = {
+        {"000000000000000I", "information", valido, false},
+        {"0000000000000000", "warning", errato, false},
+        {"RSSMRA85T10A562S", "information", valido, false},
+        {"rssmra85t10a562s", "information", valido, false},   // checked upper-cased
+        {"BNCGVN80A01F205M", "information", valido, false},
+        {"BNCGVN80A01F205N", "warning", errato, false},
+        {"00000000000000:H", "information", valido, false},   // signs between 9 and A count 0
+        // characters outside "0".."Z" never reach the tables: the code is wrong
+        {"RSSMRA85T10A56 S", "warning", errato, false},
+        {"RSSMRÀ85T10A562S", "warning", errato, false},
+        {"RSSMRA85T10A562[", "warning", errato, false},
+        {"RSS~RA85T10A562S", "warning", errato, false},
+        {"RSSMRA85T10A562", "warning", lunghezza, true},
+        {"", "warning", lunghezza, true},
+        {"RSSMRA85T10A562SX", "warning", lunghezza, true},    // a longer pre-fill is shown whole
+    };
+    for (const auto &c : casi)
+        Verifica(ui(), &TfrmCodFisc::txtCodFisc, c);
+    EXPECT_FALSE(ControlloCodFisc(QStringLiteral("rssmra85t10a562s")));
+    EXPECT_FALSE(ControlloCodFisc(QString(16, QChar(0x20AC))));
+}
+
+TEST_F(ControlliTest, VatNumbers)
+{
+    const auto valido = [](const char *ufficio) {
+        return QStringLiteral("Il numero di partita IVA digitato risulta VALIDO.") + CRLF2
+               + QStringLiteral("E' stato rilasciato dall'Ufficio IVA del Comune di ") + QString::fromUtf8(ufficio)
+               + u'.';
+    };
+    const QString errato = QStringLiteral("Attenzione: il numero di partita IVA digitato risulta ERRATO!") + CRLF2
+                           + QStringLiteral("Non è quindi possibile fornire informazioni relative all'Ufficio IVA "
+                                            "che lo ha rilasciato.");
+    const QString lunghezza =
+        QStringLiteral("Attenzione: la partita IVA deve essere composta da 11 caratteri numerici.");
+    const CasoControllo casi[] = {
+        {"00000000018", "information", valido("Torino"), false},
+        {"00000000000", "information", valido(""), false},
+        {"00000001206", "information", valido("Bologna 2"), false},
+        {"00000001214", "information", valido("Napoli 2"), false},
+        {"00000001016", "information", valido("Bologna 2"), false},
+        {"00000000992", "information", valido("Chiavari (Genova 2)"), false},
+        {"00000001032", "information", valido(""), false},
+        {"12345678903", "information", valido(""), false},      // office 890: none
+        {"12345670405", "information", valido("Forlì"), false},
+        {"12345670406", "warning", errato, false},
+        {"12345678904", "warning", errato, false},
+        {"0000000001A", "warning", errato, false},             // a letter from the caller's pre-fill
+        {"12345", "warning", lunghezza, true},
+        {"123456789012", "warning", lunghezza, true},
+    };
+    for (const auto &c : casi)
+        Verifica(ui(), &TfrmPartitaIva::txtPartitaIva, c);
+}
+
+TEST_F(ControlliTest, PaymentCards)
+{
+    const auto valido = [](const char *numero, const char *tipo) {
+        return QStringLiteral("Il numero di carta di credito ") + QString::fromUtf8(numero)
+               + QStringLiteral(" risulta valido.") + CRLF2
+               + (tipo ? QStringLiteral("La carta di credito è del tipo ") + QString::fromUtf8(tipo) + u'.'
+                       : QStringLiteral("Non è possibile determinare il tipo di carta di credito."));
+    };
+    const QString errato = QStringLiteral("Attenzione: il numero digitato risulta ERRATO!") + CRLF2
+                           + QStringLiteral("Non è quindi possibile fornire informazioni relative al tipo di "
+                                            "carta di credito.");
+    const CasoControllo casi[] = {
+        {"4000000000000002", "information", valido("4000000000000002", "Visa"), false},
+        {"4000000000000001", "warning", errato, false},
+        {"3400000000000000", "information", valido("3400000000000000", "American Express"), false},
+        {"3700000000000007", "information", valido("3700000000000007", "American Express"), false},
+        {"3600000000000008", "information", valido("3600000000000008", "Diner's Club / Carte Blanche"), false},
+        {"3000000000000004", "information", valido("3000000000000004", "Diner's Club / Carte Blanche"), false},
+        {"3500000000000009", "information", valido("3500000000000009", "JCB"), false},
+        {"5000000000000009", "information", valido("5000000000000009", "MasterCard"), false},
+        {"6000000000000007", "information", valido("6000000000000007", "Discover"), false},
+        // valid numbers of no named type get a stated result
+        {"3200000000000002", "information", valido("3200000000000002", nullptr), false},
+        {"2000000000000006", "information", valido("2000000000000006", nullptr), false},
+        {"7000000000000005", "warning", errato, false},
+        {"1000000000000008", "warning", errato, false},
+        // judged on the first 20 digits; the message quotes the whole text
+        {"4000000000000000000200000", "information", valido("4000000000000000000200000", "Visa"), false},
+        {"4000000000000000000300000", "warning", errato, false},
+        // blanks and hyphens from the caller are skipped; the prefix is read as it stands
+        {"4000 0000 0000 0002", "information", valido("4000 0000 0000 0002", "Visa"), false},
+        {"3400-0000-0000-0000", "information", valido("3400-0000-0000-0000", "American Express"), false},
+        {"abc", "warning", errato, false},
+        {"   ", "warning",
+         QStringLiteral("Attenzione: immettere il numero di carta di credito prima di premere il pulsante di "
+                        "controllo."),
+         true},
+    };
+    for (const auto &c : casi)
+        Verifica(ui(), &TfrmCarta::txtNumero, c);
+    EXPECT_EQ(ControlloCarta(QStringLiteral("2000000000000006")), 2);
+    EXPECT_EQ(ControlloCarta(QStringLiteral("2000000000000005")), -1);
+    EXPECT_EQ(ControlloCarta(QString()), -1);
+}
+
+TEST_F(ControlliTest, Ibans)
+{
+    const QString valido = QStringLiteral("L'IBAN digitato è VALIDO.");
+    const QString errato = QStringLiteral("Attenzione: l'IBAN digitato è ERRATO!");
+    const QString lunghezza = QStringLiteral("Attenzione: l'IBAN deve essere composto da 27 caratteri alfanumerici.");
+    const CasoControllo casi[] = {
+        {"IT83A0000000000000000000000", "information", valido, false},
+        {"IT60X0542811101000000123456", "information", valido, false},
+        {"  IT60X0542811101000000123456 ", "information", valido, false},
+        {"it60x0542811101000000123456", "information", valido, false}, // upper-cased by the check
+        {"IT60X0542811101000000123457", "warning", errato, false},
+        {"IT60X0542811101000000-23456", "warning", errato, false},     // a sign that is no letter or digit
+        {"IT60X05428111010000 0123456", "warning", errato, false},     // tested without the blank
+        {"IT83A000000000000000000000", "warning", lunghezza, true},
+        {"IT60 X054 2811 1010 0000 0123 456", "warning", lunghezza, true},
+    };
+    for (const auto &c : casi)
+        Verifica(ui(), &TfrmIban::txtIban, c);
+    EXPECT_EQ(LettereInNumeri(QStringLiteral("AZ-9")), QStringLiteral("1035-9"));
+    EXPECT_EQ(Modulo97(QStringLiteral("IBAN IT60X0542811101000000123456")), 0); // the blank is left
+    EXPECT_EQ(Modulo97(QStringLiteral("IBANIT60X0542811101000000123456")), 1);
+}
+
+TEST_F(ControlliTest, TypingRulesOfTheEdits)
+{
+    TfrmIban iban;
+    TfrmCarta carta;
+    TfrmPartitaIva piva;
+    TfrmCodFisc cf;
+    const struct { TForm *dialogo; QLineEdit *campo; QString digitato, mostrato; } casi[] = {
+        {&iban, iban.txtIban, QStringLiteral(" it83a"), QStringLiteral("IT83A")},
+        {&carta, carta.txtNumero, QStringLiteral("4a0-0 0") + QString(40, u'1'), QStringLiteral("4000") + QString(26, u'1')},
+        {&piva, piva.txtPartitaIva, QStringLiteral("12a34567890123"), QStringLiteral("12345678901")},
+        {&cf, cf.txtCodFisc, QStringLiteral("rssmra85t10a562sXYZ"), QStringLiteral("RSSMRA85T10A562S")},
+    };
+    for (const auto &c : casi) {
+        c.dialogo->Show();
+        QTest::keyClicks(c.campo, c.digitato);
+        EXPECT_EQ(c.campo->text(), c.mostrato);
+        QTest::keyClick(c.campo, Qt::Key_Return);
+        EXPECT_TRUE(c.dialogo->isVisible());
+    }
+    EXPECT_TRUE(ui().shown.empty()); // Enter only moves to "Controlla"
+}
+
+TEST_F(ControlliTest, FiscalCodeButtonSendsDigitsToTheVatCheck)
+{
+    struct { const char *campo; const char *dialogo; const char *testo; } casi[] = {
+        {" 12345678903 ", " Controllo partita IVA", "12345678903"},
+        {"12345", " Controllo partita IVA", "12345"},
+        {"", " Controllo codice fiscale", ""},
+        {" rssmra85t10a562s", " Controllo codice fiscale", "rssmra85t10a562s"},
+    };
+    QWidget owner;
+    for (const auto &c : casi) {
+        ui().clear();
+        QString prefill;
+        ui().modalScripts.push_back([&](TForm *f) {
+            auto *e = f->findChild<QLineEdit *>(QStringLiteral("txtPartitaIva"));
+            if (!e)
+                e = f->findChild<QLineEdit *>(QStringLiteral("txtCodFisc"));
+            ASSERT_TRUE(e);
+            prefill = e->text();
+        });
+        ApriControlloCodice(&owner, QString::fromUtf8(c.campo));
+        EXPECT_EQ(ui().texts(QStringLiteral("modal")), QStringList{QString::fromUtf8(c.dialogo)}) << c.campo;
+        EXPECT_EQ(prefill, QString::fromUtf8(c.testo)) << c.campo;
+    }
+}
+
+// ---------------------------------------------------------------- attachments
+
+class AllegatiTest : public FormsEnv {
+protected:
+    void SetUp() override
+    {
+        FormsEnv::SetUp();
+        QDir(m_dir->path()).mkpath(QStringLiteral("origine"));
+    }
+    // A document outside the program folder.
+    QString documento(const QString &name, const QByteArray &bytes)
+    {
+        const QString p = path(QStringLiteral("origine/") + name);
+        WriteBytes(p, bytes);
+        return p;
+    }
+    QString copia(const QString &name) { return path(QStringLiteral("Documenti_Allegati/") + name); }
+};
+
+TEST_F(AllegatiTest, ChosenDocumentIsCopiedAndNamed)
+{
+    TfrmAllegaCartella d;
+    d.Show();
+    ui().fileAnswers.push_back(documento(QStringLiteral("patente.pdf"), "PDF-1"));
+    d.btnSfoglia02Click();
+    EXPECT_EQ(ui().texts(QStringLiteral("open")), QStringList{QStringLiteral("Selezionare il file da allegare:")});
+    EXPECT_EQ(ReadBytes(copia(QStringLiteral("patente.pdf"))), QByteArray("PDF-1"));
+    EXPECT_EQ(d.txtFile02->text(), QStringLiteral("patente.pdf"));
+    EXPECT_TRUE(d.btnApri02->isEnabled());
+    EXPECT_FALSE(d.btnApri01->isEnabled());
+    EXPECT_EQ(ui().texts(QStringLiteral("error")), QStringList());
+
+    // cancelling the file dialog leaves slot and folder alone
+    d.btnSfoglia02Click();
+    EXPECT_EQ(d.txtFile02->text(), QStringLiteral("patente.pdf"));
+    EXPECT_EQ(QDir(path(QStringLiteral("Documenti_Allegati"))).entryList(QDir::Files),
+              QStringList{QStringLiteral("patente.pdf")});
+
+    // clearing keeps the description and the copy
+    d.txtDesc02->setText(QStringLiteral("Patente"));
+    d.imgCancella02Click();
+    EXPECT_EQ(d.txtFile02->text(), QString());
+    EXPECT_FALSE(d.btnApri02->isEnabled());
+    EXPECT_EQ(d.txtDesc02->text(), QStringLiteral("Patente"));
+    EXPECT_TRUE(QFile::exists(copia(QStringLiteral("patente.pdf"))));
+}
+
+TEST_F(AllegatiTest, SameNameAsksBeforeReplacing)
+{
+    QDir().mkpath(path(QStringLiteral("Documenti_Allegati")));
+    WriteBytes(copia(QStringLiteral("foto.jpg")), "VECCHIA");
+    const QString conferma = QStringLiteral("Attenzione: nella cartella dei documenti allegati è presente un file "
+                                            "con lo stesso nome.")
+                             + CRLF2 + QStringLiteral("Si vuole sovrascrivere il file esistente?");
+    TfrmAllegaCartella d;
+    d.Show();
+    ui().fileAnswers.push_back(documento(QStringLiteral("foto.jpg"), "NUOVA"));
+    ui().messageAnswers.push_back(mrNo);
+    d.btnSfoglia01Click();
+    EXPECT_EQ(ui().texts(QStringLiteral("confirmation")), QStringList{conferma});
+    EXPECT_EQ(ui().shown.back().buttons, unsigned(mbYes | mbNo));
+    EXPECT_EQ(ReadBytes(copia(QStringLiteral("foto.jpg"))), QByteArray("VECCHIA"));
+    EXPECT_EQ(d.txtFile01->text(), QStringLiteral("foto.jpg")); // the slot names the older copy
+
+    ui().clear();
+    ui().fileAnswers.push_back(path(QStringLiteral("origine/foto.jpg")));
+    ui().messageAnswers.push_back(mrYes);
+    d.btnSfoglia03Click();
+    EXPECT_EQ(ui().texts(QStringLiteral("confirmation")), QStringList{conferma});
+    EXPECT_EQ(ReadBytes(copia(QStringLiteral("foto.jpg"))), QByteArray("NUOVA"));
+    EXPECT_EQ(d.txtFile03->text(), QStringLiteral("foto.jpg"));
+}
+
+TEST_F(AllegatiTest, FailedCopyIsReportedAndTheSlotKeepsItsName)
+{
+    QDir().mkpath(path(QStringLiteral("Documenti_Allegati")));
+    WriteBytes(copia(QStringLiteral("grande.bin")), "COPIA PRECEDENTE");
+    const QString grande = documento(QStringLiteral("grande.bin"), QByteArray(64 * 1024, 'x'));
+    TfrmAllegaCartella d;
+    d.Show();
+    d.txtFile01->setText(QStringLiteral("vecchio.pdf"));
+    ui().fileAnswers.push_back(grande);
+    ui().messageAnswers.push_back(mrYes);
+    LimitFileSize(4096);
+    d.btnSfoglia01Click();
+    LimitFileSize(0);
+    const QStringList errori = ui().texts(QStringLiteral("error"));
+    ASSERT_EQ(errori.size(), 1);
+    EXPECT_TRUE(errori[0].startsWith(QStringLiteral("Attenzione: ")));
+    EXPECT_TRUE(errori[0].contains(QStringLiteral("grande.bin")));
+    EXPECT_EQ(d.txtFile01->text(), QStringLiteral("vecchio.pdf"));
+    EXPECT_EQ(ReadBytes(copia(QStringLiteral("grande.bin"))), QByteArray("COPIA PRECEDENTE"));
+    EXPECT_EQ(QDir(path(QStringLiteral("Documenti_Allegati"))).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("grande.bin")}); // no temporary file left
+
+    // a missing source, and a folder that cannot be made, are refused alike
+    ui().clear();
+    ui().fileAnswers.push_back(path(QStringLiteral("origine/sparito.pdf")));
+    d.btnSfoglia02Click();
+    EXPECT_EQ(ui().texts(QStringLiteral("error")).size(), 1);
+    EXPECT_EQ(d.txtFile02->text(), QString());
+
+    QDir(path(QStringLiteral("Documenti_Allegati"))).removeRecursively();
+    WriteBytes(path(QStringLiteral("Documenti_Allegati")), "un file, non una cartella");
+    ui().clear();
+    ui().fileAnswers.push_back(documento(QStringLiteral("a.pdf"), "A"));
+    d.btnSfoglia03Click();
+    EXPECT_EQ(ui().texts(QStringLiteral("error")).size(), 1);
+    EXPECT_EQ(d.txtFile03->text(), QString());
+}
+
+TEST_F(AllegatiTest, OpenReachesOnlyTheAttachmentFolder)
+{
+    struct { const char *nome; const char *aperto; } casi[] = {
+        {"patente.pdf", "patente.pdf"},
+        {"  patente.pdf ", "patente.pdf"},
+        {"../../etc/passwd", "passwd"},
+        {"..\\..\\Windows\\win.ini", "win.ini"},
+        {"/tmp/altro.doc", "altro.doc"},
+        {"sotto/..", nullptr},
+        {"..", nullptr},
+    };
+    TfrmAllegaCartella d;
+    d.Show();
+    for (const auto &c : casi) {
+        ui().clear();
+        d.txtFile01->setText(QString::fromUtf8(c.nome));
+        ASSERT_TRUE(d.btnApri01->isEnabled());
+        d.btnApri01Click();
+        if (c.aperto) {
+            EXPECT_EQ(ui().texts(QStringLiteral("shell")),
+                      QStringList{u'"' + AppDir() + QStringLiteral("Documenti_Allegati/") + QString::fromUtf8(c.aperto)
+                                  + u'"'})
+                << c.nome;
+            EXPECT_TRUE(ui().texts(QStringLiteral("warning")).isEmpty());
+        } else {
+            EXPECT_TRUE(ui().texts(QStringLiteral("shell")).isEmpty()) << c.nome;
+            EXPECT_EQ(ui().texts(QStringLiteral("warning")),
+                      QStringList{QStringLiteral("Attenzione: il nome del file allegato non è valido.")});
+        }
+    }
+}
+
+TEST_F(AllegatiTest, RealCallersPreFillAndGetTheValuesBack)
+{
+    struct Caller { TForm *form; void (*click)(); const char *tag; };
+    const Caller callers[] = {
+        {frmContrattiNSC, [] { frmContrattiNSC->cmdFileClick(); }, "contrattinsc"},
+        {frmContrattiNCC, [] { frmContrattiNCC->cmdFileClick(); }, "contrattincc"},
+        {frmMagazzino, [] { frmMagazzino->cmdFileClick(); }, "magazzino"},
+        {frmMulte, [] { frmMulte->cmdFileClick(); }, "multe"},
+        {frmFattureXML, [] { frmFattureXML->cmdFileClick(); }, "fattureXML"},
+    };
+    for (const auto &c : callers) {
+        ui().clear();
+        const QString names[] = {QStringLiteral("lblFile01"), QStringLiteral("lblDesc01"), QStringLiteral("lblFile02"),
+                                 QStringLiteral("lblDesc02"), QStringLiteral("lblFile03"), QStringLiteral("lblDesc03")};
+        for (const auto &n : names)
+            SetControlText(Control(c.form, n), QStringLiteral(" ") + n + QStringLiteral(" "));
+        SetControlText(Control(c.form, QStringLiteral("lblFile03")), QString());
+        QStringList seen;
+        ui().modalScripts.push_back([&](TForm *f) {
+            auto *d = static_cast<TfrmAllegaCartella *>(f);
+            seen = {d->lblMemory->text(), d->txtFile01->text(), d->txtDesc01->text(), d->txtFile03->text()};
+            EXPECT_TRUE(d->btnApri01->isEnabled());
+            EXPECT_FALSE(d->btnApri03->isEnabled());
+            d->txtDesc01->setText(QStringLiteral("  Nuova descrizione "));
+            d->imgCancella02Click();
+            d->txtFile03->setText(QStringLiteral(" terzo.pdf "));
+            d->btnApplicaClick();
+            EXPECT_FALSE(d->isVisible());
+        });
+        c.click();
+        EXPECT_EQ(ui().texts(QStringLiteral("modal")), QStringList{QStringLiteral(" Allega file")}) << c.tag;
+        EXPECT_EQ(seen, QStringList({QString::fromUtf8(c.tag), QStringLiteral("lblFile01"),
+                                     QStringLiteral("lblDesc01"), QString()}))
+            << c.tag;
+        const QStringList got = {ControlText(Control(c.form, QStringLiteral("lblFile01"))),
+                                 ControlText(Control(c.form, QStringLiteral("lblDesc01"))),
+                                 ControlText(Control(c.form, QStringLiteral("lblFile02"))),
+                                 ControlText(Control(c.form, QStringLiteral("lblDesc02"))),
+                                 ControlText(Control(c.form, QStringLiteral("lblFile03")))};
+        EXPECT_EQ(got, QStringList({QStringLiteral("lblFile01"), QStringLiteral("Nuova descrizione"), QString(),
+                                    QStringLiteral("lblDesc02"), QStringLiteral("terzo.pdf")}))
+            << c.tag;
+    }
+}
+
+TEST_F(AllegatiTest, EveryTagReachesItsFormAndNoOther)
+{
+    const std::pair<const char *, QWidget *> forms[] = {
+        {"clienti", frmClienti},           {"flotta", frmFlotta},           {"magazzino", frmMagazzino},
+        {"tariffario", frmTariffario},     {"contrattinsc", frmContrattiNSC}, {"contrattincc", frmContrattiNCC},
+        {"multe", frmMulte},               {"fattureXML", frmFattureXML},
+    };
+    for (const auto &[tag, form] : forms) {
+        TfrmAllegaCartella d;
+        d.Show();
+        d.lblMemory->setText(QString::fromUtf8(tag) + QStringLiteral(" ")); // the tag is trimmed
+        d.txtFile02->setText(QStringLiteral("doc-") + QString::fromUtf8(tag));
+        d.btnApplicaClick();
+        EXPECT_FALSE(d.isVisible()) << tag;
+        for (const auto &[other, otherForm] : forms)
+            EXPECT_EQ(ControlText(Control(otherForm, QStringLiteral("lblFile02"))),
+                      other == tag ? QStringLiteral("doc-") + QString::fromUtf8(tag) : QString())
+                << tag << " -> " << other;
+        SetControlText(Control(form, QStringLiteral("lblFile02")), QString());
+    }
+    for (const char *tag : {"fatturexml", "Multe", "", "clienti_"}) {
+        TfrmAllegaCartella d;
+        d.Show();
+        d.lblMemory->setText(QString::fromUtf8(tag));
+        d.txtFile01->setText(QStringLiteral("x.pdf"));
+        d.btnApplicaClick();
+        EXPECT_TRUE(d.isVisible()) << tag;
+        for (const auto &[other, otherForm] : forms)
+            EXPECT_EQ(ControlText(Control(otherForm, QStringLiteral("lblFile01"))), QString()) << tag;
+        d.btnAnnullaClick();
+        EXPECT_FALSE(d.isVisible());
+    }
+    EXPECT_TRUE(ui().shown.empty());
+}
+
+// ---------------------------------------------------------------- numbering
+
+class NumerazioneTest : public FormsEnv {
+protected:
+    QString stored(const QString &section)
+    {
+        return IniFile(path(QStringLiteral("Trivanta.ini"))).ReadString(section, QStringLiteral("Inizio"), QStringLiteral("<none>"));
+    }
+};
+
+TEST_F(NumerazioneTest, EachCallerWritesItsOwnSection)
+{
+    struct { void (*click)(); const char *caption; const char *section; const char *tag; } casi[] = {
+        {[] { frmPreventivi->cmdNumerazioneClick(); }, " Impostazione inizio numerazione preventivi",
+         "Numerazione Preventivi", "preventivi"},
+        {[] { frmDDT->cmdNumerazioneClick(); }, " Impostazione inizio numerazione Documenti di Trasporto",
+         "Numerazione Documenti di Trasporto", "ddt"},
+        {[] { frmContrattiNSC->cmdNumerazioneClick(); }, " Impostazione inizio numerazione contratti",
+         "Numerazione Contratti NSC", "contrattinsc"},
+        {[] { frmContrattiNCC->cmdNumerazioneClick(); }, " Impostazione inizio numerazione contratti",
+         "Numerazione Contratti NCC", "contrattincc"},
+    };
+    int n = 10;
+    for (const auto &c : casi) {
+        ui().clear();
+        const QString section = QString::fromUtf8(c.section);
+        EXPECT_EQ(InizioNumerazione(QString::fromUtf8(c.tag)), QStringLiteral("1")) << c.tag;
+        QString first;
+        ui().modalScripts.push_back([&](TForm *f) {
+            auto *d = static_cast<TfrmNumerazione *>(f);
+            first = d->txtInizio->text();
+            d->txtInizio->setText(QStringLiteral("00%1").arg(n));
+            d->btnApplicaClick();
+        });
+        c.click();
+        EXPECT_EQ(ui().texts(QStringLiteral("modal")), QStringList{QString::fromUtf8(c.caption)});
+        EXPECT_EQ(first, QStringLiteral("1"));
+        EXPECT_EQ(stored(section), QString::number(n)) << c.tag;
+        EXPECT_EQ(InizioNumerazione(QString::fromUtf8(c.tag)), QString::number(n));
+
+        // read back on the next opening
+        ui().modalScripts.push_back([&](TForm *f) { first = static_cast<TfrmNumerazione *>(f)->txtInizio->text(); });
+        c.click();
+        EXPECT_EQ(first, QString::number(n));
+        ++n;
+    }
+    EXPECT_EQ(stored(QStringLiteral("Numerazione Preventivi")), QStringLiteral("10"));
+    EXPECT_EQ(stored(QStringLiteral("Numerazione Contratti NCC")), QStringLiteral("13"));
+}
+
+TEST_F(NumerazioneTest, FieldRulesAndUnknownTags)
+{
+    IniFile ini(path(QStringLiteral("Trivanta.ini")));
+    ini.WriteString(QStringLiteral("Numerazione Documenti di Trasporto"), QStringLiteral("Inizio"), QStringLiteral("1234567"));
+    TfrmNumerazione lungo;
+    lungo.lblMemory->setText(QStringLiteral("ddt"));
+    lungo.Show();
+    EXPECT_EQ(lungo.txtInizio->text(), QStringLiteral("1234567")); // typing is limited, not the stored value
+    lungo.btnApplicaClick();
+    EXPECT_EQ(stored(QStringLiteral("Numerazione Documenti di Trasporto")), QStringLiteral("1234567"));
+
+    ini.WriteString(QStringLiteral("Numerazione Preventivi"), QStringLiteral("Inizio"), QStringLiteral("abcdefgh"));
+    TfrmNumerazione d;
+    d.lblMemory->setText(QStringLiteral("preventivi"));
+    d.Show();
+    EXPECT_EQ(d.txtInizio->text(), QStringLiteral("abcdefgh")); // shown as stored
+    d.txtInizioExit();
+    EXPECT_EQ(d.txtInizio->text(), QStringLiteral("1"));
+    for (const auto &[typed, shown] : {std::pair{"007", "7"}, std::pair{"", "1"}}) {
+        d.txtInizio->setText(QString::fromUtf8(typed));
+        d.txtInizioExit();
+        EXPECT_EQ(d.txtInizio->text(), QString::fromUtf8(shown));
+    }
+    d.txtInizio->clear();
+    QTest::keyClicks(d.txtInizio, QStringLiteral("1a,23456"));
+    EXPECT_EQ(d.txtInizio->text(), QStringLiteral("12345"));
+    d.txtInizio->setText(QStringLiteral("0042"));
+    d.btnAnnullaClick();
+    EXPECT_EQ(stored(QStringLiteral("Numerazione Preventivi")), QStringLiteral("abcdefgh"));
+
+    // a tag in no row (exact letter case) reads and writes nothing
+    const QByteArray before = ReadBytes(path(QStringLiteral("Trivanta.ini")));
+    for (const char *tag : {"Preventivi", "fatture", ""}) {
+        TfrmNumerazione u;
+        u.lblMemory->setText(QString::fromUtf8(tag));
+        u.Show();
+        EXPECT_EQ(u.txtInizio->text(), QStringLiteral("1"));
+        u.txtInizio->setText(QStringLiteral("99"));
+        u.btnApplicaClick();
+        EXPECT_FALSE(u.isVisible());
+    }
+    EXPECT_EQ(ReadBytes(path(QStringLiteral("Trivanta.ini"))), before);
+}
+
+TEST_F(NumerazioneTest, FailedWriteIsReportedAndTheDialogStays)
+{
+    IniFile(path(QStringLiteral("Trivanta.ini"))).WriteString(QStringLiteral("Numerazione Contratti NSC"), QStringLiteral("Inizio"), QStringLiteral("5"));
+    const QByteArray before = ReadBytes(path(QStringLiteral("Trivanta.ini")));
+    TfrmNumerazione d;
+    d.lblMemory->setText(QStringLiteral("contrattinsc"));
+    d.Show();
+    d.txtInizio->setText(QStringLiteral("20"));
+    LimitFileSize(8);
+    d.btnApplicaClick();
+    LimitFileSize(0);
+    EXPECT_EQ(ui().texts(QStringLiteral("error")), ErroreDiScrittura("Trivanta.ini"));
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(ReadBytes(path(QStringLiteral("Trivanta.ini"))), before);
+    d.btnApplicaClick();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(stored(QStringLiteral("Numerazione Contratti NSC")), QStringLiteral("20"));
+}
+
+// ---------------------------------------------------------------- logo
+
+class LogoTest : public FormsEnv {
+protected:
+    QString logo() { return path(QStringLiteral("Logo.bmp")); }
+    QImage salvato()
+    {
+        const QByteArray b = ReadBytes(logo());
+        EXPECT_TRUE(b.startsWith("BM"));
+        return QImage::fromData(b, "BMP");
+    }
+};
+
+TEST_F(LogoTest, PicturesChosenAreStoredAsBitmap)
+{
+    // nothing stored: the built-in picture is shown and can be stored
+    TfrmLogo d;
+    d.Show();
+    EXPECT_EQ(d.Immagine().size(), QSize(297, 184));
+    EXPECT_TRUE(LogoDitta().isNull());
+    d.btnApplicaClick();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(salvato().size(), QSize(297, 184));
+
+    // a JPEG becomes "Logo.bmp"
+    QImage rosso(40, 30, QImage::Format_RGB32);
+    rosso.fill(Qt::red);
+    ASSERT_TRUE(rosso.save(path(QStringLiteral("marchio.jpg")), "JPG"));
+    TfrmLogo j;
+    j.Show();
+    ui().fileAnswers.push_back(path(QStringLiteral("marchio.jpg")));
+    j.btnSfogliaClick();
+    EXPECT_EQ(ui().texts(QStringLiteral("open")),
+              QStringList{QStringLiteral("Selezionare il logo della Ditta in formato Jpeg o Bitmap.")});
+    j.btnApplicaClick();
+    const QImage letto = salvato();
+    EXPECT_EQ(letto.size(), QSize(40, 30));
+    EXPECT_GT(qRed(letto.pixel(20, 15)), 200);
+    EXPECT_EQ(LogoDitta().size(), QSize(40, 30));
+
+    // shown again on the next opening; the eraser stores a 2 x 2 white picture
+    TfrmLogo e;
+    e.Show();
+    EXPECT_EQ(e.Immagine().size(), QSize(40, 30));
+    e.btnCancLogoClick();
+    e.btnApplicaClick();
+    const QImage bianco = salvato();
+    EXPECT_EQ(bianco.size(), QSize(2, 2));
+    EXPECT_EQ(bianco.pixel(1, 1), qRgb(255, 255, 255));
+}
+
+TEST_F(LogoTest, UnreadablePicturesCancelAndEuro)
+{
+    WriteBytes(logo(), "non è una bitmap");
+    TfrmLogo d;
+    d.Show();
+    EXPECT_EQ(d.Immagine().size(), QSize(297, 184)); // built-in picture
+    d.btnCancLogoClick();
+    WriteBytes(path(QStringLiteral("rotto.jpg")), "no");
+    ui().fileAnswers.push_back(path(QStringLiteral("rotto.jpg")));
+    d.btnSfogliaClick();
+    EXPECT_EQ(d.Immagine().size(), QSize(297, 184));
+    d.btnCancLogoClick();
+    d.btnSfogliaClick(); // cancelled: the picture stays
+    EXPECT_EQ(d.Immagine().size(), QSize(2, 2));
+    d.imgEuroClick();
+    EXPECT_EQ(d.Immagine().size(), QSize(297, 184));
+    d.btnAnnullaClick();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(ReadBytes(logo()), QByteArray("non è una bitmap"));
+}
+
+TEST_F(LogoTest, FailedSaveIsReportedAndTheOldLogoStays)
+{
+    QImage vecchio(10, 10, QImage::Format_RGB32);
+    vecchio.fill(Qt::blue);
+    ASSERT_TRUE(vecchio.save(logo(), "BMP"));
+    const QByteArray before = ReadBytes(logo());
+    TfrmLogo d;
+    d.Show();
+    d.imgEuroClick();
+    LimitFileSize(1024);
+    d.btnApplicaClick();
+    LimitFileSize(0);
+    EXPECT_EQ(ui().texts(QStringLiteral("error")), ErroreDiScrittura("Logo.bmp"));
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(ReadBytes(logo()), before);
+    EXPECT_EQ(QDir(m_dir->path()).entryList({QStringLiteral("*tmp*")}, QDir::Files | QDir::Hidden), QStringList());
+}
+
+TEST_F(LogoTest, EveryLogoCommandOpensTheDialog)
+{
+    for (auto click : {+[] { frmPreventivi->btnLogoClick(); }, +[] { frmDDT->btnLogoClick(); },
+                       +[] { frmFattureXML->btnLogoClick(); }, +[] { frmContrattiNSC->btnLogoClick(); },
+                       +[] { frmContrattiNCC->btnLogoClick(); }}) {
+        ui().clear();
+        ui().modalScripts.push_back([](TForm *f) { static_cast<TfrmLogo *>(f)->btnApplicaClick(); });
+        click();
+        EXPECT_EQ(ui().texts(QStringLiteral("modal")), QStringList{QStringLiteral(" Impostazione logo")});
+        EXPECT_TRUE(QFile::exists(logo()));
+        QFile::remove(logo());
+    }
+}
+
+// ---------------------------------------------------------------- date picker
+
+class CalendarioTest : public FormsEnv {};
+
+// Picks a date in the picker that the action opens; false when none opened.
+bool Scegli(ScriptedUi &ui, const std::function<void()> &azione, const QDate &data, QString *tag = nullptr)
+{
+    ui.clear();
+    QDate iniziale;
+    ui.modalScripts.push_back([&](TForm *f) {
+        auto *d = static_cast<TfrmCalendario *>(f);
+        iniziale = d->calAppuntamenti->selectedDate();
+        if (tag)
+            *tag = d->lblMemory->text();
+        d->calAppuntamenti->setSelectedDate(data);
+        d->btnImportaDataClick();
+        EXPECT_FALSE(d->isVisible());
+    });
+    azione();
+    if (ui.texts(QStringLiteral("modal")).isEmpty())
+        return false;
+    EXPECT_EQ(ui.texts(QStringLiteral("modal")), QStringList{QStringLiteral(" Importazione data")});
+    EXPECT_EQ(iniziale, QDate::currentDate());
+    return true;
+}
+
+TEST_F(CalendarioTest, EveryDateFieldOpensThePickerAndGetsTheDate)
+{
+    struct Campo { TForm *form; QLineEdit *edit; const char *tag; };
+    const Campo campi[] = {
+        {frmContrattiNCC, frmContrattiNCC->txtDataInizio, "ncc_datainizio"},
+        {frmContrattiNCC, frmContrattiNCC->txtDataFine, "ncc_datafine"},
+        {frmContrattiNSC, frmContrattiNSC->txtDataInizio, "nsc_datainizio"},
+        {frmContrattiNSC, frmContrattiNSC->txtDataFine, "nsc_datafine"},
+        {frmDDT, frmDDT->txtData, "dataddt"},
+        {frmFattureXML, frmFattureXML->txtData, "fatturexml_data"},
+        {frmFattureXML, frmFattureXML->txtDataDDT, "fatturexml_dataddt"},
+    };
+    int giorno = 1;
+    for (const auto &c : campi) {
+        c.form->Show();
+        c.edit->setText(QStringLiteral("testo precedente"));
+        const QDate data(2024, 2, giorno++);
+        QString tag;
+        EXPECT_TRUE(Scegli(ui(), [&] { QTest::keyClick(c.edit, Qt::Key_5); }, data, &tag)) << c.tag;
+        EXPECT_EQ(tag, QString::fromUtf8(c.tag));
+        EXPECT_EQ(c.edit->text(), DataInTesto(data)) << c.tag;
+        EXPECT_EQ(c.edit->text(), QStringLiteral("%1/02/2024").arg(data.day(), 2, 10, QLatin1Char('0')));
+        for (const auto &o : campi)
+            if (o.edit != c.edit)
+                EXPECT_NE(o.edit->text(), DataInTesto(data)) << c.tag;
+        // Backspace and Delete empty the field without a picker
+        QTest::keyClick(c.edit, Qt::Key_Backspace);
+        EXPECT_EQ(c.edit->text(), QString());
+        c.edit->setText(QStringLiteral("x"));
+        QTest::keyClick(c.edit, Qt::Key_Delete);
+        EXPECT_EQ(c.edit->text(), QString());
+        EXPECT_EQ(ui().texts(QStringLiteral("modal")).size(), 1);
+        c.form->Hide();
+    }
+}
+
+TEST_F(CalendarioTest, EnterOpensThePickerOnlyInTheInvoice)
+{
+    frmDDT->Show();
+    EXPECT_FALSE(Scegli(ui(), [] { QTest::keyClick(frmDDT->txtData, Qt::Key_Return); }, QDate(2024, 1, 1)));
+    EXPECT_EQ(frmDDT->txtData->text(), QString());
+    frmFattureXML->Show();
+    EXPECT_TRUE(Scegli(ui(), [] { QTest::keyClick(frmFattureXML->txtData, Qt::Key_Return); }, QDate(2024, 1, 1)));
+    EXPECT_EQ(frmFattureXML->txtData->text(), QStringLiteral("01/01/2024"));
+    EXPECT_TRUE(Scegli(ui(), [] { frmFattureXML->impDataDDTClick(); }, QDate(2023, 12, 31)));
+    EXPECT_EQ(frmFattureXML->txtDataDDT->text(), QStringLiteral("31/12/2023"));
+    EXPECT_TRUE(Scegli(ui(), [] { frmFattureXML->impDataClick(); }, QDate(2025, 3, 9)));
+    EXPECT_EQ(frmFattureXML->txtData->text(), QStringLiteral("09/03/2025"));
+}
+
+TEST_F(CalendarioTest, TagsAreComparedExactly)
+{
+    frmDDT->txtData->setText(QStringLiteral("01/01/2020"));
+    for (const char *tag : {"dataddt ", "DataDDT", "ddt", "", "fatturexml_Data"}) {
+        TfrmCalendario d;
+        d.lblMemory->setText(QString::fromUtf8(tag));
+        d.Show();
+        d.btnImportaDataClick();
+        EXPECT_TRUE(d.isVisible()) << tag;
+        d.btnAnnullaClick();
+        EXPECT_FALSE(d.isVisible());
+    }
+    TfrmCalendario d;
+    d.lblMemory->setText(QStringLiteral("dataddt"));
+    d.Show();
+    d.btnAnnullaClick();
+    EXPECT_EQ(frmDDT->txtData->text(), QStringLiteral("01/01/2020"));
+    EXPECT_EQ(frmFattureXML->txtData->text(), QString());
+    EXPECT_TRUE(ui().shown.empty());
+}
+
+} // namespace
