@@ -103,6 +103,7 @@ QWidget *FieldRow(const QString &caption, QWidget *field, int captionWidth)
     lay->setContentsMargins(0, 0, 0, 0);
     auto *l = new QLabel(caption, row);
     l->setFixedWidth(captionWidth);
+    l->setWordWrap(true);
     lay->addWidget(l);
     lay->addWidget(field, 1);
     return row;

@@ -38,10 +38,12 @@ TfrmMenuTariffario::TfrmMenuTariffario(QWidget *owner)
         b->setFixedWidth(360);
         SetFontOf(b, QStringLiteral("Verdana"), 12);
     }
-    grid->addWidget(icoTariffario01, 0, 0, Qt::AlignCenter);
-    grid->addWidget(icoMagazzino, 0, 1, Qt::AlignCenter);
-    grid->addWidget(btnTariffario, 1, 0, Qt::AlignCenter);
-    grid->addWidget(btnMagazzino, 1, 1, Qt::AlignCenter);
+    grid->addWidget(icoTariffario01, 0, 0, Qt::AlignHCenter | Qt::AlignBottom);
+    grid->addWidget(icoMagazzino, 0, 1, Qt::AlignHCenter | Qt::AlignBottom);
+    grid->addWidget(btnTariffario, 1, 0, Qt::AlignHCenter | Qt::AlignTop);
+    grid->addWidget(btnMagazzino, 1, 1, Qt::AlignHCenter | Qt::AlignTop);
+    grid->setRowStretch(0, 1);
+    grid->setRowStretch(1, 1);
     lay->addLayout(grid, 1);
 
     connect(btnTariffario, &QPushButton::clicked, this, &TfrmMenuTariffario::btnTariffarioClick);
