@@ -3,11 +3,13 @@
 #include "bookings/RiepAnnualePren.h"
 #include "bookings/RiepGiornalieroPren.h"
 #include "bookings/RiepMensilePren.h"
+#include "bookings/SchedaPrenotazione.h"
 #include "bookings/TrovaPrenotazioni.h"
 #include "common/AppDir.h"
 #include "common/Artwork.h"
 #include "common/Date.h"
 #include "common/Messaggi.h"
+#include "common/Posta.h"
 #include "common/SchedaForm.h"
 #include "common/Tasti.h"
 #include "common/Testo.h"
@@ -466,16 +468,42 @@ void TfrmPrenotazioni::cmdSalvaClick()
 
 void TfrmPrenotazioni::cmdTrovaClick() { ApriModale<TfrmTrovaPrenotazioni>(this, Tag::prenotazioni); }
 void TfrmPrenotazioni::cmdEsportaClick() { ApriModale<TfrmExpPrenotazioni>(this); }
-void TfrmPrenotazioni::cmdAnteprimaClick() {}
-void TfrmPrenotazioni::cmdStampaClick() {}
+void TfrmPrenotazioni::cmdAnteprimaClick() { AnteprimaSchedaPrenotazione(this); }
+void TfrmPrenotazioni::cmdStampaClick() { StampaSchedaPrenotazione(this); }
 void TfrmPrenotazioni::cmdPrimoClick() { m_registro->Primo(); }
 void TfrmPrenotazioni::cmdIndietroClick() { m_registro->Indietro(); }
 void TfrmPrenotazioni::cmdAvantiClick() { m_registro->Avanti(); }
 void TfrmPrenotazioni::cmdUltimoClick() { m_registro->Ultimo(); }
-void TfrmPrenotazioni::cmdRiepGiornalieroClick() { ApriModale<TfrmRiepGiornalieroPren>(this); }
-void TfrmPrenotazioni::cmdRiepMensileClick() { ApriModale<TfrmRiepMensilePren>(this); }
+void TfrmPrenotazioni::cmdRiepGiornalieroClick()
+{
+    ApriRiepilogoPeriodo<TfrmRiepGiornalieroPren>(this, Trim(lblAnnoRit->text()));
+}
+
+void TfrmPrenotazioni::cmdRiepMensileClick()
+{
+    ApriRiepilogoPeriodo<TfrmRiepMensilePren>(this, Trim(lblAnnoRit->text()));
+}
+
 void TfrmPrenotazioni::cmdRiepAnnualeClick() { ApriModale<TfrmRiepAnnualePren>(this); }
-void TfrmPrenotazioni::cmdEmailClick() {}
+
+void TfrmPrenotazioni::cmdEmailClick()
+{
+    const std::pair<QLineEdit *, QString> richiesti[] = {
+        {txtEmail, QStringLiteral("Attenzione: per inviare la conferma di prenotazione al cliente è necessario "
+                                  "indicare l'indirizzo di posta elettronica.")},
+        {txtCliente, QStringLiteral("Attenzione: per inviare la conferma di prenotazione è necessario indicare il "
+                                    "nome del cliente.")},
+    };
+    for (const auto &[campo, avviso] : richiesti)
+        if (Trim(campo->text()).isEmpty()) {
+            Avviso(avviso, TMsgDlgType::mtWarning);
+            campo->setFocus();
+            return;
+        }
+    // Subject and body percent-encoded: no name or note can cut the message or add fields.
+    TMisc::Open(ComandoMailto(Trim(txtEmail->text()), OggettoConferma(), CorpoConferma(this)));
+}
+
 void TfrmPrenotazioni::impVeicoloClick() { ApriModale<TfrmTrovaFlotta>(this, Tag::prenotazioni); }
 void TfrmPrenotazioni::impClienteClick() { ApriModale<TfrmTrovaClienti>(this, Tag::prenotazioni); }
 

@@ -3,6 +3,11 @@
 TfrmRiepAnnualePren *frmRiepAnnualePren = nullptr;
 
 TfrmRiepAnnualePren::TfrmRiepAnnualePren(QWidget *owner)
-    : TDialogo(QStringLiteral(" Riepilogo annuale prenotazioni veicoli"), owner)
+    : TRiepilogoPren(QStringLiteral(" Riepilogo annuale prenotazioni veicoli"), owner)
 {
+}
+
+void TfrmRiepAnnualePren::FormShow()
+{
+    Riempi([](const TRecPrenotazione &) { return true; });
 }

@@ -1,9 +1,14 @@
 #pragma once
-#include "shell/Navigazione.h"
+#include "bookings/RiepilogoPren.h"
 
-class TfrmRiepAnnualePren : public TDialogo {
+// Every booking of the open year, in order of pick-up.
+class TfrmRiepAnnualePren : public TRiepilogoPren {
+    Q_OBJECT
 public:
     explicit TfrmRiepAnnualePren(QWidget *owner = nullptr);
+
+public Q_SLOTS:
+    void FormShow() override;
 };
 
 extern TfrmRiepAnnualePren *frmRiepAnnualePren;

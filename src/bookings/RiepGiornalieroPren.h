@@ -1,9 +1,17 @@
 #pragma once
-#include "shell/Navigazione.h"
+#include "bookings/RiepilogoPren.h"
 
-class TfrmRiepGiornalieroPren : public TDialogo {
+// The bookings of the open year picked up on the chosen day.
+class TfrmRiepGiornalieroPren : public TRiepilogoPeriodo {
+    Q_OBJECT
 public:
     explicit TfrmRiepGiornalieroPren(QWidget *owner = nullptr);
+
+    QComboBox *cboGiorno;
+
+public Q_SLOTS:
+    void FormShow() override;
+    void btnVisualizzaClick() override;
 };
 
 extern TfrmRiepGiornalieroPren *frmRiepGiornalieroPren;

@@ -1,8 +1,16 @@
 #include "bookings/RiepMensilePren.h"
+#include "common/Testo.h"
 
 TfrmRiepMensilePren *frmRiepMensilePren = nullptr;
 
 TfrmRiepMensilePren::TfrmRiepMensilePren(QWidget *owner)
-    : TDialogo(QStringLiteral(" Riepilogo mensile prenotazioni veicoli"), owner)
+    : TRiepilogoPeriodo(QStringLiteral(" Riepilogo mensile prenotazioni veicoli"),
+                        QStringLiteral("Selezionare un mese dell'anno e premere Visualizza."), owner)
 {
+}
+
+void TfrmRiepMensilePren::btnVisualizzaClick()
+{
+    const QString mese = MeseScelto();
+    Visualizza([&](const TRecPrenotazione &r) { return LowerAZ(Trim(r.MeseRit)) == mese; });
 }

@@ -1,9 +1,14 @@
 #pragma once
-#include "shell/Navigazione.h"
+#include "bookings/RiepilogoPren.h"
 
-class TfrmRiepMensilePren : public TDialogo {
+// The bookings of the open year picked up in the chosen month.
+class TfrmRiepMensilePren : public TRiepilogoPeriodo {
+    Q_OBJECT
 public:
     explicit TfrmRiepMensilePren(QWidget *owner = nullptr);
+
+public Q_SLOTS:
+    void btnVisualizzaClick() override;
 };
 
 extern TfrmRiepMensilePren *frmRiepMensilePren;

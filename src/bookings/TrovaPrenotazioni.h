@@ -1,9 +1,25 @@
 #pragma once
-#include "shell/Navigazione.h"
+#include "bookings/Prenotazioni.h"
+#include "common/ListaSchede.h"
 
-class TfrmTrovaPrenotazioni : public TDialogo {
+// The search of the bookings of the open year; a double click shows the
+// booking in the booking form.
+class TfrmTrovaPrenotazioni : public TCercaDi<TRecPrenotazione> {
+    Q_OBJECT
 public:
     explicit TfrmTrovaPrenotazioni(QWidget *owner = nullptr);
+
+    QLineEdit *txtDataRit, *txtDataRic, *txtVeicolo, *txtMarca, *txtModello, *txtTarga, *txtCliente,
+        *txtCodFisc, *txtSedeRit, *txtSedeRic;
+
+protected:
+    QString RigaScheda(const TRecPrenotazione &r) const override;
+    void ConsegnaScheda(const TRecPrenotazione &r, int numero) override;
+    QString PercorsoArchivio() const override;
 };
 
 extern TfrmTrovaPrenotazioni *frmTrovaPrenotazioni;
+
+// The list line of a booking: make and model, plate, customer, telephone,
+// pick-up date and time, return date and time.
+QString RigaElencoPrenotazioni(const TRecPrenotazione &r);

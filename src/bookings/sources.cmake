@@ -11,4 +11,10 @@ list(APPEND FORMS_SOURCES
   src/bookings/RiepMensilePren.cpp
   src/bookings/RiepGiornalieroPren.h
   src/bookings/RiepGiornalieroPren.cpp
+  src/bookings/AnnoAperto.h
+  src/bookings/AnnoAperto.cpp
+  src/bookings/RiepilogoPren.h
+  src/bookings/RiepilogoPren.cpp
+  src/bookings/SchedaPrenotazione.h
+  src/bookings/SchedaPrenotazione.cpp
 )

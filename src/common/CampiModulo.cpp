@@ -1,6 +1,7 @@
 #include "common/CampiModulo.h"
 #include "common/Artwork.h"
 #include "common/Province.h"
+#include "common/SchedaForm.h"
 
 #include <QBoxLayout>
 
@@ -36,6 +37,20 @@ QComboBox *AggiungiProvincia(QWidget *form, const QString &caption, const QStrin
     auto *c = ComboProvince(form, name);
     aggiungiRiga(form, caption, c, nullptr);
     return c;
+}
+
+QComboBox *AggiungiCombo(QWidget *form, const QString &caption, const QString &name, const QStringList &items)
+{
+    auto *c = ComboModificabile(form, name, items);
+    aggiungiRiga(form, caption, c, nullptr);
+    return c;
+}
+
+ClickLabel *PulsanteVeicolo(QWidget *form, const QString &name)
+{
+    auto *b = MakePicture(form, name, GlifoPixmap(Glifo::Auto, 22, QColor(0x1F, 0x4E, 0x9A)));
+    b->setToolTip(QStringLiteral("Importa i dati dalla Flotta Automezzi."));
+    return b;
 }
 
 ClickLabel *PulsanteCliente(QWidget *form, const QString &name)
@@ -77,4 +92,21 @@ void CampiClienteDocumento::CreaCampiCliente(QWidget *form)
     txtProvCliente = AggiungiProvincia(form, QStringLiteral("Prov.:"), QStringLiteral("txtProvCliente"));
     txtCodFiscCliente = campo("Codice fiscale:", "txtCodFiscCliente");
     txtIvaCliente = campo("Partita IVA:", "txtIvaCliente");
+}
+
+void CampiVeicoloContratto::CreaCampiVeicolo(QWidget *form)
+{
+    auto campo = [form](const char *caption, const char *name, QWidget *accanto = nullptr) {
+        return AggiungiCampo(form, QString::fromUtf8(caption), QString::fromLatin1(name), accanto);
+    };
+    // The picker button stands beside make and model, the line it fills first.
+    impVeicolo = PulsanteVeicolo(form, QStringLiteral("impVeicolo"));
+    txtVeicolo = AggiungiCombo(form, QStringLiteral("Tipo veicolo:"), QStringLiteral("txtVeicolo"), TipiVeicolo());
+    txtMarca = campo("Marca e modello:", "txtMarca", impVeicolo);
+    txtColore = campo("Colore:", "txtColore");
+    txtAlimentazione =
+        AggiungiCombo(form, QStringLiteral("Alimentazione:"), QStringLiteral("txtAlimentazione"), Alimentazioni());
+    txtImpianti = campo("Impianti e accessori:", "txtImpianti");
+    txtTarga = campo("Targa:", "txtTarga");
+    txtPosti = campo("Posti:", "txtPosti");
 }

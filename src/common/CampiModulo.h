@@ -10,8 +10,12 @@
 QLineEdit *AggiungiCampo(QWidget *form, const QString &caption, const QString &name, QWidget *accanto = nullptr);
 // The same with a combo edit of the province codes.
 QComboBox *AggiungiProvincia(QWidget *form, const QString &caption, const QString &name);
+// The same with a combo edit of the given list, accepting any typed text.
+QComboBox *AggiungiCombo(QWidget *form, const QString &caption, const QString &name, const QStringList &items);
 // The small picture button that opens the customer picker.
 ClickLabel *PulsanteCliente(QWidget *form, const QString &name);
+// The small picture button that opens the vehicle picker.
+ClickLabel *PulsanteVeicolo(QWidget *form, const QString &name);
 
 // The customer controls that the customer picker fills in a contract form.
 struct CampiClienteContratto {
@@ -28,4 +32,12 @@ struct CampiClienteDocumento {
     QComboBox *txtProvCliente;
     ClickLabel *impCliente;
     void CreaCampiCliente(QWidget *form);
+};
+
+// The vehicle controls that the vehicle picker fills in a contract form.
+struct CampiVeicoloContratto {
+    QComboBox *txtVeicolo, *txtAlimentazione;
+    QLineEdit *txtMarca, *txtColore, *txtImpianti, *txtTarga, *txtPosti;
+    ClickLabel *impVeicolo;
+    void CreaCampiVeicolo(QWidget *form);
 };

@@ -2,6 +2,7 @@
 #include "common/CampiModulo.h"
 #include "common/Layout.h"
 #include "customers/TrovaClienti.h"
+#include "fleet/TrovaFlotta.h"
 #include "common/Messaggi.h"
 #include "shell/AllegaCartella.h"
 #include "shell/Dialoghi.h"
@@ -16,6 +17,10 @@ TfrmContrattiNCC::TfrmContrattiNCC(QWidget *owner)
 {
     CreaCampiCliente(this);
     connect(impCliente, &ClickLabel::clicked, this, &TfrmContrattiNCC::impClienteClick);
+    CreaCampiVeicolo(this);
+    connect(impVeicolo, &ClickLabel::clicked, this, &TfrmContrattiNCC::impVeicoloClick);
+    CreaCampiTariffa(this);
+    connect(impTariffa, &ClickLabel::clicked, this, &TfrmContrattiNCC::impTariffaClick);
     // The shared dialogs this form opens, and the controls they write into.
     auto *riga = RigaDialoghi(this);
     CreaEtichetteAllegati(this, {&lblFile01, &lblFile02, &lblFile03, &lblDesc01, &lblDesc02, &lblDesc03});
@@ -27,6 +32,10 @@ TfrmContrattiNCC::TfrmContrattiNCC(QWidget *owner)
 }
 
 void TfrmContrattiNCC::impClienteClick() { ApriModale<TfrmTrovaClienti>(this, Tag::contrattincc); }
+
+void TfrmContrattiNCC::impVeicoloClick() { ApriModale<TfrmTrovaFlotta>(this, Tag::contrattincc); }
+
+void TfrmContrattiNCC::impTariffaClick() { ApriModale<TfrmTrovaTariffa>(this, Tag::contrattincc); }
 
 void TfrmContrattiNCC::cmdFileClick() { ApriAllegati(this, Tag::contrattincc); }
 

@@ -2,11 +2,12 @@
 #include "shell/Navigazione.h"
 #include "common/CampiModulo.h"
 #include "common/Layout.h"
+#include "rates/TrovaTariffa.h"
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 
-class TfrmContrattiNCC : public TModulo, public CampiClienteContratto {
+class TfrmContrattiNCC : public TModulo, public CampiClienteContratto, public CampiVeicoloContratto, public CampiTariffaContratto {
     Q_OBJECT
 public:
     explicit TfrmContrattiNCC(QWidget *owner = nullptr);
@@ -17,6 +18,8 @@ public:
 public Q_SLOTS:
     void cmdFileClick();
     void impClienteClick();
+    void impVeicoloClick();
+    void impTariffaClick();
     void cmdNumerazioneClick();
     void btnLogoClick();
 };

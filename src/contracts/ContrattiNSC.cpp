@@ -2,6 +2,7 @@
 #include "common/CampiModulo.h"
 #include "common/Layout.h"
 #include "customers/TrovaClienti.h"
+#include "fleet/TrovaFlotta.h"
 #include "common/Messaggi.h"
 #include "shell/AllegaCartella.h"
 #include "shell/Dialoghi.h"
@@ -22,6 +23,10 @@ TfrmContrattiNSC::TfrmContrattiNSC(QWidget *owner)
     txtDataRil = AggiungiCampo(this, QStringLiteral("Data di rilascio:"), QStringLiteral("txtDataRil"));
     txtDataSca = AggiungiCampo(this, QStringLiteral("Data di scadenza:"), QStringLiteral("txtDataSca"));
     txtConducente = AggiungiCampo(this, QStringLiteral("Conducente supplementare:"), QStringLiteral("txtConducente"));
+    CreaCampiVeicolo(this);
+    connect(impVeicolo, &ClickLabel::clicked, this, &TfrmContrattiNSC::impVeicoloClick);
+    CreaCampiTariffa(this);
+    connect(impTariffa, &ClickLabel::clicked, this, &TfrmContrattiNSC::impTariffaClick);
     // The shared dialogs this form opens, and the controls they write into.
     auto *riga = RigaDialoghi(this);
     CreaEtichetteAllegati(this, {&lblFile01, &lblFile02, &lblFile03, &lblDesc01, &lblDesc02, &lblDesc03});
@@ -33,6 +38,10 @@ TfrmContrattiNSC::TfrmContrattiNSC(QWidget *owner)
 }
 
 void TfrmContrattiNSC::impClienteClick() { ApriModale<TfrmTrovaClienti>(this, Tag::contrattinsc); }
+
+void TfrmContrattiNSC::impVeicoloClick() { ApriModale<TfrmTrovaFlotta>(this, Tag::contrattinsc); }
+
+void TfrmContrattiNSC::impTariffaClick() { ApriModale<TfrmTrovaTariffa>(this, Tag::contrattinsc); }
 
 void TfrmContrattiNSC::cmdFileClick() { ApriAllegati(this, Tag::contrattinsc); }
 

@@ -2,11 +2,12 @@
 #include "shell/Navigazione.h"
 #include "common/CampiModulo.h"
 #include "common/Layout.h"
+#include "rates/TrovaTariffa.h"
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 
-class TfrmContrattiNSC : public TModulo, public CampiClienteContratto {
+class TfrmContrattiNSC : public TModulo, public CampiClienteContratto, public CampiVeicoloContratto, public CampiTariffaContratto {
     Q_OBJECT
 public:
     explicit TfrmContrattiNSC(QWidget *owner = nullptr);
@@ -19,6 +20,8 @@ public:
 public Q_SLOTS:
     void cmdFileClick();
     void impClienteClick();
+    void impVeicoloClick();
+    void impTariffaClick();
     void cmdNumerazioneClick();
     void btnLogoClick();
 };

@@ -1,9 +1,20 @@
 #pragma once
-#include "shell/Navigazione.h"
+#include "common/ListaSchede.h"
+#include "fleet/Flotta.h"
 
-class TfrmDisponibili : public TDialogo {
+// The vehicles marked available; a double click shows the vehicle in the
+// vehicle form.
+class TfrmDisponibili : public TElencoDi<TRecAutomezzo> {
+    Q_OBJECT
 public:
     explicit TfrmDisponibili(QWidget *owner = nullptr);
+
+public Q_SLOTS:
+    void FormShow() override;
+
+protected:
+    QString RigaScheda(const TRecAutomezzo &r) const override;
+    void ConsegnaScheda(const TRecAutomezzo &r, int numero) override;
 };
 
 extern TfrmDisponibili *frmDisponibili;

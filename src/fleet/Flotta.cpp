@@ -8,6 +8,7 @@
 #include "customers/TrovaClienti.h"
 #include "fleet/Disponibili.h"
 #include "fleet/ExpFlotta.h"
+#include "fleet/SchedaAutomezzo.h"
 #include "fleet/TrovaFlotta.h"
 #include "shell/Dialoghi.h"
 #include "shell/Guida.h"
@@ -262,9 +263,9 @@ void TfrmFlotta::cmdSalvaClick()
 }
 
 void TfrmFlotta::cmdTrovaClick() { ApriModale<TfrmTrovaFlotta>(this, Tag::flotta); }
-void TfrmFlotta::cmdAnteprimaClick() {}
-void TfrmFlotta::cmdStampaClick() {}
-void TfrmFlotta::cmdPDFClick() {}
+void TfrmFlotta::cmdAnteprimaClick() { AnteprimaScheda(*SchedaAutomezzo(this), this); }
+void TfrmFlotta::cmdStampaClick() { StampaScheda(*SchedaAutomezzo(this), this); }
+void TfrmFlotta::cmdPDFClick() { PdfScheda(*SchedaAutomezzo(this), QStringLiteral("Automezzo.pdf")); }
 void TfrmFlotta::cmdDisponibiliClick() { ApriModale<TfrmDisponibili>(this); }
 void TfrmFlotta::cmdEsportaClick() { ApriModale<TfrmExpFlotta>(this); }
 

@@ -1,9 +1,24 @@
 #pragma once
-#include "shell/Navigazione.h"
+#include "common/ListaSchede.h"
+#include "fleet/Flotta.h"
 
-class TfrmTrovaFlotta : public TDialogo {
+// The list line of a vehicle: make and model, plate, owner, phone, the note.
+QString RigaElencoAutomezzi(const TRecAutomezzo &r);
+// Shows a stored vehicle in the vehicle form, with its record number.
+void MostraAutomezzo(const TRecAutomezzo &r, int numero);
+
+// The vehicle search and the vehicle picker of every form that takes a vehicle.
+class TfrmTrovaFlotta : public TCercaDi<TRecAutomezzo> {
+    Q_OBJECT
 public:
     explicit TfrmTrovaFlotta(QWidget *owner = nullptr);
+
+    QLineEdit *txtVeicolo, *txtAlimentazione, *txtMarca, *txtModello, *txtTarga, *txtTelaio, *txtConducente,
+        *txtCodFisc, *txtIncidenti, *txtNote;
+
+protected:
+    QString RigaScheda(const TRecAutomezzo &r) const override;
+    void ConsegnaScheda(const TRecAutomezzo &r, int numero) override;
 };
 
 extern TfrmTrovaFlotta *frmTrovaFlotta;

@@ -7,4 +7,6 @@ list(APPEND FORMS_SOURCES
   src/fleet/ExpFlotta.cpp
   src/fleet/TrovaFlotta.h
   src/fleet/TrovaFlotta.cpp
+  src/fleet/SchedaAutomezzo.h
+  src/fleet/SchedaAutomezzo.cpp
 )

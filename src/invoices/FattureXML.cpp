@@ -2,6 +2,7 @@
 #include "common/Layout.h"
 #include "common/CampiModulo.h"
 #include "customers/TrovaClienti.h"
+#include "fleet/TrovaFlotta.h"
 #include "common/Messaggi.h"
 #include "shell/AllegaCartella.h"
 #include "shell/Dialoghi.h"
@@ -31,6 +32,9 @@ TfrmFattureXML::TfrmFattureXML(QWidget *owner)
     txtComuneCliente = campo("Comune:", "txtComuneCliente");
     txtCapCliente = campo("CAP:", "txtCapCliente");
     txtProvCliente = campo("Provincia:", "txtProvCliente");
+    impVeicolo = PulsanteVeicolo(this, QStringLiteral("impVeicolo"));
+    connect(impVeicolo, &ClickLabel::clicked, this, &TfrmFattureXML::impVeicoloClick);
+    txtCausale = campo("Causale:", "txtCausale", impVeicolo);
     // The shared dialogs this form opens, and the controls they write into.
     auto *riga = RigaDialoghi(this);
     CreaEtichetteAllegati(this, {&lblFile01, &lblFile02, &lblFile03, &lblDesc01, &lblDesc02, &lblDesc03});
@@ -51,6 +55,8 @@ void TfrmFattureXML::impDenominazioneClienteClick()
 {
     ApriModale<TfrmTrovaClienti>(this, Tag::fatturexml);
 }
+
+void TfrmFattureXML::impVeicoloClick() { ApriModale<TfrmTrovaFlotta>(this, Tag::fatturexml); }
 
 void TfrmFattureXML::cmdFileClick() { ApriAllegati(this, Tag::fattureXML); }
 

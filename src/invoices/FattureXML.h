@@ -17,12 +17,16 @@ public:
         *txtCodFiscCliente, *txtCodiceDest, *txtPecDest, *txtIndirizzoCliente, *txtComuneCliente, *txtCapCliente,
         *txtProvCliente;
     ClickLabel *impDenominazioneCliente;
+    // Reason text of the invoice, filled by the vehicle picker.
+    QLineEdit *txtCausale;
+    ClickLabel *impVeicolo;
 
 public Q_SLOTS:
     void impDataClick();
     void impDataDDTClick();
     void cmdFileClick();
     void impDenominazioneClienteClick();
+    void impVeicoloClick();
     void btnLogoClick();
 };
 

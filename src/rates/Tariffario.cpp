@@ -8,6 +8,7 @@
 #include "common/Testo.h"
 #include "rates/ExpTariffario.h"
 #include "rates/Listino.h"
+#include "rates/SchedaTariffa.h"
 #include "rates/TrovaTariffa.h"
 #include "shell/Dialoghi.h"
 #include "shell/Guida.h"
@@ -228,7 +229,7 @@ void TfrmTariffario::cmdTrovaClick() { ApriModale<TfrmTrovaTariffa>(this, Tag::t
 
 void TfrmTariffario::cmdFileClick() { ApriAllegati(this, Tag::tariffario); }
 
-void TfrmTariffario::cmdStampaClick() {}
+void TfrmTariffario::cmdStampaClick() { StampaSchedaTariffa(this); }
 
 void TfrmTariffario::cmdPrimoClick() { m_registro->Primo(); }
 void TfrmTariffario::cmdIndietroClick() { m_registro->Indietro(); }

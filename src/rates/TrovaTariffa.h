@@ -1,9 +1,35 @@
 #pragma once
-#include "shell/Navigazione.h"
+#include "common/ListaSchede.h"
+#include "rates/Tariffario.h"
 
-class TfrmTrovaTariffa : public TDialogo {
+#include <QComboBox>
+#include <QLineEdit>
+
+// The rate card search, and the rate picker of the contract forms.
+class TfrmTrovaTariffa : public TCercaDi<TRecTariffa> {
+    Q_OBJECT
 public:
     explicit TfrmTrovaTariffa(QWidget *owner = nullptr);
+
+    QLineEdit *txtTariffa, *txtDescrizione, *txtCodice, *txtConteggio, *txtVeicolo, *txtClasse,
+        *txtAlimentazione, *txtPatente, *txtListino, *txtNote;
+
+protected:
+    QString RigaScheda(const TRecTariffa &r) const override;
+    void ConsegnaScheda(const TRecTariffa &r, int numero) override;
 };
 
 extern TfrmTrovaTariffa *frmTrovaTariffa;
+
+// The list line of a rate card: code, type, description, vehicle, class,
+// seats (each cut or padded to its column) and the amount.
+QString RigaElencoTariffe(const TRecTariffa &r);
+
+// The rate controls of a contract form, filled by the rate picker, and the
+// picture button impTariffa that opens it.
+struct CampiTariffaContratto {
+    QComboBox *txtTariffa;
+    QLineEdit *txtConteggio, *txtEccedenza, *txtImporto, *txtCauzione, *txtAssicurazioni;
+    ClickLabel *impTariffa;
+    void CreaCampiTariffa(QWidget *form);
+};

@@ -9,4 +9,6 @@ list(APPEND FORMS_SOURCES
   src/rates/Listino.cpp
   src/rates/TrovaTariffa.h
   src/rates/TrovaTariffa.cpp
+  src/rates/SchedaTariffa.h
+  src/rates/SchedaTariffa.cpp
 )

@@ -1,0 +1,83 @@
+// Times the yearly booking summary of 20,000 bookings: reading the year's
+// archive, filling the grid and sorting it by pick-up (offscreen).
+#include "bookings/Prenotazioni.h"
+#include "bookings/RiepAnnualePren.h"
+#include "common/AppDir.h"
+#include "platform/FileIo.h"
+#include "platform/Form.h"
+#include "platform/ScriptedUi.h"
+
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kPrenotazioni = 20000;
+
+// Bookings spread over the year in no order, as they are entered.
+void creaArchivio(const QString &path)
+{
+    std::vector<TRecPrenotazione> tutte(kPrenotazioni);
+    for (int i = 0; i < kPrenotazioni; ++i) {
+        TRecPrenotazione &r = tutte[size_t(i)];
+        const int mese = (i * 7) % 12 + 1, giorno = (i * 13) % 28 + 1, ore = (i * 5) % 24, minuti = (i * 11) % 60;
+        auto due = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
+        r.GiornoRit = due(giorno);
+        r.MeseRit = NomiMesi()[mese - 1];
+        r.AnnoRit = QStringLiteral("2024");
+        r.DataRit = due(giorno) + u'/' + due(mese) + QStringLiteral("/2024");
+        r.OreRit = due(ore);
+        r.MinutiRit = due(minuti);
+        r.OraRit = due(ore) + u':' + due(minuti);
+        r.GiornoRic = r.GiornoRit;
+        r.MeseRic = r.MeseRit;
+        r.AnnoRic = r.AnnoRit;
+        r.DataRic = r.DataRit;
+        r.OraRic = QStringLiteral("20:00");
+        r.SedeRit = QStringLiteral("Sede di Forlì");
+        r.SedeRic = QStringLiteral("Sede di Cesena");
+        r.Veicolo = QStringLiteral("Autovettura");
+        r.Marca = QStringLiteral("Fiat");
+        r.Modello = QStringLiteral("Panda %1").arg(i % 50);
+        r.Targa = QStringLiteral("AB%1CD").arg(i % 1000, 3, 10, QLatin1Char('0'));
+        r.Cliente = QStringLiteral("Cliente %1").arg(i);
+        r.Email = QStringLiteral("cliente%1@example.it").arg(i);
+    }
+    WriteFileAtomic(path, QByteArray(reinterpret_cast<const char *>(tutte.data()),
+                                     qsizetype(tutte.size() * sizeof(TRecPrenotazione))));
+}
+
+} // namespace
+
+static void BM_RiepilogoAnnualePrenotazioni(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    ScriptedUiScope ui;
+    SetAppDir(dir.path());
+    creaArchivio(AppDir() + QStringLiteral("2024.car"));
+    frmPrenotazioni = new TfrmPrenotazioni;
+    frmPrenotazioni->txtAnno->setText(QStringLiteral("2024"));
+    frmPrenotazioni->btnApriClick();
+    {
+        TfrmRiepAnnualePren dlg(frmPrenotazioni);
+        for (auto _ : state) {
+            dlg.FormShow();
+            benchmark::DoNotOptimize(dlg.grdRecords->rowCount());
+        }
+        if (dlg.grdRecords->rowCount() != kPrenotazioni)
+            state.SkipWithError("not every booking listed");
+    }
+    delete frmPrenotazioni;
+    frmPrenotazioni = nullptr;
+    SetAppDir(QString());
+}
+BENCHMARK(BM_RiepilogoAnnualePrenotazioni)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    TApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -1,0 +1,202 @@
+#include "bookings/RiepilogoPren.h"
+#include "bookings/AnnoAperto.h"
+#include "bookings/ExpPrenotazioni.h"
+#include "common/Archive.h"
+#include "common/Artwork.h"
+#include "common/ListaSchede.h"
+#include "common/Registro.h"
+#include "common/Testo.h"
+#include "shell/Guida.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+constexpr int kChiave = 19;
+
+std::vector<ColonnaEsportazione> colonne()
+{
+    auto c = ColonnePrenotazioni();
+    c.push_back({QStringLiteral("colCodiceUnivoco"), QStringLiteral("Codice Univoco"), 150, 150, true, {}});
+    return c;
+}
+
+DefinizioneEsportazione definizione(const QString &caption)
+{
+    return {caption, QString(), &TRecPrenotazione::Fields(), int(sizeof(TRecPrenotazione)), FilePrenotazioni(),
+            FoglioPrenotazioni(), colonne()};
+}
+
+} // namespace
+
+QString ChiavePartenza(const TRecPrenotazione &r)
+{
+    return Estrai(Trim(r.DataRit), 4, 2) + Trim(r.GiornoRit) + Trim(r.OreRit) + Trim(r.MinutiRit);
+}
+
+// ---- the grid of a period ----------------------------------------------------
+
+TRiepilogoPren::TRiepilogoPren(const QString &caption, QWidget *owner)
+    : TEsportazioneExcel(definizione(caption), owner)
+{
+    for (const auto &c : colonne()) {
+        m_campi.push_back(c.campi.isEmpty() ? nullptr : &Campo<TRecPrenotazione>(c.campi.front()));
+        m_modificabili.push_back(c.modificabile);
+    }
+    SetClientSize(953, 620);
+    panContainer->setFixedSize(928, 593);
+    grdRecords->setFixedSize(912, 469);
+    grdRecords->setRowCount(0);
+    imgLogo->setPixmap(HeadingPixmap(Glifo::Calendario, QStringLiteral("Riepilogo prenotazioni"),
+                                     {QStringLiteral("in ordine di partenza")}, 420, 69));
+    // The export refuses a grid that misses bookings.
+    disconnect(cmdEsporta, &ClickLabel::clicked, this, &TEsportazioneExcel::cmdEsportaClick);
+    connect(cmdEsporta, &ClickLabel::clicked, this, &TRiepilogoPren::cmdEsportaClick);
+}
+
+QString TRiepilogoPren::PercorsoArchivio() const { return ArchivioPrenotazioniAperto(); }
+
+TRiepilogoPren::Esito TRiepilogoPren::Riempi(const std::function<bool(const TRecPrenotazione &)> &accetta)
+{
+    const QString anno = LowerAZ(AnnoPrenotazioniAperto());
+    std::vector<QStringList> righe;
+    int letti = 0;
+    try {
+        ScorriArchivio(PercorsoArchivio(), int(sizeof(TRecPrenotazione)), [&](const char *dati, int numero) {
+            letti = numero;
+            const auto &r = *reinterpret_cast<const TRecPrenotazione *>(dati);
+            if (!accetta(r) || LowerAZ(Trim(r.AnnoRit)) != anno)
+                return;
+            QStringList riga;
+            riga.reserve(qsizetype(m_campi.size()) + 1);
+            riga << QString::number(righe.size() + 1);
+            for (const FieldInfo *f : m_campi)
+                riga << (f ? Trim(f->get(dati)) : ChiavePartenza(r));
+            righe.push_back(std::move(riga));
+        });
+    } catch (const EInOutError &) {
+        // A summary missing bookings must not pass for the period: show none.
+        m_completo = false;
+        grdRecords->setRowCount(0);
+        MessageDlg(ErroreArchivio(), TMsgDlgType::mtError, mbOK);
+        return Esito::Errore;
+    }
+    m_completo = true;
+    // Sorted before the grid is filled: the order of OrdinaGriglia by the key,
+    // equal keys in archive order, without rewriting every cell afterwards.
+    std::stable_sort(righe.begin(), righe.end(), [](const QStringList &a, const QStringList &b) {
+        return ConfrontaRighe(a[kChiave], b[kChiave]) < 0;
+    });
+    grdRecords->setUpdatesEnabled(false);
+    grdRecords->setRowCount(0);
+    grdRecords->setRowCount(int(righe.size()));
+    for (int r = 0; r < int(righe.size()); ++r)
+        for (int c = 0; c <= kChiave; ++c) {
+            auto *it = new QTableWidgetItem(righe[size_t(r)][c]);
+            if (c == 0 || !m_modificabili[size_t(c - 1)])
+                it->setFlags(it->flags() & ~Qt::ItemIsEditable);
+            grdRecords->setItem(r, c, it);
+        }
+    grdRecords->setUpdatesEnabled(true);
+    return letti == 0 ? Esito::ArchivioVuoto : Esito::Elencate;
+}
+
+void TRiepilogoPren::cmdEsportaClick()
+{
+    if (!m_completo) {
+        MessageDlg(ErroreArchivio(), TMsgDlgType::mtError, mbOK);
+        return;
+    }
+    TEsportazioneExcel::cmdEsportaClick();
+}
+
+void TRiepilogoPren::cmdGuidaClick()
+{
+    MostraGuida(this, QStringLiteral("Riepilogo prenotazioni veicoli."),
+                ParagrafiGuida({
+                    QStringLiteral("Il riepilogo mostra le prenotazioni dei veicoli di un giorno, di un mese o "
+                                   "dell'intero anno e le esporta in un foglio di lavoro di Microsoft Excel, "
+                                   "leggibile da qualsiasi programma che apra i file XLS."),
+                    QStringLiteral("Le prenotazioni compaiono in ordine cronologico di partenza; un clic "
+                                   "sull'icona di Excel scrive il file, che si apre subito se si risponde sì alla "
+                                   "domanda successiva."),
+                    QStringLiteral("Il file si può poi salvare con qualunque nome."),
+                }));
+}
+
+// ---- the choice of a month or a day -----------------------------------------
+
+TRiepilogoPeriodo::TRiepilogoPeriodo(const QString &caption, const QString &istruzioni, QWidget *owner)
+    : TRiepilogoPren(caption, owner)
+{
+    panContainer->hide();
+    panAnno = Named<QWidget>(this, QStringLiteral("panAnno"));
+    panAnno->setFixedSize(panContainer->size());
+    panAnno->setAutoFillBackground(true);
+    QPalette bianco = panAnno->palette();
+    bianco.setColor(QPalette::Window, Qt::white);
+    panAnno->setPalette(bianco);
+    layout()->addWidget(panAnno);
+    layout()->setAlignment(panAnno, Qt::AlignCenter);
+
+    auto *lay = new QVBoxLayout(panAnno);
+    lay->setContentsMargins(24, 16, 24, 16);
+    auto *titolo = MakePicture(panAnno, QStringLiteral("imgTitolo"),
+                               TitlePixmap(QStringLiteral("RIEPILOGO PRENOTAZIONI"), 700, 60));
+    titolo->setCursor(Qt::ArrowCursor);
+    lay->addWidget(titolo, 0, Qt::AlignHCenter);
+    lay->addStretch();
+    lblApri = MakeLabel(panAnno, QStringLiteral("lblApri"), istruzioni);
+    SetFontOf(lblApri, QStringLiteral("Verdana"), 12, true);
+    lay->addWidget(lblApri, 0, Qt::AlignHCenter);
+    cboSelezione = Named<QComboBox>(panAnno, QStringLiteral("cboSelezione"));
+    for (const QString &mese : NomiMesi())
+        cboSelezione->addItem(UpperAZ(mese));
+    SetFontOf(cboSelezione, QStringLiteral("Verdana"), 16, true);
+    lblAnno = MakeLabel(panAnno, QStringLiteral("lblAnno"), QStringLiteral("ANNO"));
+    SetFontOf(lblAnno, QStringLiteral("Verdana"), 18, true);
+    btnVisualizza = MakeButton(panAnno, QStringLiteral("btnVisualizza"), QStringLiteral("Visualizza"));
+    m_scelte = new QHBoxLayout;
+    m_scelte->addStretch();
+    m_scelte->addWidget(cboSelezione);
+    m_scelte->addWidget(lblAnno);
+    m_scelte->addWidget(btnVisualizza);
+    m_scelte->addStretch();
+    lay->addLayout(m_scelte);
+    lay->addStretch();
+    icoGuida = MakePicture(panAnno, QStringLiteral("icoGuida"), PictureButton(QStringLiteral("Guida")));
+    icoEsci = MakePicture(panAnno, QStringLiteral("icoEsci"), PictureButton(QStringLiteral("Esci")));
+    auto *basso = new QHBoxLayout;
+    basso->addWidget(icoGuida);
+    basso->addStretch();
+    basso->addWidget(icoEsci);
+    lay->addLayout(basso);
+    TestoDiStato(panAnno, panInfo, QString());
+
+    connect(btnVisualizza, &QPushButton::clicked, this, &TRiepilogoPeriodo::btnVisualizzaClick);
+    connect(icoGuida, &ClickLabel::clicked, this, &TRiepilogoPeriodo::cmdGuidaClick);
+    connect(icoEsci, &ClickLabel::clicked, this, &TRiepilogoPeriodo::icoEsciClick);
+}
+
+void TRiepilogoPeriodo::FormShow() { cboSelezione->setCurrentIndex(0); }
+
+void TRiepilogoPeriodo::icoEsciClick() { Close(); }
+
+QString TRiepilogoPeriodo::MeseScelto() const { return LowerAZ(NomiMesi().value(cboSelezione->currentIndex())); }
+
+void TRiepilogoPeriodo::Visualizza(const std::function<bool(const TRecPrenotazione &)> &accetta)
+{
+    switch (Riempi(accetta)) {
+    case Esito::Errore:
+        return;
+    case Esito::ArchivioVuoto:
+        Avviso(QStringLiteral("Nessuna prenotazione trovata."), TMsgDlgType::mtInformation);
+        return;
+    case Esito::Elencate:
+        panAnno->hide();
+        panContainer->show();
+        return;
+    }
+}
