@@ -3,7 +3,7 @@
 #include "bookings/RiepAnnualePren.h"
 #include "bookings/RiepMensilePren.h"
 #include "common/FoglioXls.h"
-#include "fleet/CelleCalc.h"
+#include "support/TestEnv.h"
 #include "support/TestEnv.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "common/Archive.h"
 #include "common/FoglioXls.h"
 #include "fleet/Automezzi.h"
-#include "fleet/CelleCalc.h"
+#include "support/TestEnv.h"
 #include "fleet/ExpFlotta.h"
 #include "support/TestEnv.h"
 

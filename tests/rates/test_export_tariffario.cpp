@@ -1,5 +1,5 @@
 #include "common/FoglioXls.h"
-#include "fleet/CelleCalc.h"
+#include "support/TestEnv.h"
 #include "rates/ExpTariffario.h"
 #include "rates/Tariffe.h"
 #include "support/TestEnv.h"

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
+#include <QStringList>
 
 class TestEnv : public ::testing::Test {
 protected:
@@ -35,3 +37,6 @@ QString PdfInfoText(const QString &path);
 // Limits the size of files this process may write (0 = no limit); used to make
 // writes fail even where permissions do not apply.
 void LimitFileSize(qint64 bytes);
+// The cells of a spreadsheet file as LibreOffice Calc reads them (through a
+// UTF-8 CSV conversion). A missing LibreOffice fails the test.
+std::vector<QStringList> CelleCalc(const QString &file);
