@@ -1,3 +1,4 @@
+#include "common/SchedaStampa.h"
 #include "common/ListaSchede.h"
 #include "common/AppDir.h"
 #include "common/Archive.h"
@@ -371,7 +372,7 @@ void TfrmElenco::btnTrovaClick() { TrovaInLista(lstRecords, txtTrova->text(), m_
 void TfrmElenco::btnStampaClick()
 {
     PreparaElenco(*frxReport, m_def.titoloStampa, lstRecords->Righe());
-    frxReport->Print(this);
+    StampaOAvvisa(*frxReport, this, ErroreStampaElenco());
 }
 
 void TfrmElenco::lstRecordsDblClick()

@@ -96,22 +96,26 @@ QString ErroreStampaScheda()
                           "Accertarsi che la stampante sia pronta.");
 }
 
+QString ErroreStampaElenco()
+{
+    return QStringLiteral("Attenzione: il sistema non permette di stampare il riepilogo.\n\r\n\r"
+                          "Accertarsi che la stampante sia pronta.");
+}
+
 QString ErrorePdfScheda()
 {
     return QStringLiteral("Attenzione: il sistema non permette di esportare la scheda in PDF.\n\r\n\r"
                           "Accertarsi che il file PDF non sia già aperto.");
 }
 
-void StampaScheda(TfrxReport &rep, QWidget *owner)
+void StampaOAvvisa(TfrxReport &rep, QWidget *owner, const QString &errore)
 {
-    // Not TfrxReport::Print: a cancelled dialog and a failed print must differ.
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageOrientation(rep.Orientation());
-    if (!Ui().printDialog(printer, owner))
-        return;
-    if (rep.Render(printer) <= 0)
-        MessageDlg(ErroreStampaScheda(), TMsgDlgType::mtError, mbOK);
+    // A cancelled dialog says nothing; a failed print is reported.
+    if (rep.Print(owner) == TfrxReport::PrintOutcome::Failed)
+        MessageDlg(errore, TMsgDlgType::mtError, mbOK);
 }
+
+void StampaScheda(TfrxReport &rep, QWidget *owner) { StampaOAvvisa(rep, owner, ErroreStampaScheda()); }
 
 void AnteprimaScheda(TfrxReport &rep, QWidget *owner) { rep.Preview(owner); }
 

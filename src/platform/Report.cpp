@@ -273,13 +273,13 @@ int TfrxReport::PageCount() const
     return const_cast<TfrxReport *>(this)->Render(writer);
 }
 
-bool TfrxReport::Print(QWidget *parent)
+TfrxReport::PrintOutcome TfrxReport::Print(QWidget *parent)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(m_orientation);
     if (!Ui().printDialog(printer, parent))
-        return false;
-    return Render(printer) > 0;
+        return PrintOutcome::Cancelled;
+    return Render(printer) > 0 ? PrintOutcome::Printed : PrintOutcome::Failed;
 }
 
 void TfrxReport::Preview(QWidget *parent)

@@ -73,8 +73,9 @@ public:
     // Page margins in millimetres.
     void SetMargins(double left, double top, double right, double bottom);
 
-    // Print dialog, then the printer; false when the user cancelled.
-    bool Print(QWidget *parent);
+    enum class PrintOutcome { Printed, Cancelled, Failed };
+    // Print dialog, then the printer.
+    PrintOutcome Print(QWidget *parent);
     void Preview(QWidget *parent);
     // Writes the PDF through a temporary file beside it; false on failure.
     bool ExportPdf(const QString &path, const TPdfInfo &info) const;

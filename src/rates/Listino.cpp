@@ -1,4 +1,5 @@
 #include "rates/Listino.h"
+#include "common/SchedaStampa.h"
 #include "common/Archive.h"
 #include "common/Artwork.h"
 #include "common/Registro.h"
@@ -207,7 +208,7 @@ void TfrmListino::btnStampaClick()
     QStringList righe = lstRecords->Righe();
     righe << QString(26, u'-') << QStringLiteral("Totale tariffe in listino: ") + Trim(lblTotale->text());
     PreparaElenco(*frxReport, QStringLiteral("Listino selezionato: ") + Trim(titTipologia->text()), righe);
-    frxReport->Print(this);
+    StampaOAvvisa(*frxReport, this, ErroreStampaElenco());
 }
 
 void TfrmListino::btnTrovaClick()

@@ -189,6 +189,20 @@ TEST_F(TrovaTest, PrintedListHasTitleBodyAndDate)
     EXPECT_TRUE(testo.contains(QStringLiteral("Stampa eseguita in data ") + DataInTesto(QDate::currentDate())));
 }
 
+TEST_F(TrovaTest, PrintFailureIsReportedAndCancelSaysNothing)
+{
+    Archivia({{{"Cognome", QStringLiteral("Rossi")}}});
+    dlg->btnCercaClick();
+    ui().printAnswers.push_back(false);
+    dlg->btnStampaClick();
+    EXPECT_TRUE(ui().texts(QStringLiteral("error")).isEmpty());
+    WriteBytes(path(QStringLiteral("blocco")), "x"); // the printer's output cannot be opened
+    ui().printOutput = path(QStringLiteral("blocco/elenco.pdf"));
+    dlg->btnStampaClick();
+    ASSERT_EQ(ui().texts(QStringLiteral("error")).size(), 1);
+    EXPECT_TRUE(ui().texts(QStringLiteral("error")).first().startsWith(QStringLiteral("Attenzione: ")));
+}
+
 TEST_F(TrovaTest, LongListSplitsAcrossPagesWithTheFooterAfterIt)
 {
     std::vector<ValoriCliente> molti;

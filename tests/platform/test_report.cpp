@@ -69,9 +69,9 @@ TEST_F(ReportTest, PrintAndPreviewGoThroughThePlatform)
 {
     auto r = listReport({QStringLiteral("Una riga")});
     ui().printAnswers.push_back(false);
-    EXPECT_FALSE(r->Print(nullptr));
+    EXPECT_EQ(r->Print(nullptr), TfrxReport::PrintOutcome::Cancelled);
     ui().printOutput = path(QStringLiteral("stampa.pdf"));
-    EXPECT_TRUE(r->Print(nullptr));
+    EXPECT_EQ(r->Print(nullptr), TfrxReport::PrintOutcome::Printed);
     EXPECT_TRUE(PdfText(ui().printOutput).contains(QStringLiteral("Una riga")));
     QFile::remove(ui().printOutput);
     r->Preview(nullptr);
