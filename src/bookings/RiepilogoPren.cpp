@@ -51,9 +51,6 @@ TRiepilogoPren::TRiepilogoPren(const QString &caption, QWidget *owner)
     grdRecords->setRowCount(0);
     imgLogo->setPixmap(HeadingPixmap(Glifo::Calendario, QStringLiteral("Riepilogo prenotazioni"),
                                      {QStringLiteral("in ordine di partenza")}, 420, 69));
-    // The export refuses a grid that misses bookings.
-    disconnect(cmdEsporta, &ClickLabel::clicked, this, &TEsportazioneExcel::cmdEsportaClick);
-    connect(cmdEsporta, &ClickLabel::clicked, this, &TRiepilogoPren::cmdEsportaClick);
 }
 
 QString TRiepilogoPren::PercorsoArchivio() const { return ArchivioPrenotazioniAperto(); }
@@ -103,6 +100,7 @@ TRiepilogoPren::Esito TRiepilogoPren::Riempi(const std::function<bool(const TRec
     return letti == 0 ? Esito::ArchivioVuoto : Esito::Elencate;
 }
 
+// The export refuses a grid that misses bookings.
 void TRiepilogoPren::cmdEsportaClick()
 {
     if (!m_completo) {

@@ -24,7 +24,7 @@ public:
 
 public Q_SLOTS:
     // A grid that misses bookings is never exported.
-    void cmdEsportaClick();
+    void cmdEsportaClick() override;
     void cmdGuidaClick() override;
 
 protected:

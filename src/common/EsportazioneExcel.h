@@ -51,7 +51,7 @@ public:
 
 public Q_SLOTS:
     void FormShow() override;
-    void cmdEsportaClick();
+    virtual void cmdEsportaClick();
     virtual void cmdGuidaClick() = 0;
     void cmdEsciClick();
     void cmdEsportaMouseMove();
