@@ -54,7 +54,6 @@ TfrmAliquoteIva::TfrmAliquoteIva(QWidget *owner) : TForm(owner, true)
         *edits[i] = MakeEdit(shpIva, QStringLiteral("txtIva") + n);
         QLineEdit *e = *edits[i];
         e->setText(defaults[i]);
-        e->setMaxLength(5);
         e->setAlignment(Qt::AlignCenter);
         e->setFixedSize(100, 40);
         SetFontOf(e, QStringLiteral("Verdana"), 20, true);
@@ -96,8 +95,8 @@ TfrmAliquoteIva::TfrmAliquoteIva(QWidget *owner) : TForm(owner, true)
     void (TfrmAliquoteIva::*exits[])() = {&TfrmAliquoteIva::txtIva01Exit, &TfrmAliquoteIva::txtIva02Exit,
                                           &TfrmAliquoteIva::txtIva03Exit};
     for (int i = 0; i < 3; ++i) {
-        QLineEdit *next = txtIva((i + 1) % 3);
-        OnKeyDown(txtIva(i), [next](int &key, QChar &ch, Qt::KeyboardModifiers) {
+        QLineEdit *edit = txtIva(i), *next = txtIva((i + 1) % 3);
+        OnKeyDown(edit, [edit, next](int &key, QChar &ch, Qt::KeyboardModifiers) {
             if (IsEnter(key)) {
                 next->setFocus();
                 key = 0;
@@ -105,6 +104,11 @@ TfrmAliquoteIva::TfrmAliquoteIva(QWidget *owner) : TForm(owner, true)
                 return;
             }
             FiltroImporto(key, ch);
+            // Five characters at most can be typed; texts the dialog sets are shown whole.
+            if (!ch.isNull() && edit->text().size() - edit->selectedText().size() >= 5) {
+                key = 0;
+                ch = QChar();
+            }
         });
         auto exit = exits[i];
         OnFocus(txtIva(i), nullptr, [this, exit] { (this->*exit)(); });

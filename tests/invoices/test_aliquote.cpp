@@ -97,6 +97,14 @@ TEST_F(AliquoteTest, EditingNormalisesFiltersAndCancelWritesNothing)
         d->txtIva03->setText(QStringLiteral("1,2,3"));
         d->txtIva03Exit();
         EXPECT_EQ(d->txtIva03->text(), QStringLiteral("0,00"));
+        // Five characters can be typed; the normalised "100,00" is shown and kept whole.
+        d->txtIva02->clear();
+        d->txtIva02->setFocus();
+        QTest::keyClicks(d->txtIva02, QStringLiteral("1234567"));
+        EXPECT_EQ(d->txtIva02->text(), QStringLiteral("12345"));
+        d->txtIva02->setText(QStringLiteral("100"));
+        d->txtIva02Exit();
+        EXPECT_EQ(d->txtIva02->text(), QStringLiteral("100,00"));
         d->btnAnnullaClick();
     });
     EXPECT_EQ(stored(1), QStringLiteral("4,00"));
