@@ -6,7 +6,8 @@ int main(int argc, char **argv)
     // Software rendering, the counterpart of the original's software device.
     QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
     TApplication app(argc, argv);
-    TApplication::setApplicationDisplayName(QStringLiteral("Ruzazeru Trivanta Pro 4.0"));
+    // The name for message boxes; not the display name, which Qt would append to every caption.
+    TApplication::setApplicationName(QStringLiteral("Ruzazeru Trivanta Pro 4.0"));
     CreaForms();
     MostraPrimoForm();
     const int rc = app.exec();

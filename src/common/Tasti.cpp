@@ -144,6 +144,20 @@ void MaiuscoleAZ(QLineEdit *edit)
     });
 }
 
+void LimiteDigitazione(QLineEdit *edit, int massimo)
+{
+    OnKeyDown(edit, [edit, massimo](int &key, QChar &ch, Qt::KeyboardModifiers) {
+        if (ch.isPrint() && edit->text().size() - edit->selectedText().size() >= massimo) {
+            key = 0;
+            ch = QChar();
+        }
+    });
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, massimo](const QString &t) {
+        if (t.size() > massimo)
+            edit->setText(t.left(massimo));
+    });
+}
+
 void RiscriviDigitando(QLineEdit *edit, std::function<QString(const QString &)> rewrite)
 {
     QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, rewrite](const QString &t) {

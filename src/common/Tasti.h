@@ -35,6 +35,9 @@ void CatenaInvio(const std::vector<QWidget *> &chain);
 void MaiuscoleAZ(QLineEdit *edit);
 
 bool IsEnter(int key);
+// Typing (or pasting) stops at the given length; a longer text put in by the
+// program is kept whole (unlike a maximum length, which would cut it).
+void LimiteDigitazione(QLineEdit *edit, int massimo);
 // At every typed change the text is replaced by rewrite(text).
 void RiscriviDigitando(QLineEdit *edit, std::function<QString(const QString &)> rewrite);
 // At every typed change the text becomes its trimmed, upper-cased form (IBAN, plate).

@@ -289,6 +289,9 @@ TfrmClienti::TfrmClienti(QWidget *owner) : TForm(owner)
     // Field editing: capacities, the Enter chain, then the key filters.
     ApplyCapacities<TRecCliente>(this);
     CatenaInvio(Ingressi());
+    // The call-back box takes its tab stop between the pending questions and the notes.
+    setTabOrder(txtQuestioni, chkRicontatta);
+    setTabOrder(chkRicontatta, txtNote);
     auto filtro = [](QWidget *w, void (*f)(int &, QChar &)) {
         OnKeyDown(w, [f](int &key, QChar &ch, Qt::KeyboardModifiers) { f(key, ch); });
     };

@@ -104,12 +104,9 @@ TfrmAliquoteIva::TfrmAliquoteIva(QWidget *owner) : TForm(owner, true)
                 return;
             }
             FiltroImporto(key, ch);
-            // Five characters at most can be typed; texts the dialog sets are shown whole.
-            if (!ch.isNull() && edit->text().size() - edit->selectedText().size() >= 5) {
-                key = 0;
-                ch = QChar();
-            }
         });
+        // Five characters at most can be typed; texts the dialog sets are shown whole.
+        LimiteDigitazione(edit, 5);
         auto exit = exits[i];
         OnFocus(txtIva(i), nullptr, [this, exit] { (this->*exit)(); });
     }

@@ -21,7 +21,7 @@ QString titleFor(TMsgDlgType kind)
     case TMsgDlgType::mtError: return QStringLiteral("Errore");
     case TMsgDlgType::mtInformation: return QStringLiteral("Informazione");
     case TMsgDlgType::mtConfirmation: return QStringLiteral("Conferma");
-    default: return QApplication::applicationDisplayName();
+    default: return QApplication::applicationName();
     }
 }
 
@@ -59,7 +59,7 @@ public:
     void showMessage(const QString &text) override
     {
         QMessageBox box(QApplication::activeWindow());
-        box.setWindowTitle(QApplication::applicationDisplayName());
+        box.setWindowTitle(QApplication::applicationName());
         box.setText(text);
         box.exec();
     }

@@ -3,16 +3,6 @@
 #include "common/Tasti.h"
 #include "shell/Calendario.h"
 
-void LimiteDigitazione(QLineEdit *edit, int massimo)
-{
-    OnKeyDown(edit, [edit, massimo](int &key, QChar &ch, Qt::KeyboardModifiers) {
-        if (ch.isPrint() && edit->text().size() - edit->selectedText().size() >= massimo) {
-            key = 0;
-            ch = QChar();
-        }
-    });
-}
-
 QHBoxLayout *RigaPulsanti(std::initializer_list<QPushButton *> buttons, int width)
 {
     auto *row = new QHBoxLayout;

@@ -7,9 +7,6 @@
 #include <QPushButton>
 #include <initializer_list>
 
-// Typing stops at the given length; a longer text put in by the program is
-// kept whole (unlike a maximum length, which would cut it).
-void LimiteDigitazione(QLineEdit *edit, int massimo);
 
 // The bottom row of a dialog: buttons of one size, on the right.
 QHBoxLayout *RigaPulsanti(std::initializer_list<QPushButton *> buttons, int width = 150);
