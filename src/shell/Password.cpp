@@ -53,14 +53,7 @@ TfrmPassword::TfrmPassword(QWidget *owner) : TForm(owner)
     connect(cmdEsci, &QPushButton::clicked, this, &TfrmPassword::cmdEsciClick);
     connect(btnCambiaPassword, &QPushButton::clicked, this, &TfrmPassword::btnCambiaPasswordClick);
     connect(txtPassword, &QLineEdit::textChanged, this, &TfrmPassword::txtPasswordChange);
-    OnKeyDown(txtPassword, [this](int &key, QChar &ch, Qt::KeyboardModifiers) {
-        if (IsEnter(key)) {
-            key = 0;
-            ch = QChar();
-            if (!Trim(txtPassword->text()).isEmpty())
-                cmdOKClick();
-        }
-    });
+    OnKeyDown(txtPassword, [this](int &key, QChar &ch, Qt::KeyboardModifiers) { txtPasswordKeyDown(key, ch); });
     OnKeyUp(txtPassword, [this] { txtPasswordKeyUp(); });
     OnFocus(txtPassword, [this] { txtPasswordEnter(); }, [this] { txtPasswordExit(); });
 }
@@ -99,6 +92,16 @@ void TfrmPassword::btnCambiaPasswordClick()
 }
 
 void TfrmPassword::txtPasswordChange() { cmdOK->setEnabled(!Trim(txtPassword->text()).isEmpty()); }
+
+void TfrmPassword::txtPasswordKeyDown(int &key, QChar &keyChar)
+{
+    if (IsEnter(key)) {
+        key = 0;
+        keyChar = QChar();
+        if (!Trim(txtPassword->text()).isEmpty())
+            cmdOKClick();
+    }
+}
 
 void TfrmPassword::txtPasswordKeyUp() { txtPasswordChange(); }
 

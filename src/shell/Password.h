@@ -26,6 +26,7 @@ public Q_SLOTS:
     void cmdEsciClick();
     void btnCambiaPasswordClick();
     void txtPasswordChange();
+    void txtPasswordKeyDown(int &key, QChar &keyChar);
     void txtPasswordKeyUp();
     void txtPasswordEnter();
     void txtPasswordExit();
