@@ -2,23 +2,16 @@
 // Bookings for the tests: built field by field and appended to a yearly archive,
 // and the booking form with the year 2024 open.
 #include "bookings/Prenotazioni.h"
-#include "common/Archive.h"
-#include "common/ListaSchede.h"
+#include "support/Schede.h"
 #include "shell/Avvio.h"
 #include "support/TestEnv.h"
 
 #include <utility>
 #include <vector>
 
-using ValoriPrenotazione = std::vector<std::pair<const char *, QString>>;
+using ValoriPrenotazione = ValoriScheda;
 
-inline TRecPrenotazione Prenotazione(const ValoriPrenotazione &valori)
-{
-    TRecPrenotazione r{};
-    for (const auto &[campo, valore] : valori)
-        Campo<TRecPrenotazione>(QString::fromLatin1(campo)).ref(&r).set(valore);
-    return r;
-}
+inline TRecPrenotazione Prenotazione(const ValoriPrenotazione &valori) { return Scheda<TRecPrenotazione>(valori); }
 
 // A booking of the year with its pick-up as the booking form stores it.
 struct Partenza {

@@ -53,10 +53,7 @@ protected:
     QString xls() const { return path(QStringLiteral("Prenotazioni_Veicoli.xls")); }
     static void confronta(const std::vector<QStringList> &celle, size_t riga, const QStringList &attesi)
     {
-        ASSERT_LT(riga, celle.size());
-        ASSERT_EQ(celle[riga].size(), attesi.size()) << "row " << riga;
-        for (qsizetype k = 0; k < attesi.size(); ++k)
-            EXPECT_EQ(celle[riga][k].toStdString(), attesi[k].toStdString()) << "row " << riga << ", column " << k;
+        ConfrontaRiga(celle, riga, attesi);
     }
 };
 

@@ -136,10 +136,7 @@ TEST_F(ListinoTest, DroppedLinesLeaveTheArchiveAndThePrintShowsTheLoweredTotal)
 
     ui().printOutput = path(QStringLiteral("listino.pdf"));
     dlg->btnStampaClick();
-    QStringList righe;
-    for (const QString &l : PdfText(ui().printOutput).split(u'\n'))
-        if (!l.simplified().isEmpty())
-            righe << l.simplified();
+    const QStringList righe = RigheTesto(PdfText(ui().printOutput));
     ASSERT_EQ(righe.size(), 7) << righe.join(u'\n').toStdString();
     EXPECT_EQ(righe[0], QStringLiteral("Listino selezionato: Tutti i listini in archivio."));
     EXPECT_TRUE(righe[1].startsWith(QStringLiteral("A giornaliera estate Tariffa Giornaliera")));

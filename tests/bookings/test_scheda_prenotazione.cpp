@@ -34,14 +34,6 @@ protected:
     QString pdf() const { return path(QStringLiteral("scheda.pdf")); }
 };
 
-QStringList righeDi(const QString &text)
-{
-    QStringList out;
-    for (const QString &l : text.split(u'\n'))
-        if (!l.simplified().isEmpty())
-            out << l.simplified();
-    return out;
-}
 
 } // namespace
 
@@ -51,7 +43,7 @@ TEST_F(SchedaPrenotazioneTest, PreviewShowsTheBookingOnScreenRowByRow)
     ui().printOutput = pdf();
     frmPrenotazioni->cmdAnteprimaClick();
     EXPECT_EQ(ui().texts(QStringLiteral("preview")).size(), 1);
-    const QStringList righe = righeDi(PdfText(pdf()));
+    const QStringList righe = RigheTesto(PdfText(pdf()));
     ASSERT_GE(righe.size(), 17) << righe.join(u'\n').toStdString();
     EXPECT_EQ(righe.front(), QStringLiteral("SCHEDA PRENOTAZIONE VEICOLO"));
     EXPECT_EQ(righe.mid(1, 15).join(u'\n').toStdString(), QStringList({
@@ -86,7 +78,7 @@ TEST_F(SchedaPrenotazioneTest, PrintGoesThroughThePrintDialog)
     EXPECT_FALSE(QFile::exists(pdf()));
 
     frmPrenotazioni->cmdStampaClick();
-    const QStringList righe = righeDi(PdfText(pdf()));
+    const QStringList righe = RigheTesto(PdfText(pdf()));
     ASSERT_FALSE(righe.isEmpty());
     EXPECT_EQ(righe.front(), QStringLiteral("SCHEDA PRENOTAZIONE VEICOLO"));
     EXPECT_TRUE(righe.contains(QStringLiteral("Cognome e nome cliente: Rossi & Figli Nicolò")));

@@ -64,11 +64,7 @@ const QStringList kBianchiFile = {"Bianchi", "Ditta", "", "", "", "Roma", "", ""
 // Compares one sheet row with the expected texts, cell by cell.
 void confronta(const std::vector<QStringList> &celle, size_t riga, const QStringList &attesi)
 {
-    ASSERT_LT(riga, celle.size());
-    ASSERT_EQ(celle[riga].size(), attesi.size()) << "row " << riga;
-    for (qsizetype k = 0; k < attesi.size(); ++k)
-        EXPECT_EQ(celle[riga][k].toStdString(), attesi[k].toStdString())
-            << "row " << riga << ", column " << kIntestazioni.value(k).toStdString();
+    ConfrontaRiga(celle, riga, attesi, kIntestazioni);
 }
 
 class ExportTest : public TestEnv {

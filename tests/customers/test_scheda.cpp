@@ -51,14 +51,6 @@ const QStringList kRighe = {
     "Data di rilascio: 01/02/2024 - Scadenza: 01/02/2034", "Conducente supplementare: Luca Rossi",
     "Questioni in sospeso: Saldo 100 €", "Note: Cliente dal 2010 {vip}"};
 
-QStringList righeDi(const QString &text)
-{
-    QStringList out;
-    for (const QString &l : text.split(u'\n'))
-        if (!l.simplified().isEmpty())
-            out << l.simplified();
-    return out;
-}
 
 } // namespace
 
@@ -72,7 +64,7 @@ TEST_F(SchedaTest, PdfHoldsTheSheetRowByRowWithItsDocumentInformation)
         u'"' + pdf() + u'"'}));
     EXPECT_EQ(ui().shown.front().buttons, unsigned(mbYes | mbNo));
 
-    const QStringList righe = righeDi(PdfText(pdf()));
+    const QStringList righe = RigheTesto(PdfText(pdf()));
     ASSERT_EQ(righe.size(), 26) << righe.join(u'\n').toStdString();
     EXPECT_EQ(righe.front(), QStringLiteral("SCHEDA ANAGRAFICA CLIENTE"));
     EXPECT_EQ(righe.mid(1, 24), kRighe);
@@ -149,12 +141,12 @@ TEST_F(SchedaTest, PrintAndPreview)
 
     ui().printOutput = path(QStringLiteral("stampa.pdf"));
     StampaSchedaCliente(frmClienti);
-    EXPECT_EQ(righeDi(PdfText(ui().printOutput)).mid(1, 24), kRighe);
+    EXPECT_EQ(RigheTesto(PdfText(ui().printOutput)).mid(1, 24), kRighe);
     QFile::remove(ui().printOutput);
 
     AnteprimaSchedaCliente(frmClienti);
     EXPECT_EQ(ui().texts(QStringLiteral("preview")).size(), 1);
-    EXPECT_EQ(righeDi(PdfText(ui().printOutput)).mid(1, 24), kRighe);
+    EXPECT_EQ(RigheTesto(PdfText(ui().printOutput)).mid(1, 24), kRighe);
     EXPECT_TRUE(ui().texts(QStringLiteral("error")).isEmpty());
 
     // A printer that cannot print gives an error instead of silence.
@@ -170,7 +162,7 @@ TEST_F(SchedaTest, LongValueStaysOnOneLineOfOnePage)
     SetControlText(Control(frmClienti, QStringLiteral("txtNote")), QString(125, u'N') + QString(125, u'M'));
     ui().messageAnswers = {mrNo};
     PdfSchedaCliente(frmClienti);
-    const QStringList righe = righeDi(PdfText(pdf()));
+    const QStringList righe = RigheTesto(PdfText(pdf()));
     // Cut at the value box's right edge: no second line, no spill into the margin.
     ASSERT_EQ(righe.size(), 26) << righe.join(u'\n').toStdString();
     EXPECT_TRUE(righe[24].startsWith(QStringLiteral("Note: NNNNNNNNNN"))) << righe[24].toStdString();

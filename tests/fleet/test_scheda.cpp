@@ -50,14 +50,6 @@ const QStringList kRighe = {
     "Proprietario o responsabile: Rossi Mario", "Codice fiscale: RSSMRA80A01H501Z", "Telefono preferenziale: 333 1",
     "Note: {nota} [DATE] <b>"};
 
-QStringList righeDi(const QString &text)
-{
-    QStringList out;
-    for (const QString &l : text.split(u'\n'))
-        if (!l.simplified().isEmpty())
-            out << l.simplified();
-    return out;
-}
 
 } // namespace
 
@@ -71,7 +63,7 @@ TEST_F(SchedaAutomezzoTest, PdfHoldsTheSheetRowByRowWithItsDocumentInformation)
         u'"' + pdf() + u'"'}));
     EXPECT_EQ(ui().shown.front().buttons, unsigned(mbYes | mbNo));
 
-    const QStringList righe = righeDi(PdfText(pdf()));
+    const QStringList righe = RigheTesto(PdfText(pdf()));
     ASSERT_EQ(righe.size(), 26) << righe.join(u'\n').toStdString();
     EXPECT_EQ(righe.front(), QStringLiteral("SCHEDA AUTOMEZZO"));
     EXPECT_EQ(righe.mid(1, 24), kRighe);
@@ -144,12 +136,12 @@ TEST_F(SchedaAutomezzoTest, PrintAndPreviewFromTheFormCommands)
 
     ui().printOutput = path(QStringLiteral("stampa.pdf"));
     frmFlotta->cmdStampaClick();
-    EXPECT_EQ(righeDi(PdfText(ui().printOutput)).mid(1, 24), kRighe);
+    EXPECT_EQ(RigheTesto(PdfText(ui().printOutput)).mid(1, 24), kRighe);
     QFile::remove(ui().printOutput);
 
     frmFlotta->cmdAnteprimaClick();
     EXPECT_EQ(ui().texts(QStringLiteral("preview")).size(), 1);
-    EXPECT_EQ(righeDi(PdfText(ui().printOutput)).mid(1, 24), kRighe);
+    EXPECT_EQ(RigheTesto(PdfText(ui().printOutput)).mid(1, 24), kRighe);
     EXPECT_TRUE(ui().texts(QStringLiteral("error")).isEmpty());
 
     // A printer that cannot print gives an error instead of silence.

@@ -42,11 +42,7 @@ ValoriTariffa tariffa(const QStringList &valori)
 
 void confronta(const std::vector<QStringList> &celle, size_t riga, const QStringList &attesi)
 {
-    ASSERT_LT(riga, celle.size());
-    ASSERT_EQ(celle[riga].size(), attesi.size()) << "row " << riga;
-    for (qsizetype k = 0; k < attesi.size(); ++k)
-        EXPECT_EQ(celle[riga][k].toStdString(), attesi[k].toStdString())
-            << "row " << riga << ", column " << kIntestazioni.value(k).toStdString();
+    ConfrontaRiga(celle, riga, attesi, kIntestazioni);
 }
 
 class ExportTariffarioTest : public TestEnv {

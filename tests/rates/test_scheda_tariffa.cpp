@@ -23,11 +23,7 @@ protected:
     {
         QFile::remove(ui().printOutput);
         frmTariffario->cmdStampaClick();
-        QStringList out;
-        for (const QString &l : PdfText(ui().printOutput).split(u'\n'))
-            if (!l.simplified().isEmpty())
-                out << l.simplified();
-        return out;
+        return RigheTesto(PdfText(ui().printOutput));
     }
 };
 

@@ -132,3 +132,23 @@ std::vector<QStringList> CelleCalc(const QString &file)
         righe.push_back(riga << cella);
     return righe;
 }
+
+QStringList RigheTesto(const QString &text)
+{
+    QStringList out;
+    for (const QString &l : text.split(u'\n'))
+        if (!l.simplified().isEmpty())
+            out << l.simplified();
+    return out;
+}
+
+void ConfrontaRiga(const std::vector<QStringList> &celle, size_t riga, const QStringList &attesi,
+                   const QStringList &intestazioni)
+{
+    ASSERT_LT(riga, celle.size());
+    ASSERT_EQ(celle[riga].size(), attesi.size()) << "row " << riga;
+    for (qsizetype k = 0; k < attesi.size(); ++k)
+        EXPECT_EQ(celle[riga][k].toStdString(), attesi[k].toStdString())
+            << "row " << riga << ", column "
+            << (intestazioni.isEmpty() ? std::to_string(k) : intestazioni.value(k).toStdString());
+}

@@ -37,6 +37,12 @@ QString PdfInfoText(const QString &path);
 // Limits the size of files this process may write (0 = no limit); used to make
 // writes fail even where permissions do not apply.
 void LimitFileSize(qint64 bytes);
+// The non-empty lines of a text, blanks folded (a PDF read back as rows).
+QStringList RigheTesto(const QString &text);
+// Compares one row of spreadsheet cells with the expected texts; a failure
+// names the row and the column (its header when given).
+void ConfrontaRiga(const std::vector<QStringList> &celle, size_t riga, const QStringList &attesi,
+                   const QStringList &intestazioni = {});
 // The cells of a spreadsheet file as LibreOffice Calc reads them (through a
 // UTF-8 CSV conversion). A missing LibreOffice fails the test.
 std::vector<QStringList> CelleCalc(const QString &file);

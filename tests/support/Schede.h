@@ -1,0 +1,31 @@
+#pragma once
+// Records for the tests, built field by field from (field name, value) pairs;
+// flags not given are "No".
+#include "common/Archive.h"
+#include "common/ListaSchede.h"
+
+#include <utility>
+#include <vector>
+
+using ValoriScheda = std::vector<std::pair<const char *, QString>>;
+
+template <class TRec>
+TRec Scheda(const ValoriScheda &valori)
+{
+    TRec r{};
+    for (const auto &f : TRec::Fields())
+        if (f.kind == FieldKind::Flag)
+            f.ref(&r).set(FlagSiNo(false));
+    for (const auto &[campo, valore] : valori)
+        Campo<TRec>(QString::fromLatin1(campo)).ref(&r).set(valore);
+    return r;
+}
+
+// Appends the records to the archive.
+template <class TRec>
+void ArchiviaSchede(const QString &path, const std::vector<ValoriScheda> &schede)
+{
+    const Archive<TRec> archivio(path);
+    for (const auto &s : schede)
+        archivio.Append(Scheda<TRec>(s));
+}
