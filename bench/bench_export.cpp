@@ -68,12 +68,3 @@ static void BM_EsportaClienti(benchmark::State &state)
     state.counters["bytes"] = double(QFileInfo(AppDir() + QStringLiteral("Clienti.xls")).size());
 }
 BENCHMARK(BM_EsportaClienti)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    TApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

@@ -80,12 +80,3 @@ static void BM_CercaClienti(benchmark::State &state)
     SetAppDir(QString());
 }
 BENCHMARK(BM_CercaClienti)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    TApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

@@ -72,12 +72,3 @@ static void BM_RiepilogoAnnualePrenotazioni(benchmark::State &state)
     SetAppDir(QString());
 }
 BENCHMARK(BM_RiepilogoAnnualePrenotazioni)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    TApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

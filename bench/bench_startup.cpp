@@ -14,12 +14,3 @@ static void BM_CreaForms(benchmark::State &state)
     }
 }
 BENCHMARK(BM_CreaForms)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    TApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

@@ -275,15 +275,7 @@ TfrmPrenotazioni::TfrmPrenotazioni(QWidget *owner) : TForm(owner)
     MaiuscoleTrim(txtCodFisc);
     RiscriviDigitando(txtEmail, [](const QString &t) { return Trim(t); });
     OnFocus(txtEmail, nullptr, [this] { txtEmail->setText(Trim(txtEmail->text())); });
-    OnKeyDown(txtAnno, [this](int &key, QChar &ch, Qt::KeyboardModifiers) {
-        if (IsEnter(key)) {
-            btnApri->setFocus();
-            key = 0;
-            ch = QChar();
-            return;
-        }
-        FiltroCifre(key, ch);
-    });
+    InvioPoiFiltro(txtAnno, btnApri, FiltroCifre);
 
     m_registro = std::make_unique<Registro>(this, TRecPrenotazione::Fields(), int(sizeof(TRecPrenotazione)),
                                             [this] { return lblFile->text(); }, lblPosizione);

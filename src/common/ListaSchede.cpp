@@ -325,13 +325,7 @@ TfrmElenco::TfrmElenco(const Definizione &definizione, QWidget *owner)
     lay->addLayout(comandi);
     frxReport = CreaReportElenco();
 
-    OnKeyDown(txtTrova, [this](int &key, QChar &ch, Qt::KeyboardModifiers) {
-        if (IsEnter(key)) {
-            key = 0;
-            ch = QChar();
-            btnTrova->setFocus();
-        }
-    });
+    InvioPoiFiltro(txtTrova, btnTrova, nullptr);
     connect(btnTrova, &QPushButton::clicked, this, &TfrmElenco::btnTrovaClick);
     connect(btnStampa, &QPushButton::clicked, this, &TfrmElenco::btnStampaClick);
     connect(btnChiudi, &QPushButton::clicked, this, &TfrmElenco::btnChiudiClick);

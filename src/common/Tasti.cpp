@@ -118,6 +118,20 @@ void OnFocus(QWidget *w, std::function<void()> enter, std::function<void()> exit
     if (exit) f->exit.push_back(std::move(exit));
 }
 
+void InvioPoiFiltro(QWidget *edit, QWidget *next, void (*filtro)(int &, QChar &))
+{
+    OnKeyDown(edit, [next, filtro](int &key, QChar &ch, Qt::KeyboardModifiers) {
+        if (IsEnter(key)) {
+            next->setFocus();
+            key = 0;
+            ch = QChar();
+            return;
+        }
+        if (filtro)
+            filtro(key, ch);
+    });
+}
+
 void CatenaInvio(const std::vector<QWidget *> &chain)
 {
     for (std::size_t i = 0; i < chain.size(); ++i) {

@@ -29,6 +29,9 @@ void OnKeyDown(QWidget *w, KeyHandler handler);
 void OnKeyUp(QWidget *w, std::function<void()> handler);
 // Entering and leaving the widget.
 void OnFocus(QWidget *w, std::function<void()> enter, std::function<void()> exit);
+// Enter moves the focus to next (the key is used up); every other key goes
+// through the filter, when there is one.
+void InvioPoiFiltro(QWidget *edit, QWidget *next, void (*filtro)(int &, QChar &));
 // Enter moves the focus along the chain; the last field wraps to the first.
 void CatenaInvio(const std::vector<QWidget *> &chain);
 // Letters a-z become capitals while typing (codes: fiscal code, plate...).

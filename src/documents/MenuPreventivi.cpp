@@ -42,16 +42,7 @@ QGroupBox *riquadroAnno(QWidget *parent, const QString &titolo, QLineEdit *&anno
     lay->addWidget(anno);
     lay->addWidget(apri);
     lay->addStretch();
-    QPushButton *target = apri;
-    OnKeyDown(anno, [target](int &key, QChar &ch, Qt::KeyboardModifiers) {
-        if (IsEnter(key)) {
-            target->setFocus();
-            key = 0;
-            ch = QChar();
-            return;
-        }
-        FiltroCifre(key, ch);
-    });
+    InvioPoiFiltro(anno, apri, FiltroCifre);
     return g;
 }
 

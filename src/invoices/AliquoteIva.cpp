@@ -96,15 +96,7 @@ TfrmAliquoteIva::TfrmAliquoteIva(QWidget *owner) : TForm(owner, true)
                                           &TfrmAliquoteIva::txtIva03Exit};
     for (int i = 0; i < 3; ++i) {
         QLineEdit *edit = txtIva(i), *next = txtIva((i + 1) % 3);
-        OnKeyDown(edit, [edit, next](int &key, QChar &ch, Qt::KeyboardModifiers) {
-            if (IsEnter(key)) {
-                next->setFocus();
-                key = 0;
-                ch = QChar();
-                return;
-            }
-            FiltroImporto(key, ch);
-        });
+        InvioPoiFiltro(edit, next, FiltroImporto);
         // Five characters at most can be typed; texts the dialog sets are shown whole.
         LimiteDigitazione(edit, 5);
         auto exit = exits[i];

@@ -36,16 +36,7 @@ TDialogoControllo::TDialogoControllo(const Aspetto &a, QWidget *owner) : TForm(o
     connect(btnChiudi, &QPushButton::clicked, this, &TDialogoControllo::btnChiudiClick);
     if (a.maiuscole)
         MaiuscoleTrim(m_campo);
-    const bool cifre = a.soloCifre;
-    OnKeyDown(m_campo, [this, cifre](int &key, QChar &ch, Qt::KeyboardModifiers) {
-        if (IsEnter(key)) {
-            btnControlla->setFocus();
-            key = 0;
-            ch = QChar();
-        } else if (cifre) {
-            FiltroCifre(key, ch);
-        }
-    });
+    InvioPoiFiltro(m_campo, btnControlla, a.soloCifre ? FiltroCifre : nullptr);
     // A caller's longer text stays whole, so the check can report its length.
     LimiteDigitazione(m_campo, a.lunghezza);
 }

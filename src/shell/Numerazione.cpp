@@ -123,15 +123,7 @@ TfrmNumerazione::TfrmNumerazione(QWidget *owner) : TForm(owner, true)
 
     connect(btnApplica, &QPushButton::clicked, this, &TfrmNumerazione::btnApplicaClick);
     connect(btnAnnulla, &QPushButton::clicked, this, &TfrmNumerazione::btnAnnullaClick);
-    OnKeyDown(txtInizio, [this](int &key, QChar &ch, Qt::KeyboardModifiers) {
-        if (IsEnter(key)) {
-            btnApplica->setFocus();
-            key = 0;
-            ch = QChar();
-            return;
-        }
-        FiltroCifre(key, ch);
-    });
+    InvioPoiFiltro(txtInizio, btnApplica, FiltroCifre);
     LimiteDigitazione(txtInizio, 5);
     OnFocus(txtInizio, [this] { txtInizioEnter(); }, [this] { txtInizioExit(); });
 }
