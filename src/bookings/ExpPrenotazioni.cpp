@@ -39,9 +39,8 @@ QString FilePrenotazioni() { return QStringLiteral("Prenotazioni_Veicoli.xls"); 
 QString FoglioPrenotazioni() { return QStringLiteral("Prenotazioni Veicoli"); }
 
 TfrmExpPrenotazioni::TfrmExpPrenotazioni(QWidget *owner)
-    : TEsportazioneExcel({QStringLiteral(" Esporta archivio prenotazioni veicoli"), QString(),
-                          &TRecPrenotazione::Fields(), int(sizeof(TRecPrenotazione)), FilePrenotazioni(),
-                          FoglioPrenotazioni(), ColonnePrenotazioni()},
+    : TEsportazioneExcel({QStringLiteral(" Esporta archivio prenotazioni veicoli"), TipoRecord::Di<TRecPrenotazione>(),
+                          FilePrenotazioni(), FoglioPrenotazioni(), ColonnePrenotazioni()},
                          owner)
 {
 }

@@ -5,7 +5,6 @@
 #include "bookings/RiepMensilePren.h"
 #include "bookings/SchedaPrenotazione.h"
 #include "bookings/TrovaPrenotazioni.h"
-#include "common/AppDir.h"
 #include "common/Artwork.h"
 #include "common/Date.h"
 #include "common/Messaggi.h"
@@ -16,14 +15,11 @@
 #include "customers/TrovaClienti.h"
 #include "fleet/TrovaFlotta.h"
 #include "shell/Dialoghi.h"
-#include "shell/Guida.h"
-#include "shell/Navigazione.h"
 
 #include <QDateTime>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QStackedLayout>
 #include <QVBoxLayout>
 
 DEFINE_RECORD_FIELDS(TRecPrenotazione, TRECPRENOTAZIONE_FIELDS)
@@ -70,18 +66,44 @@ void mostraOra(QComboBox *giorno, QComboBox *mese, QComboBox *ore, QComboBox *mi
 
 const QString kDataValida = QStringLiteral("Per poter salvare la scheda è necessario indicare una data valida.");
 
+QStringList guida()
+{
+    return {
+        QStringLiteral("L'applicazione registra le prenotazioni dei clienti e velocizza la compilazione dei "
+                       "contratti di noleggio: ogni prenotazione riporta i dati del cliente, importabili "
+                       "dalla rubrica clienti, il telefono preferenziale, il cellulare e l'indirizzo "
+                       "e-mail, i dati del veicolo noleggiato, importabili dalla flotta, la data e l'ora di "
+                       "inizio e fine del noleggio e le sedi di partenza e di rientro."),
+        QStringLiteral("I pulsanti G, M e A aprono i riepiloghi giornaliero, mensile e annuale; "
+                       "l'applicazione Planner mostra su un calendario le prenotazioni di un anno di ogni "
+                       "veicolo; la scheda di prenotazione stampata si consegna al cliente, che la firma "
+                       "anche per il consenso al trattamento dei dati personali."),
+        QStringLiteral("Per inserire una prenotazione premere Nuovo, compilare i campi e premere Salva; per "
+                       "modificarne una, visualizzarla con le frecce o con la ricerca, apportare le "
+                       "modifiche e premere Salva."),
+        QStringLiteral("La ricerca accetta uno o più filtri contemporaneamente, per esempio tutte le "
+                       "prenotazioni di un cliente o di un veicolo."),
+        QStringLiteral("Il pulsante della e-mail invia al cliente la conferma di una prenotazione in "
+                       "archivio."),
+        QStringLiteral("L'intero archivio si esporta in un file di Microsoft Excel."),
+    };
+}
+
 } // namespace
 
-TfrmPrenotazioni::TfrmPrenotazioni(QWidget *owner) : TForm(owner)
+TfrmPrenotazioni::TfrmPrenotazioni(QWidget *owner)
+    : TRegistroForm(owner, {.record = TipoRecord::Di<TRecPrenotazione>(),
+                            .titolo = QStringLiteral(" ") + kProdotto + QStringLiteral(" - Prenotazione Veicoli"),
+                            .comandi = {{Cmd::Nuovo}, {Cmd::Salva}, {Cmd::Trova}, {Cmd::Esporta, "Esporta"},
+                                        {Cmd::Anteprima, nullptr, "Visualizza l'anteprima di stampa della scheda corrente."},
+                                        {Cmd::Stampa}, {Cmd::Guida}, {Cmd::Esci}},
+                            .titoloGuida = QStringLiteral("Applicazione Prenotazioni Veicoli."),
+                            .guida = guida(),
+                            .pronto = QStringLiteral("Pronto per stampare una nuova scheda..."),
+                            .inserita = QStringLiteral("La scheda corrente è stata salvata in archivio.")})
 {
-    SetCaption(QStringLiteral(" Ruzazeru Trivanta Pro 4.0 - Prenotazione Veicoli"));
-    SetMaximised(true);
-    SetGradient(QColor(0x46, 0x82, 0xB4), Qt::white);
-    resize(1100, 760);
-    auto *stack = new QStackedLayout(this);
-
     // Opening panel: the year.
-    panAvvio = Named<QWidget>(this, QStringLiteral("panAvvio"));
+    panAvvio = PannelloCentrato(QStringLiteral("panAvvio"));
     auto *al = new QVBoxLayout(panAvvio);
     auto *titolo = MakePicture(panAvvio, QStringLiteral("icoTitolo"), TitlePixmap(QStringLiteral("PRENOTAZIONE VEICOLI"), 700, 60));
     titolo->setCursor(Qt::ArrowCursor);
@@ -109,15 +131,8 @@ TfrmPrenotazioni::TfrmPrenotazioni(QWidget *owner) : TForm(owner)
     bottom->addWidget(imgEsci);
     al->addLayout(bottom);
     lblFile = HiddenLabel(panAvvio, QStringLiteral("lblFile"));
-    stack->addWidget(panAvvio);
 
     // Record panel.
-    panContainer = Named<QWidget>(this, QStringLiteral("panContainer"));
-    panInfo = MakeLabel(panContainer, QStringLiteral("panInfo"), QStringLiteral("Pronto per stampare una nuova scheda..."));
-    lblPosizione = MakeLabel(panContainer, QStringLiteral("lblPosizione"), QString());
-    lblPosizione->setMinimumWidth(50);
-    lblPosizione->setAlignment(Qt::AlignCenter);
-    SetFontOf(lblPosizione, QStringLiteral("Verdana"), 12, true);
     auto combo = [&](const char *name, const QStringList &items, int maxLength) {
         auto *c = ComboModificabile(panContainer, QString::fromLatin1(name), items);
         c->lineEdit()->setMaxLength(maxLength);
@@ -132,22 +147,6 @@ TfrmPrenotazioni::TfrmPrenotazioni(QWidget *owner) : TForm(owner)
     txtMeseRic = combo("txtMeseRic", NomiMesi(), 10);
     txtOreRic = combo("txtOreRic", numeri(0, 23), 2);
     txtMinutiRic = combo("txtMinutiRic", numeri(0, 59), 2);
-    auto edit = [&](const char *name) { return MakeEdit(panContainer, QString::fromLatin1(name)); };
-    txtSedeRit = edit("txtSedeRit");
-    txtSedeRic = edit("txtSedeRic");
-    txtVeicolo = edit("txtVeicolo");
-    txtMarca = edit("txtMarca");
-    txtModello = edit("txtModello");
-    txtColore = edit("txtColore");
-    txtPosti = edit("txtPosti");
-    txtPosti->setAlignment(Qt::AlignCenter);
-    txtTarga = edit("txtTarga");
-    txtAlimentazione = edit("txtAlimentazione");
-    txtCliente = edit("txtCliente");
-    txtCodFisc = edit("txtCodFisc");
-    txtRecapito = edit("txtRecapito");
-    txtTelCel = edit("txtTelCel");
-    txtEmail = edit("txtEmail");
     auto anno = [&](const char *name) {
         auto *l = MakeLabel(panContainer, QString::fromLatin1(name), QStringLiteral("ANNO"));
         SetFontOf(l, QStringLiteral("Verdana"), 18, true);
@@ -155,14 +154,13 @@ TfrmPrenotazioni::TfrmPrenotazioni(QWidget *owner) : TForm(owner)
     };
     lblAnnoRit = anno("lblAnnoRit");
     lblAnnoRic = anno("lblAnnoRic");
-    lblDataRit = HiddenLabel(panContainer, QStringLiteral("lblDataRit"));
-    lblOraRit = HiddenLabel(panContainer, QStringLiteral("lblOraRit"));
-    lblDataRic = HiddenLabel(panContainer, QStringLiteral("lblDataRic"));
-    lblOraRic = HiddenLabel(panContainer, QStringLiteral("lblOraRic"));
+    CreaCampi();
+    LEGA_CAMPI(txtSedeRit, txtSedeRic, txtVeicolo, txtMarca, txtModello, txtColore, txtPosti, txtTarga,
+               txtAlimentazione, txtCliente, txtCodFisc, txtRecapito, txtTelCel, txtEmail, lblDataRit, lblOraRit,
+               lblDataRic, lblOraRic);
+    txtPosti->setAlignment(Qt::AlignCenter);
     auto picture = [&](const char *name, const QPixmap &pm, const char *status) {
-        auto *p = MakePicture(panContainer, QString::fromLatin1(name), pm);
-        TestoDiStato(p, panInfo, QString::fromUtf8(status));
-        return p;
+        return NuovaImmagine(name, pm, status);
     };
     const QColor blue(0x1F, 0x5F, 0xBF);
     impRitiro = picture("impRitiro", GlifoPixmap(Glifo::Calendario, 28, blue), "Inserisci la data e l'ora corrente.");
@@ -172,33 +170,14 @@ TfrmPrenotazioni::TfrmPrenotazioni(QWidget *owner) : TForm(owner)
     btnCodFisc = picture("btnCodFisc", CaptionPixmap(QStringLiteral("CF"), blue, 32, 26), "Controlla il codice fiscale.");
     cmdEmail = picture("cmdEmail", CaptionPixmap(QStringLiteral("@"), blue, 32, 26), "Invia al cliente una e-mail di conferma prenotazione.");
 
-    auto cmd = [&](const char *name, const char *caption, const char *status) {
-        return Comando(panContainer, QString::fromLatin1(name), QString::fromUtf8(caption), panInfo, QString::fromUtf8(status));
-    };
-    cmdNuovo = cmd("cmdNuovo", "Nuovo", "Prepara la schermata per la registrazione di una nuova scheda.");
-    cmdSalva = cmd("cmdSalva", "Salva", "Salva la scheda corrente in archivio.");
-    cmdTrova = cmd("cmdTrova", "Trova", "Trova una scheda in archivio.");
-    cmdEsporta = cmd("cmdEsporta", "Esporta", "Esporta le schede in archivio in un file di Microsoft Excel.");
-    cmdAnteprima = cmd("cmdAnteprima", "Anteprima", "Visualizza l'anteprima di stampa della scheda corrente.");
-    cmdStampa = cmd("cmdStampa", "Stampa", "Stampa la scheda corrente.");
-    cmdPrimo = cmd("cmdPrimo", "|<", "Visualizza la prima scheda in archivio.");
-    cmdIndietro = cmd("cmdIndietro", "<", "Visualizza la scheda precedente in archivio.");
-    cmdAvanti = cmd("cmdAvanti", ">", "Visualizza la scheda successiva in archivio.");
-    cmdUltimo = cmd("cmdUltimo", ">|", "Visualizza l'ultima scheda in archivio.");
-    cmdRiepGiornaliero = cmd("cmdRiepGiornaliero", "G", "Visualizza il riepilogo giornaliero delle prenotazioni veicoli.");
-    cmdRiepMensile = cmd("cmdRiepMensile", "M", "Visualizza il riepilogo mensile delle prenotazioni veicoli.");
-    cmdRiepAnnuale = cmd("cmdRiepAnnuale", "A", "Visualizza il riepilogo annuale delle prenotazioni veicoli.");
-    cmdGuida = cmd("cmdGuida", "Guida", "Visualizza la pagina della guida sensibile al contesto.");
-    cmdEsci = cmd("cmdEsci", "Esci", "Esci da questa schermata di lavoro.");
+    cmdRiepGiornaliero = NuovoComando("cmdRiepGiornaliero", "G",
+                                      "Visualizza il riepilogo giornaliero delle prenotazioni veicoli.");
+    cmdRiepMensile = NuovoComando("cmdRiepMensile", "M", "Visualizza il riepilogo mensile delle prenotazioni veicoli.");
+    cmdRiepAnnuale = NuovoComando("cmdRiepAnnuale", "A", "Visualizza il riepilogo annuale delle prenotazioni veicoli.");
 
     auto *rl = new QVBoxLayout(panContainer);
-    auto *toolbar = new QHBoxLayout;
-    toolbar->addWidget(GruppoComandi(panContainer, {cmdNuovo, cmdSalva, cmdTrova, cmdEsporta}, panInfo));
-    toolbar->addWidget(GruppoComandi(panContainer, {cmdAnteprima, cmdStampa}, panInfo));
-    toolbar->addWidget(GruppoComandi(panContainer, {cmdPrimo, cmdIndietro, lblPosizione, cmdAvanti, cmdUltimo}, panInfo));
-    toolbar->addWidget(GruppoComandi(panContainer, {cmdRiepGiornaliero, cmdRiepMensile, cmdRiepAnnuale}, panInfo));
-    toolbar->addWidget(GruppoComandi(panContainer, {cmdGuida, cmdEsci}, panInfo));
-    rl->addLayout(toolbar);
+    rl->addWidget(BarraComandi({{cmdNuovo, cmdSalva, cmdTrova, cmdEsporta}, {cmdAnteprima, cmdStampa}, Navigazione(),
+                                {cmdRiepGiornaliero, cmdRiepMensile, cmdRiepAnnuale}, {cmdGuida, cmdEsci}}));
 
     auto gruppoData = [&](const char *title, QComboBox *giorno, QComboBox *mese, QLabel *annoLbl, QWidget *adesso) {
         auto *g = SectionPanel(panContainer, QString::fromUtf8(title));
@@ -265,38 +244,21 @@ TfrmPrenotazioni::TfrmPrenotazioni(QWidget *owner) : TForm(owner)
                              {QStringLiteral("Tel. cellulare:"), Cornice(txtTelCel)},
                              {QStringLiteral("E-mail:"), Affianca(Cornice(txtEmail), cmdEmail)}}), 1, 1);
     rl->addLayout(grid, 1);
-    rl->addWidget(BarraStato(panContainer, panInfo));
-    TestoDiStato(panContainer, panInfo, QString());
-    stack->addWidget(panContainer);
+    rl->addWidget(BarraStato());
 
-    ApplyCapacities<TRecPrenotazione>(this);
-    CatenaInvio(Ingressi());
+    FineCampi();
     MaiuscoleTrim(txtTarga);
     MaiuscoleTrim(txtCodFisc);
     RiscriviDigitando(txtEmail, [](const QString &t) { return Trim(t); });
     OnFocus(txtEmail, nullptr, [this] { txtEmail->setText(Trim(txtEmail->text())); });
     InvioPoiFiltro(txtAnno, btnApri, FiltroCifre);
 
-    m_registro = std::make_unique<Registro>(this, TRecPrenotazione::Fields(), int(sizeof(TRecPrenotazione)),
-                                            [this] { return lblFile->text(); }, lblPosizione);
-    m_registro->SetMessaggioInserimento(QStringLiteral("La scheda corrente è stata salvata in archivio."));
-
     connect(btnApri, &QPushButton::clicked, this, &TfrmPrenotazioni::btnApriClick);
     connect(imgGuida, &ClickLabel::clicked, this, &TfrmPrenotazioni::imgGuidaClick);
     connect(imgEsci, &ClickLabel::clicked, this, &TfrmPrenotazioni::imgEsciClick);
-    const std::pair<QPushButton *, void (TfrmPrenotazioni::*)()> commands[] = {
-        {cmdNuovo, &TfrmPrenotazioni::cmdNuovoClick}, {cmdSalva, &TfrmPrenotazioni::cmdSalvaClick},
-        {cmdTrova, &TfrmPrenotazioni::cmdTrovaClick}, {cmdEsporta, &TfrmPrenotazioni::cmdEsportaClick},
-        {cmdAnteprima, &TfrmPrenotazioni::cmdAnteprimaClick}, {cmdStampa, &TfrmPrenotazioni::cmdStampaClick},
-        {cmdPrimo, &TfrmPrenotazioni::cmdPrimoClick}, {cmdIndietro, &TfrmPrenotazioni::cmdIndietroClick},
-        {cmdAvanti, &TfrmPrenotazioni::cmdAvantiClick}, {cmdUltimo, &TfrmPrenotazioni::cmdUltimoClick},
-        {cmdRiepGiornaliero, &TfrmPrenotazioni::cmdRiepGiornalieroClick},
-        {cmdRiepMensile, &TfrmPrenotazioni::cmdRiepMensileClick},
-        {cmdRiepAnnuale, &TfrmPrenotazioni::cmdRiepAnnualeClick}, {cmdGuida, &TfrmPrenotazioni::imgGuidaClick},
-        {cmdEsci, &TfrmPrenotazioni::cmdEsciClick},
-    };
-    for (const auto &[button, handler] : commands)
-        connect(button, &QPushButton::clicked, this, handler);
+    connect(cmdRiepGiornaliero, &QPushButton::clicked, this, &TfrmPrenotazioni::cmdRiepGiornalieroClick);
+    connect(cmdRiepMensile, &QPushButton::clicked, this, &TfrmPrenotazioni::cmdRiepMensileClick);
+    connect(cmdRiepAnnuale, &QPushButton::clicked, this, &TfrmPrenotazioni::cmdRiepAnnualeClick);
     const std::pair<ClickLabel *, void (TfrmPrenotazioni::*)()> pictures[] = {
         {cmdEmail, &TfrmPrenotazioni::cmdEmailClick}, {impVeicolo, &TfrmPrenotazioni::impVeicoloClick},
         {impCliente, &TfrmPrenotazioni::impClienteClick}, {btnCodFisc, &TfrmPrenotazioni::btnCodFiscClick},
@@ -320,13 +282,12 @@ std::vector<QComboBox *> TfrmPrenotazioni::CampiData() const
 
 void TfrmPrenotazioni::FormShow()
 {
-    SetCaption(QStringLiteral(" Ruzazeru Trivanta Pro 4.0 - Prenotazione Veicoli"));
-    static_cast<QStackedLayout *>(layout())->setCurrentWidget(panAvvio);
+    SetCaption(Definizione().titolo);
+    panContainer->hide();
+    panAvvio->show();
     txtAnno->setText(AnnoCorrente());
     txtAnno->setFocus();
 }
-
-void TfrmPrenotazioni::FormClose() { TornaAlMenu(this); }
 
 void TfrmPrenotazioni::btnApriClick()
 {
@@ -337,11 +298,12 @@ void TfrmPrenotazioni::btnApriClick()
         return;
     }
     const QString y = Trim(txtAnno->text());
-    lblFile->setText(AppDir() + y + QStringLiteral(".car"));
+    lblFile->setText(TRecPrenotazione::Archivio(y));
     lblAnnoRit->setText(y);
     lblAnnoRic->setText(y);
-    SetCaption(QStringLiteral(" Ruzazeru Trivanta Pro 4.0 - Prenotazione veicoli anno ") + y);
-    static_cast<QStackedLayout *>(layout())->setCurrentWidget(panContainer);
+    SetCaption(QStringLiteral(" ") + kProdotto + QStringLiteral(" - Prenotazione veicoli anno ") + y);
+    panAvvio->hide();
+    panContainer->show();
     PulisciScheda();
 }
 
@@ -360,35 +322,7 @@ void TfrmPrenotazioni::PulisciScheda()
     txtGiornoRit->setFocus();
 }
 
-void TfrmPrenotazioni::imgGuidaClick()
-{
-    MostraGuida(this, QStringLiteral("Applicazione Prenotazioni Veicoli."),
-                ParagrafiGuida({
-                    QStringLiteral("L'applicazione registra le prenotazioni dei clienti e velocizza la compilazione dei "
-                                   "contratti di noleggio: ogni prenotazione riporta i dati del cliente, importabili "
-                                   "dalla rubrica clienti, il telefono preferenziale, il cellulare e l'indirizzo "
-                                   "e-mail, i dati del veicolo noleggiato, importabili dalla flotta, la data e l'ora di "
-                                   "inizio e fine del noleggio e le sedi di partenza e di rientro."),
-                    QStringLiteral("I pulsanti G, M e A aprono i riepiloghi giornaliero, mensile e annuale; "
-                                   "l'applicazione Planner mostra su un calendario le prenotazioni di un anno di ogni "
-                                   "veicolo; la scheda di prenotazione stampata si consegna al cliente, che la firma "
-                                   "anche per il consenso al trattamento dei dati personali."),
-                    QStringLiteral("Per inserire una prenotazione premere Nuovo, compilare i campi e premere Salva; per "
-                                   "modificarne una, visualizzarla con le frecce o con la ricerca, apportare le "
-                                   "modifiche e premere Salva."),
-                    QStringLiteral("La ricerca accetta uno o più filtri contemporaneamente, per esempio tutte le "
-                                   "prenotazioni di un cliente o di un veicolo."),
-                    QStringLiteral("Il pulsante della e-mail invia al cliente la conferma di una prenotazione in "
-                                   "archivio."),
-                    QStringLiteral("L'intero archivio si esporta in un file di Microsoft Excel."),
-                }));
-}
-
-void TfrmPrenotazioni::imgEsciClick() { Close(); }
-void TfrmPrenotazioni::cmdEsciClick() { Close(); }
-void TfrmPrenotazioni::cmdNuovoClick() { PulisciScheda(); }
-
-void TfrmPrenotazioni::cmdSalvaClick()
+bool TfrmPrenotazioni::ControlliSalvataggio()
 {
     for (QComboBox *c : CampiData())
         DeselezionaCombo(c);
@@ -420,7 +354,7 @@ void TfrmPrenotazioni::cmdSalvaClick()
         if (manca) {
             AvvisoCampoRichiesto(c.campo, QString::fromUtf8(c.testo)
                                               + (c.dueCifre ? QStringLiteral(" usando due cifre.") : QStringLiteral(".")));
-            return;
+            return false;
         }
     }
     lblOraRit->setText(Trim(txtOreRit->currentText()) + u':' + Trim(txtMinutiRit->currentText()));
@@ -435,14 +369,14 @@ void TfrmPrenotazioni::cmdSalvaClick()
             Avviso(QStringLiteral("Attenzione: selezionare il mese dal menu a cascata.\n\r\n\r") + kDataValida,
                    TMsgDlgType::mtWarning);
             d.mese->setFocus();
-            return;
+            return false;
         }
         d.data->setText(Trim(d.giorno->currentText()) + u'/' + mese + u'/' + Trim(d.anno->text()));
         if (!DataValida(d.data->text())) {
             ShowMessage(QStringLiteral("Attenzione: la data ") + Trim(d.data->text()) + QStringLiteral(" non esiste.\n\r\n\r")
                         + kDataValida);
             d.giorno->setFocus();
-            return;
+            return false;
         }
     }
     QDate ritiro, rientro;
@@ -453,19 +387,15 @@ void TfrmPrenotazioni::cmdSalvaClick()
                     + QStringLiteral(") non può essere anteriore a quella di partenza (") + Trim(lblDataRit->text())
                     + QStringLiteral(").\n\r\n\rPer poter salvare la prenotazione è necessario indicare un intervallo "
                                      "di tempo valido."));
-        return;
+        return false;
     }
-    m_registro->Salva();
+    return true;
 }
 
 void TfrmPrenotazioni::cmdTrovaClick() { ApriModale<TfrmTrovaPrenotazioni>(this, Tag::prenotazioni); }
 void TfrmPrenotazioni::cmdEsportaClick() { ApriModale<TfrmExpPrenotazioni>(this); }
 void TfrmPrenotazioni::cmdAnteprimaClick() { AnteprimaSchedaPrenotazione(this); }
 void TfrmPrenotazioni::cmdStampaClick() { StampaSchedaPrenotazione(this); }
-void TfrmPrenotazioni::cmdPrimoClick() { m_registro->Primo(); }
-void TfrmPrenotazioni::cmdIndietroClick() { m_registro->Indietro(); }
-void TfrmPrenotazioni::cmdAvantiClick() { m_registro->Avanti(); }
-void TfrmPrenotazioni::cmdUltimoClick() { m_registro->Ultimo(); }
 void TfrmPrenotazioni::cmdRiepGiornalieroClick()
 {
     ApriRiepilogoPeriodo<TfrmRiepGiornalieroPren>(this, Trim(lblAnnoRit->text()));

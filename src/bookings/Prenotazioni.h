@@ -1,13 +1,11 @@
 #pragma once
 #include "common/Layout.h"
 #include "common/Record.h"
-#include "common/Registro.h"
-#include "platform/Form.h"
+#include "common/RegistroForm.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <memory>
 
 #define TRECPRENOTAZIONE_FIELDS(FIELD, FLAG, ARRAY) \
     FIELD(GiornoRit, 2, "txtGiornoRit")             \
@@ -38,10 +36,10 @@
     FIELD(Recapito, 50, "txtRecapito")              \
     FIELD(TelCel, 30, "txtTelCel")                  \
     FIELD(Email, 50, "txtEmail")
-DECLARE_RECORD(TRecPrenotazione, TRECPRENOTAZIONE_FIELDS, 704)
+DECLARE_RECORD(TRecPrenotazione, TRECPRENOTAZIONE_FIELDS, 704, ARCHIVIO_ANNUALE(".car"))
 
 // The vehicle bookings of one year.
-class TfrmPrenotazioni : public TForm {
+class TfrmPrenotazioni : public TRegistroForm {
     Q_OBJECT
 public:
     explicit TfrmPrenotazioni(QWidget *owner = nullptr);
@@ -53,38 +51,30 @@ public:
     QPushButton *btnApri;
     ClickLabel *imgGuida, *imgEsci;
 
-    // Record panel.
-    QWidget *panContainer;
+    // Record panel (panContainer).
     QComboBox *txtGiornoRit, *txtMeseRit, *txtOreRit, *txtMinutiRit, *txtGiornoRic, *txtMeseRic, *txtOreRic,
         *txtMinutiRic;
     QLineEdit *txtSedeRit, *txtSedeRic, *txtVeicolo, *txtMarca, *txtModello, *txtColore, *txtPosti, *txtTarga,
         *txtAlimentazione, *txtCliente, *txtCodFisc, *txtRecapito, *txtTelCel, *txtEmail;
-    QLabel *lblAnnoRit, *lblAnnoRic, *lblDataRit, *lblOraRit, *lblDataRic, *lblOraRic, *lblPosizione, *panInfo;
-    QPushButton *cmdNuovo, *cmdSalva, *cmdTrova, *cmdEsporta, *cmdAnteprima, *cmdStampa, *cmdPrimo, *cmdIndietro,
-        *cmdAvanti, *cmdUltimo, *cmdRiepGiornaliero, *cmdRiepMensile, *cmdRiepAnnuale, *cmdGuida, *cmdEsci;
+    QLabel *lblAnnoRit, *lblAnnoRic, *lblDataRit, *lblOraRit, *lblDataRic, *lblOraRic;
+    QPushButton *cmdRiepGiornaliero, *cmdRiepMensile, *cmdRiepAnnuale;
     ClickLabel *cmdEmail, *impVeicolo, *impCliente, *btnCodFisc, *impRitiro, *impRiconsegna;
 
     // The inputs in the order of the Enter chain.
-    std::vector<QWidget *> Ingressi() const;
+    std::vector<QWidget *> Ingressi() const override;
     std::vector<QComboBox *> CampiData() const;
+    // The archive of the year opened on the opening panel.
+    QString PercorsoArchivio() const override { return lblFile->text(); }
 
 public Q_SLOTS:
     void FormShow() override;
-    void FormClose() override;
     void btnApriClick();
-    void imgGuidaClick();
-    void imgEsciClick();
-    void cmdEsciClick();
-    void cmdNuovoClick();
-    void cmdSalvaClick();
-    void cmdTrovaClick();
-    void cmdEsportaClick();
-    void cmdAnteprimaClick();
-    void cmdStampaClick();
-    void cmdPrimoClick();
-    void cmdIndietroClick();
-    void cmdAvantiClick();
-    void cmdUltimoClick();
+    void imgGuidaClick() { cmdGuidaClick(); }
+    void imgEsciClick() { Close(); }
+    void cmdTrovaClick() override;
+    void cmdEsportaClick() override;
+    void cmdAnteprimaClick() override;
+    void cmdStampaClick() override;
     void cmdRiepGiornalieroClick();
     void cmdRiepMensileClick();
     void cmdRiepAnnualeClick();
@@ -95,9 +85,9 @@ public Q_SLOTS:
     void impRitiroClick();
     void impRiconsegnaClick();
 
-private:
-    std::unique_ptr<Registro> m_registro;
-    void PulisciScheda();
+protected:
+    void PulisciScheda() override;
+    bool ControlliSalvataggio() override;
 };
 
 extern TfrmPrenotazioni *frmPrenotazioni;

@@ -25,8 +25,7 @@ std::vector<ColonnaEsportazione> colonne()
 
 DefinizioneEsportazione definizione(const QString &caption)
 {
-    return {caption, QString(), &TRecPrenotazione::Fields(), int(sizeof(TRecPrenotazione)), FilePrenotazioni(),
-            FoglioPrenotazioni(), colonne()};
+    return {caption, TipoRecord::Di<TRecPrenotazione>(), FilePrenotazioni(), FoglioPrenotazioni(), colonne()};
 }
 
 } // namespace
@@ -61,16 +60,15 @@ TRiepilogoPren::Esito TRiepilogoPren::Riempi(const std::function<bool(const TRec
     std::vector<QStringList> righe;
     int letti = 0;
     try {
-        ScorriArchivio(PercorsoArchivio(), int(sizeof(TRecPrenotazione)), [&](const char *dati, int numero) {
+        ScorriArchivio<TRecPrenotazione>(PercorsoArchivio(), [&](const TRecPrenotazione &r, int numero) {
             letti = numero;
-            const auto &r = *reinterpret_cast<const TRecPrenotazione *>(dati);
             if (!accetta(r) || LowerAZ(Trim(r.AnnoRit)) != anno)
                 return;
             QStringList riga;
             riga.reserve(qsizetype(m_campi.size()) + 1);
             riga << QString::number(righe.size() + 1);
             for (const FieldInfo *f : m_campi)
-                riga << (f ? Trim(f->get(dati)) : ChiavePartenza(r));
+                riga << (f ? Trim(f->get(&r)) : ChiavePartenza(r));
             righe.push_back(std::move(riga));
         });
     } catch (const EInOutError &) {

@@ -15,9 +15,8 @@ QString RigaElencoPrenotazioni(const TRecPrenotazione &r)
 }
 
 TfrmTrovaPrenotazioni::TfrmTrovaPrenotazioni(QWidget *owner)
-    : TCercaDi<TRecPrenotazione>({QStringLiteral(" Trova prenotazioni veicoli in archivio"), QString(),
-                                  int(sizeof(TRecPrenotazione)), QStringLiteral("Riepilogo prenotazioni veicoli"),
-                                  true},
+    : TCercaDi<TRecPrenotazione>({QStringLiteral(" Trova prenotazioni veicoli in archivio"),
+                                  QStringLiteral("Riepilogo prenotazioni veicoli"), true},
                                  owner)
 {
     auto filtro = [this](const char *etichetta, const char *nome, const char *campo) {

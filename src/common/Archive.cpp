@@ -99,3 +99,24 @@ QString ErroreArchivio()
                           "Accertarsi di possedere i privilegi di scrittura nella cartella di "
                           "installazione del programma.");
 }
+
+void ScorriArchivio(const QString &path, int recordSize,
+                    const std::function<void(const char *, int)> &ciascuno)
+{
+    // Counting creates a missing archive; records appended meanwhile are left for the next reading.
+    const int count = ArchiveFile(path, recordSize).Count();
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw EInOutError("cannot open " + path.toStdString());
+    constexpr int kBlocco = 512;
+    QByteArray buffer(qsizetype(recordSize) * kBlocco, '\0');
+    for (int letti = 0; letti < count;) {
+        const int n = std::min(kBlocco, count - letti);
+        const qint64 bytes = qint64(n) * recordSize;
+        if (f.read(buffer.data(), bytes) != bytes)
+            throw EInOutError("read failed");
+        for (int k = 0; k < n; ++k)
+            ciascuno(buffer.constData() + qsizetype(k) * recordSize, letti + k + 1);
+        letti += n;
+    }
+}

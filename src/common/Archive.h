@@ -6,6 +6,7 @@
 // file as it was.
 #include <QByteArray>
 #include <cstring>
+#include <functional>
 #include <QString>
 #include <stdexcept>
 #include <vector>
@@ -65,6 +66,25 @@ private:
         return QByteArray(reinterpret_cast<const char *>(&r), sizeof(T));
     }
 };
+
+// Reads the records of an archive from the first to the last, a block at a
+// time; a missing archive is created empty. Throws EInOutError.
+void ScorriArchivio(const QString &path, int recordSize,
+                    const std::function<void(const char *record, int numero)> &ciascuno);
+template <class TRec>
+void ScorriArchivio(const QString &path, const std::function<void(const TRec &record, int numero)> &ciascuno)
+{
+    ScorriArchivio(path, int(sizeof(TRec)), [&](const char *dati, int numero) {
+        TRec r;
+        std::memcpy(static_cast<void *>(&r), dati, sizeof(TRec));
+        ciascuno(r, numero);
+    });
+}
+// The same for a record type whose archive is one file.
+template <class TRec> void ScorriArchivio(const std::function<void(const TRec &record, int numero)> &ciascuno)
+{
+    ScorriArchivio<TRec>(TRec::Archivio(), ciascuno);
+}
 
 // The error shown when an archive cannot be read or written.
 QString ErroreArchivio();

@@ -69,7 +69,7 @@ TEsportazioneExcel::TEsportazioneExcel(const DefinizioneEsportazione &definizion
         Sorgente s;
         for (const QString &nome : col.campi) {
             const FieldInfo *trovato = nullptr;
-            for (const auto &f : *m_def.campi)
+            for (const auto &f : *m_def.record.campi)
                 if (f.name == nome)
                     trovato = &f;
             if (!trovato)
@@ -169,7 +169,12 @@ TEsportazioneExcel::TEsportazioneExcel(const DefinizioneEsportazione &definizion
         TestoDiStato(w, panInfo, QString());
 }
 
-QString TEsportazioneExcel::PercorsoArchivio() const { return AppDir() + m_def.archivio; }
+QString TEsportazioneExcel::PercorsoArchivio() const
+{
+    if (!m_def.record.archivio)
+        throw std::logic_error("an export of a yearly archive gives its path");
+    return m_def.record.archivio();
+}
 
 QString TEsportazioneExcel::cella(const QByteArray &record, int k) const
 {
@@ -187,7 +192,7 @@ void TEsportazioneExcel::FormShow()
 {
     std::vector<QByteArray> records;
     try {
-        records = ArchiveFile(PercorsoArchivio(), m_def.dimensioneRecord).ReadAll();
+        records = ArchiveFile(PercorsoArchivio(), m_def.record.dimensione).ReadAll();
     } catch (const EInOutError &) {
         // A grid missing records must not pass for the archive: show none.
         m_completa = false;

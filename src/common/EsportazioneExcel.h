@@ -23,9 +23,7 @@ struct ColonnaEsportazione {
 
 struct DefinizioneEsportazione {
     QString caption;
-    QString archivio;        // file name in the program folder ("Clienti.pro")
-    const FieldList *campi;  // the record's field list
-    int dimensioneRecord;
+    TipoRecord record;       // TipoRecord::Di<TRecCliente>()
     QString file;            // "Clienti.xls"
     QString foglio;          // sheet name
     std::vector<ColonnaEsportazione> colonne;
@@ -60,7 +58,7 @@ public Q_SLOTS:
     void FormMouseMove();
 
 protected:
-    // The archive read by the grid; the program folder's file unless overridden.
+    // The archive read by the grid; the record type's file unless overridden.
     virtual QString PercorsoArchivio() const;
 
 private:

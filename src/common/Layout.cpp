@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -191,4 +192,28 @@ QWidget *Affianca(QWidget *main, QWidget *beside)
     rl->addWidget(main, 1);
     rl->addWidget(beside);
     return row;
+}
+
+QWidget *CampoSopra(QWidget *parent, const QString &caption, QWidget *input, QWidget *accanto, QWidget *icona,
+                    bool frame)
+{
+    auto *w = new QWidget(parent);
+    auto *v = new QVBoxLayout(w);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(0);
+    auto *titolo = new QHBoxLayout;
+    titolo->setSpacing(4);
+    if (icona)
+        titolo->addWidget(icona);
+    auto *etichetta = new QLabel(caption, w);
+    etichetta->setWordWrap(true);
+    titolo->addWidget(etichetta, 1);
+    v->addLayout(titolo);
+    auto *riga = new QHBoxLayout;
+    riga->setSpacing(2);
+    riga->addWidget(frame ? static_cast<QWidget *>(Cornice(input)) : input, 1);
+    if (accanto)
+        riga->addWidget(accanto, 0, Qt::AlignVCenter);
+    v->addLayout(riga);
+    return w;
 }

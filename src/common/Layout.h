@@ -87,5 +87,9 @@ void TestoDiStato(QWidget *w, QLabel *panInfo, const QString &text);
 class QPushButton;
 QPushButton *Comando(QWidget *parent, const QString &name, const QString &caption, QLabel *panInfo,
                      const QString &status);
+// A caption over an input in its focus frame (a check box or combo stands unframed
+// when frame is false), the small command beside it and an icon before the caption.
+QWidget *CampoSopra(QWidget *parent, const QString &caption, QWidget *input, QWidget *accanto = nullptr,
+                    QWidget *icona = nullptr, bool frame = true);
 // A row of a widget and a small button beside it.
 QWidget *Affianca(QWidget *main, QWidget *beside);

@@ -163,27 +163,6 @@ void AggiungiVoce(TElenco *lista, const QString &testo, int record)
 
 // ---- the archive ------------------------------------------------------------
 
-void ScorriArchivio(const QString &path, int recordSize,
-                    const std::function<void(const char *, int)> &ciascuno)
-{
-    // Counting creates a missing archive; records appended meanwhile are left for the next reading.
-    const int count = ArchiveFile(path, recordSize).Count();
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        throw EInOutError("cannot open " + path.toStdString());
-    constexpr int kBlocco = 512;
-    QByteArray buffer(qsizetype(recordSize) * kBlocco, '\0');
-    for (int letti = 0; letti < count;) {
-        const int n = std::min(kBlocco, count - letti);
-        const qint64 bytes = qint64(n) * recordSize;
-        if (f.read(buffer.data(), bytes) != bytes)
-            throw EInOutError("read failed");
-        for (int k = 0; k < n; ++k)
-            ciascuno(buffer.constData() + qsizetype(k) * recordSize, letti + k + 1);
-        letti += n;
-    }
-}
-
 const FieldInfo &Campo(const FieldList &campi, const QString &nome)
 {
     for (const auto &f : campi)
@@ -276,8 +255,8 @@ void TrovaInLista(TElenco *lista, const QString &testo, QString &ricordato)
 
 // ---- the list dialog --------------------------------------------------------
 
-TfrmElenco::TfrmElenco(const Definizione &definizione, QWidget *owner)
-    : TForm(owner, true), m_def(definizione)
+TfrmElenco::TfrmElenco(const DefinizioneElenco &definizione, const TipoRecord &record, QWidget *owner)
+    : TForm(owner, true), m_def(definizione), m_record(record)
 {
     SetCaption(m_def.caption);
     SetClientSize(862, 560);
@@ -332,7 +311,12 @@ TfrmElenco::TfrmElenco(const Definizione &definizione, QWidget *owner)
     connect(lstRecords, &QListView::doubleClicked, this, [this] { Protect([this] { lstRecordsDblClick(); }); });
 }
 
-QString TfrmElenco::PercorsoArchivio() const { return AppDir() + m_def.archivio; }
+QString TfrmElenco::PercorsoArchivio() const
+{
+    if (!m_record.archivio)
+        throw std::logic_error("a list of a yearly archive gives its path");
+    return m_record.archivio();
+}
 
 void TfrmElenco::FormShow()
 {
@@ -346,7 +330,7 @@ bool TfrmElenco::Elenca(const std::function<bool(const char *)> &accetta)
 {
     std::vector<VoceElenco> voci;
     try {
-        ScorriArchivio(PercorsoArchivio(), m_def.dimensione, [&](const char *record, int numero) {
+        ScorriArchivio(PercorsoArchivio(), m_record.dimensione, [&](const char *record, int numero) {
             if (accetta(record))
                 voci.push_back({Riga(record), numero});
         });
@@ -379,7 +363,7 @@ void TfrmElenco::lstRecordsDblClick()
     const VoceElenco voce = lstRecords->Voce(i);
     QByteArray record;
     try {
-        const ArchiveFile archivio(PercorsoArchivio(), m_def.dimensione);
+        const ArchiveFile archivio(PercorsoArchivio(), m_record.dimensione);
         if (voce.record <= archivio.Count())
             record = archivio.Read(voce.record);
     } catch (const EInOutError &) {
@@ -403,8 +387,8 @@ void TfrmElenco::btnChiudiClick() { Close(); }
 
 // ---- the search dialog ------------------------------------------------------
 
-TfrmCercaSchede::TfrmCercaSchede(const Definizione &definizione, QWidget *owner)
-    : TfrmElenco(definizione, owner)
+TfrmCercaSchede::TfrmCercaSchede(const DefinizioneElenco &definizione, const TipoRecord &record, QWidget *owner)
+    : TfrmElenco(definizione, record, owner)
 {
     panContainer->hide();
     panAvvio = Pannello(this, QStringLiteral("panAvvio"));

@@ -4,6 +4,7 @@
 // record it was built from, the find in the list (TrovaInLista), the list print
 // (StampaElenco) and the hand-over of the chosen record (RiprendiScheda).
 // A register's dialog declares only its archive, filters, line and hand-over.
+#include "common/Archive.h"
 #include "common/Layout.h"
 #include "common/Record.h"
 #include "common/Testo.h"
@@ -80,11 +81,6 @@ private:
 // Adds one line to a list at its place in the order (AggiungiVoce).
 void AggiungiVoce(TElenco *lista, const QString &testo, int record);
 
-// Reads the records of an archive from the first to the last, a block at a
-// time; a missing archive is created empty. Throws EInOutError.
-void ScorriArchivio(const QString &path, int recordSize,
-                    const std::function<void(const char *record, int numero)> &ciascuno);
-
 // The list report "Riepilogo dati": A4 landscape, the title, a body that splits
 // across pages (txtRiepilogo) and the footer with the print date after it.
 std::unique_ptr<TfrxReport> CreaReportElenco();
@@ -102,6 +98,13 @@ template <class TRec> const FieldInfo &Campo(const QString &nome) { return Campo
 // Writes values into a form's named controls: every control is found before
 // the first is written, so a missing one leaves the form as it was.
 void ConsegnaDiretta(QWidget *form, const std::vector<std::pair<QString, QString>> &valori);
+
+// What a list dialog declares besides its record type.
+struct DefinizioneElenco {
+    QString caption;
+    QString titoloStampa;  // title of the printed list
+    bool conteggio;        // the result panel shows lblTrovate
+};
 
 // A dialog that lists records of one archive and hands the double-clicked one
 // over: the result panel (find, list, print, close) and the list report.
@@ -128,20 +131,13 @@ public Q_SLOTS:
     void btnChiudiClick();
 
 protected:
-    struct Definizione {
-        QString caption;
-        QString archivio;      // file name in the program folder
-        int dimensione;        // record size
-        QString titoloStampa;  // title of the printed list
-        bool conteggio;        // the result panel shows lblTrovate
-    };
-    TfrmElenco(const Definizione &definizione, QWidget *owner);
+    TfrmElenco(const DefinizioneElenco &definizione, const TipoRecord &record, QWidget *owner);
 
     // The list line of a record.
     virtual QString Riga(const char *record) const = 0;
     // Writes the chosen record where it goes (its line is the chosen one).
     virtual void Consegna(const char *record, int numero) = 0;
-    // The archive read; the program folder's file unless a dialog says otherwise.
+    // The archive read; the record type's file unless a dialog says otherwise.
     virtual QString PercorsoArchivio() const;
 
     // Lists the records for which accetta holds; on a failure the list stays
@@ -149,10 +145,10 @@ protected:
     bool Elenca(const std::function<bool(const char *record)> &accetta);
     // Where the two panels stand, one over the other.
     QGridLayout *Pannelli() const { return m_pannelli; }
-    int Dimensione() const { return m_def.dimensione; }
 
 private:
-    Definizione m_def;
+    DefinizioneElenco m_def;
+    TipoRecord m_record;
     QGridLayout *m_pannelli;
     QString m_ricordato;
 };
@@ -161,14 +157,27 @@ private:
 template <class TRec, class Base = TfrmElenco>
 class TElencoDi : public Base {
 protected:
-    using Base::Base;
+    TElencoDi(const DefinizioneElenco &definizione, QWidget *owner)
+        : Base(definizione, TipoRecord::Di<TRec>(), owner)
+    {
+    }
     virtual QString RigaScheda(const TRec &r) const = 0;
     virtual void ConsegnaScheda(const TRec &r, int numero) = 0;
-
-    QString Riga(const char *record) const final { return RigaScheda(*reinterpret_cast<const TRec *>(record)); }
-    void Consegna(const char *record, int numero) final
+    // Lists the records for which accetta holds (see Elenca).
+    bool ElencaSe(const std::function<bool(const TRec &r)> &accetta)
     {
-        ConsegnaScheda(*reinterpret_cast<const TRec *>(record), numero);
+        return this->Elenca([&](const char *record) { return accetta(scheda(record)); });
+    }
+
+    QString Riga(const char *record) const final { return RigaScheda(scheda(record)); }
+    void Consegna(const char *record, int numero) final { ConsegnaScheda(scheda(record), numero); }
+
+private:
+    static TRec scheda(const char *record)
+    {
+        TRec r;
+        std::memcpy(static_cast<void *>(&r), record, sizeof(TRec));
+        return r;
     }
 };
 
@@ -196,7 +205,7 @@ public Q_SLOTS:
     void btnAnnullaClick();
 
 protected:
-    TfrmCercaSchede(const Definizione &definizione, QWidget *owner);
+    TfrmCercaSchede(const DefinizioneElenco &definizione, const TipoRecord &record, QWidget *owner);
     // A filter edit searching a record field; a wide one takes a whole row,
     // the others stand two by two.
     QLineEdit *AggiungiFiltro(const QString &etichetta, const QString &nome, const FieldInfo &campo,

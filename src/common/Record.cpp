@@ -1,4 +1,5 @@
 #include "common/Record.h"
+#include "common/AppDir.h"
 #include "common/Testo.h"
 
 #include <QCheckBox>
@@ -101,3 +102,5 @@ void ApplyCapacities(QWidget *form, const FieldList &fields)
             b->lineEdit()->setMaxLength(f.capacity);
     }
 }
+
+QString PercorsoInAppDir(const QString &fileName) { return AppDir() + fileName; }

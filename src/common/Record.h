@@ -4,13 +4,16 @@
 //     FIELD(Cognome, 50, "txtCognome")      text of capacity 50, bound to txtCognome
 //     FLAG(Ricontattare, "chkRicontattare") "Sì"/"No" flag bound to a check box
 //     ARRAY(File, 3, 250, "lblFile%1")      three fields, bound to lblFile01..lblFile03
-// DECLARE_RECORD(TRecX, TRECX_FIELDS, size) gives the packed struct with its size
-// check; DEFINE_RECORD_FIELDS(TRecX, TRECX_FIELDS) (in one .cpp) its field table.
-// An empty control name means the field has no bound control.
+// DECLARE_RECORD(TRecX, TRECX_FIELDS, size, archive) gives the packed struct with
+// its size check and its archive, either ARCHIVIO("Clienti.pro") (one file beside
+// the program: TRecX::Archivio()) or ARCHIVIO_ANNUALE(".car") (one file a year:
+// TRecX::Archivio(anno)); DEFINE_RECORD_FIELDS(TRecX, TRECX_FIELDS) (in one .cpp)
+// its field table. An empty control name means the field has no bound control.
 #include "common/ShortString.h"
 
 #include <QString>
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 class QWidget;
@@ -37,10 +40,23 @@ using FieldList = std::vector<FieldInfo>;
 #define TRIV_MEMBER_FLAG(name, ctl) ShortString<2> name;
 #define TRIV_MEMBER_ARRAY(name, count, cap, pattern) ShortString<cap> name[count];
 
-#define DECLARE_RECORD(Type, LIST, SIZE)                                                   \
+// The path of an archive file in the program folder.
+QString PercorsoInAppDir(const QString &fileName);
+
+#define ARCHIVIO(fileName)                                                                 \
+    static QString NomeArchivio() { return QStringLiteral(fileName); }                     \
+    static QString Archivio() { return PercorsoInAppDir(NomeArchivio()); }
+#define ARCHIVIO_ANNUALE(extension)                                                        \
+    static QString Archivio(const QString &anno)                                           \
+    {                                                                                      \
+        return PercorsoInAppDir(anno + QStringLiteral(extension));                         \
+    }
+
+#define DECLARE_RECORD(Type, LIST, SIZE, ARCHIVE)                                          \
     _Pragma("pack(push, 1)") struct Type {                                                 \
         LIST(TRIV_MEMBER_FIELD, TRIV_MEMBER_FLAG, TRIV_MEMBER_ARRAY)                       \
         static const FieldList &Fields();                                                  \
+        ARCHIVE                                                                            \
     };                                                                                     \
     _Pragma("pack(pop)") static_assert(sizeof(Type) == SIZE, #Type " has the wrong size");
 
@@ -70,6 +86,22 @@ using FieldList = std::vector<FieldInfo>;
         }();                                                                               \
         return fields;                                                                     \
     }
+
+// What the untyped register and list code needs of a record type: its fields,
+// its size and, for a one-file archive, the path of that file.
+struct TipoRecord {
+    const FieldList *campi;
+    int dimensione;
+    std::function<QString()> archivio; // empty for a yearly archive: the form gives the path
+
+    template <class T> static TipoRecord Di()
+    {
+        TipoRecord t{&T::Fields(), int(sizeof(T)), {}};
+        if constexpr (requires { T::Archivio(); })
+            t.archivio = [] { return T::Archivio(); };
+        return t;
+    }
+};
 
 // The "Sì" / "No" texts of a flag.
 QString FlagSiNo(bool on);

@@ -15,12 +15,11 @@ void AvvisoArchivioVuoto()
     Avviso(QStringLiteral("L'archivio non contiene nessuna scheda."), TMsgDlgType::mtInformation);
 }
 
-Registro::Registro(QWidget *form, const FieldList &fields, int recordSize, std::function<QString()> path,
-                   QLabel *lblPosizione)
-    : m_form(form), m_fields(fields), m_size(recordSize), m_path(std::move(path)), m_pos(lblPosizione)
+Registro::Registro(QWidget *form, const TipoRecord &tipo, std::function<QString()> path, QLabel *lblPosizione)
+    : m_form(form), m_fields(*tipo.campi), m_size(tipo.dimensione), m_path(std::move(path)), m_pos(lblPosizione)
 {
     // The attachments, where the record has them, go with a duplicate.
-    for (const auto &f : fields)
+    for (const auto &f : m_fields)
         if (f.control.startsWith(QLatin1String("lblFile")) || f.control.startsWith(QLatin1String("lblDesc")))
             m_allegati << f.control;
 }
@@ -170,7 +169,7 @@ void AvvisoCampoRichiesto(QWidget *campo, const QString &cosa)
     campo->setFocus();
 }
 
-bool CampiRichiesti(std::initializer_list<std::pair<QWidget *, QString>> campi)
+bool CampiRichiesti(const std::vector<std::pair<QWidget *, QString>> &campi)
 {
     for (const auto &[campo, cosa] : campi)
         if (Trim(ControlText(campo)).isEmpty()) {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 class QLabel;
 class QWidget;
@@ -15,8 +16,7 @@ class QWidget;
 class Registro {
 public:
     // path: the archive file, asked at every operation (yearly archives change).
-    Registro(QWidget *form, const FieldList &fields, int recordSize, std::function<QString()> path,
-             QLabel *lblPosizione);
+    Registro(QWidget *form, const TipoRecord &tipo, std::function<QString()> path, QLabel *lblPosizione);
 
     // Reads record n and shows it; false (and the archive error shown) on failure.
     bool Carica(int n);
@@ -58,7 +58,7 @@ bool ImportiCheStanno(std::initializer_list<std::pair<QLineEdit *, QString>> imp
 
 // The first field of the list left empty gets "Attenzione: per salvare la scheda
 // è necessario indicare " + what + "." and the focus; false then.
-bool CampiRichiesti(std::initializer_list<std::pair<QWidget *, QString>> campi);
+bool CampiRichiesti(const std::vector<std::pair<QWidget *, QString>> &campi);
 void AvvisoCampoRichiesto(QWidget *campo, const QString &cosa);
 
 // A notice as the register forms show it: OK and Cancel, the answer ignored.

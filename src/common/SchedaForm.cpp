@@ -8,7 +8,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-QWidget *GruppoComandi(QWidget *parent, std::initializer_list<QWidget *> commands, QLabel *panInfo)
+QWidget *GruppoComandi(QWidget *parent, const std::vector<QWidget *> &commands, QLabel *panInfo)
 {
     auto *g = new QWidget(parent);
     g->setAutoFillBackground(true);

@@ -12,7 +12,7 @@ class QLabel;
 class QWidget;
 
 // A white group of toolbar commands; the mouse over it empties the status text.
-QWidget *GruppoComandi(QWidget *parent, std::initializer_list<QWidget *> commands, QLabel *panInfo);
+QWidget *GruppoComandi(QWidget *parent, const std::vector<QWidget *> &commands, QLabel *panInfo);
 // The blue status bar holding panInfo (white Tahoma 12).
 QWidget *BarraStato(QWidget *parent, QLabel *panInfo);
 // A white section: a caption and "label: input" rows, each input in its focus frame.

@@ -1,14 +1,12 @@
 #pragma once
 #include "common/Layout.h"
 #include "common/Record.h"
-#include "common/Registro.h"
-#include "platform/Form.h"
+#include "common/RegistroForm.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <memory>
 
 #define TRECCLIENTE_FIELDS(FIELD, FLAG, ARRAY)  \
     FIELD(Cognome, 50, "txtCognome")            \
@@ -45,10 +43,10 @@
     FLAG(Ricontatta, "chkRicontatta")           \
     ARRAY(File, 3, 250, "lblFile%1")            \
     ARRAY(Desc, 3, 250, "lblDesc%1")
-DECLARE_RECORD(TRecCliente, TRECCLIENTE_FIELDS, 3151)
+DECLARE_RECORD(TRecCliente, TRECCLIENTE_FIELDS, 3151, ARCHIVIO("Clienti.pro"))
 
 // The customer archive beside the program.
-QString ArchivioClienti();
+inline QString ArchivioClienti() { return TRecCliente::Archivio(); }
 // The list line of a customer: name, phone, fiscal code and licence type in
 // fixed columns (99 characters), then the note whole.
 QString RigaElencoClienti(const TRecCliente &r);
@@ -56,7 +54,7 @@ QString RigaElencoClienti(const TRecCliente &r);
 QString RigaRicontattaClienti(const TRecCliente &r);
 
 // The customer register.
-class TfrmClienti : public TForm {
+class TfrmClienti : public TRegistroForm {
     Q_OBJECT
 public:
     explicit TfrmClienti(QWidget *owner = nullptr);
@@ -69,46 +67,24 @@ public:
         *txtScadeCarta, *txtPartitaIva, *txtIban, *txtTipoPat, *txtNumPat, *txtEnteRil, *txtDataRil,
         *txtDataSca, *txtConducente, *txtQuestioni, *txtNote, *txtCodiceDest;
     QCheckBox *chkRicontatta;
-    QLabel *lblFile01, *lblFile02, *lblFile03, *lblDesc01, *lblDesc02, *lblDesc03;
-    QLabel *lblPosizione, *panInfo;
-    QPushButton *cmdNuovo, *cmdDuplica, *cmdFile, *cmdSalva, *cmdTrova, *cmdAnteprima, *cmdStampa, *cmdPDF,
-        *cmdRicontatta, *cmdEsporta, *cmdGuida, *cmdEsci;
-    QPushButton *cmdPrimo, *cmdIndietro, *cmdAvanti, *cmdUltimo;
+    QPushButton *cmdRicontatta;
     ClickLabel *btnCodFisc, *btnPartitaIva, *btnCarta, *btnIban, *btnEmail;
 
-    // The inputs in the order of the Enter chain (the record's order).
-    std::vector<QWidget *> Ingressi() const;
-    // Shows a stored customer with its number (CaricaScheda).
-    void CaricaScheda(const TRecCliente &r, int numero);
+    // Shows a stored customer with its number.
+    void CaricaScheda(const TRecCliente &r, int numero) { TRegistroForm::CaricaScheda(&r, numero); }
 
 public Q_SLOTS:
-    void FormShow() override;
-    void FormClose() override;
-    void cmdNuovoClick();
-    void cmdDuplicaClick();
-    void cmdFileClick();
-    void cmdSalvaClick();
-    void cmdTrovaClick();
-    void cmdAnteprimaClick();
-    void cmdStampaClick();
-    void cmdPDFClick();
+    void cmdTrovaClick() override;
+    void cmdAnteprimaClick() override;
+    void cmdStampaClick() override;
+    void cmdPDFClick() override;
+    void cmdEsportaClick() override;
     void cmdRicontattaClick();
-    void cmdEsportaClick();
-    void cmdGuidaClick();
-    void cmdEsciClick();
-    void cmdPrimoClick();
-    void cmdIndietroClick();
-    void cmdAvantiClick();
-    void cmdUltimoClick();
     void btnCodFiscClick();
     void btnPartitaIvaClick();
     void btnCartaClick();
     void btnIbanClick();
     void btnEmailClick();
-
-private:
-    std::unique_ptr<Registro> m_registro;
-    void PulisciScheda();
 };
 
 extern TfrmClienti *frmClienti;

@@ -15,9 +15,7 @@ DefinizioneEsportazione definizione()
     };
     return {
         s(" Esporta archivio clienti in Microsoft Excel"),
-        s("Clienti.pro"),
-        &TRecCliente::Fields(),
-        int(sizeof(TRecCliente)),
+        TipoRecord::Di<TRecCliente>(),
         s("Clienti.xls"),
         s("Riepilogo Clienti"),
         {

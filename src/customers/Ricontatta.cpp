@@ -3,8 +3,8 @@
 TfrmRicontatta *frmRicontatta = nullptr;
 
 TfrmRicontatta::TfrmRicontatta(QWidget *owner)
-    : TElencoDi<TRecCliente>({QStringLiteral(" Riepilogo clienti da ricontattare"), QStringLiteral("Clienti.pro"),
-                              int(sizeof(TRecCliente)), QStringLiteral("Riepilogo clienti da ricontattare"), false},
+    : TElencoDi<TRecCliente>({QStringLiteral(" Riepilogo clienti da ricontattare"),
+                              QStringLiteral("Riepilogo clienti da ricontattare"), false},
                              owner)
 {
 }
@@ -12,9 +12,7 @@ TfrmRicontatta::TfrmRicontatta(QWidget *owner)
 void TfrmRicontatta::FormShow()
 {
     TfrmElenco::FormShow();
-    Elenca([](const char *record) {
-        return Trim(reinterpret_cast<const TRecCliente *>(record)->Ricontatta) == FlagSiNo(true);
-    });
+    ElencaSe([](const TRecCliente &r) { return Trim(r.Ricontatta) == FlagSiNo(true); });
     txtTrova->setFocus();
 }
 

@@ -94,8 +94,7 @@ const std::map<QString, Destinazione> &destinazioni()
 } // namespace
 
 TfrmTrovaClienti::TfrmTrovaClienti(QWidget *owner)
-    : TCercaDi<TRecCliente>({QStringLiteral(" Trova clienti in archivio"), QStringLiteral("Clienti.pro"),
-                             int(sizeof(TRecCliente)), QStringLiteral("Riepilogo clienti"), true},
+    : TCercaDi<TRecCliente>({QStringLiteral(" Trova clienti in archivio"), QStringLiteral("Riepilogo clienti"), true},
                             owner)
 {
     auto filtro = [this](const char *etichetta, const char *nome, const char *campo, bool largo = false) {

@@ -5,7 +5,6 @@ TfrmDisponibili *frmDisponibili = nullptr;
 
 TfrmDisponibili::TfrmDisponibili(QWidget *owner)
     : TElencoDi<TRecAutomezzo>({QStringLiteral(" Riepilogo veicoli disponibili"),
-                                QStringLiteral("Flotta_Automezzi.pro"), int(sizeof(TRecAutomezzo)),
                                 QStringLiteral("Riepilogo veicoli disponibili"), false},
                                owner)
 {
@@ -14,9 +13,7 @@ TfrmDisponibili::TfrmDisponibili(QWidget *owner)
 void TfrmDisponibili::FormShow()
 {
     TfrmElenco::FormShow();
-    Elenca([](const char *record) {
-        return Trim(reinterpret_cast<const TRecAutomezzo *>(record)->Disponibile) == FlagSiNo(true);
-    });
+    ElencaSe([](const TRecAutomezzo &r) { return Trim(r.Disponibile) == FlagSiNo(true); });
     txtTrova->setFocus();
 }
 

@@ -15,9 +15,7 @@ DefinizioneEsportazione definizione()
     };
     return {
         s(" Esporta archivio parco automezzi in Microsoft Excel"),
-        s("Flotta_Automezzi.pro"),
-        &TRecAutomezzo::Fields(),
-        int(sizeof(TRecAutomezzo)),
+        TipoRecord::Di<TRecAutomezzo>(),
         s("Flotta_Automezzi.xls"),
         s("Flotta Automezzi"),
         {

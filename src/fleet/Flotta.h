@@ -1,14 +1,12 @@
 #pragma once
 #include "common/Layout.h"
 #include "common/Record.h"
-#include "common/Registro.h"
-#include "platform/Form.h"
+#include "common/RegistroForm.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <memory>
 
 #define TRECAUTOMEZZO_FIELDS(FIELD, FLAG, ARRAY)       \
     FIELD(Veicolo, 50, "txtVeicolo")                   \
@@ -44,10 +42,10 @@
     FIELD(Note, 250, "txtNote")                        \
     ARRAY(File, 3, 250, "lblFile%1")                   \
     ARRAY(Desc, 3, 250, "lblDesc%1")
-DECLARE_RECORD(TRecAutomezzo, TRECAUTOMEZZO_FIELDS, 3635)
+DECLARE_RECORD(TRecAutomezzo, TRECAUTOMEZZO_FIELDS, 3635, ARCHIVIO("Flotta_Automezzi.pro"))
 
 // The vehicle register.
-class TfrmFlotta : public TForm {
+class TfrmFlotta : public TRegistroForm {
     Q_OBJECT
 public:
     explicit TfrmFlotta(QWidget *owner = nullptr);
@@ -58,44 +56,24 @@ public:
         *txtLitro, *txtUso, *txtPneumatici, *txtAssi, *txtAmbientale, *txtOfficina, *txtCompagnia,
         *txtIncidenti, *txtConducente, *txtCodFisc, *txtRecapito, *txtNote;
     QCheckBox *chkDisponibile;
-    QLabel *lblFile01, *lblFile02, *lblFile03, *lblDesc01, *lblDesc02, *lblDesc03;
-    QLabel *lblPosizione, *panInfo;
-    QPushButton *cmdNuovo, *cmdDuplica, *cmdAllega, *cmdSalva, *cmdTrova, *cmdAnteprima, *cmdStampa, *cmdPDF,
-        *cmdDisponibili, *cmdEsporta, *cmdGuida, *cmdEsci, *cmdPrimo, *cmdIndietro, *cmdAvanti, *cmdUltimo;
+    QPushButton *&cmdAllega = cmdFile;
+    QPushButton *cmdDisponibili;
     ClickLabel *impAutomezzo, *btnCodFisc;
 
-    // The fields in the order of the Enter chain.
-    std::vector<QWidget *> Ingressi() const;
-
 public Q_SLOTS:
-    void FormShow() override;
-    void FormClose() override;
-    void cmdNuovoClick();
-    void cmdDuplicaClick();
-    void cmdAllegaClick();
-    void cmdSalvaClick();
-    void cmdTrovaClick();
-    void cmdAnteprimaClick();
-    void cmdStampaClick();
-    void cmdPDFClick();
+    void cmdAllegaClick() { cmdFileClick(); }
+    void cmdTrovaClick() override;
+    void cmdAnteprimaClick() override;
+    void cmdStampaClick() override;
+    void cmdPDFClick() override;
+    void cmdEsportaClick() override;
     void cmdDisponibiliClick();
-    void cmdEsportaClick();
-    void cmdGuidaClick();
-    void cmdEsciClick();
-    void cmdPrimoClick();
-    void cmdIndietroClick();
-    void cmdAvantiClick();
-    void cmdUltimoClick();
     void impAutomezzoClick();
     void btnCodFiscClick();
     void txtLitroExit();
-
-private:
-    std::unique_ptr<Registro> m_registro;
-    void PulisciScheda();
 };
 
 extern TfrmFlotta *frmFlotta;
 
 // The vehicle archive beside the program.
-QString ArchivioFlotta();
+inline QString ArchivioFlotta() { return TRecAutomezzo::Archivio(); }

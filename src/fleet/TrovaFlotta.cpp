@@ -97,8 +97,8 @@ void MostraAutomezzo(const TRecAutomezzo &r, int numero)
 }
 
 TfrmTrovaFlotta::TfrmTrovaFlotta(QWidget *owner)
-    : TCercaDi<TRecAutomezzo>({QStringLiteral(" Trova automezzi in archivio"), QStringLiteral("Flotta_Automezzi.pro"),
-                               int(sizeof(TRecAutomezzo)), QStringLiteral("Riepilogo parco automezzi"), true},
+    : TCercaDi<TRecAutomezzo>({QStringLiteral(" Trova automezzi in archivio"),
+                               QStringLiteral("Riepilogo parco automezzi"), true},
                               owner)
 {
     auto filtro = [this](const char *etichetta, const char *nome, const char *campo, bool largo = false) {

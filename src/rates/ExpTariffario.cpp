@@ -15,9 +15,7 @@ DefinizioneEsportazione definizione()
     };
     return {
         s(" Esporta archivio tariffario in Microsoft Excel"),
-        s("Tariffario.pro"),
-        &TRecTariffa::Fields(),
-        int(sizeof(TRecTariffa)),
+        TipoRecord::Di<TRecTariffa>(),
         s("Tariffario.xls"),
         s("Tariffario Noleggi"),
         {

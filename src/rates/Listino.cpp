@@ -163,8 +163,7 @@ void TfrmListino::btnVisualizzaClick()
     const bool tutti = Trim(nome).isEmpty();
     std::vector<VoceElenco> voci;
     try {
-        ScorriArchivio(ArchivioTariffario(), int(sizeof(TRecTariffa)), [&](const char *dati, int numero) {
-            const auto &r = *reinterpret_cast<const TRecTariffa *>(dati);
+        ScorriArchivio<TRecTariffa>([&](const TRecTariffa &r, int numero) {
             const QString listino = r.Listino;
             if (tutti || (!Trim(listino).isEmpty() && LowerAZ(listino).contains(cerca)))
                 voci.push_back({RigaListino(r), numero});

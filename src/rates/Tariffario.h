@@ -1,13 +1,11 @@
 #pragma once
 #include "common/Layout.h"
 #include "common/Record.h"
-#include "common/Registro.h"
-#include "platform/Form.h"
+#include "common/RegistroForm.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <memory>
 
 #define TRECTARIFFA_FIELDS(FIELD, FLAG, ARRAY)          \
     FIELD(Tariffa, 50, "txtTariffa")                    \
@@ -37,10 +35,10 @@
     FIELD(Requisiti, 250, "txtRequisiti")               \
     ARRAY(File, 3, 250, "lblFile%1")                    \
     ARRAY(Desc, 3, 250, "lblDesc%1")
-DECLARE_RECORD(TRecTariffa, TRECTARIFFA_FIELDS, 4218)
+DECLARE_RECORD(TRecTariffa, TRECTARIFFA_FIELDS, 4218, ARCHIVIO("Tariffario.pro"))
 
 // The rate card register.
-class TfrmTariffario : public TForm {
+class TfrmTariffario : public TRegistroForm {
     Q_OBJECT
 public:
     explicit TfrmTariffario(QWidget *owner = nullptr);
@@ -50,42 +48,24 @@ public:
         *txtRitiro, *txtRiconsegna, *txtListino, *txtPrezzoList, *txtDescList, *txtPagamento, *txtBanca,
         *txtCauzione, *txtIban, *txtIntestatario, *txtNote, *txtPatente, *txtDocumenti,
         *txtAssicurazioni, *txtRequisiti;
-    QLabel *lblFile01, *lblFile02, *lblFile03, *lblDesc01, *lblDesc02, *lblDesc03;
-    QLabel *lblPosizione, *panInfo;
-    QPushButton *cmdNuovo, *cmdDuplica, *cmdSalva, *cmdTrova, *cmdFile, *cmdStampa, *cmdPrimo,
-        *cmdIndietro, *cmdAvanti, *cmdUltimo, *cmdEsporta, *cmdListino, *cmdGuida, *cmdEsci;
+    QPushButton *cmdListino;
     ClickLabel *btnIban;
 
-    // The controls of the record, in the record's order (the Enter chain).
-    std::vector<QWidget *> Ingressi() const;
-
 public Q_SLOTS:
-    void FormShow() override;
-    void FormClose() override;
-    void cmdNuovoClick();
-    void cmdDuplicaClick();
-    void cmdSalvaClick();
-    void cmdTrovaClick();
-    void cmdFileClick();
-    void cmdStampaClick();
-    void cmdPrimoClick();
-    void cmdIndietroClick();
-    void cmdAvantiClick();
-    void cmdUltimoClick();
-    void cmdEsportaClick();
+    void cmdTrovaClick() override;
+    void cmdStampaClick() override;
+    void cmdEsportaClick() override;
     void cmdListinoClick();
-    void cmdGuidaClick();
-    void cmdEsciClick();
     void btnIbanClick();
     void txtImportoExit();
     void txtPrezzoListExit();
 
-private:
-    std::unique_ptr<Registro> m_registro;
-    void PulisciScheda();
+protected:
+    void PulisciScheda() override;
+    bool ControlliSalvataggio() override;
 };
 
 extern TfrmTariffario *frmTariffario;
 
 // The rate card archive beside the program.
-QString ArchivioTariffario();
+inline QString ArchivioTariffario() { return TRecTariffa::Archivio(); }

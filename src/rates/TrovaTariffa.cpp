@@ -32,8 +32,7 @@ QString RigaElencoTariffe(const TRecTariffa &r)
 }
 
 TfrmTrovaTariffa::TfrmTrovaTariffa(QWidget *owner)
-    : TCercaDi<TRecTariffa>({QStringLiteral(" Trova tariffe in archivio"), QStringLiteral("Tariffario.pro"),
-                             int(sizeof(TRecTariffa)), QStringLiteral("Riepilogo tariffario"), true},
+    : TCercaDi<TRecTariffa>({QStringLiteral(" Trova tariffe in archivio"), QStringLiteral("Riepilogo tariffario"), true},
                             owner)
 {
     auto filtro = [this](const char *etichetta, const char *nome, const char *campo, int cornice) {

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-void ApriAllegati(QWidget *caller, const QString &tag)
+void ApriAllegatiCartella(QWidget *caller, const QString &tag)
 {
     auto dlg = std::make_unique<TfrmAllegaCartella>(caller);
     SetControlText(Control(dlg.get(), QStringLiteral("lblMemory")), tag);

@@ -62,12 +62,7 @@ void TfrmGuida::lnkWebMouseDown() { ColoreLink(lnkWeb, true); }
 
 void TfrmGuida::lnkWebMouseUp() { ColoreLink(lnkWeb, false); }
 
-QString ParagrafiGuida(const QStringList &paragraphs)
-{
-    return paragraphs.join(QStringLiteral("\r\n\r\n"));
-}
-
-void MostraGuida(QWidget *owner, const QString &titolo, const QString &testo)
+void ApriGuida(QWidget *owner, const QString &titolo, const QString &testo)
 {
     auto guida = std::make_unique<TfrmGuida>(owner);
     guida->lblTitolo->setText(titolo);

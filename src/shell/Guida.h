@@ -1,4 +1,5 @@
 #pragma once
+#include "common/Moduli.h"
 #include "common/Layout.h"
 #include "platform/Form.h"
 
@@ -27,7 +28,5 @@ public Q_SLOTS:
 
 extern TfrmGuida *frmGuida;
 
-// Paragraphs joined by an empty line (CR LF CR LF), as every help text is.
-QString ParagrafiGuida(const QStringList &paragraphs);
-// Opens a help window over the owner with the title and text, modally.
-void MostraGuida(QWidget *owner, const QString &titolo, const QString &testo);
+// The help window as start-up hands it to common.
+void ApriGuida(QWidget *owner, const QString &titolo, const QString &testo);

@@ -10,11 +10,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-void TornaAlMenu(TForm *form)
-{
-    frmAvvio->Show();
-    form->Hide();
-}
 
 TSubMenu::TSubMenu(const QString &caption, const QString &titolo, const QString &istruzioni,
                    QWidget *owner)

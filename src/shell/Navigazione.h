@@ -2,14 +2,13 @@
 // How windows hand over to one another: every module shows the main menu when
 // it closes; a sub-menu keeps the user's choice in its hidden lblMemory and
 // shows the chosen form when it closes ("avvio" = back to the main menu).
+#include "common/Moduli.h"
 #include "platform/Form.h"
 
 #include <QLabel>
 #include <functional>
 #include <vector>
 
-// Shows the main menu, then hides the form.
-void TornaAlMenu(TForm *form);
 
 class ClickLabel;
 

@@ -7,6 +7,7 @@
 #include "shell/Carta.h"
 #include "shell/CodFisc.h"
 #include "shell/Guida.h"
+#include "shell/Dialoghi.h"
 #include "shell/Iban.h"
 #include "shell/Logo.h"
 #include "shell/PartitaIva.h"
@@ -123,6 +124,7 @@
 
 void CreaForms()
 {
+    ImpostaGuscio({[] { frmAvvio->Show(); }, ApriAllegatiCartella, ApriGuida});
     // The login form first: it is the one shown at start.
     frmPassword = new TfrmPassword;
     frmAvvio = new TfrmAvvio;

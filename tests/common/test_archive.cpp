@@ -12,7 +12,7 @@
     FIELD(Nome, 5, "txtNome")                \
     FLAG(Attivo, "chkAttivo")                \
     ARRAY(File, 2, 3, "lblFile%1")
-DECLARE_RECORD(TRecProva, TRECPROVA_FIELDS, 17)
+DECLARE_RECORD(TRecProva, TRECPROVA_FIELDS, 17, ARCHIVIO("Prova.pro"))
 DEFINE_RECORD_FIELDS(TRecProva, TRECPROVA_FIELDS)
 
 namespace {

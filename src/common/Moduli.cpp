@@ -1,0 +1,36 @@
+#include "common/Moduli.h"
+#include "platform/Form.h"
+
+#include <stdexcept>
+
+namespace {
+Guscio &guscio()
+{
+    static Guscio g;
+    return g;
+}
+
+template <class F> const F &richiesto(const F &f)
+{
+    if (!f)
+        throw std::logic_error("start-up has not set the shell hooks");
+    return f;
+}
+} // namespace
+
+void ImpostaGuscio(Guscio g) { guscio() = std::move(g); }
+
+void TornaAlMenu(TForm *form)
+{
+    richiesto(guscio().mostraMenu)();
+    form->Hide();
+}
+
+void ApriAllegati(QWidget *caller, const QString &tag) { richiesto(guscio().apriAllegati)(caller, tag); }
+
+void MostraGuida(QWidget *owner, const QString &titolo, const QString &testo)
+{
+    richiesto(guscio().mostraGuida)(owner, titolo, testo);
+}
+
+QString ParagrafiGuida(const QStringList &paragraphs) { return paragraphs.join(QStringLiteral("\r\n\r\n")); }

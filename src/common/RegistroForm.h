@@ -1,0 +1,167 @@
+#pragma once
+// The register form base: a record card of one record type with the standard
+// commands, navigation, save, duplicate, the status bar and the attachments.
+// A register declares itself like this:
+//
+//   class TfrmMulte : public TRegistroForm {
+//       Q_OBJECT
+//   public:
+//       explicit TfrmMulte(QWidget *owner = nullptr);
+//       QLineEdit *txtVerbale, *txtTarga;          // controls the register names
+//       QComboBox *txtTipo;
+//   public Q_SLOTS:
+//       void cmdTrovaClick() override;             // standard commands whose action is the register's
+//   };
+//
+//   TfrmMulte::TfrmMulte(QWidget *owner)
+//       : TRegistroForm(owner, {.record = TipoRecord::Di<TRecMulta>(),   // fields, size, archive
+//                               .titolo = kProdotto + QStringLiteral(" - Multe"),
+//                               .comandi = {{Cmd::Nuovo}, {Cmd::Duplica}, {Cmd::Allega}, {Cmd::Salva},
+//                                           {Cmd::Trova}, {Cmd::Stampa, "Stampa scheda"}, ...},
+//                               .allegati = Tag::multe,
+//                               .titoloGuida = QStringLiteral("Applicazione Multe."),
+//                               .guida = {QStringLiteral("..."), ...}})
+//   {
+//       txtTipo = ComboModificabile(Contenitore(), QStringLiteral("txtTipo"), tipi);  // special controls first
+//       CreaCampi();                                // a plain edit for every other bound field
+//       LEGA_CAMPI(txtVerbale, txtTarga);           // members found by their names
+//       ... lay out Contenitore() with ColonnaComandi / BarraComandi, the sections and BarraStato() ...
+//       Richiesti({{txtVerbale, QStringLiteral("il numero del verbale")}});
+//       FineCampi();                                // capacities and the Enter chain
+//   }
+//
+// Handlers are public virtual slots named as the forms name them; a register
+// overrides what it does differently (PulisciScheda, ControlliSalvataggio,
+// Ingressi, PercorsoArchivio for a yearly archive).
+#include "common/Layout.h"
+#include "common/Record.h"
+#include "common/Registro.h"
+#include "platform/Form.h"
+
+#include <QPushButton>
+#include <QSize>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+class QBoxLayout;
+
+// The standard commands of a register.
+enum class Cmd { Nuovo, Duplica, Allega, Salva, Trova, Anteprima, Stampa, PDF, Esporta, Guida, Esci };
+
+struct ComandoRegistro {
+    Cmd quale;
+    const char *testo = nullptr; // caption, when the register words it otherwise
+    const char *stato = nullptr; // status text, likewise
+    const char *nome = nullptr;  // objectName, likewise
+};
+
+struct DefinizioneRegistro {
+    TipoRecord record;
+    QString titolo;                                 // window caption
+    std::vector<ComandoRegistro> comandi;           // besides navigation, which every register has
+    QString allegati;                               // caller tag of the attachments dialog
+    QString titoloGuida;
+    QStringList guida;                              // help paragraphs
+    QString pronto = QStringLiteral("Pronto per archiviare una nuova scheda...");
+    QString inserita;                               // information after an append, where worded otherwise
+    QSize contenitore{995, 692};
+};
+
+class TRegistroForm : public TForm {
+    Q_OBJECT
+public:
+    TRegistroForm(QWidget *owner, DefinizioneRegistro definizione);
+
+    QWidget *panContainer;
+    QLabel *lblPosizione, *panInfo;
+    QLabel *lblFile01 = nullptr, *lblFile02 = nullptr, *lblFile03 = nullptr, *lblDesc01 = nullptr,
+           *lblDesc02 = nullptr, *lblDesc03 = nullptr;
+    QPushButton *cmdNuovo = nullptr, *cmdDuplica = nullptr, *cmdFile = nullptr, *cmdSalva = nullptr,
+                *cmdTrova = nullptr, *cmdAnteprima = nullptr, *cmdStampa = nullptr, *cmdPDF = nullptr,
+                *cmdEsporta = nullptr, *cmdGuida = nullptr, *cmdEsci = nullptr;
+    QPushButton *cmdPrimo, *cmdIndietro, *cmdAvanti, *cmdUltimo;
+
+    // The inputs in the order of the Enter chain: the bound edits and combo
+    // edits in the record's order, unless the register orders them otherwise.
+    virtual std::vector<QWidget *> Ingressi() const;
+    // Shows a stored record with its number (CaricaScheda).
+    void CaricaScheda(const void *record, int numero);
+    // The archive file of the shown records.
+    virtual QString PercorsoArchivio() const;
+
+public Q_SLOTS:
+    void FormShow() override;
+    void FormClose() override;
+    virtual void cmdNuovoClick();
+    virtual void cmdDuplicaClick();
+    virtual void cmdFileClick();
+    virtual void cmdSalvaClick();
+    virtual void cmdTrovaClick() {}
+    virtual void cmdAnteprimaClick() {}
+    virtual void cmdStampaClick() {}
+    virtual void cmdPDFClick() {}
+    virtual void cmdEsportaClick() {}
+    virtual void cmdGuidaClick();
+    virtual void cmdEsciClick();
+    virtual void cmdPrimoClick();
+    virtual void cmdIndietroClick();
+    virtual void cmdAvantiClick();
+    virtual void cmdUltimoClick();
+
+protected:
+    QWidget *Contenitore() const { return panContainer; }
+    Registro &Archivio() { return *m_registro; }
+    const DefinizioneRegistro &Definizione() const { return m_def; }
+
+    // A plain edit for every bound field whose control the register has not made,
+    // a hidden label for every bound label; flags need their check box made first.
+    void CreaCampi();
+    // Capacities and the Enter chain; called once the controls are laid out.
+    void FineCampi();
+    // The fields a save needs, in the order they are checked.
+    void Richiesti(std::vector<std::pair<QWidget *, QString>> campi) { m_richiesti = std::move(campi); }
+    // A command of the register's own, in the container, with its status text.
+    QPushButton *NuovoComando(const char *nome, const char *testo, const char *stato);
+    // A picture that acts as a command, with its status text.
+    ClickLabel *NuovaImmagine(const char *nome, const QPixmap &immagine, const char *stato);
+    // The navigation strip: first, previous, position, next, last.
+    std::vector<QWidget *> Navigazione() const { return {cmdPrimo, cmdIndietro, lblPosizione, cmdAvanti, cmdUltimo}; }
+    // A white column of commands with an optional picture under them and the navigation strip below.
+    QWidget *ColonnaComandi(const std::vector<QPushButton *> &comandi, QWidget *decoro = nullptr);
+    // A toolbar of white groups of commands, left to right.
+    QWidget *BarraComandi(const std::vector<std::vector<QWidget *>> &gruppi);
+    // The blue status strip holding panInfo.
+    QWidget *BarraStato();
+    // Another panel of the container's size in the same place (one shown at a time).
+    QWidget *PannelloCentrato(const QString &nome);
+
+    // Empties the form for a new record and gives the first input the focus.
+    virtual void PulisciScheda();
+    // What a save checks after the required fields; false stops it.
+    virtual bool ControlliSalvataggio() { return true; }
+
+    // Finds the controls named as the members: LEGA_CAMPI(txtNome, txtCognome).
+    template <class... T> void LegaCampi(const char *nomi, T *&...membri)
+    {
+        const QStringList n = QString::fromLatin1(nomi).split(u',');
+        int i = 0;
+        ((membri = Trovato<T>(n[i++].trimmed())), ...);
+    }
+
+private:
+    DefinizioneRegistro m_def;
+    std::unique_ptr<Registro> m_registro;
+    std::vector<std::pair<QWidget *, QString>> m_richiesti;
+    QWidget *m_barraStato = nullptr;
+
+    template <class T> T *Trovato(const QString &nome)
+    {
+        T *c = qobject_cast<T *>(Control(this, nome));
+        if (!c)
+            throw std::logic_error("control of another kind: " + nome.toStdString());
+        return c;
+    }
+};
+
+#define LEGA_CAMPI(...) LegaCampi(#__VA_ARGS__, __VA_ARGS__)

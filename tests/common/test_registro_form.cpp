@@ -1,0 +1,267 @@
+// The register form base on a record of three fields and attachments.
+#include "common/Archive.h"
+#include "common/Moduli.h"
+#include "bookings/Prenotazioni.h"
+#include "common/RegistroForm.h"
+#include "customers/Clienti.h"
+#include "fleet/Flotta.h"
+#include "rates/Tariffario.h"
+#include "support/TestEnv.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <stdexcept>
+
+#define TRECMINI_FIELDS(FIELD, FLAG, ARRAY) \
+    FIELD(Nome, 6, "txtNome")               \
+    FIELD(Citta, 4, "txtCitta")             \
+    FLAG(Attivo, "chkAttivo")               \
+    ARRAY(File, 3, 5, "lblFile%1")          \
+    ARRAY(Desc, 3, 5, "lblDesc%1")
+DECLARE_RECORD(TRecMini, TRECMINI_FIELDS, 51, ARCHIVIO("Mini.pro"))
+DEFINE_RECORD_FIELDS(TRecMini, TRECMINI_FIELDS)
+
+namespace {
+
+class TfrmMini : public TRegistroForm {
+public:
+    explicit TfrmMini(std::vector<ComandoRegistro> comandi)
+        : TRegistroForm(nullptr, {.record = TipoRecord::Di<TRecMini>(),
+                                  .titolo = QStringLiteral(" Mini"),
+                                  .comandi = std::move(comandi),
+                                  .allegati = QStringLiteral("mini"),
+                                  .titoloGuida = QStringLiteral("Guida mini."),
+                                  .guida = {QStringLiteral("Uno."), QStringLiteral("Due.")},
+                                  .contenitore = QSize(600, 400)})
+    {
+        chkAttivo = Named<QCheckBox>(Contenitore(), QStringLiteral("chkAttivo"), QStringLiteral("Attivo"));
+        CreaCampi();
+        LEGA_CAMPI(txtNome, txtCitta);
+        auto *lay = new QVBoxLayout(Contenitore());
+        lay->addWidget(txtNome);
+        lay->addWidget(txtCitta);
+        lay->addWidget(chkAttivo);
+        lay->addWidget(BarraStato());
+        lay->addWidget(ColonnaComandi({cmdNuovo, cmdSalva}));
+        Richiesti({{txtNome, QStringLiteral("il nome")}, {txtCitta, QStringLiteral("la città")}});
+        FineCampi();
+    }
+    QLineEdit *txtNome, *txtCitta;
+    QCheckBox *chkAttivo;
+};
+
+const std::vector<ComandoRegistro> kTutti = {{Cmd::Nuovo}, {Cmd::Duplica}, {Cmd::Allega}, {Cmd::Salva},
+                                             {Cmd::Trova}, {Cmd::Anteprima}, {Cmd::Stampa, "Stampa scheda"},
+                                             {Cmd::PDF}, {Cmd::Esporta}, {Cmd::Guida}, {Cmd::Esci}};
+
+class RegistroFormTest : public TestEnv {
+protected:
+    void SetUp() override
+    {
+        TestEnv::SetUp();
+        ImpostaGuscio({[this] { ++menu; },
+                       [this](QWidget *, const QString &tag) { allegati << tag; },
+                       [this](QWidget *, const QString &titolo, const QString &testo) { guida << titolo << testo; }});
+        form = std::make_unique<TfrmMini>(kTutti);
+        form->Show();
+    }
+    void TearDown() override
+    {
+        form.reset();
+        ImpostaGuscio({});
+        TestEnv::TearDown();
+    }
+    void scheda(const QString &nome, const QString &citta)
+    {
+        form->cmdNuovoClick();
+        form->txtNome->setText(nome);
+        form->txtCitta->setText(citta);
+    }
+    QString posizione() const { return form->lblPosizione->text(); }
+
+    std::unique_ptr<TfrmMini> form;
+    int menu = 0;
+    QStringList allegati, guida;
+};
+
+} // namespace
+
+TEST_F(RegistroFormTest, StandardCommandsCarryTheirCaptionsAndStatusTexts)
+{
+    struct { const char *nome, *testo, *stato; } casi[] = {
+        {"cmdNuovo", "Nuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
+        {"cmdDuplica", "Duplica",
+         "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
+        {"cmdFile", "Allega file", "Allega file alla scheda corrente."},
+        {"cmdSalva", "Salva", "Salva la scheda corrente in archivio."},
+        {"cmdTrova", "Trova", "Trova una scheda in archivio."},
+        {"cmdAnteprima", "Anteprima", "Visualizza l'anteprima di stampa."},
+        {"cmdStampa", "Stampa scheda", "Stampa la scheda corrente."},
+        {"cmdPDF", "Crea PDF", "Esporta la scheda in formato PDF."},
+        {"cmdEsporta", "Esporta archivio", "Esporta le schede in archivio in un file di Microsoft Excel."},
+        {"cmdGuida", "Guida", "Visualizza la pagina della guida sensibile al contesto."},
+        {"cmdEsci", "Esci", "Esci da questa schermata di lavoro."},
+        {"cmdPrimo", "|<", "Visualizza la prima scheda in archivio."},
+        {"cmdIndietro", "<", "Visualizza la scheda precedente in archivio."},
+        {"cmdAvanti", ">", "Visualizza la scheda successiva in archivio."},
+        {"cmdUltimo", ">|", "Visualizza l'ultima scheda in archivio."},
+    };
+    EXPECT_EQ(form->panInfo->text(), QStringLiteral("Pronto per archiviare una nuova scheda..."));
+    for (const auto &c : casi) {
+        auto *b = form->findChild<QPushButton *>(QString::fromLatin1(c.nome));
+        ASSERT_TRUE(b) << c.nome;
+        EXPECT_EQ(b->text(), QString::fromUtf8(c.testo)) << c.nome;
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(b, &enter);
+        EXPECT_EQ(form->panInfo->text(), QString::fromUtf8(c.stato)) << c.nome;
+    }
+    // A register without duplicate has none.
+    TfrmMini senza({{Cmd::Nuovo}, {Cmd::Salva}});
+    EXPECT_EQ(senza.cmdDuplica, nullptr);
+    EXPECT_EQ(senza.findChild<QPushButton *>(QStringLiteral("cmdDuplica")), nullptr);
+    EXPECT_NE(senza.cmdPrimo, nullptr);
+}
+
+TEST_F(RegistroFormTest, FieldsComeFromTheRecordWithTheirCapacitiesAndHiddenAttachments)
+{
+    EXPECT_EQ(form->txtNome->maxLength(), 6);
+    EXPECT_EQ(form->txtCitta->maxLength(), 4);
+    EXPECT_EQ(form->Ingressi(), (std::vector<QWidget *>{form->txtNome, form->txtCitta}));
+    for (QLabel *l : {form->lblFile01, form->lblFile02, form->lblFile03, form->lblDesc01, form->lblDesc02,
+                      form->lblDesc03}) {
+        ASSERT_TRUE(l);
+        EXPECT_FALSE(l->isVisible()) << l->objectName().toStdString();
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(form->panContainer->size(), QSize(600, 400));
+}
+
+TEST_F(RegistroFormTest, SaveAppendsThenOverwritesAndBrowsesBothWays)
+{
+    scheda(QStringLiteral("Anna"), QStringLiteral("Roma"));
+    form->chkAttivo->setChecked(true);
+    form->cmdSalvaClick();
+    EXPECT_EQ(posizione(), QStringLiteral("1"));
+    EXPECT_EQ(ui().last().text, QStringLiteral("La scheda corrente è stata inserita in archivio."));
+    scheda(QStringLiteral("Bruno"), QStringLiteral("Bari"));
+    form->cmdSalvaClick();
+    EXPECT_EQ(posizione(), QStringLiteral("2"));
+    form->txtCitta->setText(QStringLiteral("Asti"));
+    form->cmdSalvaClick();
+    EXPECT_EQ(ui().last().text,
+              QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio."));
+
+    const auto tutte = Archive<TRecMini>(TRecMini::Archivio()).ReadAll();
+    ASSERT_EQ(tutte.size(), 2u);
+    EXPECT_EQ(QString(tutte[1].Citta), QStringLiteral("Asti"));
+    EXPECT_EQ(QString(tutte[0].Attivo), FlagSiNo(true));
+
+    form->cmdPrimoClick();
+    EXPECT_EQ(posizione(), QStringLiteral("1"));
+    EXPECT_EQ(form->txtNome->text(), QStringLiteral("Anna"));
+    EXPECT_TRUE(form->chkAttivo->isChecked());
+    form->cmdIndietroClick();
+    EXPECT_EQ(posizione(), QStringLiteral("1"));
+    form->cmdUltimoClick();
+    EXPECT_EQ(form->txtNome->text(), QStringLiteral("Bruno"));
+    EXPECT_FALSE(form->chkAttivo->isChecked());
+    form->cmdAvantiClick();
+    EXPECT_EQ(posizione(), QStringLiteral("2"));
+
+    form->cmdNuovoClick();
+    EXPECT_TRUE(form->txtNome->text().isEmpty());
+    EXPECT_TRUE(posizione().isEmpty());
+}
+
+TEST_F(RegistroFormTest, RequiredFieldsInOrderAndNothingWritten)
+{
+    scheda(QStringLiteral(" "), QString());
+    form->cmdSalvaClick();
+    EXPECT_EQ(ui().texts(), QStringList{QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome.")});
+    form->txtNome->setText(QStringLiteral("Anna"));
+    form->cmdSalvaClick();
+    EXPECT_EQ(ui().last().text, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la città."));
+    EXPECT_FALSE(QFile::exists(TRecMini::Archivio()));
+}
+
+TEST_F(RegistroFormTest, EmptyArchiveAndDuplicate)
+{
+    form->cmdUltimoClick();
+    EXPECT_EQ(ui().last().text, QStringLiteral("L'archivio non contiene nessuna scheda."));
+    form->cmdDuplicaClick();
+    EXPECT_EQ(ui().last().kind, QStringLiteral("warning"));
+
+    scheda(QStringLiteral("Anna"), QStringLiteral("Roma"));
+    form->lblFile01->setText(QStringLiteral("a.pdf"));
+    form->lblDesc01->setText(QStringLiteral("Carta"));
+    form->cmdSalvaClick();
+    form->cmdDuplicaClick();
+    EXPECT_TRUE(posizione().isEmpty());
+    EXPECT_EQ(form->txtNome->text(), QStringLiteral("Anna"));
+    EXPECT_TRUE(form->lblFile01->text().isEmpty());
+    EXPECT_TRUE(form->lblDesc01->text().isEmpty());
+    form->cmdSalvaClick();
+    EXPECT_EQ(posizione(), QStringLiteral("2"));
+}
+
+TEST_F(RegistroFormTest, AttachmentsHelpAndCloseGoThroughTheShell)
+{
+    form->cmdFileClick();
+    EXPECT_EQ(allegati, QStringList{QStringLiteral("mini")});
+    form->cmdGuidaClick();
+    EXPECT_EQ(guida, (QStringList{QStringLiteral("Guida mini."), QStringLiteral("Uno.\r\n\r\nDue.")}));
+    form->cmdEsciClick();
+    EXPECT_EQ(menu, 1);
+    EXPECT_FALSE(form->isVisible());
+}
+
+namespace {
+class TfrmGuasto : public TfrmMini {
+public:
+    TfrmGuasto() : TfrmMini(kTutti) {}
+    void cmdTrovaClick() override { throw std::runtime_error("archivio illeggibile"); }
+};
+} // namespace
+
+TEST_F(RegistroFormTest, ThrowingHandlerEndsInTheErrorBoxAndTheFormStaysUsable)
+{
+    TfrmGuasto guasto;
+    guasto.Show();
+    guasto.cmdTrova->click();
+    ASSERT_EQ(ui().texts(QStringLiteral("error")).size(), 1);
+    EXPECT_TRUE(ui().last().text.startsWith(QStringLiteral("Attenzione: ")));
+    EXPECT_TRUE(ui().last().text.contains(QStringLiteral("archivio illeggibile")));
+    guasto.txtNome->setText(QStringLiteral("Anna"));
+    guasto.txtCitta->setText(QStringLiteral("Roma"));
+    guasto.cmdSalva->click();
+    EXPECT_EQ(guasto.lblPosizione->text(), QStringLiteral("1"));
+    EXPECT_TRUE(guasto.isVisible());
+}
+
+namespace {
+class RegistriTest : public FormsEnv {};
+} // namespace
+
+// The four registers share one layout: a container of fixed size holding every input.
+TEST_F(RegistriTest, EveryRegisterKeepsItsInputsInItsFixedContainer)
+{
+    const QSize finestra(1366, 768);
+    for (TRegistroForm *f : std::initializer_list<TRegistroForm *>{frmClienti, frmFlotta, frmTariffario,
+                                                                   frmPrenotazioni}) {
+        f->Show();
+        f->resize(finestra);
+        QApplication::processEvents();
+        if (f == frmPrenotazioni) {
+            frmPrenotazioni->btnApriClick();
+            QApplication::processEvents();
+        }
+        const QRect r(f->panContainer->mapTo(f, QPoint(0, 0)), f->panContainer->size());
+        EXPECT_EQ(r.size(), QSize(995, 692)) << f->objectName().toStdString();
+        for (QWidget *w : f->Ingressi())
+            EXPECT_TRUE(f->panContainer->rect().contains(QRect(w->mapTo(f->panContainer, QPoint(0, 0)), w->size())))
+                << w->objectName().toStdString();
+        if (const QByteArray dir = qgetenv("TRIVANTA_SCREENSHOTS"); !dir.isEmpty())
+            f->grab().save(QString::fromLocal8Bit(dir) + u'/' + f->metaObject()->className() + QStringLiteral(".png"));
+        f->Hide();
+    }
+}
