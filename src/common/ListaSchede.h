@@ -43,18 +43,28 @@ public:
     // Inserts one line at its place in the order; returns its row.
     int Aggiungi(VoceElenco voce);
     void Svuota();
-    // Width of every item in pixels (0 = as wide as its text).
+    // Least width of every item in pixels; an item is never narrower than the
+    // longest line, so no line is cut.
     void SetLarghezza(int pixels);
     void SetFont(const QFont &font);
+    // Width in pixels of the widest line.
+    int LarghezzaTesto() const { return m_larghezzaTesto; }
 
 private:
+    // Takes a line's width into account (lines are fixed-pitch, so only the
+    // lines with the most characters are measured).
+    void Misura(const QString &testo);
+    void MisuraTutte();
+
     std::vector<VoceElenco> m_voci;
     QFont m_font;
     int m_larghezza = 0;
+    qsizetype m_caratteri = 0;
+    int m_larghezzaTesto = 0;
 };
 
 // The list box of the list dialogs (lstRecords): one line per record, in
-// "Courier New" 12 black, sorted.
+// "Courier New" 12 px black, sorted, never elided.
 class TElenco : public QListView {
     Q_OBJECT
 public:
@@ -69,7 +79,7 @@ public:
     void SetItemIndex(int i);
     void Imposta(std::vector<VoceElenco> voci);
     void Svuota();
-    // Items 1600 wide, scroll bars shown: long lines scroll sideways.
+    // Items at least 1600 wide, scroll bars shown: long lines scroll sideways.
     void MostraBarre();
     ModelloElenco *Modello() const { return m_modello; }
 

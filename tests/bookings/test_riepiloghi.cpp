@@ -204,10 +204,12 @@ TEST_F(RiepiloghiTest, BookingFormHandsTheYearAndShowsEachSummary)
         EXPECT_EQ(ui().texts(QStringLiteral("modal")), QStringList{c.caption});
         EXPECT_EQ(anno, c.anno);
         EXPECT_EQ(righe, c.righe);
-        if (!c.anno.isEmpty())
+        if (!c.anno.isEmpty()) {
             EXPECT_EQ(mese, QStringLiteral("GENNAIO"));
-        if (c.comando == &TfrmPrenotazioni::cmdRiepGiornalieroClick)
+        }
+        if (c.comando == &TfrmPrenotazioni::cmdRiepGiornalieroClick) {
             EXPECT_EQ(giorno, QStringLiteral("01"));
+        }
     }
 }
 
