@@ -1,6 +1,7 @@
 // Times the yearly booking summary of 20,000 bookings: reading the year's
 // archive, filling the grid and sorting it by pick-up (offscreen).
 #include "bookings/Prenotazioni.h"
+#include "common/Date.h"
 #include "bookings/RiepAnnualePren.h"
 #include "common/AppDir.h"
 #include "platform/FileIo.h"

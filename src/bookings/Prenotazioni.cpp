@@ -30,15 +30,6 @@ DEFINE_RECORD_FIELDS(TRecPrenotazione, TRECPRENOTAZIONE_FIELDS)
 
 TfrmPrenotazioni *frmPrenotazioni = nullptr;
 
-const QStringList &NomiMesi()
-{
-    static const QStringList l = {QStringLiteral("Gennaio"), QStringLiteral("Febbraio"), QStringLiteral("Marzo"),
-                                  QStringLiteral("Aprile"), QStringLiteral("Maggio"), QStringLiteral("Giugno"),
-                                  QStringLiteral("Luglio"), QStringLiteral("Agosto"), QStringLiteral("Settembre"),
-                                  QStringLiteral("Ottobre"), QStringLiteral("Novembre"), QStringLiteral("Dicembre")};
-    return l;
-}
-
 namespace {
 
 QStringList numeri(int from, int to)

@@ -102,5 +102,3 @@ private:
 
 extern TfrmPrenotazioni *frmPrenotazioni;
 
-// The Italian month names, January first.
-const QStringList &NomiMesi();

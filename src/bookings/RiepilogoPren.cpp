@@ -2,6 +2,7 @@
 #include "bookings/AnnoAperto.h"
 #include "bookings/ExpPrenotazioni.h"
 #include "common/Archive.h"
+#include "common/Date.h"
 #include "common/Artwork.h"
 #include "common/ListaSchede.h"
 #include "common/Registro.h"

@@ -27,3 +27,14 @@ bool DataValida(const QString &text)
 }
 
 QString AnnoCorrente() { return QDate::currentDate().toString(QStringLiteral("yyyy")); }
+
+bool AnnoValido(const QString &anno) { return anno.size() == 4 && SoloCifre(anno); }
+
+const QStringList &NomiMesi()
+{
+    static const QStringList l = {QStringLiteral("Gennaio"), QStringLiteral("Febbraio"), QStringLiteral("Marzo"),
+                                  QStringLiteral("Aprile"), QStringLiteral("Maggio"), QStringLiteral("Giugno"),
+                                  QStringLiteral("Luglio"), QStringLiteral("Agosto"), QStringLiteral("Settembre"),
+                                  QStringLiteral("Ottobre"), QStringLiteral("Novembre"), QStringLiteral("Dicembre")};
+    return l;
+}

@@ -1,6 +1,7 @@
 #pragma once
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QTime>
 
 // Dates are "dd/mm/yyyy" with a literal "/", times "hh:mm", whatever the locale.
@@ -12,3 +13,7 @@ bool TestoInData(const QString &text, QDate &date);
 bool DataValida(const QString &text);
 // The current year as four digits.
 QString AnnoCorrente();
+// A year that names a yearly file: exactly four digits, nothing around them.
+bool AnnoValido(const QString &anno);
+// The Italian month names, January first ("Gennaio" ... "Dicembre").
+const QStringList &NomiMesi();

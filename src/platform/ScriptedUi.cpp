@@ -111,6 +111,15 @@ void ScriptedUi::printPreview(QWidget *, const std::function<void(QPrinter &)> &
     paint(printer);
 }
 
+bool ScriptedUi::setClipboard(const QString &text)
+{
+    if (!clipboardAvailable)
+        return false;
+    shown.push_back({QStringLiteral("clipboard"), text, 0});
+    clipboard = text;
+    return true;
+}
+
 void ScriptedUi::terminate()
 {
     shown.push_back({QStringLiteral("terminate"), QString(), 0});
@@ -141,6 +150,11 @@ ScriptedUiScope::ScriptedUiScope()
     auto u = std::make_unique<ScriptedUi>();
     m_ui = u.get();
     SetUi(std::move(u));
+    SetClipboardBackend(m_ui);
 }
 
-ScriptedUiScope::~ScriptedUiScope() { SetUi(nullptr); }
+ScriptedUiScope::~ScriptedUiScope()
+{
+    SetClipboardBackend(nullptr);
+    SetUi(nullptr);
+}

@@ -1,6 +1,7 @@
 #pragma once
 // The stand-in that tests install in place of the Qt user interface: it records
 // what the user would have seen and gives the answers the test queued.
+#include "platform/Clipboard.h"
 #include "platform/Ui.h"
 
 #include <QString>
@@ -11,12 +12,12 @@
 
 struct ShownItem {
     QString kind;   // warning, error, information, confirmation, message, input,
-                    // open, save, modal, shell, print, preview, terminate
+                    // open, save, modal, shell, print, preview, clipboard, terminate
     QString text;   // message text, dialog title, form caption or shell command
     unsigned buttons = 0;
 };
 
-class ScriptedUi final : public UiBackend {
+class ScriptedUi final : public UiBackend, public ClipboardBackend {
 public:
     std::vector<ShownItem> shown;
 
@@ -28,6 +29,9 @@ public:
     std::deque<bool> printAnswers;                     // default: confirmed
     // Where a confirmed print or a preview is written, as PDF ("" = nowhere).
     QString printOutput;
+    // The clipboard: its text, and whether the platform offers one at all.
+    QString clipboard;
+    bool clipboardAvailable = true;
     int terminated = 0;
 
     int messageDlg(const QString &text, TMsgDlgType kind, TMsgDlgButtons buttons) override;
@@ -40,6 +44,7 @@ public:
     void shellOpen(const QString &command) override;
     bool printDialog(QPrinter &printer, QWidget *parent) override;
     void printPreview(QWidget *parent, const std::function<void(QPrinter &)> &paint) override;
+    bool setClipboard(const QString &text) override;
     void terminate() override;
 
     // Texts of the items of one kind, in order.

@@ -1,4 +1,5 @@
 #include "bookings/Prenotazioni.h"
+#include "common/Date.h"
 #include "common/Archive.h"
 #include "shell/Avvio.h"
 #include "support/TestEnv.h"
