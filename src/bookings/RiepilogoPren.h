@@ -39,7 +39,6 @@ protected:
 
 private:
     std::vector<const FieldInfo *> m_campi;
-    std::vector<bool> m_modificabili;
     bool m_completo = true;
 };
 

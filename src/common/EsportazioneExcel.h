@@ -3,12 +3,12 @@
 // record number, never exported), written on request to a spreadsheet file in
 // the program folder. An export declares only its archive and columns.
 #include "common/FoglioXls.h"
+#include "common/Griglia.h"
 #include "common/Layout.h"
 #include "common/Record.h"
 #include "platform/Form.h"
 
 #include <QLabel>
-#include <QTableWidget>
 #include <vector>
 
 struct ColonnaEsportazione {
@@ -42,7 +42,7 @@ public:
     ClickLabel *cmdEsporta;
     ClickLabel *cmdGuida;
     ClickLabel *cmdEsci;
-    QTableWidget *grdRecords;
+    TGriglia *grdRecords;
     QWidget *shpInfo;
     QLabel *panInfo;
 
@@ -64,15 +64,12 @@ protected:
     virtual QString PercorsoArchivio() const;
 
 private:
-    struct Sorgente {
-        std::vector<const FieldInfo *> campi;
-        QString modello;
+    // A grid cell is made of pieces: a fixed text, or a record field trimmed.
+    struct Pezzo {
+        QString testo;
+        const FieldInfo *campo;
     };
     DefinizioneEsportazione m_def;
-    std::vector<Sorgente> m_sorgenti;
+    std::vector<std::vector<Pezzo>> m_celle;
     bool m_completa = true;
-
-    void riempi(const std::vector<QByteArray> &records);
-    // The text of a record's cell for grid column k (1-based), as the grid shows it.
-    QString cella(const QByteArray &record, int k) const;
 };

@@ -2,10 +2,13 @@
 #include "common/ListaSchede.h"
 #include "common/AppDir.h"
 #include "common/Archive.h"
+#include "common/Attesa.h"
+#include "common/TestoVeloce.h"
 #include "common/Date.h"
 #include "common/Tasti.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -276,6 +279,7 @@ std::unique_ptr<TfrxReport> CreaReportElenco()
 
 void PreparaElenco(TfrxReport &report, const QString &titolo, const QStringList &righe)
 {
+    const CursoreAttesa attesa;
     report.FindObject(QStringLiteral("txtTitolo"))->text = titolo;
     TfrxObject *corpo = report.FindObject(QStringLiteral("txtRiepilogo"));
     corpo->SetLines(righe);
@@ -379,20 +383,22 @@ void TfrmElenco::FormClose() { lstRecords->Svuota(); }
 
 bool TfrmElenco::Elenca(const std::function<bool(const char *)> &accetta)
 {
-    std::vector<VoceElenco> voci;
     try {
+        const CursoreAttesa attesa;
+        std::vector<VoceElenco> voci;
+        voci.reserve(size_t(QFileInfo(PercorsoArchivio()).size() / m_def.dimensione));
         ScorriArchivio(PercorsoArchivio(), m_def.dimensione, [&](const char *record, int numero) {
             if (accetta(record))
                 voci.push_back({Riga(record), numero});
         });
+        lstRecords->Imposta(std::move(voci));
+        lstRecords->MostraBarre();
     } catch (const EInOutError &) {
         // A partial list is never shown.
         lstRecords->Svuota();
         MessageDlg(ErroreArchivio(), TMsgDlgType::mtError, mbOK);
         return false;
     }
-    lstRecords->Imposta(std::move(voci));
-    lstRecords->MostraBarre();
     return true;
 }
 
@@ -556,11 +562,19 @@ void TfrmCercaSchede::btnCercaClick()
     lblConta->setText(QString::number(conta));
     lblAttendere->show();
     lblAttendere->repaint();
+    QString campo;
     const bool fatto = Elenca([&](const char *record) {
         int punti = 0;
-        for (const auto &a : attivi)
-            if (LowerAZ(a.campo->get(record)).contains(a.testo))
+        for (const auto &a : attivi) {
+            // One buffer for every field read, turned to lower case in place.
+            campo.resize(0);
+            AggiungiTesto(campo, *a.campo, record);
+            for (QChar &c : campo)
+                if (c >= u'A' && c <= u'Z')
+                    c = QChar(c.unicode() + 32);
+            if (campo.contains(a.testo))
                 ++punti;
+        }
         return punti >= conta;
     });
     lblAttendere->hide();

@@ -198,7 +198,7 @@ TEST_F(RiepiloghiTest, BookingFormHandsTheYearAndShowsEachSummary)
                 mese = m->currentText();
             if (auto *g = f->findChild<QComboBox *>(QStringLiteral("cboGiorno")))
                 giorno = g->currentText();
-            righe = f->findChild<QTableWidget *>(QStringLiteral("grdRecords"))->rowCount();
+            righe = f->findChild<TGriglia *>(QStringLiteral("grdRecords"))->rowCount();
         });
         (frmPrenotazioni->*c.comando)();
         EXPECT_EQ(ui().texts(QStringLiteral("modal")), QStringList{c.caption});
