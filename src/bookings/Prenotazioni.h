@@ -1,4 +1,5 @@
 #pragma once
+#include "common/Date.h"
 #include "common/Layout.h"
 #include "common/Record.h"
 #include "common/Registro.h"
@@ -101,6 +102,3 @@ private:
 };
 
 extern TfrmPrenotazioni *frmPrenotazioni;
-
-// The Italian month names, January first.
-const QStringList &NomiMesi();

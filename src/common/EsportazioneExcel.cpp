@@ -2,12 +2,14 @@
 #include "common/AppDir.h"
 #include "common/Archive.h"
 #include "common/Artwork.h"
+#include "common/ListaSchede.h"
 #include "common/Testo.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -216,6 +218,57 @@ void TEsportazioneExcel::riempi(const std::vector<QByteArray> &records)
         }
     }
     grdRecords->setUpdatesEnabled(true);
+}
+
+TEsportazioneExcel::Esito TEsportazioneExcel::RiempiSelezione(const std::function<bool(const char *)> &accetta,
+                                                              const std::function<QString(const char *)> &chiave)
+{
+    const int colonne = int(m_def.colonne.size());
+    int kChiave = 0;
+    for (int k = 1; k <= colonne; ++k)
+        if (m_def.colonne[size_t(k - 1)].campi.isEmpty())
+            kChiave = k;
+    std::vector<QStringList> righe;
+    int letti = 0;
+    try {
+        ScorriArchivio(PercorsoArchivio(), m_def.dimensioneRecord, [&](const char *record, int numero) {
+            letti = numero;
+            if (!accetta(record))
+                return;
+            QStringList riga;
+            riga.reserve(colonne + 1);
+            riga << QString::number(righe.size() + 1);
+            const QByteArray dati = QByteArray::fromRawData(record, m_def.dimensioneRecord);
+            for (int k = 1; k <= colonne; ++k)
+                riga << (k == kChiave ? chiave(record) : cella(dati, k));
+            righe.push_back(std::move(riga));
+        });
+    } catch (const EInOutError &) {
+        m_completa = false;
+        grdRecords->setRowCount(0);
+        MessageDlg(ErroreArchivio(), TMsgDlgType::mtError, mbOK);
+        return Esito::Errore;
+    }
+    m_completa = true;
+    if (letti == 0)
+        return Esito::ArchivioVuoto;
+    // Sorted before the grid is filled: the order of OrdinaGriglia by the key,
+    // equal keys in reading order, without rewriting every cell afterwards.
+    std::stable_sort(righe.begin(), righe.end(), [kChiave](const QStringList &a, const QStringList &b) {
+        return ConfrontaRighe(a[kChiave], b[kChiave]) < 0;
+    });
+    grdRecords->setUpdatesEnabled(false);
+    grdRecords->setRowCount(0);
+    grdRecords->setRowCount(int(righe.size()));
+    for (int r = 0; r < int(righe.size()); ++r)
+        for (int c = 0; c <= colonne; ++c) {
+            auto *it = new QTableWidgetItem(righe[size_t(r)][c]);
+            if (c == 0 || !m_def.colonne[size_t(c - 1)].modificabile)
+                it->setFlags(it->flags() & ~Qt::ItemIsEditable);
+            grdRecords->setItem(r, c, it);
+        }
+    grdRecords->setUpdatesEnabled(true);
+    return Esito::Elencate;
 }
 
 void TEsportazioneExcel::cmdEsportaClick()

@@ -1,6 +1,7 @@
 #pragma once
 // The stand-in that tests install in place of the Qt user interface: it records
 // what the user would have seen and gives the answers the test queued.
+#include "platform/MediaPlayer.h"
 #include "platform/Ui.h"
 
 #include <QString>
@@ -11,12 +12,13 @@
 
 struct ShownItem {
     QString kind;   // warning, error, information, confirmation, message, input,
-                    // open, save, modal, shell, print, preview, terminate
+                    // open, save, modal, shell, print, preview, terminate,
+                    // sound (text: the file), stopsound
     QString text;   // message text, dialog title, form caption or shell command
     unsigned buttons = 0;
 };
 
-class ScriptedUi final : public UiBackend {
+class ScriptedUi final : public UiBackend, public SoundBackend {
 public:
     std::vector<ShownItem> shown;
 
@@ -29,6 +31,7 @@ public:
     // Where a confirmed print or a preview is written, as PDF ("" = nowhere).
     QString printOutput;
     int terminated = 0;
+    std::deque<bool> soundAnswers;                     // default: the file exists
 
     int messageDlg(const QString &text, TMsgDlgType kind, TMsgDlgButtons buttons) override;
     void showMessage(const QString &text) override;
@@ -41,6 +44,8 @@ public:
     bool printDialog(QPrinter &printer, QWidget *parent) override;
     void printPreview(QWidget *parent, const std::function<void(QPrinter &)> &paint) override;
     void terminate() override;
+    bool playSound(const QString &file) override;
+    void stopSound() override;
 
     // Texts of the items of one kind, in order.
     QStringList texts(const QString &kind = QString()) const;
