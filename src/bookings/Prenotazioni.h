@@ -1,4 +1,5 @@
 #pragma once
+#include "common/Date.h"
 #include "common/Layout.h"
 #include "common/Record.h"
 #include "common/Registro.h"
@@ -101,4 +102,3 @@ private:
 };
 
 extern TfrmPrenotazioni *frmPrenotazioni;
-

@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int kChiave = 19;
-
 std::vector<ColonnaEsportazione> colonne()
 {
     auto c = ColonnePrenotazioni();
@@ -45,8 +43,6 @@ QString ChiavePartenza(const TRecPrenotazione &r)
 TRiepilogoPren::TRiepilogoPren(const QString &caption, QWidget *owner)
     : TEsportazioneExcel(definizione(caption), owner)
 {
-    for (const auto &c : colonne())
-        m_campi.push_back(c.campi.isEmpty() ? nullptr : &Campo<TRecPrenotazione>(c.campi.front()));
     SetClientSize(953, 620);
     panContainer->setFixedSize(928, 593);
     grdRecords->setFixedSize(912, 469);
@@ -60,51 +56,15 @@ QString TRiepilogoPren::PercorsoArchivio() const { return ArchivioPrenotazioniAp
 TRiepilogoPren::Esito TRiepilogoPren::Riempi(const std::function<bool(const TRecPrenotazione &)> &accetta)
 {
     const QString anno = LowerAZ(AnnoPrenotazioniAperto());
-    TabellaTesti righe(int(m_campi.size()) + 1);
-    int letti = 0;
-    try {
-        const CursoreAttesa attesa;
-        righe.Riserva(int(QFileInfo(PercorsoArchivio()).size() / int(sizeof(TRecPrenotazione))));
-        ScorriArchivio(PercorsoArchivio(), int(sizeof(TRecPrenotazione)), [&](const char *dati, int numero) {
-            letti = numero;
-            const auto &r = *reinterpret_cast<const TRecPrenotazione *>(dati);
-            if (!accetta(r) || LowerAZ(Trim(r.AnnoRit)) != anno)
-                return;
-            QString &t = righe.Testo();
-            t += QString::number(righe.Righe() + 1);
-            righe.FineCella();
-            for (const FieldInfo *f : m_campi) {
-                if (f)
-                    AggiungiCampo(t, *f, dati);
-                else
-                    t += ChiavePartenza(r);
-                righe.FineCella();
-            }
-            righe.FineRiga();
-        });
-        // Sorted before the grid is filled: the order of OrdinaGriglia by the key,
-        // equal keys in archive order.
-        righe.Ordina(kChiave);
-    } catch (const EInOutError &) {
-        // A summary missing bookings must not pass for the period: show none.
-        m_completo = false;
-        grdRecords->setRowCount(0);
-        MessageDlg(ErroreArchivio(), TMsgDlgType::mtError, mbOK);
-        return Esito::Errore;
-    }
-    m_completo = true;
-    grdRecords->Imposta(std::move(righe));
-    return letti == 0 ? Esito::ArchivioVuoto : Esito::Elencate;
-}
-
-// The export refuses a grid that misses bookings.
-void TRiepilogoPren::cmdEsportaClick()
-{
-    if (!m_completo) {
-        MessageDlg(ErroreArchivio(), TMsgDlgType::mtError, mbOK);
-        return;
-    }
-    TEsportazioneExcel::cmdEsportaClick();
+    auto prenotazione = [](const char *dati) -> const TRecPrenotazione & {
+        return *reinterpret_cast<const TRecPrenotazione *>(dati);
+    };
+    return RiempiSelezione(
+        [&](const char *dati) {
+            const auto &r = prenotazione(dati);
+            return accetta(r) && LowerAZ(Trim(r.AnnoRit)) == anno;
+        },
+        [&](const char *dati) { return ChiavePartenza(prenotazione(dati)); });
 }
 
 void TRiepilogoPren::cmdGuidaClick()

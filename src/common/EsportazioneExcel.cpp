@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -193,6 +194,55 @@ void TEsportazioneExcel::FormShow()
     }
     m_completa = true;
     grdRecords->Imposta(std::move(righe));
+}
+
+TEsportazioneExcel::Esito TEsportazioneExcel::RiempiSelezione(const std::function<bool(const char *)> &accetta,
+                                                              const std::function<QString(const char *)> &chiave)
+{
+    int kChiave = 0;
+    for (int k = 1; k <= int(m_def.colonne.size()); ++k)
+        if (m_def.colonne[size_t(k - 1)].campi.isEmpty())
+            kChiave = k;
+    TabellaTesti righe(int(m_celle.size()) + 1);
+    int letti = 0;
+    try {
+        const CursoreAttesa attesa;
+        ScorriArchivio(PercorsoArchivio(), m_def.dimensioneRecord, [&](const char *record, int numero) {
+            letti = numero;
+            if (!accetta(record))
+                return;
+            QString &t = righe.Testo();
+            t += QString::number(righe.Righe() + 1);
+            righe.FineCella();
+            for (int k = 1; k <= int(m_celle.size()); ++k) {
+                if (k == kChiave)
+                    t += chiave(record);
+                else
+                    for (const Pezzo &p : m_celle[size_t(k - 1)]) {
+                        if (p.campo)
+                            AggiungiCampo(t, *p.campo, record);
+                        else
+                            t += p.testo;
+                    }
+                righe.FineCella();
+            }
+            righe.FineRiga();
+        });
+        // Sorted before the grid is filled: the order of OrdinaGriglia by the key,
+        // equal keys in reading order.
+        if (kChiave)
+            righe.Ordina(kChiave);
+    } catch (const EInOutError &) {
+        m_completa = false;
+        grdRecords->setRowCount(0);
+        MessageDlg(ErroreArchivio(), TMsgDlgType::mtError, mbOK);
+        return Esito::Errore;
+    }
+    m_completa = true;
+    if (letti == 0)
+        return Esito::ArchivioVuoto;
+    grdRecords->Imposta(std::move(righe));
+    return Esito::Elencate;
 }
 
 void TEsportazioneExcel::cmdEsportaClick()

@@ -9,6 +9,7 @@
 #include "platform/Form.h"
 
 #include <QLabel>
+#include <functional>
 #include <vector>
 
 struct ColonnaEsportazione {
@@ -17,7 +18,7 @@ struct ColonnaEsportazione {
     int larghezzaGriglia;
     int larghezzaFile;
     bool modificabile;       // editable in the grid (the archive never changes)
-    QStringList campi;       // record fields, each trimmed
+    QStringList campi;       // record fields, each trimmed; none: the sort key of a selection
     QString modello = {};    // "%1 %2" style; empty: the fields joined by one blank
 };
 
@@ -62,6 +63,16 @@ public Q_SLOTS:
 protected:
     // The archive read by the grid; the program folder's file unless overridden.
     virtual QString PercorsoArchivio() const;
+
+    enum class Esito { Elencate, ArchivioVuoto, Errore };
+    // A selection of the archive in chronological order: the records for which
+    // accetta holds, numbered 1, 2 ... in reading order, sorted by the column
+    // without fields, which chiave fills (OrdinaGriglia; equal keys in reading
+    // order); the numbers stay with their rows. An archive without records
+    // leaves the grid as it was. A failure empties the grid, is shown, and the
+    // export is refused: a grid missing records never passes for complete.
+    Esito RiempiSelezione(const std::function<bool(const char *record)> &accetta,
+                          const std::function<QString(const char *record)> &chiave);
 
 private:
     // A grid cell is made of pieces: a fixed text, or a record field trimmed.

@@ -581,8 +581,8 @@ void TfrmCercaSchede::btnCercaClick()
     if (!fatto)
         return;
     if (lblTrovate)
-        lblTrovate->setText(QStringLiteral("Il presente riepilogo contiene ")
-                            + QString::number(lstRecords->Count()) + QStringLiteral(" schede."));
+        lblTrovate->setText(Definita().conteggioTesto + QString::number(lstRecords->Count())
+                            + QStringLiteral(" schede."));
     panContainer->show();
     panAvvio->hide();
     txtTrova->clear();

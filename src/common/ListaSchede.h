@@ -144,6 +144,8 @@ protected:
         int dimensione;        // record size
         QString titoloStampa;  // title of the printed list
         bool conteggio;        // the result panel shows lblTrovate
+        // How lblTrovate begins, before the number of lines.
+        QString conteggioTesto = QStringLiteral("Il presente riepilogo contiene ");
     };
     TfrmElenco(const Definizione &definizione, QWidget *owner);
 
@@ -160,6 +162,7 @@ protected:
     // Where the two panels stand, one over the other.
     QGridLayout *Pannelli() const { return m_pannelli; }
     int Dimensione() const { return m_def.dimensione; }
+    const Definizione &Definita() const { return m_def; }
 
 private:
     Definizione m_def;

@@ -14,6 +14,7 @@ inline const QString ddt = QStringLiteral("ddt");
 inline const QString fatturexml = QStringLiteral("fatturexml");
 inline const QString fattureXML = QStringLiteral("fattureXML");
 inline const QString scadenzario = QStringLiteral("scadenzario");
+inline const QString Scadenzario = QStringLiteral("Scadenzario");
 inline const QString magazzino = QStringLiteral("magazzino");
 inline const QString tariffario = QStringLiteral("tariffario");
 inline const QString multe = QStringLiteral("multe");

@@ -4,6 +4,7 @@
 #include "common/Testo.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -87,6 +88,22 @@ void SoloDaLista(QComboBox *combo)
                 if (combo->findText(Trim(combo->currentText()), Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
                     combo->setEditText(QString());
             });
+}
+
+QComboBox *ComboDaLista(QWidget *parent, const QString &name, const QStringList &items, int maxLength)
+{
+    auto *c = ComboModificabile(parent, name, items);
+    c->lineEdit()->setMaxLength(maxLength);
+    SoloDaLista(c);
+    return c;
+}
+
+QStringList NumeriDueCifre(int from, int to)
+{
+    QStringList l;
+    for (int i = from; i <= to; ++i)
+        l << QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+    return l;
 }
 
 const QStringList &TipiVeicolo()

@@ -1,6 +1,7 @@
 #include "platform/ScriptedUi.h"
 #include "platform/Form.h"
 
+#include <QFileInfo>
 #include <QPrinter>
 
 namespace {
@@ -126,6 +127,21 @@ void ScriptedUi::terminate()
     ++terminated;
 }
 
+bool ScriptedUi::playSound(const QString &file)
+{
+    bool loaded = QFileInfo(file).isFile();
+    if (!soundAnswers.empty()) {
+        loaded = soundAnswers.front();
+        soundAnswers.pop_front();
+    }
+    // Only a sound that plays is recorded.
+    if (loaded)
+        shown.push_back({QStringLiteral("sound"), file, 0});
+    return loaded;
+}
+
+void ScriptedUi::stopSound() { shown.push_back({QStringLiteral("stopsound"), QString(), 0}); }
+
 QStringList ScriptedUi::texts(const QString &kind) const
 {
     QStringList r;
@@ -151,10 +167,12 @@ ScriptedUiScope::ScriptedUiScope()
     m_ui = u.get();
     SetUi(std::move(u));
     SetClipboardBackend(m_ui);
+    SetSound(m_ui);
 }
 
 ScriptedUiScope::~ScriptedUiScope()
 {
     SetClipboardBackend(nullptr);
+    SetSound(nullptr);
     SetUi(nullptr);
 }

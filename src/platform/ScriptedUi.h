@@ -2,6 +2,7 @@
 // The stand-in that tests install in place of the Qt user interface: it records
 // what the user would have seen and gives the answers the test queued.
 #include "platform/Clipboard.h"
+#include "platform/MediaPlayer.h"
 #include "platform/Ui.h"
 
 #include <QString>
@@ -12,12 +13,13 @@
 
 struct ShownItem {
     QString kind;   // warning, error, information, confirmation, message, input,
-                    // open, save, modal, shell, print, preview, clipboard, terminate
+                    // open, save, modal, shell, print, preview, clipboard, terminate,
+                    // sound (text: the file), stopsound
     QString text;   // message text, dialog title, form caption or shell command
     unsigned buttons = 0;
 };
 
-class ScriptedUi final : public UiBackend, public ClipboardBackend {
+class ScriptedUi final : public UiBackend, public ClipboardBackend, public SoundBackend {
 public:
     std::vector<ShownItem> shown;
 
@@ -33,6 +35,7 @@ public:
     QString clipboard;
     bool clipboardAvailable = true;
     int terminated = 0;
+    std::deque<bool> soundAnswers;                     // default: the file exists
 
     int messageDlg(const QString &text, TMsgDlgType kind, TMsgDlgButtons buttons) override;
     void showMessage(const QString &text) override;
@@ -46,6 +49,8 @@ public:
     void printPreview(QWidget *parent, const std::function<void(QPrinter &)> &paint) override;
     bool setClipboard(const QString &text) override;
     void terminate() override;
+    bool playSound(const QString &file) override;
+    void stopSound() override;
 
     // Texts of the items of one kind, in order.
     QStringList texts(const QString &kind = QString()) const;

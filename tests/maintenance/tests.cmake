@@ -1,0 +1,3 @@
+trivanta_test(test_scadenzario GUI maintenance/test_scadenzario.cpp maintenance/ArchivioScadenze.h)
+trivanta_test(test_riepiloghi_scadenze GUI maintenance/test_riepiloghi_scadenze.cpp maintenance/ArchivioScadenze.h)
+trivanta_test(test_elenchi_scadenze GUI maintenance/test_elenchi_scadenze.cpp maintenance/ArchivioScadenze.h)
