@@ -27,8 +27,9 @@ void DeselezionaCombo(QComboBox *combo);
 void SvuotaCombo(QComboBox *combo);
 
 // A combo edit whose value comes only from its list: nothing can be typed,
-// Backspace and Delete empty it, and a text that is not an item goes on leaving.
-void SoloDaLista(QComboBox *combo);
+// Backspace and Delete empty it, and a text that is not an item goes on
+// leaving, unless the combo keeps what it was given (a stored value).
+void SoloDaLista(QComboBox *combo, bool svuotaFuoriLista = true);
 
 // The lists the vehicle fields offer.
 const QStringList &TipiVeicolo();

@@ -61,6 +61,7 @@ TEST(Numeri, NormalizzaImporto)
         {"5,", 2, "0,00", "5,00"}, {",", 2, "0,00", "0,00"}, {"abc", 2, "0,00", "0,00"},
         {"1.5", 2, "0,00", "0,00"}, {"1,23456", 4, "0,00", "1,2346"}, {"-3", 2, "0,00", "-3,00"},
         {" 7,1 ", 2, "0,00", "7,10"}, {"0,004", 2, "0,00", "0,00"},
+        {"100000", 2, "0,00", "100000,00"}, {"1234567895500", 2, "0,00", "1234567895500,00"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(NormalizzaImporto(QString::fromUtf8(c.in), c.n, QString::fromUtf8(c.empty)),
@@ -75,7 +76,7 @@ TEST(Numeri, NormalizzaQuantitaEIntero)
     EXPECT_EQ(NormalizzaQuantita(QStringLiteral("x"), QString()), QString());
     struct { const char *in; const char *out; } interi[] = {
         {"007", "7"}, {"", "1"}, {",", "1"}, {",5", "1"}, {"5,", "1"}, {"abc", "1"},
-        {"2,5", "3"}, {"12", "12"},
+        {"2,5", "3"}, {"12", "12"}, {"10000000", "10000000"},
     };
     for (const auto &c : interi)
         EXPECT_EQ(NormalizzaIntero(QString::fromUtf8(c.in), QStringLiteral("1")), QString::fromUtf8(c.out)) << c.in;
