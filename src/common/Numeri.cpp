@@ -3,6 +3,8 @@
 
 #include <QLineEdit>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 double Arrotonda(double x, int n)
 {
@@ -57,7 +59,10 @@ QString NumeroInTesto(double value)
 {
     if (value == 0)
         return QStringLiteral("0");
-    QString s = QString::number(value, 'g', 15);
+    // Fixed notation up to 15 digits; Qt's 'g' would write 100000 as 1e+05.
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15g", double(value));
+    QString s = QString::fromLatin1(buf);
     s.replace(u'.', u',');
     return s;
 }

@@ -1,4 +1,5 @@
 #include "common/Registro.h"
+#include "common/ImportoTroppoLungo.h"
 #include "common/Archive.h"
 #include "common/Testo.h"
 
@@ -216,16 +217,21 @@ bool CostruisciData(QComboBox *giorno, QComboBox *mese, const QLabel *anno, QLab
     return true;
 }
 
+void AvvisoImportoTroppoLungo(QLineEdit *edit, const QString &nome)
+{
+    Avviso(QStringLiteral("Attenzione: l'importo indicato nel campo \"") + nome
+               + QStringLiteral("\" è troppo lungo per essere registrato; indicare un importo di al "
+                                "massimo %1 caratteri.").arg(edit->maxLength()),
+           TMsgDlgType::mtWarning);
+    edit->setFocus();
+}
+
 bool ImportiCheStanno(std::initializer_list<std::pair<QLineEdit *, QString>> importi, int decimali)
 {
     for (const auto &[edit, nome] : importi) {
         const QString t = NormalizzaImporto(edit->text(), decimali, QStringLiteral("0,00"));
         if (t.size() > edit->maxLength()) {
-            Avviso(QStringLiteral("Attenzione: l'importo indicato nel campo \"") + nome
-                       + QStringLiteral("\" è troppo lungo per essere registrato; indicare un importo di al "
-                                        "massimo %1 caratteri.").arg(edit->maxLength()),
-                   TMsgDlgType::mtWarning);
-            edit->setFocus();
+            AvvisoImportoTroppoLungo(edit, nome);
             return false;
         }
         edit->setText(t);

@@ -73,7 +73,7 @@ void SvuotaCombo(QComboBox *combo)
     combo->setEditText(QString());
 }
 
-void SoloDaLista(QComboBox *combo)
+void SoloDaLista(QComboBox *combo, bool svuotaFuoriLista)
 {
     OnKeyDown(combo, [combo](int &key, QChar &ch, Qt::KeyboardModifiers) {
         if (IsEnter(key) || key == Qt::Key_Left || key == Qt::Key_Right)
@@ -83,6 +83,8 @@ void SoloDaLista(QComboBox *combo)
         key = 0;
         ch = QChar();
     });
+    if (!svuotaFuoriLista)
+        return OnFocus(combo, [combo] { DeselezionaCombo(combo); }, nullptr);
     OnFocus(combo, [combo] { DeselezionaCombo(combo); },
             [combo] {
                 if (combo->findText(Trim(combo->currentText()), Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)

@@ -70,6 +70,7 @@ TEST(Numeri, NormalizzaImporto)
         {"-2,675", 2, "0,00", "-2,67"}, {"-0,125", 2, "0,00", "-0,13"}, {"-2,5", 0, "0,00", "-3,00"},
         {"-1,5", 2, "0,00", "-1,50"}, {"-0,004", 2, "0,00", "0,00"},
         {"1,00005", 4, "0,00", "1,0001"}, {"2,00015", 4, "0,00", "2,0002"},
+        {"100000", 2, "0,00", "100000,00"}, {"1234567895500", 2, "0,00", "1234567895500,00"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(NormalizzaImporto(QString::fromUtf8(c.in), c.n, QString::fromUtf8(c.empty)),
@@ -87,6 +88,7 @@ TEST(Numeri, NormalizzaQuantitaEIntero)
     struct { const char *in; const char *out; } interi[] = {
         {"007", "7"}, {"", "1"}, {",", "1"}, {",5", "1"}, {"5,", "1"}, {"abc", "1"},
         {"2,5", "3"}, {"12", "12"}, {"0,5", "1"}, {"-2,5", "-3"}, {"2,4999", "2"},
+        {"2,5", "3"}, {"12", "12"}, {"10000000", "10000000"},
     };
     for (const auto &c : interi)
         EXPECT_EQ(NormalizzaIntero(QString::fromUtf8(c.in), QStringLiteral("1")), QString::fromUtf8(c.out)) << c.in;
