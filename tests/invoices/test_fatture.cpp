@@ -423,18 +423,7 @@ TEST(FattureRoutines, RoundingOfTheInvoice)
         EXPECT_EQ(Arrotonda(c.x, c.n), c.atteso) << c.x << " " << c.n;
     struct { const char *testo; int n; const char *atteso; } importi[] = {
         {"1,00005", 4, "1,0001"}, {"0,125", 2, "0,13"}, {"-2,3", 2, "-2,30"}, {"-2,5", 0, "-3,00"},
-    };
-    for (const auto &c : importi)
-        EXPECT_EQ(NormalizzaImporto(QString::fromLatin1(c.testo), c.n, QString()), QString::fromLatin1(c.atteso))
-            << c.testo;
-}
-
-// A typed text is rounded as the double it converts to. Enabled once the shared
-// amount routine converts the text to a double before rounding.
-TEST(FattureRoutines, DISABLED_HalfCasesRoundTheDoubleOfTheText)
-{
-    struct { const char *testo; int n; const char *atteso; } importi[] = {
-        {"2,675", 2, "2,67"}, {"12,34565", 4, "12,3456"}, {"1,005", 2, "1,00"}, {"0,015", 2, "0,01"},
+        {"2,675", 2, "2,67"},     {"12,34565", 4, "12,3456"}, {"1,005", 2, "1,00"}, {"0,015", 2, "0,01"},
     };
     for (const auto &c : importi)
         EXPECT_EQ(NormalizzaImporto(QString::fromLatin1(c.testo), c.n, QString()), QString::fromLatin1(c.atteso))
