@@ -1,5 +1,6 @@
 // The main of every benchmark: the application offscreen, then the benchmarks.
 #include "platform/Form.h"
+#include "shell/Startup.h"
 
 #include <benchmark/benchmark.h>
 
@@ -7,6 +8,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication app(argc, argv);
+    PreparaApplicazione();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

@@ -1,61 +1,73 @@
-// Times the customer export: filling the grid from 10,000 customers, and
-// writing "Clienti.xls" from that grid (offscreen, answers scripted).
+// Times the customer export of 10,000 and of 100,000 customers: filling the
+// grid when the dialog opens, and writing "Clienti.xls" from that grid
+// (offscreen, answers scripted); BM_LetturaClientiExport reads the same archive,
+// for the ratio. Each archive is written once into TRIVANTA_BENCH_DIR and kept.
+// Peak memory: run one size alone, e.g. --benchmark_filter='/100000$'.
 #include "common/AppDir.h"
-#include "common/Archive.h"
 #include "customers/Clienti.h"
 #include "customers/ExpClienti.h"
-#include "platform/FileIo.h"
 #include "platform/Form.h"
 #include "platform/ScriptedUi.h"
+#include "Supporto.h"
 
+#include <QDir>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-constexpr int kClienti = 10000;
+QString cartella(int clienti) { return CartellaBench() + QStringLiteral("/export-%1").arg(clienti); }
 
-void creaArchivio(const QString &path)
+void preparaArchivio(int clienti)
 {
-    std::vector<TRecCliente> tutti;
-    for (int i = 0; i < kClienti; ++i) {
-        TRecCliente r{};
-        for (const auto &f : TRecCliente::Fields())
-            f.ref(&r).set(QStringLiteral("%1 %2 & città <€>").arg(f.name).arg(i).left(f.capacity));
-        tutti.push_back(r);
-    }
-    WriteFileAtomic(path, QByteArray(reinterpret_cast<const char *>(tutti.data()),
-                                     qsizetype(tutti.size() * sizeof(TRecCliente))));
+    QDir().mkpath(cartella(clienti));
+    PreparaFile(cartella(clienti) + QStringLiteral("/Clienti.pro"), qint64(clienti) * qint64(sizeof(TRecCliente)),
+                [](int i) {
+                    TRecCliente r{};
+                    for (const auto &f : TRecCliente::Fields())
+                        f.ref(&r).set(QStringLiteral("%1 %2 & città <€>").arg(f.name).arg(i).left(f.capacity));
+                    return QByteArray(reinterpret_cast<const char *>(&r), sizeof r);
+                },
+                clienti);
 }
 
 struct Ambiente {
-    QTemporaryDir dir;
     ScriptedUiScope ui;
-    Ambiente()
+    explicit Ambiente(int clienti)
     {
-        SetAppDir(dir.path());
-        creaArchivio(AppDir() + QStringLiteral("Clienti.pro"));
+        preparaArchivio(clienti);
+        SetAppDir(cartella(clienti));
     }
     ~Ambiente() { SetAppDir(QString()); }
 };
 
 } // namespace
 
+static void BM_LetturaClientiExport(benchmark::State &state)
+{
+    preparaArchivio(int(state.range(0)));
+    TempoLettura(state, cartella(int(state.range(0))) + QStringLiteral("/Clienti.pro"));
+}
+BENCHMARK(BM_LetturaClientiExport)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Opening the dialog: the whole archive into the grid.
 static void BM_RiempiGrigliaClienti(benchmark::State &state)
 {
-    Ambiente a;
+    Ambiente a(int(state.range(0)));
     TfrmExpClienti dlg;
     for (auto _ : state) {
         dlg.FormShow();
         benchmark::DoNotOptimize(dlg.grdRecords->rowCount());
     }
+    if (dlg.grdRecords->rowCount() != state.range(0))
+        state.SkipWithError("not every customer in the grid");
 }
-BENCHMARK(BM_RiempiGrigliaClienti)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RiempiGrigliaClienti)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// The click on the export command: the grid into the file.
 static void BM_EsportaClienti(benchmark::State &state)
 {
-    Ambiente a;
+    Ambiente a(int(state.range(0)));
     TfrmExpClienti dlg;
     dlg.FormShow();
     for (auto _ : state) {
@@ -65,6 +77,22 @@ static void BM_EsportaClienti(benchmark::State &state)
         a.ui->clear();
         state.ResumeTiming();
     }
-    state.counters["bytes"] = double(QFileInfo(AppDir() + QStringLiteral("Clienti.xls")).size());
+    state.counters["MB"] = double(QFileInfo(AppDir() + QStringLiteral("Clienti.xls")).size()) / 1e6;
 }
-BENCHMARK(BM_EsportaClienti)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EsportaClienti)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Both, as the user meets them: open the dialog, click export.
+static void BM_ApriEdEsportaClienti(benchmark::State &state)
+{
+    Ambiente a(int(state.range(0)));
+    for (auto _ : state) {
+        TfrmExpClienti dlg;
+        dlg.FormShow();
+        a.ui->messageAnswers = {mrYes, mrNo};
+        dlg.cmdEsportaClick();
+        state.PauseTiming();
+        a.ui->clear();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ApriEdEsportaClienti)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

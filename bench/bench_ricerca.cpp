@@ -1,12 +1,14 @@
 // Times the customer search over 100,000 customers, from the click on "Cerca"
 // to the filled list on screen, without a filter and with one filter (offscreen).
 // The archive is written once into TRIVANTA_BENCH_DIR (default: a folder in the
-// system's temporary folder) and kept for the next runs.
+// system's temporary folder) and kept for the next runs. BM_LetturaClienti reads
+// the same file, for the ratio.
 #include "common/AppDir.h"
 #include "customers/Clienti.h"
 #include "customers/TrovaClienti.h"
 #include "platform/Form.h"
 #include "platform/ScriptedUi.h"
+#include "Supporto.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,37 +19,29 @@ namespace {
 
 constexpr int kClienti = 100000;
 
-QString cartella()
-{
-    const QString d = qEnvironmentVariable("TRIVANTA_BENCH_DIR");
-    return d.isEmpty() ? QDir::tempPath() + QStringLiteral("/trivanta-bench-clienti") : d;
-}
+QString cartella() { return CartellaBench() + QStringLiteral("/ricerca"); }
 
 void preparaArchivio()
 {
     QDir().mkpath(cartella());
-    const QString path = cartella() + QStringLiteral("/Clienti.pro");
-    if (QFileInfo(path).size() == qint64(kClienti) * qint64(sizeof(TRecCliente)))
-        return;
     static const char *cognomi[] = {"Rossi", "Russo", "Ferrari", "Esposito", "Bianchi", "Romano", "Colombo",
                                     "Ricci", "Marino", "Greco", "Bruno", "Gallo", "Conti", "De Luca", "Rossetti"};
     static const char *nomi[] = {"Mario", "Luca", "Anna", "Giulia", "Marco", "Sara", "Paolo", "Chiara"};
     static const char *comuni[] = {"Milano", "Roma", "Torino", "Napoli", "Bologna", "Firenze", "Bari"};
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        qFatal("cannot write the benchmark archive");
-    for (int i = 0; i < kClienti; ++i) {
-        TRecCliente r{};
-        r.Cognome = QString::fromLatin1(cognomi[i % 15]) + QString::number(i % 997);
-        r.Nome = QString::fromLatin1(nomi[i % 8]);
-        r.ComuneRes = QString::fromLatin1(comuni[i % 7]);
-        r.Recapito = QStringLiteral("333 %1").arg(i, 7, 10, QLatin1Char('0'));
-        r.CodFisc = QStringLiteral("RSSMRA80A01H%1").arg(i % 1000, 3, 10, QLatin1Char('0')) + u'Z';
-        r.TipoPat = QStringLiteral("B");
-        r.Note = QStringLiteral("Cliente numero %1, città di %2").arg(i).arg(QString::fromLatin1(comuni[i % 7]));
-        r.Ricontatta = FlagSiNo(i % 10 == 0);
-        f.write(reinterpret_cast<const char *>(&r), sizeof r);
-    }
+    PreparaFile(cartella() + QStringLiteral("/Clienti.pro"), qint64(kClienti) * qint64(sizeof(TRecCliente)),
+                [](int i) {
+                    TRecCliente r{};
+                    r.Cognome = QString::fromLatin1(cognomi[i % 15]) + QString::number(i % 997);
+                    r.Nome = QString::fromLatin1(nomi[i % 8]);
+                    r.ComuneRes = QString::fromLatin1(comuni[i % 7]);
+                    r.Recapito = QStringLiteral("333 %1").arg(i, 7, 10, QLatin1Char('0'));
+                    r.CodFisc = QStringLiteral("RSSMRA80A01H%1").arg(i % 1000, 3, 10, QLatin1Char('0')) + u'Z';
+                    r.TipoPat = QStringLiteral("B");
+                    r.Note = QStringLiteral("Cliente numero %1, città di %2").arg(i).arg(QString::fromLatin1(comuni[i % 7]));
+                    r.Ricontatta = FlagSiNo(i % 10 == 0);
+                    return QByteArray(reinterpret_cast<const char *>(&r), sizeof r);
+                },
+                kClienti);
 }
 
 } // namespace
@@ -80,3 +74,10 @@ static void BM_CercaClienti(benchmark::State &state)
     SetAppDir(QString());
 }
 BENCHMARK(BM_CercaClienti)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+static void BM_LetturaClienti(benchmark::State &state)
+{
+    preparaArchivio();
+    TempoLettura(state, cartella() + QStringLiteral("/Clienti.pro"));
+}
+BENCHMARK(BM_LetturaClienti)->Unit(benchmark::kMillisecond);

@@ -1,22 +1,30 @@
 // Times the yearly booking summary of 20,000 bookings: reading the year's
-// archive, filling the grid and sorting it by pick-up (offscreen).
+// archive, filling the grid and sorting it by pick-up (offscreen);
+// BM_LetturaPrenotazioni reads the same archive, for the ratio.
 #include "bookings/Prenotazioni.h"
+#include "common/Date.h"
 #include "bookings/RiepAnnualePren.h"
 #include "common/AppDir.h"
 #include "platform/FileIo.h"
 #include "platform/Form.h"
 #include "platform/ScriptedUi.h"
+#include "Supporto.h"
 
-#include <QTemporaryDir>
+#include <QDir>
+#include <QFileInfo>
 #include <benchmark/benchmark.h>
 
 namespace {
 
 constexpr int kPrenotazioni = 20000;
 
+QString cartella() { return CartellaBench() + QStringLiteral("/riepilogo"); }
+
 // Bookings spread over the year in no order, as they are entered.
 void creaArchivio(const QString &path)
 {
+    if (QFileInfo(path).size() == qint64(kPrenotazioni) * qint64(sizeof(TRecPrenotazione)))
+        return;
     std::vector<TRecPrenotazione> tutte(kPrenotazioni);
     for (int i = 0; i < kPrenotazioni; ++i) {
         TRecPrenotazione &r = tutte[size_t(i)];
@@ -51,9 +59,9 @@ void creaArchivio(const QString &path)
 
 static void BM_RiepilogoAnnualePrenotazioni(benchmark::State &state)
 {
-    QTemporaryDir dir;
     ScriptedUiScope ui;
-    SetAppDir(dir.path());
+    QDir().mkpath(cartella());
+    SetAppDir(cartella());
     creaArchivio(AppDir() + QStringLiteral("2024.car"));
     frmPrenotazioni = new TfrmPrenotazioni;
     frmPrenotazioni->txtAnno->setText(QStringLiteral("2024"));
@@ -72,3 +80,11 @@ static void BM_RiepilogoAnnualePrenotazioni(benchmark::State &state)
     SetAppDir(QString());
 }
 BENCHMARK(BM_RiepilogoAnnualePrenotazioni)->Unit(benchmark::kMillisecond);
+
+static void BM_LetturaPrenotazioni(benchmark::State &state)
+{
+    QDir().mkpath(cartella());
+    creaArchivio(cartella() + QStringLiteral("/2024.car"));
+    TempoLettura(state, cartella() + QStringLiteral("/2024.car"));
+}
+BENCHMARK(BM_LetturaPrenotazioni)->Unit(benchmark::kMillisecond);

@@ -3,11 +3,12 @@
 
 int main(int argc, char **argv)
 {
-    // Software rendering, the counterpart of the original's software device.
+    // Software rendering: the program needs no graphics device of its own.
     QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
     TApplication app(argc, argv);
     // The name for message boxes; not the display name, which Qt would append to every caption.
     TApplication::setApplicationName(QStringLiteral("Ruzazeru Trivanta Pro 4.0"));
+    PreparaApplicazione();
     CreaForms();
     MostraPrimoForm();
     const int rc = app.exec();

@@ -26,34 +26,7 @@ DEFINE_RECORD_FIELDS(TRecPrenotazione, TRECPRENOTAZIONE_FIELDS)
 
 TfrmPrenotazioni *frmPrenotazioni = nullptr;
 
-const QStringList &NomiMesi()
-{
-    static const QStringList l = {QStringLiteral("Gennaio"), QStringLiteral("Febbraio"), QStringLiteral("Marzo"),
-                                  QStringLiteral("Aprile"), QStringLiteral("Maggio"), QStringLiteral("Giugno"),
-                                  QStringLiteral("Luglio"), QStringLiteral("Agosto"), QStringLiteral("Settembre"),
-                                  QStringLiteral("Ottobre"), QStringLiteral("Novembre"), QStringLiteral("Dicembre")};
-    return l;
-}
-
 namespace {
-
-QStringList numeri(int from, int to)
-{
-    QStringList l;
-    for (int i = from; i <= to; ++i)
-        l << QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
-    return l;
-}
-
-// The two digits of a month name ("marzo" -> "03"), or "" when it is none.
-QString cifreMese(const QString &nome)
-{
-    const QString n = Trim(LowerAZ(nome));
-    for (int i = 0; i < 12; ++i)
-        if (LowerAZ(NomiMesi()[i]) == n)
-            return QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'));
-    return {};
-}
 
 void mostraOra(QComboBox *giorno, QComboBox *mese, QComboBox *ore, QComboBox *minuti)
 {
@@ -63,8 +36,6 @@ void mostraOra(QComboBox *giorno, QComboBox *mese, QComboBox *ore, QComboBox *mi
     ore->setEditText(now.toString(QStringLiteral("HH")));
     minuti->setEditText(now.toString(QStringLiteral("mm")));
 }
-
-const QString kDataValida = QStringLiteral("Per poter salvare la scheda è necessario indicare una data valida.");
 
 QStringList guida()
 {
@@ -134,19 +105,16 @@ TfrmPrenotazioni::TfrmPrenotazioni(QWidget *owner)
 
     // Record panel.
     auto combo = [&](const char *name, const QStringList &items, int maxLength) {
-        auto *c = ComboModificabile(panContainer, QString::fromLatin1(name), items);
-        c->lineEdit()->setMaxLength(maxLength);
-        SoloDaLista(c);
-        return c;
+        return ComboDaLista(panContainer, QString::fromLatin1(name), items, maxLength);
     };
-    txtGiornoRit = combo("txtGiornoRit", numeri(1, 31), 2);
+    txtGiornoRit = combo("txtGiornoRit", NumeriDueCifre(1, 31), 2);
     txtMeseRit = combo("txtMeseRit", NomiMesi(), 10);
-    txtOreRit = combo("txtOreRit", numeri(0, 23), 2);
-    txtMinutiRit = combo("txtMinutiRit", numeri(0, 59), 2);
-    txtGiornoRic = combo("txtGiornoRic", numeri(1, 31), 2);
+    txtOreRit = combo("txtOreRit", NumeriDueCifre(0, 23), 2);
+    txtMinutiRit = combo("txtMinutiRit", NumeriDueCifre(0, 59), 2);
+    txtGiornoRic = combo("txtGiornoRic", NumeriDueCifre(1, 31), 2);
     txtMeseRic = combo("txtMeseRic", NomiMesi(), 10);
-    txtOreRic = combo("txtOreRic", numeri(0, 23), 2);
-    txtMinutiRic = combo("txtMinutiRic", numeri(0, 59), 2);
+    txtOreRic = combo("txtOreRic", NumeriDueCifre(0, 23), 2);
+    txtMinutiRic = combo("txtMinutiRic", NumeriDueCifre(0, 59), 2);
     auto anno = [&](const char *name) {
         auto *l = MakeLabel(panContainer, QString::fromLatin1(name), QStringLiteral("ANNO"));
         SetFontOf(l, QStringLiteral("Verdana"), 18, true);
@@ -292,7 +260,7 @@ void TfrmPrenotazioni::FormShow()
 void TfrmPrenotazioni::btnApriClick()
 {
     // The year names the archive file: exactly four digits.
-    if (txtAnno->text().size() != 4 || !SoloCifre(txtAnno->text())) {
+    if (!AnnoValido(txtAnno->text())) {
         Avviso(QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."), TMsgDlgType::mtWarning);
         txtAnno->setFocus();
         return;
@@ -326,59 +294,35 @@ bool TfrmPrenotazioni::ControlliSalvataggio()
 {
     for (QComboBox *c : CampiData())
         DeselezionaCombo(c);
-    struct Controllo { QWidget *campo; bool dueCifre; const char *testo; };
-    const Controllo controlli[] = {
-        {txtGiornoRit, false, "il giorno del ritiro del veicolo"},
-        {txtGiornoRit, true, "il giorno del ritiro del veicolo"},
-        {txtMeseRit, false, "il mese del ritiro del veicolo"},
-        {txtOreRit, false, "l'ora del ritiro del veicolo"},
-        {txtMinutiRit, false, "i minuti dell'ora del ritiro del veicolo"},
-        {txtOreRit, true, "l'ora del ritiro del veicolo"},
-        {txtMinutiRit, true, "i minuti dell'ora del ritiro del veicolo"},
-        {txtGiornoRic, false, "il giorno della riconsegna del veicolo"},
-        {txtGiornoRic, true, "il giorno della riconsegna del veicolo"},
-        {txtMeseRic, false, "il mese della riconsegna del veicolo"},
-        {txtOreRic, false, "l'ora della riconsegna del veicolo"},
-        {txtMinutiRic, false, "i minuti dell'ora della riconsegna del veicolo"},
-        {txtOreRic, true, "l'ora della riconsegna del veicolo"},
-        {txtMinutiRic, true, "i minuti dell'ora della riconsegna del veicolo"},
-        {txtVeicolo, false, "il tipo di veicolo"},
-        {txtMarca, false, "la marca del veicolo"},
-        {txtModello, false, "il modello del veicolo"},
-        {txtTarga, false, "il numero di targa del veicolo"},
-        {txtCliente, false, "il nome del cliente"},
-    };
-    for (const auto &c : controlli) {
-        const QString t = Trim(ControlText(c.campo));
-        const bool manca = c.dueCifre ? t.size() < 2 : t.isEmpty();
-        if (manca) {
-            AvvisoCampoRichiesto(c.campo, QString::fromUtf8(c.testo)
-                                              + (c.dueCifre ? QStringLiteral(" usando due cifre.") : QStringLiteral(".")));
-            return false;
-        }
-    }
+    if (!::ControlliSalvataggio({
+            {txtGiornoRit, false, "il giorno del ritiro del veicolo"},
+            {txtGiornoRit, true, "il giorno del ritiro del veicolo"},
+            {txtMeseRit, false, "il mese del ritiro del veicolo"},
+            {txtOreRit, false, "l'ora del ritiro del veicolo"},
+            {txtMinutiRit, false, "i minuti dell'ora del ritiro del veicolo"},
+            {txtOreRit, true, "l'ora del ritiro del veicolo"},
+            {txtMinutiRit, true, "i minuti dell'ora del ritiro del veicolo"},
+            {txtGiornoRic, false, "il giorno della riconsegna del veicolo"},
+            {txtGiornoRic, true, "il giorno della riconsegna del veicolo"},
+            {txtMeseRic, false, "il mese della riconsegna del veicolo"},
+            {txtOreRic, false, "l'ora della riconsegna del veicolo"},
+            {txtMinutiRic, false, "i minuti dell'ora della riconsegna del veicolo"},
+            {txtOreRic, true, "l'ora della riconsegna del veicolo"},
+            {txtMinutiRic, true, "i minuti dell'ora della riconsegna del veicolo"},
+            {txtVeicolo, false, "il tipo di veicolo"},
+            {txtMarca, false, "la marca del veicolo"},
+            {txtModello, false, "il modello del veicolo"},
+            {txtTarga, false, "il numero di targa del veicolo"},
+            {txtCliente, false, "il nome del cliente"},
+        }))
+        return false;
     lblOraRit->setText(Trim(txtOreRit->currentText()) + u':' + Trim(txtMinutiRit->currentText()));
     lblOraRic->setText(Trim(txtOreRic->currentText()) + u':' + Trim(txtMinutiRic->currentText()));
 
     // Each date: a month of the table and a day the month has.
-    struct Data { QComboBox *giorno, *mese; QLabel *anno, *data; };
-    for (const Data &d : {Data{txtGiornoRit, txtMeseRit, lblAnnoRit, lblDataRit},
-                          Data{txtGiornoRic, txtMeseRic, lblAnnoRic, lblDataRic}}) {
-        const QString mese = cifreMese(d.mese->currentText());
-        if (mese.isEmpty()) {
-            Avviso(QStringLiteral("Attenzione: selezionare il mese dal menu a cascata.\n\r\n\r") + kDataValida,
-                   TMsgDlgType::mtWarning);
-            d.mese->setFocus();
-            return false;
-        }
-        d.data->setText(Trim(d.giorno->currentText()) + u'/' + mese + u'/' + Trim(d.anno->text()));
-        if (!DataValida(d.data->text())) {
-            ShowMessage(QStringLiteral("Attenzione: la data ") + Trim(d.data->text()) + QStringLiteral(" non esiste.\n\r\n\r")
-                        + kDataValida);
-            d.giorno->setFocus();
-            return false;
-        }
-    }
+    if (!CostruisciData(txtGiornoRit, txtMeseRit, lblAnnoRit, lblDataRit)
+        || !CostruisciData(txtGiornoRic, txtMeseRic, lblAnnoRic, lblDataRic))
+        return false;
     QDate ritiro, rientro;
     TestoInData(lblDataRit->text(), ritiro);
     TestoInData(lblDataRic->text(), rientro);

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/Date.h"
 #include "common/Layout.h"
 #include "common/Record.h"
 #include "common/RegistroForm.h"
@@ -91,6 +92,3 @@ protected:
 };
 
 extern TfrmPrenotazioni *frmPrenotazioni;
-
-// The Italian month names, January first.
-const QStringList &NomiMesi();

@@ -2,19 +2,21 @@
 #include "bookings/AnnoAperto.h"
 #include "bookings/ExpPrenotazioni.h"
 #include "common/Archive.h"
+#include "common/Date.h"
 #include "common/Artwork.h"
+#include "common/Attesa.h"
+#include "common/TestoVeloce.h"
 #include "common/ListaSchede.h"
 #include "common/Registro.h"
 #include "common/Testo.h"
 #include "shell/Guida.h"
 
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <algorithm>
 
 namespace {
-
-constexpr int kChiave = 19;
 
 std::vector<ColonnaEsportazione> colonne()
 {
@@ -40,10 +42,6 @@ QString ChiavePartenza(const TRecPrenotazione &r)
 TRiepilogoPren::TRiepilogoPren(const QString &caption, QWidget *owner)
     : TEsportazioneExcel(definizione(caption), owner)
 {
-    for (const auto &c : colonne()) {
-        m_campi.push_back(c.campi.isEmpty() ? nullptr : &Campo<TRecPrenotazione>(c.campi.front()));
-        m_modificabili.push_back(c.modificabile);
-    }
     SetClientSize(953, 620);
     panContainer->setFixedSize(928, 593);
     grdRecords->setFixedSize(912, 469);
@@ -57,55 +55,9 @@ QString TRiepilogoPren::PercorsoArchivio() const { return ArchivioPrenotazioniAp
 TRiepilogoPren::Esito TRiepilogoPren::Riempi(const std::function<bool(const TRecPrenotazione &)> &accetta)
 {
     const QString anno = LowerAZ(AnnoPrenotazioniAperto());
-    std::vector<QStringList> righe;
-    int letti = 0;
-    try {
-        ScorriArchivio<TRecPrenotazione>(PercorsoArchivio(), [&](const TRecPrenotazione &r, int numero) {
-            letti = numero;
-            if (!accetta(r) || LowerAZ(Trim(r.AnnoRit)) != anno)
-                return;
-            QStringList riga;
-            riga.reserve(qsizetype(m_campi.size()) + 1);
-            riga << QString::number(righe.size() + 1);
-            for (const FieldInfo *f : m_campi)
-                riga << (f ? Trim(f->get(&r)) : ChiavePartenza(r));
-            righe.push_back(std::move(riga));
-        });
-    } catch (const EInOutError &) {
-        // A summary missing bookings must not pass for the period: show none.
-        m_completo = false;
-        grdRecords->setRowCount(0);
-        MessageDlg(ErroreArchivio(), TMsgDlgType::mtError, mbOK);
-        return Esito::Errore;
-    }
-    m_completo = true;
-    // Sorted before the grid is filled: the order of OrdinaGriglia by the key,
-    // equal keys in archive order, without rewriting every cell afterwards.
-    std::stable_sort(righe.begin(), righe.end(), [](const QStringList &a, const QStringList &b) {
-        return ConfrontaRighe(a[kChiave], b[kChiave]) < 0;
-    });
-    grdRecords->setUpdatesEnabled(false);
-    grdRecords->setRowCount(0);
-    grdRecords->setRowCount(int(righe.size()));
-    for (int r = 0; r < int(righe.size()); ++r)
-        for (int c = 0; c <= kChiave; ++c) {
-            auto *it = new QTableWidgetItem(righe[size_t(r)][c]);
-            if (c == 0 || !m_modificabili[size_t(c - 1)])
-                it->setFlags(it->flags() & ~Qt::ItemIsEditable);
-            grdRecords->setItem(r, c, it);
-        }
-    grdRecords->setUpdatesEnabled(true);
-    return letti == 0 ? Esito::ArchivioVuoto : Esito::Elencate;
-}
-
-// The export refuses a grid that misses bookings.
-void TRiepilogoPren::cmdEsportaClick()
-{
-    if (!m_completo) {
-        MessageDlg(ErroreArchivio(), TMsgDlgType::mtError, mbOK);
-        return;
-    }
-    TEsportazioneExcel::cmdEsportaClick();
+    return RiempiSelezioneSe<TRecPrenotazione>(
+        [&](const TRecPrenotazione &r) { return accetta(r) && LowerAZ(Trim(r.AnnoRit)) == anno; },
+        [](const TRecPrenotazione &r) { return ChiavePartenza(r); });
 }
 
 void TRiepilogoPren::cmdGuidaClick()

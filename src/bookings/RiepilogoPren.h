@@ -20,27 +20,19 @@ class TRiepilogoPren : public TEsportazioneExcel {
     Q_OBJECT
 public:
     // True when the grid holds every booking of the period (false after a failed reading).
-    bool Completo() const { return m_completo; }
+    bool Completo() const { return GrigliaCompleta(); }
 
 public Q_SLOTS:
-    // A grid that misses bookings is never exported.
-    void cmdEsportaClick() override;
     void cmdGuidaClick() override;
 
 protected:
     TRiepilogoPren(const QString &caption, QWidget *owner);
 
-    enum class Esito { Elencate, ArchivioVuoto, Errore };
     // Lists the bookings of the open year for which accetta holds, numbered in
     // archive order, then sorts them by pick-up. On a failure the grid is left
     // empty and the error shown.
     Esito Riempi(const std::function<bool(const TRecPrenotazione &)> &accetta);
     QString PercorsoArchivio() const override;
-
-private:
-    std::vector<const FieldInfo *> m_campi;
-    std::vector<bool> m_modificabili;
-    bool m_completo = true;
 };
 
 // The monthly and daily summaries: the period is chosen on panAnno, which lies

@@ -1,5 +1,6 @@
 #include "bookings/TrovaPrenotazioni.h"
 #include "bookings/AnnoAperto.h"
+#include "common/RigaLista.h"
 #include "common/Messaggi.h"
 
 TfrmTrovaPrenotazioni *frmTrovaPrenotazioni = nullptr;
@@ -7,11 +8,16 @@ TfrmTrovaPrenotazioni *frmTrovaPrenotazioni = nullptr;
 QString RigaElencoPrenotazioni(const TRecPrenotazione &r)
 {
     // Make and model are joined before padding, as typed: an empty make leaves a blank in front.
-    const QString veicolo = Trim(r.Marca) + u' ' + Trim(r.Modello);
-    return Sinistra(veicolo + QString(26, u' '), 26) + QStringLiteral("  Targa: ") + Colonna(r.Targa, 12)
-           + QStringLiteral("  ") + Colonna(r.Cliente, 25) + QStringLiteral("  Tel. ") + Colonna(r.Recapito, 15)
-           + QStringLiteral("  Da: ") + Colonna(r.DataRit, 10) + QStringLiteral("  Ore: ") + Colonna(r.OraRit, 5)
-           + QStringLiteral("  A: ") + Trim(r.DataRic) + QStringLiteral("  Ore: ") + Colonna(r.OraRic, 5);
+    RigaLista l;
+    l.Inizio() << r.Marca << u' ' << r.Modello;
+    l.Colonna(26) << u"  Targa: ";
+    l.Colonna(r.Targa, 12) << u"  ";
+    l.Colonna(r.Cliente, 25) << u"  Tel. ";
+    l.Colonna(r.Recapito, 15) << u"  Da: ";
+    l.Colonna(r.DataRit, 10) << u"  Ore: ";
+    l.Colonna(r.OraRit, 5) << u"  A: " << r.DataRic << u"  Ore: ";
+    l.Colonna(r.OraRic, 5);
+    return std::move(l).Testo();
 }
 
 TfrmTrovaPrenotazioni::TfrmTrovaPrenotazioni(QWidget *owner)

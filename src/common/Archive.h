@@ -74,10 +74,9 @@ void ScorriArchivio(const QString &path, int recordSize,
 template <class TRec>
 void ScorriArchivio(const QString &path, const std::function<void(const TRec &record, int numero)> &ciascuno)
 {
+    // A packed record is read in place, without a copy.
     ScorriArchivio(path, int(sizeof(TRec)), [&](const char *dati, int numero) {
-        TRec r;
-        std::memcpy(static_cast<void *>(&r), dati, sizeof(TRec));
-        ciascuno(r, numero);
+        ciascuno(*reinterpret_cast<const TRec *>(dati), numero);
     });
 }
 // The same for a record type whose archive is one file.

@@ -1,11 +1,35 @@
 #include "common/Artwork.h"
 
 #include <QFont>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
+QFont FontCheEntra(const QFont &font, const QSizeF &box, int flags, const QString &text)
+{
+    QFont f = font;
+    int px = f.pixelSize() > 0 ? f.pixelSize() : QFontInfo(f).pixelSize();
+    const QRect area(0, 0, int(box.width()), int(box.height()));
+    for (; px > 6; --px) {
+        f.setPixelSize(px);
+        const QRect r = QFontMetrics(f).boundingRect(area, flags, text);
+        if (r.width() <= area.width() && r.height() <= area.height())
+            break;
+    }
+    f.setPixelSize(px);
+    return f;
+}
+
 namespace {
+
+// Draws the text in the box, shrunk until it fits.
+void drawFitted(QPainter &p, const QRectF &box, int flags, const QString &text)
+{
+    p.setFont(FontCheEntra(p.font(), box.size(), flags, text));
+    p.drawText(box, flags, text);
+}
 
 void drawGlyph(QPainter &p, Glifo g, const QRectF &r, const QColor &c)
 {
@@ -25,7 +49,7 @@ void drawGlyph(QPainter &p, Glifo g, const QRectF &r, const QColor &c)
         f.setBold(true);
         f.setPixelSize(std::max(6, int(s * size)));
         p.setFont(f);
-        p.drawText(box, Qt::AlignCenter, t);
+        drawFitted(p, box, Qt::AlignCenter, t);
     };
     switch (g) {
     case Glifo::Auto: {
@@ -162,7 +186,7 @@ QPixmap CaptionPixmap(const QString &text, const QColor &color, int width, int h
     f.setPixelSize(height / 2);
     p.setFont(f);
     p.setPen(Qt::white);
-    p.drawText(QRectF(0, 0, width, height), Qt::AlignCenter, text);
+    drawFitted(p, QRectF(4, 0, width - 8, height), Qt::AlignCenter, text);
     return pm;
 }
 
@@ -175,11 +199,12 @@ QPixmap TitlePixmap(const QString &text, int width, int height, const QColor &co
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setBold(true);
     f.setPixelSize(int(height * 0.6));
-    p.setFont(f);
+    // The relief takes 2 pixels on the right and below.
+    p.setFont(FontCheEntra(f, QSizeF(width - 2, height - 2), Qt::AlignCenter, text));
     p.setPen(color.darker(200));
-    p.drawText(QRectF(2, 2, width, height), Qt::AlignCenter, text);
+    p.drawText(QRectF(2, 2, width - 2, height - 2), Qt::AlignCenter, text);
     p.setPen(color);
-    p.drawText(QRectF(0, 0, width, height), Qt::AlignCenter, text);
+    p.drawText(QRectF(0, 0, width - 2, height - 2), Qt::AlignCenter, text);
     return pm;
 }
 
@@ -205,7 +230,7 @@ QPixmap PictureButton(const QString &text, int width, int height)
     f.setPixelSize(height / 3);
     p.setFont(f);
     p.setPen(Qt::white);
-    p.drawText(QRectF(height * 0.8, 0, width - height * 0.9, height), Qt::AlignCenter, text);
+    drawFitted(p, QRectF(height * 0.8, 8, width - height * 0.9, height - 16), Qt::AlignCenter, text);
     return pm;
 }
 
@@ -217,21 +242,35 @@ QPixmap HeadingPixmap(Glifo g, const QString &heading, const QStringList &lines,
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(0x46, 0x82, 0xB4), 2));
     p.drawRect(QRectF(1, 1, width - 2, height - 2));
-    const int icon = std::min(height - 16, 90);
+    QFont titolo(QStringLiteral("DejaVu Sans"));
+    titolo.setBold(true);
+    titolo.setPixelSize(20);
+    QFont righe(QStringLiteral("DejaVu Sans"));
+    righe.setPixelSize(12);
+    const int wrap = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    const QString testo = lines.join(u'\n');
+    const QColor blu(0x1F, 0x4E, 0x9A);
+
+    // The icon as tall as the picture, heading and lines beside it; when the
+    // lines would come out too small there, a small icon beside the heading
+    // and the lines across the whole width below.
+    int icon = std::min(height - 16, 90);
+    QRectF headingBox(icon + 20, 8, width - icon - 28, lines.isEmpty() ? height - 16 : 24);
+    QRectF linesBox(headingBox.left(), 8 + 26, headingBox.width(), height - 16 - 26);
+    if (!lines.isEmpty() && FontCheEntra(righe, linesBox.size(), wrap, testo).pixelSize() < 11) {
+        icon = 26;
+        headingBox = QRectF(icon + 16, 8, width - icon - 24, icon);
+        linesBox = QRectF(10, 8 + icon + 4, width - 20, height - 20 - icon - 4);
+    }
     drawGlyph(p, g, QRectF(8, 8, icon, icon), QColor(0x46, 0x82, 0xB4));
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setBold(true);
-    f.setPixelSize(20);
-    p.setFont(f);
-    p.setPen(QColor(0x1F, 0x4E, 0x9A));
-    const QRectF textBox(icon + 20, 8, width - icon - 28, height - 16);
-    p.drawText(textBox, Qt::AlignLeft | Qt::AlignTop, heading);
-    f.setBold(false);
-    f.setPixelSize(12);
-    p.setFont(f);
+    p.setFont(titolo);
+    p.setPen(blu);
+    drawFitted(p, headingBox, Qt::AlignLeft | (lines.isEmpty() ? Qt::AlignTop : Qt::AlignVCenter), heading);
+    if (lines.isEmpty())
+        return pm;
+    p.setFont(righe);
     p.setPen(Qt::black);
-    p.drawText(textBox.adjusted(0, 30, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-               lines.join(u'\n'));
+    drawFitted(p, linesBox, wrap, testo);
     return pm;
 }
 

@@ -1,12 +1,18 @@
 #pragma once
 // The program's own pictures, drawn in code.
 #include <QColor>
+#include <QFont>
 #include <QPixmap>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
 enum class Glifo { Auto, Persona, Cartellino, Calendario, Libro, Contratto, Chiave, Multa,
                    Documento, Xml, Domanda, Euro, Lucchetto, Pdf, Gomma, Mano };
+
+// The font at the largest pixel size, not above its own, at which the text
+// (drawn with the Qt::TextFlag / alignment flags) fits the box; never below 6.
+QFont FontCheEntra(const QFont &font, const QSizeF &box, int flags, const QString &text);
 
 // A glyph alone, white on transparent, in a square of the given size.
 QPixmap GlifoPixmap(Glifo g, int size, const QColor &color = Qt::white);

@@ -1,4 +1,7 @@
 #include "common/Cp1252.h"
+#include "common/TestoVeloce.h"
+
+#include <array>
 
 namespace {
 // 0x80..0x9F; 0 marks the five bytes without a character.
@@ -8,7 +11,24 @@ constexpr char16_t kHigh[32] = {
     0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
-int toByte(char16_t c)
+constexpr std::array<char16_t, 256> decodifica()
+{
+    std::array<char16_t, 256> t{};
+    for (int b = 0; b < 256; ++b)
+        t[b] = (b >= 0x80 && b < 0xA0 && kHigh[b - 0x80]) ? kHigh[b - 0x80] : char16_t(b);
+    return t;
+}
+constexpr std::array<char16_t, 256> kDecodifica = decodifica();
+
+inline void decodifica(char16_t *out, const char *data, qsizetype size)
+{
+    const auto *b = reinterpret_cast<const unsigned char *>(data);
+    for (qsizetype i = 0; i < size; ++i)
+        out[i] = kDecodifica[b[i]];
+}
+} // namespace
+
+int Cp1252Byte(char16_t c)
 {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
         return c;
@@ -17,37 +37,57 @@ int toByte(char16_t c)
             return 0x80 + i;
     return -1;
 }
-} // namespace
 
 QByteArray ToCp1252(const QString &text)
 {
-    QByteArray out;
-    out.reserve(text.size());
-    for (QChar ch : text) {
-        const int b = toByte(ch.unicode());
-        out.append(char(b < 0 ? '?' : b));
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char *o = out.data();
+    const auto *s = reinterpret_cast<const char16_t *>(text.utf16());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = s[i];
+        if (c < 0x80) {
+            o[i] = char(c);
+        } else {
+            int b = Cp1252Byte(c);
+            // The five bytes without a character come back as they were read.
+            if (b < 0 && c < 0xA0 && !kHigh[c - 0x80])
+                b = c;
+            o[i] = char(b < 0 ? '?' : b);
+        }
     }
     return out;
 }
 
 QString FromCp1252(const char *data, qsizetype size)
 {
-    QString out;
-    out.reserve(size);
-    for (qsizetype i = 0; i < size; ++i) {
-        const unsigned char b = static_cast<unsigned char>(data[i]);
-        if (b >= 0x80 && b < 0xA0)
-            out.append(QChar(kHigh[b - 0x80] ? kHigh[b - 0x80] : char16_t(b)));
-        else
-            out.append(QChar(char16_t(b)));
-    }
+    QString out(size, Qt::Uninitialized);
+    decodifica(reinterpret_cast<char16_t *>(out.data()), data, size);
     return out;
+}
+
+void AppendCp1252(QString &out, const char *data, qsizetype size)
+{
+    const qsizetype at = out.size();
+    out.resize(at + size);
+    decodifica(reinterpret_cast<char16_t *>(out.data()) + at, data, size);
+}
+
+void AppendCp1252Trimmed(QString &out, const char *data, qsizetype size)
+{
+    // Every byte over 32 decodes to a character over 32, and the others to themselves.
+    const auto *b = reinterpret_cast<const unsigned char *>(data);
+    qsizetype a = 0, z = size;
+    while (a < z && b[a] <= 32)
+        ++a;
+    while (z > a && b[z - 1] <= 32)
+        --z;
+    AppendCp1252(out, data + a, z - a);
 }
 
 bool FitsCp1252(const QString &text)
 {
     for (QChar ch : text)
-        if (toByte(ch.unicode()) < 0)
+        if (ch.unicode() >= 0x80 && Cp1252Byte(ch.unicode()) < 0)
             return false;
     return true;
 }

@@ -26,4 +26,24 @@ bool DataValida(const QString &text)
     return TestoInData(text, d);
 }
 
+QString CifreMese(const QString &nome)
+{
+    const QString n = Trim(LowerAZ(nome));
+    for (int i = 0; i < 12; ++i)
+        if (LowerAZ(NomiMesi()[i]) == n)
+            return QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'));
+    return {};
+}
+
 QString AnnoCorrente() { return QDate::currentDate().toString(QStringLiteral("yyyy")); }
+
+bool AnnoValido(const QString &anno) { return anno.size() == 4 && SoloCifre(anno); }
+
+const QStringList &NomiMesi()
+{
+    static const QStringList l = {QStringLiteral("Gennaio"), QStringLiteral("Febbraio"), QStringLiteral("Marzo"),
+                                  QStringLiteral("Aprile"), QStringLiteral("Maggio"), QStringLiteral("Giugno"),
+                                  QStringLiteral("Luglio"), QStringLiteral("Agosto"), QStringLiteral("Settembre"),
+                                  QStringLiteral("Ottobre"), QStringLiteral("Novembre"), QStringLiteral("Dicembre")};
+    return l;
+}

@@ -2,13 +2,19 @@
 #include "common/AppDir.h"
 #include "common/Archive.h"
 #include "common/Artwork.h"
+#include "common/Attesa.h"
+#include "common/TestoVeloce.h"
+#include "common/ListaSchede.h"
 #include "common/Testo.h"
 
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -43,30 +49,14 @@ QPixmap iconaFoglio(int size)
     return pm;
 }
 
-// Fills %1..%9 in one pass, so a value that holds "%2" stays as it is.
-QString componi(const QString &modello, const QStringList &valori)
-{
-    QString out;
-    for (qsizetype i = 0; i < modello.size(); ++i) {
-        const QChar c = modello.at(i);
-        if (c == u'%' && i + 1 < modello.size() && modello.at(i + 1) >= u'1'
-            && modello.at(i + 1) <= u'9') {
-            out += valori.value(modello.at(i + 1).unicode() - u'1');
-            ++i;
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
 } // namespace
 
 TEsportazioneExcel::TEsportazioneExcel(const DefinizioneEsportazione &definizione, QWidget *owner)
     : TForm(owner, true), m_def(definizione)
 {
+    // "%1".."%9" name the column's fields; a field never read as a pattern.
     for (const auto &col : m_def.colonne) {
-        Sorgente s;
+        std::vector<const FieldInfo *> campi;
         for (const QString &nome : col.campi) {
             const FieldInfo *trovato = nullptr;
             for (const auto &f : *m_def.record.campi)
@@ -74,13 +64,29 @@ TEsportazioneExcel::TEsportazioneExcel(const DefinizioneEsportazione &definizion
                     trovato = &f;
             if (!trovato)
                 throw std::invalid_argument("unknown record field " + nome.toStdString());
-            s.campi.push_back(trovato);
+            campi.push_back(trovato);
         }
-        s.modello = col.modello;
-        if (s.modello.isEmpty())
+        QString modello = col.modello;
+        if (modello.isEmpty())
             for (qsizetype i = 0; i < col.campi.size(); ++i)
-                s.modello += (i ? QStringLiteral(" %") : QStringLiteral("%")) + QString::number(i + 1);
-        m_sorgenti.push_back(std::move(s));
+                modello += (i ? QStringLiteral(" %") : QStringLiteral("%")) + QString::number(i + 1);
+        std::vector<Pezzo> pezzi;
+        QString testo;
+        for (qsizetype i = 0; i < modello.size(); ++i) {
+            const QChar c = modello.at(i);
+            if (c == u'%' && i + 1 < modello.size() && modello.at(i + 1) >= u'1' && modello.at(i + 1) <= u'9') {
+                const size_t k = modello.at(++i).unicode() - u'1';
+                if (!testo.isEmpty())
+                    pezzi.push_back({std::exchange(testo, QString()), nullptr});
+                if (k < campi.size())
+                    pezzi.push_back({QString(), campi[k]});
+            } else {
+                testo += c;
+            }
+        }
+        if (!testo.isEmpty())
+            pezzi.push_back({testo, nullptr});
+        m_celle.push_back(std::move(pezzi));
     }
 
     SetCaption(m_def.caption);
@@ -122,25 +128,12 @@ TEsportazioneExcel::TEsportazioneExcel(const DefinizioneEsportazione &definizion
     striscia->addWidget(cmdEsci);
     lay->addWidget(shpSfondo);
 
-    grdRecords = Named<QTableWidget>(panContainer, QStringLiteral("grdRecords"));
+    grdRecords = Named<TGriglia>(panContainer, QStringLiteral("grdRecords"));
     grdRecords->setFixedSize(821, 409);
-    grdRecords->setAlternatingRowColors(true);
-    grdRecords->verticalHeader()->setVisible(false);
-    grdRecords->verticalHeader()->setDefaultSectionSize(21);
-    grdRecords->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                                | QAbstractItemView::AnyKeyPressed);
-    grdRecords->setColumnCount(int(m_def.colonne.size()) + 1);
-    auto intestazione = [this](int c, const QString &nome, const QString &testo, int larghezza) {
-        auto *h = new QTableWidgetItem(testo);
-        h->setData(Qt::UserRole, nome);
-        grdRecords->setHorizontalHeaderItem(c, h);
-        grdRecords->setColumnWidth(c, larghezza);
-    };
-    intestazione(0, QStringLiteral("colNum"), QStringLiteral("N."), 60);
-    for (int k = 1; k <= int(m_def.colonne.size()); ++k) {
-        const auto &col = m_def.colonne[size_t(k - 1)];
-        intestazione(k, col.nome, col.intestazione, col.larghezzaGriglia);
-    }
+    std::vector<TGriglia::Colonna> colonne{{QStringLiteral("N."), QStringLiteral("colNum"), 60, false}};
+    for (const auto &col : m_def.colonne)
+        colonne.push_back({col.intestazione, col.nome, col.larghezzaGriglia, col.modificabile});
+    grdRecords->ImpostaColonne(colonne);
     grdRecords->setRowCount(10);
     lay->addWidget(grdRecords, 0, Qt::AlignHCenter);
 
@@ -176,23 +169,27 @@ QString TEsportazioneExcel::PercorsoArchivio() const
     return m_def.record.archivio();
 }
 
-QString TEsportazioneExcel::cella(const QByteArray &record, int k) const
-{
-    const Sorgente &s = m_sorgenti[size_t(k - 1)];
-    QStringList valori;
-    valori.reserve(qsizetype(s.campi.size()));
-    for (const FieldInfo *f : s.campi)
-        valori << Trim(f->get(record.constData()));
-    if (valori.size() == 1 && s.modello == QLatin1String("%1"))
-        return valori.front();
-    return componi(s.modello, valori);
-}
-
 void TEsportazioneExcel::FormShow()
 {
-    std::vector<QByteArray> records;
+    TabellaTesti righe(int(m_celle.size()) + 1);
     try {
-        records = ArchiveFile(PercorsoArchivio(), m_def.record.dimensione).ReadAll();
+        const CursoreAttesa attesa;
+        righe.Riserva(int(QFileInfo(PercorsoArchivio()).size() / m_def.record.dimensione));
+        ScorriArchivio(PercorsoArchivio(), m_def.record.dimensione, [&](const char *record, int numero) {
+            QString &t = righe.Testo();
+            t += QString::number(numero);
+            righe.FineCella();
+            for (const auto &pezzi : m_celle) {
+                for (const Pezzo &p : pezzi) {
+                    if (p.campo)
+                        AggiungiCampo(t, *p.campo, record);
+                    else
+                        t += p.testo;
+                }
+                righe.FineCella();
+            }
+            righe.FineRiga();
+        });
     } catch (const EInOutError &) {
         // A grid missing records must not pass for the archive: show none.
         m_completa = false;
@@ -201,26 +198,56 @@ void TEsportazioneExcel::FormShow()
         return;
     }
     m_completa = true;
-    riempi(records);
+    grdRecords->Imposta(std::move(righe));
 }
 
-void TEsportazioneExcel::riempi(const std::vector<QByteArray> &records)
+TEsportazioneExcel::Esito TEsportazioneExcel::RiempiSelezione(const std::function<bool(const char *)> &accetta,
+                                                              const std::function<QString(const char *)> &chiave)
 {
-    const int colonne = int(m_def.colonne.size());
-    grdRecords->setUpdatesEnabled(false);
-    grdRecords->setRowCount(int(records.size()));
-    for (int r = 0; r < int(records.size()); ++r) {
-        auto *num = new QTableWidgetItem(QString::number(r + 1));
-        num->setFlags(num->flags() & ~Qt::ItemIsEditable);
-        grdRecords->setItem(r, 0, num);
-        for (int k = 1; k <= colonne; ++k) {
-            auto *it = new QTableWidgetItem(cella(records[size_t(r)], k));
-            if (!m_def.colonne[size_t(k - 1)].modificabile)
-                it->setFlags(it->flags() & ~Qt::ItemIsEditable);
-            grdRecords->setItem(r, k, it);
-        }
+    int kChiave = 0;
+    for (int k = 1; k <= int(m_def.colonne.size()); ++k)
+        if (m_def.colonne[size_t(k - 1)].campi.isEmpty())
+            kChiave = k;
+    TabellaTesti righe(int(m_celle.size()) + 1);
+    int letti = 0;
+    try {
+        const CursoreAttesa attesa;
+        ScorriArchivio(PercorsoArchivio(), m_def.record.dimensione, [&](const char *record, int numero) {
+            letti = numero;
+            if (!accetta(record))
+                return;
+            QString &t = righe.Testo();
+            t += QString::number(righe.Righe() + 1);
+            righe.FineCella();
+            for (int k = 1; k <= int(m_celle.size()); ++k) {
+                if (k == kChiave)
+                    t += chiave(record);
+                else
+                    for (const Pezzo &p : m_celle[size_t(k - 1)]) {
+                        if (p.campo)
+                            AggiungiCampo(t, *p.campo, record);
+                        else
+                            t += p.testo;
+                    }
+                righe.FineCella();
+            }
+            righe.FineRiga();
+        });
+        // Sorted before the grid is filled: the order of OrdinaGriglia by the key,
+        // equal keys in reading order.
+        if (kChiave)
+            righe.Ordina(kChiave);
+    } catch (const EInOutError &) {
+        m_completa = false;
+        grdRecords->setRowCount(0);
+        MessageDlg(ErroreArchivio(), TMsgDlgType::mtError, mbOK);
+        return Esito::Errore;
     }
-    grdRecords->setUpdatesEnabled(true);
+    m_completa = true;
+    if (letti == 0)
+        return Esito::ArchivioVuoto;
+    grdRecords->Imposta(std::move(righe));
+    return Esito::Elencate;
 }
 
 void TEsportazioneExcel::cmdEsportaClick()

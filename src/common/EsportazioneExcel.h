@@ -3,12 +3,13 @@
 // record number, never exported), written on request to a spreadsheet file in
 // the program folder. An export declares only its archive and columns.
 #include "common/FoglioXls.h"
+#include "common/Griglia.h"
 #include "common/Layout.h"
 #include "common/Record.h"
 #include "platform/Form.h"
 
 #include <QLabel>
-#include <QTableWidget>
+#include <functional>
 #include <vector>
 
 struct ColonnaEsportazione {
@@ -17,7 +18,7 @@ struct ColonnaEsportazione {
     int larghezzaGriglia;
     int larghezzaFile;
     bool modificabile;       // editable in the grid (the archive never changes)
-    QStringList campi;       // record fields, each trimmed
+    QStringList campi;       // record fields, each trimmed; none: the sort key of a selection
     QString modello = {};    // "%1 %2" style; empty: the fields joined by one blank
 };
 
@@ -40,7 +41,7 @@ public:
     ClickLabel *cmdEsporta;
     ClickLabel *cmdGuida;
     ClickLabel *cmdEsci;
-    QTableWidget *grdRecords;
+    TGriglia *grdRecords;
     QWidget *shpInfo;
     QLabel *panInfo;
 
@@ -61,16 +62,32 @@ protected:
     // The archive read by the grid; the record type's file unless overridden.
     virtual QString PercorsoArchivio() const;
 
+    enum class Esito { Elencate, ArchivioVuoto, Errore };
+    // A selection of the archive in chronological order: the records for which
+    // accetta holds, numbered 1, 2 ... in reading order, sorted by the column
+    // without fields, which chiave fills (OrdinaGriglia; equal keys in reading
+    // order); the numbers stay with their rows. An archive without records
+    // leaves the grid as it was. A failure empties the grid, is shown, and the
+    // export is refused: a grid missing records never passes for complete.
+    Esito RiempiSelezione(const std::function<bool(const char *record)> &accetta,
+                          const std::function<QString(const char *record)> &chiave);
+    // The same on the typed record.
+    template <class TRec>
+    Esito RiempiSelezioneSe(const std::function<bool(const TRec &r)> &accetta,
+                            const std::function<QString(const TRec &r)> &chiave)
+    {
+        auto scheda = [](const char *dati) -> const TRec & { return *reinterpret_cast<const TRec *>(dati); };
+        return RiempiSelezione([&](const char *dati) { return accetta(scheda(dati)); },
+                               [&](const char *dati) { return chiave(scheda(dati)); });
+    }
+
 private:
-    struct Sorgente {
-        std::vector<const FieldInfo *> campi;
-        QString modello;
+    // A grid cell is made of pieces: a fixed text, or a record field trimmed.
+    struct Pezzo {
+        QString testo;
+        const FieldInfo *campo;
     };
     DefinizioneEsportazione m_def;
-    std::vector<Sorgente> m_sorgenti;
+    std::vector<std::vector<Pezzo>> m_celle;
     bool m_completa = true;
-
-    void riempi(const std::vector<QByteArray> &records);
-    // The text of a record's cell for grid column k (1-based), as the grid shows it.
-    QString cella(const QByteArray &record, int k) const;
 };

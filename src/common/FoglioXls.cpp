@@ -1,15 +1,17 @@
 #include "common/FoglioXls.h"
 #include "common/AppDir.h"
+#include "common/Attesa.h"
+#include "common/TestoVeloce.h"
 #include "common/Cp1252.h"
-#include "common/Testo.h"
+#include "common/Griglia.h"
 #include "platform/FileIo.h"
 #include "platform/Ui.h"
 
-#include <QTableWidget>
+#include <cstring>
 
 namespace {
 
-const QString kTesta = QStringLiteral(
+constexpr char kTesta[] = (
     "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
     "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
     "xmlns=\"http://www.w3.org/TR/REC-html40\">"
@@ -21,7 +23,7 @@ const QString kTesta = QStringLiteral(
     "<x:ExcelWorksheet>"
     "<x:Name>");
 
-const QString kDopoNome = QStringLiteral(
+constexpr char kDopoNome[] = (
     "</x:Name>"
     "<x:WorksheetOptions>"
     "<x:Selected/>"
@@ -43,97 +45,151 @@ const QString kDopoNome = QStringLiteral(
     "<body>"
     "<table x:str>");
 
-const QString kCoda = QStringLiteral("</table></body></html>");
+constexpr char kCoda[] = ("</table></body></html>");
 
 // Text format for Excel (mso-number-format) and for Calc (sdnum).
-const QString kCellaDati = QStringLiteral(
+constexpr char kCellaDati[] = (
     "<td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">");
 
-void riferimento(QString &out, uint code)
+// Writes into a reserved stretch of the buffer; at most ten bytes a character.
+char *riferimento(char *p, uint code)
 {
-    out += QStringLiteral("&#");
-    out += QString::number(code);
-    out += u';';
+    char cifre[10];
+    int n = 0;
+    do {
+        cifre[n++] = char('0' + code % 10);
+        code /= 10;
+    } while (code);
+    *p++ = '&';
+    *p++ = '#';
+    while (n)
+        *p++ = cifre[--n];
+    *p++ = ';';
+    return p;
+}
+
+char *letterale(char *p, const char *testo, size_t n)
+{
+    std::memcpy(p, testo, n);
+    return p + n;
+}
+
+// Appends the cell text escaped and encoded, in one pass.
+void cella(QByteArray &out, QStringView text)
+{
+    const qsizetype at = out.size();
+    out.resize(at + text.size() * 10);
+    char *const inizio = out.data();
+    char *p = inizio + at;
+    const char16_t *s = text.utf16();
+    const qsizetype n = text.size();
+    char16_t prima = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = s[i];
+        switch (c) {
+        case u'&': p = letterale(p, "&amp;", 5); break;
+        case u'<': p = letterale(p, "&lt;", 4); break;
+        case u'>': p = letterale(p, "&gt;", 4); break;
+        case u'"': p = letterale(p, "&quot;", 6); break;
+        case u' ':
+            if (prima == u' ')
+                p = riferimento(p, 32);
+            else
+                *p++ = ' ';
+            break;
+        default:
+            if (c < 32) {
+                p = riferimento(p, c);
+            } else if (c < 0x80) {
+                *p++ = char(c);
+            } else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(s[i + 1])) {
+                p = riferimento(p, QChar::surrogateToUcs4(c, s[i + 1]));
+                ++i;
+            } else {
+                const int b = Cp1252Byte(c);
+                if (b < 0)
+                    p = riferimento(p, c);
+                else
+                    *p++ = char(b);
+            }
+        }
+        prima = c;
+    }
+    out.resize(p - inizio);
+}
+
+template <size_t N> void aggiungi(QByteArray &out, const char (&testo)[N]) { out.append(testo, qsizetype(N - 1)); }
+
+void testa(QByteArray &out, const QString &foglio, const std::vector<ColonnaXls> &colonne)
+{
+    aggiungi(out, kTesta);
+    cella(out, foglio);
+    aggiungi(out, kDopoNome);
+    aggiungi(out, "<tr>");
+    for (const auto &c : colonne) {
+        aggiungi(out, "<td style=\"text-align: left; font-weight: bold;\" width=");
+        out.append(QByteArray::number(c.larghezza));
+        out.append('>');
+        cella(out, c.intestazione);
+        aggiungi(out, "</td>");
+    }
+    aggiungi(out, "</tr>");
+}
+
+// One row; cellaDi(k) gives the text of the k-th column (0-based).
+template <class CellaDi> void riga(QByteArray &out, qsizetype colonne, CellaDi cellaDi)
+{
+    aggiungi(out, "<tr>");
+    for (qsizetype k = 0; k < colonne; ++k) {
+        aggiungi(out, kCellaDati);
+        cella(out, TrimView(cellaDi(k)));
+        aggiungi(out, "</td>");
+    }
+    aggiungi(out, "</tr>");
 }
 
 } // namespace
 
 QString TestoCella(const QString &text)
 {
-    QString out;
-    out.reserve(text.size() + 8);
-    QChar prima;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        switch (c.unicode()) {
-        case u'&': out += QStringLiteral("&amp;"); break;
-        case u'<': out += QStringLiteral("&lt;"); break;
-        case u'>': out += QStringLiteral("&gt;"); break;
-        case u'"': out += QStringLiteral("&quot;"); break;
-        case u' ':
-            if (prima == u' ')
-                riferimento(out, 32);
-            else
-                out += c;
-            break;
-        default:
-            if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-                riferimento(out, QChar::surrogateToUcs4(c, text.at(i + 1)));
-                ++i;
-            } else if (c.unicode() < 32 || (c.unicode() >= 0x80 && !FitsCp1252(QString(c)))) {
-                riferimento(out, c.unicode());
-            } else {
-                out += c;
-            }
-        }
-        prima = c;
-    }
-    return out;
+    QByteArray out;
+    cella(out, text);
+    return FromCp1252(out);
 }
 
 QByteArray FoglioXls(const QString &foglio, const std::vector<ColonnaXls> &colonne,
                      const std::vector<QStringList> &righe)
 {
-    QString html;
-    html.reserve(2048 + qsizetype(righe.size()) * qsizetype(colonne.size()) * 100);
-    html += kTesta;
-    html += TestoCella(foglio);
-    html += kDopoNome;
-    html += QStringLiteral("<tr>");
-    for (const auto &c : colonne) {
-        html += QStringLiteral("<td style=\"text-align: left; font-weight: bold;\" width=");
-        html += QString::number(c.larghezza);
-        html += u'>';
-        html += TestoCella(c.intestazione);
-        html += QStringLiteral("</td>");
-    }
-    html += QStringLiteral("</tr>");
-    for (const QStringList &riga : righe) {
-        html += QStringLiteral("<tr>");
-        for (qsizetype k = 0; k < qsizetype(colonne.size()); ++k) {
-            html += kCellaDati;
-            html += TestoCella(Trim(riga.value(k)));
-            html += QStringLiteral("</td>");
-        }
-        html += QStringLiteral("</tr>");
-    }
-    html += kCoda;
-    // Every character left fits Windows-1252: the others became references.
-    return ToCp1252(html);
+    QByteArray out;
+    testa(out, foglio, colonne);
+    for (const QStringList &r : righe)
+        riga(out, qsizetype(colonne.size()), [&r](qsizetype k) { return k < r.size() ? QStringView(r[k]) : QStringView(); });
+    aggiungi(out, kCoda);
+    return out;
 }
 
-std::vector<QStringList> RigheGriglia(const QTableWidget *grid, int colonne)
+bool ScriviFoglioXls(const QString &percorso, const QString &foglio, const std::vector<ColonnaXls> &colonne,
+                     const TabellaTesti &righe)
 {
-    std::vector<QStringList> righe(size_t(grid->rowCount()));
-    for (int r = 0; r < grid->rowCount(); ++r) {
-        QStringList &riga = righe[size_t(r)];
-        riga.reserve(colonne);
-        for (int c = 1; c <= colonne; ++c) {
-            const QTableWidgetItem *it = grid->item(r, c);
-            riga << (it ? it->text() : QString());
+    constexpr qsizetype kBlocco = 1 << 20;
+    AtomicFileWriter file(percorso);
+    if (!file.Open())
+        return false;
+    QByteArray out;
+    out.reserve(2 * kBlocco);
+    testa(out, foglio, colonne);
+    const qsizetype n = qMin(qsizetype(colonne.size()), qsizetype(righe.Colonne() - 1));
+    for (int r = 0; r < righe.Righe(); ++r) {
+        riga(out, qsizetype(colonne.size()),
+             [&](qsizetype k) { return k < n ? righe.Cella(r, int(k + 1)) : QStringView(); });
+        if (out.size() >= kBlocco) {
+            if (!file.Write(out.constData(), out.size()))
+                return false;
+            out.resize(0);
         }
     }
-    return righe;
+    aggiungi(out, kCoda);
+    return file.Write(out.constData(), out.size()) && file.Commit();
 }
 
 QString DomandaEsportazione()
@@ -155,14 +211,18 @@ QString ErroreEsportazione()
                           "Accertarsi che il file di Excel non sia già aperto.");
 }
 
-bool EsportaGriglia(const QTableWidget *grid, const QString &nomeFile, const QString &foglio,
+bool EsportaGriglia(const TGriglia *grid, const QString &nomeFile, const QString &foglio,
                     const std::vector<ColonnaXls> &colonne)
 {
     if (MessageDlg(DomandaEsportazione(), TMsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes)
         return false;
     const QString percorso = AppDir() + nomeFile;
-    const QByteArray file = FoglioXls(foglio, colonne, RigheGriglia(grid, int(colonne.size())));
-    if (!WriteFileAtomic(percorso, file)) {
+    bool scritto;
+    {
+        const CursoreAttesa attesa;
+        scritto = ScriviFoglioXls(percorso, foglio, colonne, grid->Modello()->Tabella());
+    }
+    if (!scritto) {
         ShowMessage(ErroreEsportazione());
         return false;
     }

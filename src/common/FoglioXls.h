@@ -6,7 +6,8 @@
 #include <QStringList>
 #include <vector>
 
-class QTableWidget;
+class TGriglia;
+class TabellaTesti;
 
 struct ColonnaXls {
     QString intestazione;
@@ -24,13 +25,16 @@ QString TestoCella(const QString &text);
 QByteArray FoglioXls(const QString &foglio, const std::vector<ColonnaXls> &colonne,
                      const std::vector<QStringList> &righe);
 
-// The rows of a grid whose column 0 is the running number: columns 1..count.
-std::vector<QStringList> RigheGriglia(const QTableWidget *grid, int colonne);
+// The same file written at percorso through a temporary file, a block at a
+// time, from the rows of a grid: columns 1..colonne.size() (column 0 is the
+// running number). False when the file could not be written.
+bool ScriviFoglioXls(const QString &percorso, const QString &foglio, const std::vector<ColonnaXls> &colonne,
+                     const TabellaTesti &righe);
 
 // The export command of every grid: asks before writing, writes the file in the
 // program folder through a temporary file, reports a failure, then offers to
 // open it. True when the file was written.
-bool EsportaGriglia(const QTableWidget *grid, const QString &nomeFile, const QString &foglio,
+bool EsportaGriglia(const TGriglia *grid, const QString &nomeFile, const QString &foglio,
                     const std::vector<ColonnaXls> &colonne);
 
 // The messages of the export.

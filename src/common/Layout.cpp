@@ -69,7 +69,7 @@ ClickLabel *MakeLink(QWidget *parent, const QString &name, const QString &text)
 {
     auto *l = Named<ClickLabel>(parent, name);
     l->setText(text);
-    QFont f(QStringLiteral("Tahoma"), 14);
+    QFont f = FontPixel(QStringLiteral("Tahoma"), 14);
     f.setUnderline(true);
     l->setFont(f);
     l->setStyleSheet(QStringLiteral("color: #00008B;"));
@@ -82,10 +82,9 @@ FrameBox::FrameBox(QWidget *edit, const QString &frameName, QWidget *parent) : Q
     lay->setContentsMargins(4, 4, 4, 4);
     m_frame = new QWidget(this);
     m_frame->setObjectName(frameName);
-    m_frame->setAutoFillBackground(true);
-    QPalette p = m_frame->palette();
-    p.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0x00));
-    m_frame->setPalette(p);
+    // Its own style sheet, so that a section's background rule does not paint it white.
+    m_frame->setAttribute(Qt::WA_StyledBackground, true);
+    m_frame->setStyleSheet(QStringLiteral("background: #FFFF00; border: 1px solid #FFFFC0;"));
     m_frame->hide();
     lay->addWidget(edit);
     m_frame->lower();
@@ -126,11 +125,17 @@ QWidget *CentredPanel(QWidget *window, int width, int height)
     return panel;
 }
 
-void SetFontOf(QWidget *w, const QString &family, int pointSize, bool bold)
+QFont FontPixel(const QString &family, int pixels, bool bold)
 {
-    QFont f(family, pointSize);
+    QFont f(family);
+    f.setPixelSize(pixels);
     f.setBold(bold);
-    w->setFont(f);
+    return f;
+}
+
+void SetFontOf(QWidget *w, const QString &family, int pixels, bool bold)
+{
+    w->setFont(FontPixel(family, pixels, bold));
 }
 
 void ColoreLink(QLabel *link, bool premuto)

@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers that keep the forms alike: named controls, labelled rows,
 // section panels, picture buttons and the yellow focus frame.
+#include <QFont>
 #include <QLabel>
 #include <QPixmap>
 #include <QString>
@@ -61,7 +62,9 @@ QWidget *FieldRow(const QString &caption, QWidget *field, int captionWidth = 160
 QGroupBox *SectionPanel(QWidget *parent, const QString &title);
 // A white panel with a fixed size, centred in its window.
 QWidget *CentredPanel(QWidget *window, int width, int height);
-void SetFontOf(QWidget *w, const QString &family, int pointSize, bool bold = false);
+// A screen font: the sizes the forms give are pixels (96 to the inch), not points.
+QFont FontPixel(const QString &family, int pixels, bool bold = false);
+void SetFontOf(QWidget *w, const QString &family, int pixels, bool bold = false);
 
 // A link text is dark blue, and orange while the mouse button is held on it.
 void ColoreLink(QLabel *link, bool premuto);

@@ -2,10 +2,13 @@
 #include "common/ListaSchede.h"
 #include "common/AppDir.h"
 #include "common/Archive.h"
+#include "common/Attesa.h"
+#include "common/TestoVeloce.h"
 #include "common/Date.h"
 #include "common/Tasti.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -43,9 +46,34 @@ QWidget *Pannello(QWidget *parent, const QString &nome)
 // ---- the list ---------------------------------------------------------------
 
 ModelloElenco::ModelloElenco(QObject *parent)
-    : QAbstractListModel(parent), m_font(QStringLiteral("Courier New"), 12)
+    : QAbstractListModel(parent), m_font(FontPixel(QStringLiteral("Courier New"), 12))
 {
     m_font.setStyleHint(QFont::TypeWriter);
+}
+
+void ModelloElenco::Misura(const QString &testo)
+{
+    if (testo.size() < m_caratteri)
+        return;
+    if (testo.size() > m_caratteri) {
+        m_caratteri = testo.size();
+        m_larghezzaTesto = 0;
+    }
+    m_larghezzaTesto = std::max(m_larghezzaTesto, QFontMetrics(m_font).horizontalAdvance(testo));
+}
+
+void ModelloElenco::MisuraTutte()
+{
+    m_caratteri = 0;
+    m_larghezzaTesto = 0;
+    qsizetype massimo = 0;
+    for (const auto &v : m_voci)
+        massimo = std::max(massimo, v.testo.size());
+    const QFontMetrics fm(m_font);
+    for (const auto &v : m_voci)
+        if (v.testo.size() == massimo)
+            m_larghezzaTesto = std::max(m_larghezzaTesto, fm.horizontalAdvance(v.testo));
+    m_caratteri = massimo;
 }
 
 int ModelloElenco::rowCount(const QModelIndex &parent) const
@@ -62,9 +90,8 @@ QVariant ModelloElenco::data(const QModelIndex &index, int role) const
     case Qt::FontRole: return m_font;
     case Qt::ForegroundRole: return QColor(Qt::black);
     case Qt::SizeHintRole:
-        if (m_larghezza > 0)
-            return QSize(m_larghezza, QFontMetrics(m_font).height() + 2);
-        return {};
+        // Room for the item's text margins beside the text itself.
+        return QSize(std::max(m_larghezza, m_larghezzaTesto + 12), QFontMetrics(m_font).height() + 2);
     default: return {};
     }
 }
@@ -74,6 +101,7 @@ void ModelloElenco::Imposta(std::vector<VoceElenco> voci)
     beginResetModel();
     m_voci = std::move(voci);
     std::stable_sort(m_voci.begin(), m_voci.end(), primaDi);
+    MisuraTutte();
     endResetModel();
 }
 
@@ -81,6 +109,13 @@ int ModelloElenco::Aggiungi(VoceElenco voce)
 {
     const auto it = std::upper_bound(m_voci.begin(), m_voci.end(), voce, primaDi);
     const int row = int(it - m_voci.begin());
+    const int prima = m_larghezzaTesto;
+    Misura(voce.testo);
+    if (m_larghezzaTesto != prima) {
+        // Every item grows with the widest line.
+        Q_EMIT layoutAboutToBeChanged();
+        Q_EMIT layoutChanged();
+    }
     beginInsertRows(QModelIndex(), row, row);
     m_voci.insert(it, std::move(voce));
     endInsertRows();
@@ -91,6 +126,7 @@ void ModelloElenco::Svuota()
 {
     beginResetModel();
     m_voci.clear();
+    MisuraTutte();
     endResetModel();
 }
 
@@ -105,6 +141,7 @@ void ModelloElenco::SetFont(const QFont &font)
 {
     beginResetModel();
     m_font = font;
+    MisuraTutte();
     endResetModel();
 }
 
@@ -115,6 +152,7 @@ TElenco::TElenco(QWidget *parent) : QListView(parent), m_modello(new ModelloElen
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setTextElideMode(Qt::ElideNone);
 }
 
 QStringList TElenco::Righe() const
@@ -220,6 +258,7 @@ std::unique_ptr<TfrxReport> CreaReportElenco()
 
 void PreparaElenco(TfrxReport &report, const QString &titolo, const QStringList &righe)
 {
+    const CursoreAttesa attesa;
     report.FindObject(QStringLiteral("txtTitolo"))->text = titolo;
     TfrxObject *corpo = report.FindObject(QStringLiteral("txtRiepilogo"));
     corpo->SetLines(righe);
@@ -328,20 +367,22 @@ void TfrmElenco::FormClose() { lstRecords->Svuota(); }
 
 bool TfrmElenco::Elenca(const std::function<bool(const char *)> &accetta)
 {
-    std::vector<VoceElenco> voci;
     try {
+        const CursoreAttesa attesa;
+        std::vector<VoceElenco> voci;
+        voci.reserve(size_t(QFileInfo(PercorsoArchivio()).size() / m_record.dimensione));
         ScorriArchivio(PercorsoArchivio(), m_record.dimensione, [&](const char *record, int numero) {
             if (accetta(record))
                 voci.push_back({Riga(record), numero});
         });
+        lstRecords->Imposta(std::move(voci));
+        lstRecords->MostraBarre();
     } catch (const EInOutError &) {
         // A partial list is never shown.
         lstRecords->Svuota();
         MessageDlg(ErroreArchivio(), TMsgDlgType::mtError, mbOK);
         return false;
     }
-    lstRecords->Imposta(std::move(voci));
-    lstRecords->MostraBarre();
     return true;
 }
 
@@ -494,32 +535,38 @@ void TfrmCercaSchede::btnCercaClick()
         const FieldInfo *campo;
         QString testo;
     };
-    int conta = 0;
     std::vector<Attivo> attivi;
     for (const auto &f : m_filtri) {
         const QString testo = f.edit->text();
+        // A filter of blanks only is not in use; any other is used as typed.
         if (!Trim(testo).isEmpty())
-            ++conta;
-        // A filter of blanks is not counted, yet it scores where its field holds them.
-        if (!testo.isEmpty())
             attivi.push_back({&f.campo, LowerAZ(testo)});
     }
+    const int conta = int(attivi.size());
     lblConta->setText(QString::number(conta));
     lblAttendere->show();
     lblAttendere->repaint();
+    QString campo;
     const bool fatto = Elenca([&](const char *record) {
         int punti = 0;
-        for (const auto &a : attivi)
-            if (LowerAZ(a.campo->get(record)).contains(a.testo))
+        for (const auto &a : attivi) {
+            // One buffer for every field read, turned to lower case in place.
+            campo.resize(0);
+            AggiungiTesto(campo, *a.campo, record);
+            for (QChar &c : campo)
+                if (c >= u'A' && c <= u'Z')
+                    c = QChar(c.unicode() + 32);
+            if (campo.contains(a.testo))
                 ++punti;
+        }
         return punti >= conta;
     });
     lblAttendere->hide();
     if (!fatto)
         return;
     if (lblTrovate)
-        lblTrovate->setText(QStringLiteral("Il presente riepilogo contiene ")
-                            + QString::number(lstRecords->Count()) + QStringLiteral(" schede."));
+        lblTrovate->setText(Definita().conteggioTesto + QString::number(lstRecords->Count())
+                            + QStringLiteral(" schede."));
     panContainer->show();
     panAvvio->hide();
     txtTrova->clear();

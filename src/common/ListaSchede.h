@@ -44,18 +44,28 @@ public:
     // Inserts one line at its place in the order; returns its row.
     int Aggiungi(VoceElenco voce);
     void Svuota();
-    // Width of every item in pixels (0 = as wide as its text).
+    // Least width of every item in pixels; an item is never narrower than the
+    // longest line, so no line is cut.
     void SetLarghezza(int pixels);
     void SetFont(const QFont &font);
+    // Width in pixels of the widest line.
+    int LarghezzaTesto() const { return m_larghezzaTesto; }
 
 private:
+    // Takes a line's width into account (lines are fixed-pitch, so only the
+    // lines with the most characters are measured).
+    void Misura(const QString &testo);
+    void MisuraTutte();
+
     std::vector<VoceElenco> m_voci;
     QFont m_font;
     int m_larghezza = 0;
+    qsizetype m_caratteri = 0;
+    int m_larghezzaTesto = 0;
 };
 
 // The list box of the list dialogs (lstRecords): one line per record, in
-// "Courier New" 12 black, sorted.
+// "Courier New" 12 px black, sorted, never elided.
 class TElenco : public QListView {
     Q_OBJECT
 public:
@@ -70,7 +80,7 @@ public:
     void SetItemIndex(int i);
     void Imposta(std::vector<VoceElenco> voci);
     void Svuota();
-    // Items 1600 wide, scroll bars shown: long lines scroll sideways.
+    // Items at least 1600 wide, scroll bars shown: long lines scroll sideways.
     void MostraBarre();
     ModelloElenco *Modello() const { return m_modello; }
 
@@ -104,6 +114,8 @@ struct DefinizioneElenco {
     QString caption;
     QString titoloStampa;  // title of the printed list
     bool conteggio;        // the result panel shows lblTrovate
+    // How lblTrovate begins, before the number of lines.
+    QString conteggioTesto = QStringLiteral("Il presente riepilogo contiene ");
 };
 
 // A dialog that lists records of one archive and hands the double-clicked one
@@ -145,6 +157,7 @@ protected:
     bool Elenca(const std::function<bool(const char *record)> &accetta);
     // Where the two panels stand, one over the other.
     QGridLayout *Pannelli() const { return m_pannelli; }
+    const DefinizioneElenco &Definita() const { return m_def; }
 
 private:
     DefinizioneElenco m_def;

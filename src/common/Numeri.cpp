@@ -3,19 +3,21 @@
 
 #include <QLineEdit>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
-double Arrotonda(long double x, int n)
+double Arrotonda(double x, int n)
 {
+    // Mirroring half up gives the nearest value for a negative x, ties away from zero.
     if (x < 0)
         return -Arrotonda(-x, n);
     long double p = 1;
     for (int i = 0; i < n; ++i)
         p *= 10;
-    return double(std::trunc(x * p + 0.5L) / p);
+    return double(std::trunc(static_cast<long double>(x) * p + 0.5L) / p);
 }
 
-bool TestoInNumero(const QString &text, long double &value)
+bool TestoInNumero(const QString &text, double &value)
 {
     const QString t = text.trimmed();
     if (t.isEmpty())
@@ -49,15 +51,18 @@ bool TestoInNumero(const QString &text, long double &value)
     const double v = c.toDouble(&ok);
     if (!ok || !std::isfinite(v))
         return false;
-    value = std::strtold(c.toLatin1().constData(), nullptr);
+    value = v;
     return true;
 }
 
-QString NumeroInTesto(long double value)
+QString NumeroInTesto(double value)
 {
     if (value == 0)
         return QStringLiteral("0");
-    QString s = QString::number(double(value), 'g', 15);
+    // Fixed notation up to 15 digits; Qt's 'g' would write 100000 as 1e+05.
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15g", double(value));
+    QString s = QString::fromLatin1(buf);
     s.replace(u'.', u',');
     return s;
 }
@@ -67,7 +72,7 @@ QString NormalizzaImporto(const QString &text, int decimals, const QString &empt
     const QString t = Trim(text);
     if (t.isEmpty())
         return emptyText;
-    long double v;
+    double v;
     if (!TestoInNumero(t, v))
         return QStringLiteral("0,00");
     QString s = NumeroInTesto(Arrotonda(v, decimals));
@@ -80,7 +85,7 @@ QString NormalizzaImporto(const QString &text, int decimals, const QString &empt
 
 QString NormalizzaQuantita(const QString &text, const QString &errorText)
 {
-    long double v;
+    double v;
     if (Trim(text) == QStringLiteral(",") || !TestoInNumero(text, v))
         return errorText;
     return NumeroInTesto(Arrotonda(v, 4));
@@ -91,13 +96,13 @@ QString NormalizzaIntero(const QString &text, const QString &def)
     const QString t = Trim(text);
     if (t.isEmpty() || t.startsWith(u',') || t.endsWith(u','))
         return def;
-    long double v;
+    double v;
     if (!TestoInNumero(t, v))
         return def;
     return NumeroInTesto(Arrotonda(v, 0));
 }
 
-QString FormatoImporto(long double value, int decimals)
+QString FormatoImporto(double value, int decimals)
 {
     QString s = QString::number(Arrotonda(value, decimals), 'f', decimals);
     s.replace(u'.', u',');

@@ -3,14 +3,16 @@
 
 class QLineEdit;
 
-// Rounds to n decimals: half up for values not negative; a negative value goes
-// to the nearest n-decimal value, an exact half away from zero.
-double Arrotonda(long double x, int n);
-// Reads a number written with a decimal comma (no thousands separator); blanks
-// around it allowed. False on anything else.
-bool TestoInNumero(const QString &text, long double &value);
+// Rounds the double x to n decimals, working in extended precision: half up for
+// values not negative; a negative value goes to the nearest n-decimal value, an
+// exact half away from zero. x is a double, never more precise: 2,675 is held
+// as 2,67499.. and gives 2,67.
+double Arrotonda(double x, int n);
+// Reads a number written with a decimal comma (no thousands separator) into the
+// double nearest to it; blanks around it allowed. False on anything else.
+bool TestoInNumero(const QString &text, double &value);
 // The shortest general form of a number (up to 15 significant digits), comma.
-QString NumeroInTesto(long double value);
+QString NumeroInTesto(double value);
 // An amount field left: see the program's amount rules; emptyText for "".
 QString NormalizzaImporto(const QString &text, int decimals, const QString &emptyText);
 void NormalizzaImporto(QLineEdit *field, int decimals, const QString &emptyText);
@@ -21,4 +23,4 @@ void NormalizzaQuantita(QLineEdit *field, const QString &errorText);
 QString NormalizzaIntero(const QString &text, const QString &def);
 void NormalizzaIntero(QLineEdit *field, const QString &def);
 // An amount with exactly n decimals ("12,50").
-QString FormatoImporto(long double value, int decimals = 2);
+QString FormatoImporto(double value, int decimals = 2);

@@ -2,13 +2,22 @@
 #include "common/AppDir.h"
 #include "common/Testo.h"
 
-#include <QCheckBox>
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <stdexcept>
+
+QString ArrayControlName(const char *pattern, int n)
+{
+    const QString p = QString::fromLatin1(pattern);
+    if (p.contains(u'|'))
+        return p.split(u'|').value(n - 1);
+    return p.isEmpty() ? QString() : p.arg(n, 2, 10, QLatin1Char('0'));
+}
 
 QString FlagSiNo(bool on) { return on ? QStringLiteral("Sì") : QStringLiteral("No"); }
 
@@ -19,8 +28,25 @@ QString ControlText(const QWidget *c)
     if (auto *l = qobject_cast<const QLabel *>(c)) return l->text();
     if (auto *m = qobject_cast<const QPlainTextEdit *>(c)) return m->toPlainText();
     if (auto *t = qobject_cast<const QTextEdit *>(c)) return t->toPlainText();
-    if (auto *k = qobject_cast<const QCheckBox *>(c)) return FlagSiNo(k->isChecked());
+    if (auto *k = qobject_cast<const QAbstractButton *>(c); k && k->isCheckable()) return FlagSiNo(k->isChecked());
     return {};
+}
+
+void SetChecked(QAbstractButton *button, bool on)
+{
+    if (on || !button->isChecked())
+        return button->setChecked(on);
+    // The checked button of an exclusive group cannot be unchecked as it is.
+    QButtonGroup *group = button->group();
+    const bool groupExclusive = group && group->exclusive();
+    const bool autoExclusive = button->autoExclusive();
+    if (groupExclusive)
+        group->setExclusive(false);
+    button->setAutoExclusive(false);
+    button->setChecked(false);
+    button->setAutoExclusive(autoExclusive);
+    if (groupExclusive)
+        group->setExclusive(true);
 }
 
 void SetControlText(QWidget *c, const QString &text)
@@ -33,7 +59,8 @@ void SetControlText(QWidget *c, const QString &text)
     else if (auto *l = qobject_cast<QLabel *>(c)) l->setText(text);
     else if (auto *m = qobject_cast<QPlainTextEdit *>(c)) m->setPlainText(text);
     else if (auto *t = qobject_cast<QTextEdit *>(c)) t->setPlainText(text);
-    else if (auto *k = qobject_cast<QCheckBox *>(c)) k->setChecked(Trim(text) == FlagSiNo(true));
+    else if (auto *k = qobject_cast<QAbstractButton *>(c); k && k->isCheckable())
+        SetChecked(k, Trim(text) == FlagSiNo(true));
 }
 
 QWidget *Control(QWidget *form, const QString &name)
@@ -72,8 +99,9 @@ void FormToRecord(QWidget *form, const FieldList &fields, void *record)
             continue;
         const QWidget *c = Control(form, f.control);
         if (f.kind == FieldKind::Flag) {
-            auto *k = qobject_cast<const QCheckBox *>(c);
-            f.ref(record).set(FlagSiNo(k ? k->isChecked() : Trim(ControlText(c)) == FlagSiNo(true)));
+            auto *k = qobject_cast<const QAbstractButton *>(c);
+            f.ref(record).set(FlagSiNo(k && k->isCheckable() ? k->isChecked()
+                                                             : Trim(ControlText(c)) == FlagSiNo(true)));
         } else {
             f.ref(record).set(Trim(ControlText(c)));
         }

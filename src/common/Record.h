@@ -4,6 +4,7 @@
 //     FIELD(Cognome, 50, "txtCognome")      text of capacity 50, bound to txtCognome
 //     FLAG(Ricontattare, "chkRicontattare") "Sì"/"No" flag bound to a check box
 //     ARRAY(File, 3, 250, "lblFile%1")      three fields, bound to lblFile01..lblFile03
+//     ARRAY(Rif, 2, 100, "RepA|RepB")       controls named one by one, "|" between them
 // DECLARE_RECORD(TRecX, TRECX_FIELDS, size, archive) gives the packed struct with
 // its size check and its archive, either ARCHIVIO("Clienti.pro") (one file beside
 // the program: TRecX::Archivio()) or ARCHIVIO_ANNUALE(".car") (one file a year:
@@ -35,6 +36,10 @@ struct FieldInfo {
 };
 
 using FieldList = std::vector<FieldInfo>;
+
+// The control of element n (1-based) of an array: "%1" in the pattern becomes
+// the two-digit n; a pattern with "|" lists the names. Empty for no control.
+QString ArrayControlName(const char *pattern, int n);
 
 #define TRIV_MEMBER_FIELD(name, cap, ctl) ShortString<cap> name;
 #define TRIV_MEMBER_FLAG(name, ctl) ShortString<2> name;
@@ -70,10 +75,7 @@ QString PercorsoInAppDir(const QString &fileName);
     for (int i = 0; i < count; ++i)                                                        \
         v.push_back({QStringLiteral(#name "[%1]").arg(i + 1),                              \
                      offsetof(RecordType, name) + std::size_t(i) * (cap + 1), cap,          \
-                     FieldKind::Text,                                                      \
-                     QString(pattern).isEmpty()                                            \
-                         ? QString()                                                       \
-                         : QString(pattern).arg(i + 1, 2, 10, QLatin1Char('0'))});
+                     FieldKind::Text, ArrayControlName(pattern, i + 1)});
 
 #define DEFINE_RECORD_FIELDS(Type, LIST)                                                   \
     const FieldList &Type::Fields()                                                        \
@@ -125,5 +127,9 @@ template <class T> void ApplyCapacities(QWidget *form) { ApplyCapacities(form, T
 // The text of an edit, combo edit, label, memo or check box ("Sì"/"No").
 QString ControlText(const QWidget *control);
 void SetControlText(QWidget *control, const QString &text);
+// Ticks or unticks a check box or radio button from code; a radio button of
+// an exclusive group can be unticked too (the group then has none ticked).
+class QAbstractButton;
+void SetChecked(QAbstractButton *button, bool on);
 // The named control of a form; throws when there is none.
 QWidget *Control(QWidget *form, const QString &name);

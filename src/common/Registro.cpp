@@ -1,8 +1,12 @@
 #include "common/Registro.h"
+#include "common/ImportoTroppoLungo.h"
 #include "common/Archive.h"
 #include "common/Testo.h"
 
+#include "common/Date.h"
 #include "common/Numeri.h"
+
+#include <QComboBox>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -179,16 +183,54 @@ bool CampiRichiesti(const std::vector<std::pair<QWidget *, QString>> &campi)
     return true;
 }
 
+bool ControlliSalvataggio(std::initializer_list<ControlloCampo> controlli)
+{
+    for (const auto &c : controlli) {
+        const QString t = Trim(ControlText(c.campo));
+        if (c.dueCifre ? t.size() < 2 : t.isEmpty()) {
+            AvvisoCampoRichiesto(c.campo, QString::fromUtf8(c.cosa)
+                                              + (c.dueCifre ? QStringLiteral(" usando due cifre.") : QStringLiteral(".")));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CostruisciData(QComboBox *giorno, QComboBox *mese, const QLabel *anno, QLabel *data)
+{
+    const QString valida = QStringLiteral("Per poter salvare la scheda è necessario indicare una data valida.");
+    const QString cifre = CifreMese(mese->currentText());
+    if (cifre.isEmpty()) {
+        Avviso(QStringLiteral("Attenzione: selezionare il mese dal menu a cascata.\n\r\n\r") + valida,
+               TMsgDlgType::mtWarning);
+        mese->setFocus();
+        return false;
+    }
+    data->setText(Trim(giorno->currentText()) + u'/' + cifre + u'/' + Trim(anno->text()));
+    if (!DataValida(data->text())) {
+        ShowMessage(QStringLiteral("Attenzione: la data ") + Trim(data->text()) + QStringLiteral(" non esiste.\n\r\n\r")
+                    + valida);
+        giorno->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void AvvisoImportoTroppoLungo(QLineEdit *edit, const QString &nome)
+{
+    Avviso(QStringLiteral("Attenzione: l'importo indicato nel campo \"") + nome
+               + QStringLiteral("\" è troppo lungo per essere registrato; indicare un importo di al "
+                                "massimo %1 caratteri.").arg(edit->maxLength()),
+           TMsgDlgType::mtWarning);
+    edit->setFocus();
+}
+
 bool ImportiCheStanno(std::initializer_list<std::pair<QLineEdit *, QString>> importi, int decimali)
 {
     for (const auto &[edit, nome] : importi) {
         const QString t = NormalizzaImporto(edit->text(), decimali, QStringLiteral("0,00"));
         if (t.size() > edit->maxLength()) {
-            Avviso(QStringLiteral("Attenzione: l'importo indicato nel campo \"") + nome
-                       + QStringLiteral("\" è troppo lungo per essere registrato; indicare un importo di al "
-                                        "massimo %1 caratteri.").arg(edit->maxLength()),
-                   TMsgDlgType::mtWarning);
-            edit->setFocus();
+            AvvisoImportoTroppoLungo(edit, nome);
             return false;
         }
         edit->setText(t);

@@ -61,6 +61,23 @@ bool ImportiCheStanno(std::initializer_list<std::pair<QLineEdit *, QString>> imp
 bool CampiRichiesti(const std::vector<std::pair<QWidget *, QString>> &campi);
 void AvvisoCampoRichiesto(QWidget *campo, const QString &cosa);
 
+// One check of a save: the field is empty or, with dueCifre, shorter than two
+// characters. cosa completes "... è necessario indicare ".
+struct ControlloCampo {
+    QWidget *campo;
+    bool dueCifre;
+    const char *cosa;
+};
+// The checks in order: the first that fails gives its warning (" usando due
+// cifre." after a two-digit check) and the focus; false then.
+bool ControlliSalvataggio(std::initializer_list<ControlloCampo> controlli);
+
+// The date of a card from its day and month combos and its year label: the
+// month must be one of the list, the day one the month has. data gets
+// "dd/mm/yyyy"; a failure is shown, the focus goes to the field and false comes back.
+class QComboBox;
+bool CostruisciData(QComboBox *giorno, QComboBox *mese, const QLabel *anno, QLabel *data);
+
 // A notice as the register forms show it: OK and Cancel, the answer ignored.
 void Avviso(const QString &text, TMsgDlgType kind);
 void AvvisoArchivioVuoto();

@@ -4,6 +4,7 @@
 #include "common/Testo.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -72,7 +73,7 @@ void SvuotaCombo(QComboBox *combo)
     combo->setEditText(QString());
 }
 
-void SoloDaLista(QComboBox *combo)
+void SoloDaLista(QComboBox *combo, bool svuotaFuoriLista)
 {
     OnKeyDown(combo, [combo](int &key, QChar &ch, Qt::KeyboardModifiers) {
         if (IsEnter(key) || key == Qt::Key_Left || key == Qt::Key_Right)
@@ -82,11 +83,29 @@ void SoloDaLista(QComboBox *combo)
         key = 0;
         ch = QChar();
     });
+    if (!svuotaFuoriLista)
+        return OnFocus(combo, [combo] { DeselezionaCombo(combo); }, nullptr);
     OnFocus(combo, [combo] { DeselezionaCombo(combo); },
             [combo] {
                 if (combo->findText(Trim(combo->currentText()), Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
                     combo->setEditText(QString());
             });
+}
+
+QComboBox *ComboDaLista(QWidget *parent, const QString &name, const QStringList &items, int maxLength)
+{
+    auto *c = ComboModificabile(parent, name, items);
+    c->lineEdit()->setMaxLength(maxLength);
+    SoloDaLista(c);
+    return c;
+}
+
+QStringList NumeriDueCifre(int from, int to)
+{
+    QStringList l;
+    for (int i = from; i <= to; ++i)
+        l << QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+    return l;
 }
 
 const QStringList &TipiVeicolo()

@@ -27,8 +27,13 @@ void DeselezionaCombo(QComboBox *combo);
 void SvuotaCombo(QComboBox *combo);
 
 // A combo edit whose value comes only from its list: nothing can be typed,
-// Backspace and Delete empty it, and a text that is not an item goes on leaving.
-void SoloDaLista(QComboBox *combo);
+// Backspace and Delete empty it, and a text that is not an item goes on
+// leaving, unless the combo keeps what it was given (a stored value).
+void SoloDaLista(QComboBox *combo, bool svuotaFuoriLista = true);
+// A list-only combo edit (SoloDaLista) of the given items, typing limited to maxLength.
+QComboBox *ComboDaLista(QWidget *parent, const QString &name, const QStringList &items, int maxLength);
+// "01", "02" ... : the numbers from..to in two digits (days, hours, minutes).
+QStringList NumeriDueCifre(int from, int to);
 
 // The lists the vehicle fields offer.
 const QStringList &TipiVeicolo();

@@ -3,7 +3,9 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QWidget>
 
 namespace {
@@ -26,6 +28,19 @@ public:
     std::vector<KeyHandler> down;
     std::vector<std::function<void()>> up, enter, exit;
 
+    // Runs the key-down handlers; true when one swallowed the key.
+    bool keyDown(QKeyEvent *k)
+    {
+        int key = k->key();
+        QChar ch = k->text().isEmpty() ? QChar() : k->text().at(0);
+        for (auto &h : down) {
+            h(key, ch, k->modifiers());
+            if (key == 0 && ch.isNull())
+                return true;
+        }
+        return false;
+    }
+
     bool eventFilter(QObject *, QEvent *e) override
     {
         switch (e->type()) {
@@ -33,14 +48,7 @@ public:
             auto *k = static_cast<QKeyEvent *>(e);
             if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || down.empty())
                 return false;
-            int key = k->key();
-            QChar ch = k->text().isEmpty() ? QChar() : k->text().at(0);
-            for (auto &h : down) {
-                h(key, ch, k->modifiers());
-                if (key == 0 && ch.isNull())
-                    return true;
-            }
-            return false;
+            return keyDown(k);
         }
         case QEvent::KeyRelease:
             for (auto &h : up) h();
@@ -57,20 +65,51 @@ public:
     }
 };
 
+const QString kNomeFiltro = QStringLiteral("__filtroTasti");
+
 KeyFilter *filterOf(QWidget *w)
 {
-    static const QString name = QStringLiteral("__filtroTasti");
-    if (auto *o = w->findChild<QObject *>(name, Qt::FindDirectChildrenOnly))
+    if (auto *o = w->findChild<QObject *>(kNomeFiltro, Qt::FindDirectChildrenOnly))
         return static_cast<KeyFilter *>(o);
     auto *f = new KeyFilter(w);
-    f->setObjectName(name);
+    f->setObjectName(kNomeFiltro);
     w->installEventFilter(f);
     return f;
 }
 
+// Watches every key press of the application: Enter or Return on the focused
+// push button clicks it.
+class PulsanteInvio final : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        auto *k = static_cast<QKeyEvent *>(e);
+        auto *b = qobject_cast<QPushButton *>(o);
+        if (!b || !IsEnter(k->key()) || !b->hasFocus() || !b->isEnabled() || k->isAutoRepeat())
+            return false;
+        if (auto *f = b->findChild<QObject *>(kNomeFiltro, Qt::FindDirectChildrenOnly);
+            f && static_cast<KeyFilter *>(f)->keyDown(k))
+            return true;
+        b->click();
+        return true;
+    }
+};
+
 } // namespace
 
 bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+void InvioPremePulsanti()
+{
+    static PulsanteInvio *filtro = nullptr;
+    if (filtro)
+        return;
+    filtro = new PulsanteInvio(qApp);
+    qApp->installEventFilter(filtro);
+}
 
 void FiltroCifre(int &key, QChar &ch)
 {
@@ -134,6 +173,9 @@ void InvioPoiFiltro(QWidget *edit, QWidget *next, void (*filtro)(int &, QChar &)
 
 void CatenaInvio(const std::vector<QWidget *> &chain)
 {
+    // Tab follows the same order as Enter.
+    for (std::size_t i = 0; i + 1 < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i], chain[i + 1]);
     for (std::size_t i = 0; i < chain.size(); ++i) {
         QWidget *next = chain[(i + 1) % chain.size()];
         OnKeyDown(chain[i], [next](int &key, QChar &ch, Qt::KeyboardModifiers) {

@@ -33,11 +33,15 @@ void OnFocus(QWidget *w, std::function<void()> enter, std::function<void()> exit
 // through the filter, when there is one.
 void InvioPoiFiltro(QWidget *edit, QWidget *next, void (*filtro)(int &, QChar &));
 // Enter moves the focus along the chain; the last field wraps to the first.
+// The Tab order follows the chain.
 void CatenaInvio(const std::vector<QWidget *> &chain);
 // Letters a-z become capitals while typing (codes: fiscal code, plate...).
 void MaiuscoleAZ(QLineEdit *edit);
 
 bool IsEnter(int key);
+// Enter and Return press the focused push button, in every window of the
+// program; a key-down handler of the button sees the key first.
+void InvioPremePulsanti();
 // Typing (or pasting) stops at the given length; a longer text put in by the
 // program is kept whole (unlike a maximum length, which would cut it).
 void LimiteDigitazione(QLineEdit *edit, int massimo);

@@ -1,8 +1,9 @@
 #include "common/Testo.h"
+#include "common/TestoVeloce.h"
 
 #include <algorithm>
 
-QString Trim(const QString &s)
+QStringView TrimView(QStringView s)
 {
     qsizetype a = 0, b = s.size();
     while (a < b && s[a].unicode() <= 32)
@@ -10,6 +11,12 @@ QString Trim(const QString &s)
     while (b > a && s[b - 1].unicode() <= 32)
         --b;
     return s.mid(a, b - a);
+}
+
+QString Trim(const QString &s)
+{
+    const QStringView t = TrimView(s);
+    return t.size() == s.size() ? s : t.toString();
 }
 
 QString UpperAZ(const QString &s)
@@ -55,11 +62,14 @@ QString Colonna(const QString &value, int width)
     return Sinistra(Trim(value) + QString(width, u' '), width);
 }
 
-int ConfrontaRighe(const QString &a, const QString &b)
+int ConfrontaRighe(QStringView a, QStringView b)
 {
     const qsizetype n = std::min(a.size(), b.size());
+    const char16_t *p = a.utf16(), *q = b.utf16();
     for (qsizetype i = 0; i < n; ++i) {
-        char16_t x = a[i].unicode(), y = b[i].unicode();
+        char16_t x = p[i], y = q[i];
+        if (x == y)
+            continue;
         if (x >= u'a' && x <= u'z') x -= 32;
         if (y >= u'a' && y <= u'z') y -= 32;
         if (x != y)
@@ -67,6 +77,8 @@ int ConfrontaRighe(const QString &a, const QString &b)
     }
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
+
+int ConfrontaRighe(const QString &a, const QString &b) { return ConfrontaRighe(QStringView(a), QStringView(b)); }
 
 void OrdinaRighe(QStringList &lines)
 {

@@ -1,4 +1,5 @@
 #include "customers/Clienti.h"
+#include "common/RigaLista.h"
 #include "common/Artwork.h"
 #include "common/ListaSchede.h"
 #include "common/Messaggi.h"
@@ -23,14 +24,15 @@ TfrmClienti *frmClienti = nullptr;
 
 namespace {
 
-// A fixed column of a list line: the value cut or filled with blanks.
-QString colonna(const QString &value, int width) { return Sinistra(value + QString(width, u' '), width); }
-
-QString rigaCliente(const TRecCliente &r, const QString &ultima)
+template <int N> QString rigaCliente(const TRecCliente &r, const ShortString<N> &ultima)
 {
-    return colonna(Trim(r.Cognome) + u' ' + Trim(r.Nome), 30) + QStringLiteral("  Tel. ")
-           + colonna(Trim(r.Recapito), 16) + QStringLiteral("  C.F. ") + colonna(Trim(r.CodFisc), 16)
-           + QStringLiteral("  Patente: ") + colonna(Trim(r.TipoPat), 10) + QStringLiteral("  ") + Trim(ultima);
+    RigaLista l;
+    l.Inizio() << r.Cognome << u' ' << r.Nome;
+    l.Colonna(30) << u"  Tel. ";
+    l.Colonna(r.Recapito, 16) << u"  C.F. ";
+    l.Colonna(r.CodFisc, 16) << u"  Patente: ";
+    l.Colonna(r.TipoPat, 10) << u"  " << ultima;
+    return std::move(l).Testo();
 }
 
 const QColor kBlu(0x1F, 0x4E, 0x9A);

@@ -1,5 +1,6 @@
 #include "fleet/TrovaFlotta.h"
 #include "bookings/Prenotazioni.h"
+#include "common/RigaLista.h"
 #include "common/Messaggi.h"
 #include "contracts/ContrattiNCC.h"
 #include "contracts/ContrattiNSC.h"
@@ -23,8 +24,6 @@ struct Destinazione {
 
 QString t(const QString &s) { return Trim(s); }
 QString marcaModello(const TRecAutomezzo &r) { return t(r.Marca) + u' ' + t(r.Modello); }
-// A fixed column: the value as built, cut or filled with blanks.
-QString colonna(const QString &value, int width) { return Sinistra(value + QString(width, u' '), width); }
 
 // The vehicle as the maintenance form and the booking form both take it.
 Valori veicolo(const TRecAutomezzo &r)
@@ -85,9 +84,13 @@ const std::map<QString, Destinazione> &destinazioni()
 
 QString RigaElencoAutomezzi(const TRecAutomezzo &r)
 {
-    return colonna(marcaModello(r), 30) + QStringLiteral("  Targa: ") + colonna(t(r.Targa), 12) + QStringLiteral("  ")
-           + colonna(t(r.Conducente), 25) + QStringLiteral("  Tel. ") + colonna(t(r.Recapito), 15)
-           + QStringLiteral("  ") + t(r.Note);
+    RigaLista l;
+    l.Inizio() << r.Marca << u' ' << r.Modello;
+    l.Colonna(30) << u"  Targa: ";
+    l.Colonna(r.Targa, 12) << u"  ";
+    l.Colonna(r.Conducente, 25) << u"  Tel. ";
+    l.Colonna(r.Recapito, 15) << u"  " << r.Note;
+    return std::move(l).Testo();
 }
 
 void MostraAutomezzo(const TRecAutomezzo &r, int numero)

@@ -1,60 +1,815 @@
 #include "invoices/FattureXML.h"
-#include "common/Layout.h"
+#include "common/AppDir.h"
 #include "common/CampiModulo.h"
+#include "common/Artwork.h"
+#include "common/Messaggi.h"
+#include "common/SchedaForm.h"
+#include "common/Tasti.h"
+#include "common/Testo.h"
 #include "customers/TrovaClienti.h"
 #include "fleet/TrovaFlotta.h"
-#include "common/Messaggi.h"
 #include "shell/AllegaCartella.h"
-#include "shell/Dialoghi.h"
 #include "shell/Calendario.h"
-#include "shell/ComandiDialoghi.h"
+#include "shell/Dialoghi.h"
 #include "shell/Logo.h"
-#include "common/Artwork.h"
+#include "shell/Navigazione.h"
+
+#include <QButtonGroup>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <cstring>
+#include <functional>
+
+DEFINE_RECORD_FIELDS(TRecFattura, TRECFATTURA_FIELDS)
+
+static_assert(offsetof(TRecFattura, Divisa) == 273);
+static_assert(offsetof(TRecFattura, DenominazioneCliente) == 1180);
+static_assert(offsetof(TRecFattura, Causale) == 1921);
+static_assert(offsetof(TRecFattura, Quant) == 2838);
+static_assert(offsetof(TRecFattura, DescBene) == 3288);
+static_assert(offsetof(TRecFattura, PrezzoTot) == 18438);
+static_assert(offsetof(TRecFattura, AllImponibile) == 19238);
+static_assert(offsetof(TRecFattura, RifNatura) == 19742);
+static_assert(offsetof(TRecFattura, DenominazioneDittaInXml) == 21863);
+static_assert(offsetof(TRecFattura, File) == 21884);
 
 TfrmFattureXML *frmFattureXML = nullptr;
 
-TfrmFattureXML::TfrmFattureXML(QWidget *owner)
-    : TModulo(QStringLiteral(" Ruzazeru Trivanta Pro 4.0 - Fatture Elettroniche XML"), owner)
+
+const QStringList &CodiciNatura()
 {
-    impDenominazioneCliente = PulsanteCliente(this, QStringLiteral("impDenominazioneCliente"));
-    connect(impDenominazioneCliente, &ClickLabel::clicked, this, &TfrmFattureXML::impDenominazioneClienteClick);
-    auto campo = [this](const char *caption, const char *name, QWidget *accanto = nullptr) {
-        return AggiungiCampo(this, QString::fromUtf8(caption), QString::fromLatin1(name), accanto);
-    };
-    txtDenominazioneCliente = campo("Denominazione:", "txtDenominazioneCliente", impDenominazioneCliente);
-    txtCognomeCliente = campo("Cognome:", "txtCognomeCliente");
-    txtNomeCliente = campo("Nome:", "txtNomeCliente");
-    txtIdCodiceCliente = campo("Partita IVA:", "txtIdCodiceCliente");
-    txtCodFiscCliente = campo("Codice fiscale:", "txtCodFiscCliente");
-    txtCodiceDest = campo("Codice destinatario:", "txtCodiceDest");
-    txtPecDest = campo("PEC destinatario:", "txtPecDest");
-    txtIndirizzoCliente = campo("Indirizzo:", "txtIndirizzoCliente");
-    txtComuneCliente = campo("Comune:", "txtComuneCliente");
-    txtCapCliente = campo("CAP:", "txtCapCliente");
-    txtProvCliente = campo("Provincia:", "txtProvCliente");
-    impVeicolo = PulsanteVeicolo(this, QStringLiteral("impVeicolo"));
-    connect(impVeicolo, &ClickLabel::clicked, this, &TfrmFattureXML::impVeicoloClick);
-    txtCausale = campo("Causale:", "txtCausale", impVeicolo);
-    // The shared dialogs this form opens, and the controls they write into.
-    auto *riga = RigaDialoghi(this);
-    CreaEtichetteAllegati(this, {&lblFile01, &lblFile02, &lblFile03, &lblDesc01, &lblDesc02, &lblDesc03});
-    const QPixmap calendario = GlifoPixmap(Glifo::Calendario, 22, QColor(0x1F, 0x4E, 0x9A));
-    txtData = CampoDataIn(riga, this, QStringLiteral("txtData"), Tag::fatturexml_data, true);
-    impData = ImmagineIn(riga, this, QStringLiteral("impData"), calendario, &TfrmFattureXML::impDataClick);
-    txtDataDDT = CampoDataIn(riga, this, QStringLiteral("txtDataDDT"), Tag::fatturexml_dataddt, true);
-    impDataDDT = ImmagineIn(riga, this, QStringLiteral("impDataDDT"), calendario, &TfrmFattureXML::impDataDDTClick);
-    cmdFile = ComandoIn(riga, this, QStringLiteral("cmdFile"), QStringLiteral("Allega"), &TfrmFattureXML::cmdFileClick);
-    btnLogo = ComandoIn(riga, this, QStringLiteral("btnLogo"), QStringLiteral("Logo"), &TfrmFattureXML::btnLogoClick);
+    static const QStringList codici = {
+        QStringLiteral("N1"),   QStringLiteral("N2.1"), QStringLiteral("N2.2"), QStringLiteral("N3.1"),
+        QStringLiteral("N3.2"), QStringLiteral("N3.3"), QStringLiteral("N3.4"), QStringLiteral("N3.5"),
+        QStringLiteral("N3.6"), QStringLiteral("N4"),   QStringLiteral("N5"),   QStringLiteral("N6.1"),
+        QStringLiteral("N6.2"), QStringLiteral("N6.3"), QStringLiteral("N6.4"), QStringLiteral("N6.5"),
+        QStringLiteral("N6.6"), QStringLiteral("N6.7"), QStringLiteral("N6.8"), QStringLiteral("N6.9"),
+        QStringLiteral("N7")};
+    return codici;
 }
+
+QString SuffissoNatura(const QString &codice)
+{
+    QString s = codice;
+    s.remove(u'.');
+    return s.rightJustified(4, u'0');
+}
+
+namespace {
+
+const QColor kBlu(0x1F, 0x5F, 0xBF);
+const QColor kRosso(0xC0, 0x1C, 0x28);
+
+// A check box of an exclusive pair: its click handler runs before the box
+// changes its own state, as the pair rule needs the state before the click.
+class CasellaCoppia : public QCheckBox {
+public:
+    CasellaCoppia(const QString &text, QWidget *parent) : QCheckBox(text, parent) {}
+    std::function<void()> primaDelCambio;
+
+protected:
+    void nextCheckState() override
+    {
+        if (primaDelCambio)
+            primaDelCambio();
+        QCheckBox::nextCheckState();
+    }
+};
+
+QFont carattere(int size, bool bold = false)
+{
+    QFont f(QStringLiteral("Verdana"), size);
+    f.setBold(bold);
+    return f;
+}
+
+QLineEdit *campo(QWidget *parent, const QString &name, bool readOnly = false)
+{
+    auto *e = MakeEdit(parent, name);
+    e->setFont(carattere(11));
+    e->setReadOnly(readOnly);
+    return e;
+}
+
+QLabel *didascalia(QWidget *parent, const QString &text)
+{
+    auto *l = new QLabel(text, parent);
+    l->setFont(carattere(10));
+    l->setWordWrap(true);
+    return l;
+}
+
+// A cell of a section: the caption above its input (and the buttons beside it).
+void cella(QGridLayout *grid, int row, int col, const QString &caption, QWidget *input,
+           std::initializer_list<QWidget *> accanto = {}, int span = 1)
+{
+    QWidget *parent = grid->parentWidget();
+    auto *box = new QWidget(parent);
+    auto *v = new QVBoxLayout(box);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(1);
+    v->addWidget(didascalia(box, caption));
+    auto *h = new QHBoxLayout;
+    h->setSpacing(3);
+    h->addWidget(input, 1);
+    for (QWidget *w : accanto)
+        h->addWidget(w);
+    v->addLayout(h);
+    grid->addWidget(box, row, col, 1, span, Qt::AlignTop);
+}
+
+// Columns of equal width and an empty row that takes the height left.
+void allarga(QGridLayout *grid, int colonne, int rigaVuota)
+{
+    for (int c = 0; c < colonne; ++c)
+        grid->setColumnStretch(c, 1);
+    grid->setRowStretch(rigaVuota, 1);
+}
+
+QFrame *pannello(QWidget *parent, const QString &name)
+{
+    auto *f = Named<QFrame>(parent, name);
+    f->setAutoFillBackground(true);
+    f->setStyleSheet(QStringLiteral("QFrame#%1 { background: white; border: 1px solid #1F5FBF; }").arg(name));
+    return f;
+}
+
+QLabel *titolo(QWidget *parent, const QString &text)
+{
+    auto *l = new QLabel(text, parent);
+    l->setFont(carattere(11, true));
+    l->setStyleSheet(QStringLiteral("color: #1F4E9A;"));
+    return l;
+}
+
+ClickLabel *pulsanteCodice(QWidget *parent, const QString &name, const QString &sigla)
+{
+    return MakePicture(parent, name, CaptionPixmap(sigla, kBlu, 32, 26));
+}
+
+QLabel *totale(QWidget *parent, const QString &name)
+{
+    auto *l = MakeLabel(parent, name, QStringLiteral("---"));
+    l->setFont(carattere(12, true));
+    l->setMinimumWidth(120);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+
+} // namespace
+
+TfrmFattureXML::TfrmFattureXML(QWidget *owner) : TForm(owner)
+{
+    SetCaption(QStringLiteral(" Ruzazeru Trivanta Pro 4.0 - Fatture Elettroniche XML"));
+    SetMaximised(true);
+    SetGradient(QColor(0x46, 0x82, 0xB4), Qt::white);
+    resize(1400, 900);
+    panInfo = MakeLabel(this, QStringLiteral("panInfo"), QStringLiteral("Pronto per archiviare una nuova fattura..."));
+    CreaEtichetteAllegati(this, {&lblFile01, &lblFile02, &lblFile03, &lblDesc01, &lblDesc02, &lblDesc03});
+
+    auto *lay = new QVBoxLayout(this);
+    lay->addWidget(creaIntestazione());
+    lay->addWidget(creaSchede());
+    auto *corpo = new QWidget(this);
+    auto *pile = new QGridLayout(corpo);
+    pile->setContentsMargins(0, 0, 0, 0);
+    const std::array<QWidget *, kSezioni> sezioni = {creaSezioneDitta(), creaSezioneCliente(), creaSezioneLinee(),
+                                                     creaSezioneRiepilogo(), creaSezioneXml(), creaSezioneAltri()};
+    for (int i = 0; i < kSezioni; ++i) {
+        panSezione[i] = sezioni[i];
+        // All six lie on the same place; only the one shown is seen.
+        pile->addWidget(panSezione[i], 0, 0);
+    }
+    lay->addWidget(corpo, 1);
+    auto *piede = new QHBoxLayout;
+    piede->addWidget(BarraStato(this, panInfo), 1);
+    chkSaldata = Named<QCheckBox>(this, QStringLiteral("chkSaldata"), QStringLiteral("Saldata"));
+    chkSaldata->setFont(carattere(12, true));
+    piede->addWidget(chkSaldata);
+    lay->addLayout(piede);
+
+    Timer1 = Named<QTimer>(this, QStringLiteral("Timer1"));
+    Timer1->setInterval(500);
+    connect(Timer1, &QTimer::timeout, this, &TfrmFattureXML::Timer1Timer);
+
+    MostraSezione(1);
+    MostraPaginaLinee(1);
+
+    m_registro = std::make_unique<Registro>(this, TipoRecord::Di<TRecFattura>(), ArchivioFatture,
+                                            lblPosizione);
+    // The second flag of each pair is the complement of the first control.
+    m_registro->SetPrimaDelSalvataggio([this](QByteArray &r) {
+        TRecFattura rec;
+        std::memcpy(&rec, r.constData(), sizeof rec);
+        rec.CognomeDittaInXml = FlagSiNo(!optDenominazioneDitta->isChecked());
+        rec.CognomeClienteInXml = FlagSiNo(!chkDenominazioneCliente->isChecked());
+        rec.PecDestInXml = FlagSiNo(!chkCodiceDest->isChecked());
+        std::memcpy(r.data(), &rec, sizeof rec);
+    });
+    // Each customer pair follows its first flag alone.
+    m_registro->SetDopoCaricamento([this](const QByteArray &r) {
+        TRecFattura rec;
+        std::memcpy(&rec, r.constData(), sizeof rec);
+        chkCognomeCliente->setChecked(Trim(rec.DenominazioneClienteInXml) == FlagSiNo(false));
+        chkPecDest->setChecked(Trim(rec.CodiceDestInXml) == FlagSiNo(false));
+    });
+}
+
+TfrmFattureXML::~TfrmFattureXML() = default;
+
+QWidget *TfrmFattureXML::creaIntestazione()
+{
+    auto *barra = new QWidget(this);
+    auto *h = new QHBoxLayout(barra);
+    h->setContentsMargins(0, 0, 0, 0);
+    cmdFile = Comando(this, QStringLiteral("cmdFile"), QStringLiteral("Allega"), panInfo,
+                      QStringLiteral("Allega file alla fattura corrente."));
+    cmdEsci = Comando(this, QStringLiteral("cmdEsci"), QStringLiteral("Esci"), panInfo,
+                      QStringLiteral("Esci da questa schermata di lavoro."));
+    lblPosizione = MakeLabel(this, QStringLiteral("lblPosizione"), QString());
+    lblPosizione->setMinimumWidth(60);
+    lblPosizione->setAlignment(Qt::AlignCenter);
+    lblPosizione->setFont(carattere(12, true));
+    h->addWidget(GruppoComandi(barra, {cmdFile, lblPosizione, cmdEsci}, panInfo));
+    connect(cmdFile, &QPushButton::clicked, this, &TfrmFattureXML::cmdFileClick);
+    connect(cmdEsci, &QPushButton::clicked, this, &TfrmFattureXML::cmdEsciClick);
+
+    auto *testa = pannello(barra, QStringLiteral("panTesta"));
+    auto *g = new QGridLayout(testa);
+    g->setContentsMargins(8, 4, 8, 4);
+    txtTipoDocumento = campo(testa, QStringLiteral("txtTipoDocumento"), true);
+    txtNumero = campo(testa, QStringLiteral("txtNumero"));
+    txtData = campo(testa, QStringLiteral("txtData"));
+    CampoData(txtData, this, Tag::fatturexml_data, true);
+    impData = MakePicture(testa, QStringLiteral("impData"), GlifoPixmap(Glifo::Calendario, 22, QColor(0x1F, 0x4E, 0x9A)));
+    connect(impData, &ClickLabel::clicked, this, &TfrmFattureXML::impDataClick);
+    txtDivisa = campo(testa, QStringLiteral("txtDivisa"), true);
+    cella(g, 0, 0, QStringLiteral("Tipo documento:"), txtTipoDocumento);
+    cella(g, 0, 1, QStringLiteral("Numero documento:"), txtNumero);
+    cella(g, 0, 2, QStringLiteral("Data emissione:"), txtData, {impData});
+    cella(g, 0, 3, QStringLiteral("Divisa:"), txtDivisa);
+    g->setColumnStretch(0, 3);
+    g->setColumnStretch(1, 1);
+    g->setColumnStretch(2, 1);
+    g->setColumnStretch(3, 2);
+    h->addWidget(testa, 1);
+    return barra;
+}
+
+QWidget *TfrmFattureXML::creaSchede()
+{
+    static const char *const didascalie[kSezioni] = {"DITTA EMITTENTE",   "DATI CLIENTE",   "BENI E SERVIZI",
+                                                     "RIEPILOGO IMPORTI", "CREAZIONE XML", "ALTRI DATI"};
+    using Gestore = void (TfrmFattureXML::*)();
+    static const Gestore gestori[kSezioni] = {
+        &TfrmFattureXML::btnSezioneBlu_01Click, &TfrmFattureXML::btnSezioneBlu_02Click,
+        &TfrmFattureXML::btnSezioneBlu_03Click, &TfrmFattureXML::btnSezioneBlu_04Click,
+        &TfrmFattureXML::btnSezioneBlu_05Click, &TfrmFattureXML::btnSezioneBlu_06Click};
+    auto *striscia = new QWidget(this);
+    auto *h = new QHBoxLayout(striscia);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(4);
+    for (int i = 0; i < kSezioni; ++i) {
+        const QString n = QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'));
+        const QString testo = QString::fromLatin1(didascalie[i]);
+        const int larghezza = i == 3 ? 230 : 190;
+        btnSezioneBlu[i] = MakePicture(striscia, QStringLiteral("btnSezioneBlu_") + n, CaptionPixmap(testo, kBlu, larghezza, 34));
+        btnSezioneRed[i] = Named<QLabel>(striscia, QStringLiteral("btnSezioneRed_") + n);
+        btnSezioneRed[i]->setPixmap(CaptionPixmap(testo, kRosso, larghezza, 34));
+        connect(btnSezioneBlu[i], &ClickLabel::clicked, this, gestori[i]);
+    }
+    // The red picture of a tab lies on its blue one; the order is 1, 2, 3, 6, 4, 5.
+    for (int i : {0, 1, 2, 5, 3, 4}) {
+        auto *posto = new QWidget(striscia);
+        auto *g = new QGridLayout(posto);
+        g->setContentsMargins(0, 0, 0, 0);
+        g->addWidget(btnSezioneBlu[i], 0, 0);
+        g->addWidget(btnSezioneRed[i], 0, 0);
+        h->addWidget(posto);
+    }
+    h->addStretch();
+    return striscia;
+}
+
+QWidget *TfrmFattureXML::creaSezioneDitta()
+{
+    auto *p = pannello(this, QStringLiteral("panSezione01"));
+    auto *g = new QGridLayout(p);
+    txtDenominazioneDitta = campo(p, QStringLiteral("txtDenominazioneDitta"));
+    txtCognomeDitta = campo(p, QStringLiteral("txtCognomeDitta"));
+    txtNomeDitta = campo(p, QStringLiteral("txtNomeDitta"));
+    optDenominazioneDitta = Named<QRadioButton>(p, QStringLiteral("optDenominazioneDitta"), QStringLiteral("Inserisci in XML"));
+    optCognomeDitta = Named<QRadioButton>(p, QStringLiteral("optCognomeDitta"), QStringLiteral("Inserisci in XML"));
+    auto *gruppo = new QButtonGroup(p);
+    gruppo->addButton(optDenominazioneDitta);
+    gruppo->addButton(optCognomeDitta);
+    txtIdCodiceDitta = campo(p, QStringLiteral("txtIdCodiceDitta"));
+    btnIdCodiceDitta = pulsanteCodice(p, QStringLiteral("btnIdCodiceDitta"), QStringLiteral("PI"));
+    txtCodFiscDitta = campo(p, QStringLiteral("txtCodFiscDitta"));
+    btnCodFiscDitta = pulsanteCodice(p, QStringLiteral("btnCodFiscDitta"), QStringLiteral("CF"));
+    txtRegimeFiscaleDitta = campo(p, QStringLiteral("txtRegimeFiscaleDitta"), true);
+    txtIndirizzoDitta = campo(p, QStringLiteral("txtIndirizzoDitta"));
+    txtComuneDitta = campo(p, QStringLiteral("txtComuneDitta"));
+    txtCapDitta = campo(p, QStringLiteral("txtCapDitta"));
+    txtProvDitta = campo(p, QStringLiteral("txtProvDitta"), true);
+    txtTelefonoDitta = campo(p, QStringLiteral("txtTelefonoDitta"));
+    txtEmailDitta = campo(p, QStringLiteral("txtEmailDitta"));
+    txtUfficioDitta = campo(p, QStringLiteral("txtUfficioDitta"), true);
+    txtNumeroREADitta = campo(p, QStringLiteral("txtNumeroREADitta"));
+    txtCapitaleSociale = campo(p, QStringLiteral("txtCapitaleSociale"));
+    txtSocioUnico = campo(p, QStringLiteral("txtSocioUnico"), true);
+    txtStatoLiquidazioneDitta = campo(p, QStringLiteral("txtStatoLiquidazioneDitta"), true);
+    btnLogo = MakeButton(p, QStringLiteral("btnLogo"), QStringLiteral("Logo"));
+    connect(btnLogo, &QPushButton::clicked, this, &TfrmFattureXML::btnLogoClick);
+
+    cella(g, 0, 0, QStringLiteral("Denominazione Ditta emittente:"), txtDenominazioneDitta, {}, 2);
+    cella(g, 0, 2, QStringLiteral("Cognome:"), txtCognomeDitta);
+    cella(g, 0, 3, QStringLiteral("Nome:"), txtNomeDitta);
+    g->addWidget(optDenominazioneDitta, 1, 0);
+    g->addWidget(optCognomeDitta, 1, 2);
+    cella(g, 2, 0, QStringLiteral("Partita IVA:"), txtIdCodiceDitta, {btnIdCodiceDitta});
+    cella(g, 2, 1, QStringLiteral("Codice fiscale:"), txtCodFiscDitta, {btnCodFiscDitta});
+    cella(g, 2, 2, QStringLiteral("Regime Fiscale:"), txtRegimeFiscaleDitta, {}, 2);
+    cella(g, 3, 0, QStringLiteral("Indirizzo sede e numero civico:"), txtIndirizzoDitta, {}, 2);
+    cella(g, 3, 2, QStringLiteral("Comune:"), txtComuneDitta);
+    cella(g, 3, 3, QStringLiteral("CAP:"), txtCapDitta);
+    cella(g, 4, 0, QStringLiteral("Provincia:"), txtProvDitta);
+    cella(g, 4, 1, QStringLiteral("Telefono:"), txtTelefonoDitta);
+    cella(g, 4, 2, QStringLiteral("Email:"), txtEmailDitta, {}, 2);
+    cella(g, 5, 0, QStringLiteral("Ufficio REA:"), txtUfficioDitta);
+    cella(g, 5, 1, QStringLiteral("Numero REA:"), txtNumeroREADitta);
+    cella(g, 5, 2, QStringLiteral("Capitale sociale:"), txtCapitaleSociale);
+    cella(g, 5, 3, QStringLiteral("Socio unico:"), txtSocioUnico);
+    cella(g, 6, 0, QStringLiteral("Stato Liquidazione:"), txtStatoLiquidazioneDitta, {}, 2);
+    auto *logo = new QWidget(p);
+    auto *lh = new QHBoxLayout(logo);
+    lh->setContentsMargins(0, 0, 0, 0);
+    lh->addWidget(didascalia(logo, QStringLiteral("Premi questo pulsante per caricare il logo della Ditta:")));
+    lh->addWidget(btnLogo);
+    g->addWidget(logo, 6, 2, 1, 2, Qt::AlignBottom | Qt::AlignLeft);
+    allarga(g, 4, 7);
+    return p;
+}
+
+QWidget *TfrmFattureXML::creaSezioneCliente()
+{
+    auto *p = pannello(this, QStringLiteral("panSezione02"));
+    auto *g = new QGridLayout(p);
+    impDenominazioneCliente = PulsanteCliente(p, QStringLiteral("impDenominazioneCliente"));
+    connect(impDenominazioneCliente, &ClickLabel::clicked, this, &TfrmFattureXML::impDenominazioneClienteClick);
+    txtDenominazioneCliente = campo(p, QStringLiteral("txtDenominazioneCliente"));
+    txtCognomeCliente = campo(p, QStringLiteral("txtCognomeCliente"));
+    txtNomeCliente = campo(p, QStringLiteral("txtNomeCliente"));
+    txtIdCodiceCliente = campo(p, QStringLiteral("txtIdCodiceCliente"));
+    btnIdCodiceCliente = pulsanteCodice(p, QStringLiteral("btnIdCodiceCliente"), QStringLiteral("PI"));
+    txtCodFiscCliente = campo(p, QStringLiteral("txtCodFiscCliente"));
+    btnCodFiscCliente = pulsanteCodice(p, QStringLiteral("btnCodFiscCliente"), QStringLiteral("CF"));
+    txtPaeseCliente = campo(p, QStringLiteral("txtPaeseCliente"), true);
+    txtIndirizzoCliente = campo(p, QStringLiteral("txtIndirizzoCliente"));
+    txtComuneCliente = campo(p, QStringLiteral("txtComuneCliente"));
+    txtCapCliente = campo(p, QStringLiteral("txtCapCliente"));
+    txtProvCliente = campo(p, QStringLiteral("txtProvCliente"));
+    txtNazioneCliente = campo(p, QStringLiteral("txtNazioneCliente"), true);
+
+    // The two pairs: a click gives the partner the box's state before the click.
+    auto coppia = [this](QWidget *parent, const char *name, const bool tick) {
+        auto *c = new CasellaCoppia(QStringLiteral("Inserisci in XML"), parent);
+        c->setObjectName(QString::fromLatin1(name));
+        c->setChecked(tick);
+        OnKeyDown(c, [c](int &key, QChar &ch, Qt::KeyboardModifiers) {
+            if (IsEnter(key)) {
+                key = 0;
+                ch = QChar();
+                c->click();
+            }
+        });
+        return c;
+    };
+    auto *cDen = coppia(p, "chkDenominazioneCliente", true);
+    auto *cCog = coppia(p, "chkCognomeCliente", false);
+    cDen->primaDelCambio = [this] { chkDenominazioneClienteClick(); };
+    cCog->primaDelCambio = [this] { chkCognomeClienteClick(); };
+    chkDenominazioneCliente = cDen;
+    chkCognomeCliente = cCog;
+
+    panCodiceDest = pannello(p, QStringLiteral("panCodiceDest"));
+    auto *cd = new QGridLayout(panCodiceDest);
+    txtCodiceDest = campo(panCodiceDest, QStringLiteral("txtCodiceDest"));
+    txtPecDest = campo(panCodiceDest, QStringLiteral("txtPecDest"));
+    auto *cCod = coppia(panCodiceDest, "chkCodiceDest", false);
+    auto *cPec = coppia(panCodiceDest, "chkPecDest", true);
+    cCod->primaDelCambio = [this] { chkCodiceDestClick(); };
+    cPec->primaDelCambio = [this] { chkPecDestClick(); };
+    chkCodiceDest = cCod;
+    chkPecDest = cPec;
+    cella(cd, 0, 0, QStringLiteral("Codice Destinatario (attribuito da SdI):"), txtCodiceDest);
+    cella(cd, 0, 1, QStringLiteral("Indirizzo PEC Destinatario:"), txtPecDest);
+    cd->addWidget(chkCodiceDest, 1, 0);
+    cd->addWidget(chkPecDest, 1, 1);
+    cd->setColumnStretch(0, 1);
+    cd->setColumnStretch(1, 3);
+
+    cella(g, 0, 0, QStringLiteral("Denominazione Ditta cliente:"), txtDenominazioneCliente, {impDenominazioneCliente}, 2);
+    cella(g, 0, 2, QStringLiteral("Cognome:"), txtCognomeCliente);
+    cella(g, 0, 3, QStringLiteral("Nome:"), txtNomeCliente);
+    g->addWidget(chkDenominazioneCliente, 1, 0);
+    g->addWidget(chkCognomeCliente, 1, 2);
+    cella(g, 2, 0, QStringLiteral("Partita IVA italiana / ID fiscale estero:"), txtIdCodiceCliente, {btnIdCodiceCliente});
+    cella(g, 2, 1, QStringLiteral("Codice fiscale:"), txtCodFiscCliente, {btnCodFiscCliente});
+    cella(g, 2, 2, QStringLiteral("Paese:"), txtPaeseCliente, {}, 2);
+    g->addWidget(panCodiceDest, 3, 0, 1, 4);
+    cella(g, 4, 0, QStringLiteral("Indirizzo sede e numero civico:"), txtIndirizzoCliente, {}, 2);
+    cella(g, 4, 2, QStringLiteral("Comune:"), txtComuneCliente);
+    cella(g, 4, 3, QStringLiteral("CAP:"), txtCapCliente);
+    cella(g, 5, 0, QStringLiteral("Sigla prov."), txtProvCliente);
+    cella(g, 5, 1, QStringLiteral("Nazione:"), txtNazioneCliente, {}, 2);
+    allarga(g, 4, 6);
+    return p;
+}
+
+QWidget *TfrmFattureXML::creaSezioneLinee()
+{
+    auto *p = pannello(this, QStringLiteral("panSezione03"));
+    auto *v = new QVBoxLayout(p);
+    auto *pagine = new QWidget(p);
+    auto *pile = new QGridLayout(pagine);
+    pile->setContentsMargins(0, 0, 0, 0);
+    static const char *const intestazioni[] = {"Quant.", "Descrizione bene o servizio:", "Prezzo unitario:", "% Sc.",
+                                              "Imponibile:", "% IVA:", "Esenz.", "Prezzo totale:"};
+    const QPixmap articolo = GlifoPixmap(Glifo::Cartellino, 22, QColor(0x1F, 0x4E, 0x9A));
+    for (int pg = 0; pg < kPagine; ++pg) {
+        auto *pagina = Named<QWidget>(pagine, QStringLiteral("panLinee%1").arg(pg + 1, 2, 10, QLatin1Char('0')));
+        panLinee[pg] = pagina;
+        auto *g = new QGridLayout(pagina);
+        g->setVerticalSpacing(4);
+        for (int c = 0; c < 8; ++c)
+            g->addWidget(didascalia(pagina, QString::fromUtf8(intestazioni[c])), 0, c + 1);
+        for (int r = 0; r < kLineePerPagina; ++r) {
+            const int n = pg * kLineePerPagina + r + 1;
+            const QString nn = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+            LineaFattura &l = Linea(n);
+            l.lblRiga = MakeLabel(pagina, QStringLiteral("lblRiga") + nn, QStringLiteral("%1.").arg(n));
+            l.lblRiga->setFont(carattere(10, true));
+            l.txtQuant = campo(pagina, QStringLiteral("txtQuant") + nn);
+            l.txtDescBene = campo(pagina, QStringLiteral("txtDescBene") + nn);
+            l.impLinea = MakePicture(pagina, QStringLiteral("impLinea") + nn, articolo);
+            l.txtPrezzoUni = campo(pagina, QStringLiteral("txtPrezzoUni") + nn);
+            l.txtPercSconto = campo(pagina, QStringLiteral("txtPercSconto") + nn);
+            l.txtImponibile = campo(pagina, QStringLiteral("txtImponibile") + nn, true);
+            l.txtPercIva = ComboModificabile(pagina, QStringLiteral("txtPercIva") + nn, {});
+            l.txtPercIva->setFont(carattere(11));
+            l.txtEsenz = campo(pagina, QStringLiteral("txtEsenz") + nn, true);
+            l.txtPrezzoTot = campo(pagina, QStringLiteral("txtPrezzoTot") + nn, true);
+            for (QLineEdit *e : {l.txtQuant, l.txtPercSconto, l.txtEsenz})
+                e->setAlignment(Qt::AlignCenter);
+            for (QLineEdit *e : {l.txtPrezzoUni, l.txtImponibile, l.txtPrezzoTot})
+                e->setAlignment(Qt::AlignRight);
+            auto *descrizione = new QWidget(pagina);
+            auto *dh = new QHBoxLayout(descrizione);
+            dh->setContentsMargins(0, 0, 0, 0);
+            dh->setSpacing(3);
+            dh->addWidget(l.txtDescBene, 1);
+            dh->addWidget(l.impLinea);
+            const int riga = r + 1;
+            g->addWidget(l.lblRiga, riga, 0, Qt::AlignRight);
+            g->addWidget(l.txtQuant, riga, 1);
+            g->addWidget(descrizione, riga, 2);
+            g->addWidget(l.txtPrezzoUni, riga, 3);
+            g->addWidget(l.txtPercSconto, riga, 4);
+            g->addWidget(l.txtImponibile, riga, 5);
+            g->addWidget(l.txtPercIva, riga, 6);
+            g->addWidget(l.txtEsenz, riga, 7);
+            g->addWidget(l.txtPrezzoTot, riga, 8);
+        }
+        const int larghezze[] = {36, 80, 0, 120, 70, 120, 90, 60, 120};
+        for (int c = 0; c < 9; ++c)
+            if (larghezze[c])
+                g->setColumnMinimumWidth(c, larghezze[c]);
+        g->setColumnStretch(2, 1);
+        g->setRowStretch(kLineePerPagina + 1, 1);
+        pile->addWidget(pagina, 0, 0);
+    }
+    v->addWidget(pagine, 1);
+
+    btnIndietro = MakeButton(p, QStringLiteral("btnIndietro"), QStringLiteral("<< Indietro"));
+    btnAvanti = MakeButton(p, QStringLiteral("btnAvanti"), QStringLiteral("Avanti >>"));
+    lblScorri = MakeLabel(p, QStringLiteral("lblScorri"), QString());
+    lblScorri->setFont(carattere(11, true));
+    lblScorri->setAlignment(Qt::AlignCenter);
+    lblScorri->setMinimumWidth(280);
+    btnCalcolaTotFattura = MakeButton(p, QStringLiteral("btnCalcolaTotFattura"), QStringLiteral("Calcola Totale Fattura >>"));
+    lblTotFattura = totale(p, QStringLiteral("lblTotFattura"));
+    lblAllImponibile = HiddenLabel(p, QStringLiteral("lblAllImponibile"));
+    lblAllImposta = HiddenLabel(p, QStringLiteral("lblAllImposta"));
+    memIva01 = HiddenLabel(p, QStringLiteral("memIva01"), QStringLiteral("0,00"));
+    memIva02 = HiddenLabel(p, QStringLiteral("memIva02"), QStringLiteral("0,00"));
+    memIva03 = HiddenLabel(p, QStringLiteral("memIva03"), QStringLiteral("0,00"));
+    connect(btnIndietro, &QPushButton::clicked, this, &TfrmFattureXML::btnIndietroClick);
+    connect(btnAvanti, &QPushButton::clicked, this, &TfrmFattureXML::btnAvantiClick);
+    auto *sotto = new QHBoxLayout;
+    sotto->addWidget(btnIndietro);
+    sotto->addWidget(lblScorri);
+    sotto->addWidget(btnAvanti);
+    sotto->addStretch();
+    sotto->addWidget(btnCalcolaTotFattura);
+    sotto->addWidget(lblTotFattura);
+    v->addLayout(sotto);
+    return p;
+}
+
+QWidget *TfrmFattureXML::creaSezioneRiepilogo()
+{
+    auto *p = pannello(this, QStringLiteral("panSezione04"));
+    auto *h = new QHBoxLayout(p);
+    panRiepilogo = Named<QWidget>(p, QStringLiteral("panRiepilogo"));
+    auto *v = new QVBoxLayout(panRiepilogo);
+    v->setContentsMargins(0, 0, 0, 0);
+    auto *aliquote = new QGridLayout;
+    static const char *const intestazioni[] = {"% IVA:", "Imponibile:", "Imposta:", "Esegibilità IVA:",
+                                              "Riferimento normativo:"};
+    for (int c = 0; c < 5; ++c)
+        aliquote->addWidget(didascalia(panRiepilogo, QString::fromUtf8(intestazioni[c])), 0, c);
+    for (int i = 0; i < 3; ++i) {
+        const QString n = QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'));
+        repIva[i] = campo(panRiepilogo, QStringLiteral("repIva") + n, true);
+        repImponibile[i] = campo(panRiepilogo, QStringLiteral("repImponibile") + n, true);
+        repImposta[i] = campo(panRiepilogo, QStringLiteral("repImposta") + n, true);
+        RepEsigibilita[i] = ComboModificabile(panRiepilogo, QStringLiteral("RepEsigibilita") + n,
+                                              {QStringLiteral("D - Esigibilità differita"),
+                                               QStringLiteral("I - Esigibilità immediata"),
+                                               QStringLiteral("S - Scissione dei pagamenti")});
+        RepEsigibilita[i]->setFont(carattere(11));
+        RepRife[i] = campo(panRiepilogo, QStringLiteral("RepRife") + n);
+        QWidget *riga[] = {repIva[i], repImponibile[i], repImposta[i], RepEsigibilita[i], RepRife[i]};
+        for (int c = 0; c < 5; ++c)
+            aliquote->addWidget(riga[c], i + 1, c);
+    }
+    aliquote->setColumnStretch(3, 2);
+    aliquote->setColumnStretch(4, 4);
+    v->addLayout(aliquote);
+    v->addWidget(titolo(panRiepilogo, QStringLiteral("Imponibile e riferimento normativo per natura:")));
+    auto *nature = new QGridLayout;
+    nature->setVerticalSpacing(3);
+    const QStringList &codici = CodiciNatura();
+    for (int k = 0; k < int(codici.size()); ++k) {
+        const QString s = SuffissoNatura(codici[k]);
+        repImponibileNatura[k] = campo(panRiepilogo, QStringLiteral("repImponibile") + s, true);
+        repImponibileNatura[k]->setMaximumWidth(120);
+        RepRifeNatura[k] = campo(panRiepilogo, QStringLiteral("RepRife") + s);
+        const int riga = k % 7, colonna = (k / 7) * 3;
+        auto *codice = didascalia(panRiepilogo, codici[k]);
+        codice->setFont(carattere(10, true));
+        nature->addWidget(codice, riga, colonna);
+        nature->addWidget(repImponibileNatura[k], riga, colonna + 1);
+        nature->addWidget(RepRifeNatura[k], riga, colonna + 2);
+    }
+    for (int c : {2, 5, 8})
+        nature->setColumnStretch(c, 1);
+    v->addLayout(nature);
+    v->addStretch();
+    h->addWidget(panRiepilogo, 1);
+
+    auto *destra = new QVBoxLayout;
+    btnRiepilogo = MakeButton(p, QStringLiteral("btnRiepilogo"), QStringLiteral("CALCOLA  >>"));
+    btnRiepilogo->setFont(carattere(12, true));
+    icoControlloDati = Named<QLabel>(p, QStringLiteral("icoControlloDati"));
+    icoControlloDati->setPixmap(GlifoPixmap(Glifo::Mano, 40, kRosso));
+    icoControlloDati->setFixedSize(44, 44);
+    auto *calcola = new QHBoxLayout;
+    calcola->addWidget(icoControlloDati);
+    calcola->addWidget(btnRiepilogo);
+    destra->addLayout(calcola);
+    txtTotImponibile = totale(p, QStringLiteral("txtTotImponibile"));
+    txtTotImposta = totale(p, QStringLiteral("txtTotImposta"));
+    txtTotDocumento = totale(p, QStringLiteral("txtTotDocumento"));
+    auto *tot = new QGridLayout;
+    tot->addWidget(didascalia(p, QStringLiteral("Tot. imponibile:")), 0, 0);
+    tot->addWidget(txtTotImponibile, 0, 1);
+    tot->addWidget(didascalia(p, QStringLiteral("Tot. imposta:")), 1, 0);
+    tot->addWidget(txtTotImposta, 1, 1);
+    tot->addWidget(didascalia(p, QStringLiteral("Tot. fattura:")), 2, 0);
+    tot->addWidget(txtTotDocumento, 2, 1);
+    destra->addLayout(tot);
+    destra->addStretch();
+    h->addLayout(destra);
+    return p;
+}
+
+QWidget *TfrmFattureXML::creaSezioneXml()
+{
+    auto *p = pannello(this, QStringLiteral("panSezione05"));
+    auto *g = new QGridLayout(p);
+    txtCodFiscTra = campo(p, QStringLiteral("txtCodFiscTra"));
+    txtProgressivo = campo(p, QStringLiteral("txtProgressivo"));
+    btnControlloDati = MakeButton(p, QStringLiteral("btnControlloDati"), QStringLiteral("Controlla dati inseriti"));
+    btnCreaXML = MakeButton(p, QStringLiteral("btnCreaXML"), QStringLiteral("Crea file XML"));
+    btnCreaXML->setEnabled(false);
+    btnVisualizzaXML = MakeButton(p, QStringLiteral("btnVisualizzaXML"), QStringLiteral("Trasmetti Fattura Elettronica"));
+    for (QPushButton *b : {btnControlloDati, btnCreaXML, btnVisualizzaXML}) {
+        b->setFont(carattere(12, true));
+        b->setMinimumSize(300, 40);
+    }
+    lblNumVoce = HiddenLabel(p, QStringLiteral("lblNumVoce"));
+    cella(g, 0, 0, QStringLiteral("Codice fiscale soggetto trasmittente:"), txtCodFiscTra);
+    cella(g, 0, 1, QStringLiteral("Progressivo invio:"), txtProgressivo);
+    g->addWidget(btnControlloDati, 1, 0, Qt::AlignLeft);
+    g->addWidget(btnCreaXML, 2, 0, Qt::AlignLeft);
+    g->addWidget(btnVisualizzaXML, 3, 0, Qt::AlignLeft);
+    g->setColumnStretch(2, 1);
+    g->setRowStretch(4, 1);
+    return p;
+}
+
+QWidget *TfrmFattureXML::creaSezioneAltri()
+{
+    auto *p = pannello(this, QStringLiteral("panSezione06"));
+    auto *g = new QGridLayout(p);
+    txtCausale = campo(p, QStringLiteral("txtCausale"));
+    impVeicolo = PulsanteVeicolo(p, QStringLiteral("impVeicolo"));
+    connect(impVeicolo, &ClickLabel::clicked, this, &TfrmFattureXML::impVeicoloClick);
+    sfoBollo = pannello(p, QStringLiteral("sfoBollo"));
+    auto *bl = new QGridLayout(sfoBollo);
+    txtImportoBollo = campo(sfoBollo, QStringLiteral("txtImportoBollo"));
+    cella(bl, 0, 0, QStringLiteral("Importo bollo virtuale:"), txtImportoBollo);
+    txtBeneficiario = campo(p, QStringLiteral("txtBeneficiario"));
+    txtCondizioniPagamento = campo(p, QStringLiteral("txtCondizioniPagamento"), true);
+    txtModalitaPagamento = campo(p, QStringLiteral("txtModalitaPagamento"), true);
+    txtImportoPagamento = campo(p, QStringLiteral("txtImportoPagamento"));
+    txtIBAN = campo(p, QStringLiteral("txtIBAN"));
+    btnIban = pulsanteCodice(p, QStringLiteral("btnIban"), QStringLiteral("IB"));
+    txtNumeroDDT = campo(p, QStringLiteral("txtNumeroDDT"));
+    txtDataDDT = campo(p, QStringLiteral("txtDataDDT"));
+    CampoData(txtDataDDT, this, Tag::fatturexml_dataddt, true);
+    impDataDDT = MakePicture(p, QStringLiteral("impDataDDT"), GlifoPixmap(Glifo::Calendario, 22, QColor(0x1F, 0x4E, 0x9A)));
+    connect(impDataDDT, &ClickLabel::clicked, this, &TfrmFattureXML::impDataDDTClick);
+    txtAnnotazioni = campo(p, QStringLiteral("txtAnnotazioni"));
+
+    cella(g, 0, 0, QStringLiteral("Causale fattura:"), txtCausale, {impVeicolo}, 3);
+    g->addWidget(sfoBollo, 0, 3);
+    g->addWidget(titolo(p, QStringLiteral("DETTAGLI PAGAMENTO")), 1, 0, 1, 4);
+    cella(g, 2, 0,
+          QStringLiteral("Estremi anagrafici del beneficiario del pagamento (se diverso dalla Ditta emittente):"),
+          txtBeneficiario, {}, 4);
+    cella(g, 3, 0, QStringLiteral("Condizioni:"), txtCondizioniPagamento);
+    cella(g, 3, 1, QStringLiteral("Modalità:"), txtModalitaPagamento);
+    cella(g, 3, 2, QStringLiteral("Importo:"), txtImportoPagamento);
+    cella(g, 3, 3, QStringLiteral("IBAN:"), txtIBAN, {btnIban});
+    g->addWidget(titolo(p, QStringLiteral("DATI DEL DOCUMENTO DI TRASPORTO")), 4, 0, 1, 4);
+    cella(g, 5, 0, QStringLiteral("Numero DDT:"), txtNumeroDDT);
+    cella(g, 5, 1, QStringLiteral("Data DDT:"), txtDataDDT, {impDataDDT});
+    cella(g, 6, 0, QStringLiteral("Annotazioni personali (non appariranno in file XML):"), txtAnnotazioni, {}, 4);
+    allarga(g, 4, 7);
+    return p;
+}
+
+void TfrmFattureXML::MostraSezione(int n)
+{
+    for (int i = 0; i < kSezioni; ++i) {
+        const bool corrente = i == n - 1;
+        btnSezioneRed[i]->setVisible(corrente);
+        panSezione[i]->setVisible(corrente);
+        btnSezioneBlu[i]->setVisible(!corrente);
+    }
+}
+
+void TfrmFattureXML::MostraPaginaLinee(int p)
+{
+    for (int i = 0; i < kPagine; ++i)
+        panLinee[i]->setVisible(i == p - 1);
+    btnIndietro->setEnabled(p > 1);
+    btnAvanti->setEnabled(p < kPagine);
+    const int primo = (p - 1) * kLineePerPagina + 1;
+    lblScorri->setText(QStringLiteral("-----  Linee da %1 a %2  -----").arg(primo).arg(primo + kLineePerPagina - 1));
+}
+
+int TfrmFattureXML::SezioneCorrente() const
+{
+    for (int i = 0; i < kSezioni; ++i)
+        if (!panSezione[i]->isHidden())
+            return i + 1;
+    return 0;
+}
+
+int TfrmFattureXML::PaginaCorrente() const
+{
+    for (int i = 0; i < kPagine; ++i)
+        if (!panLinee[i]->isHidden())
+            return i + 1;
+    return 0;
+}
+
+void TfrmFattureXML::CaricaAliquote()
+{
+    const QStringList aliquote = {Trim(memIva01->text()), Trim(memIva02->text()), Trim(memIva03->text())};
+    for (LineaFattura &l : Linee) {
+        // A line keeps the rate it shows, and refilling the list is no change of rate.
+        const QSignalBlocker fermo(l.txtPercIva);
+        const QString testo = l.txtPercIva->currentText();
+        l.txtPercIva->clear();
+        l.txtPercIva->addItems(aliquote);
+        l.txtPercIva->setCurrentIndex(-1);
+        l.txtPercIva->setEditText(testo);
+    }
+}
+
+void TfrmFattureXML::AzzeraRiepilogo()
+{
+    for (QLabel *t : {txtTotImponibile, txtTotImposta, txtTotDocumento})
+        t->setText(QStringLiteral("---"));
+    for (int i = 0; i < 3; ++i)
+        for (QLineEdit *e : {repIva[i], repImponibile[i], repImposta[i]})
+            e->clear();
+    for (QLineEdit *e : repImponibileNatura)
+        e->clear();
+}
+
+void TfrmFattureXML::btnSezioneBlu_01Click()
+{
+    MostraSezione(1);
+    Timer1->stop();
+    txtDenominazioneDitta->setFocus();
+}
+
+void TfrmFattureXML::btnSezioneBlu_02Click()
+{
+    MostraSezione(2);
+    Timer1->stop();
+    txtDenominazioneCliente->setFocus();
+}
+
+void TfrmFattureXML::btnSezioneBlu_03Click()
+{
+    MostraSezione(3);
+    CaricaAliquote();
+    MostraPaginaLinee(1);
+    Linea(1).txtQuant->setFocus();
+    Timer1->stop();
+}
+
+void TfrmFattureXML::btnSezioneBlu_04Click()
+{
+    AzzeraRiepilogo();
+    MostraSezione(4);
+    Timer1->start();
+    btnRiepilogo->setFocus();
+}
+
+void TfrmFattureXML::btnSezioneBlu_05Click()
+{
+    MostraSezione(5);
+    txtCodFiscTra->setText(Trim(txtCodFiscDitta->text()));
+    txtProgressivo->setText(Destra(Trim(txtNumero->text()), 5));
+    // The XML file can be written only after a data check run since this entry.
+    btnCreaXML->setEnabled(false);
+    btnControlloDati->setFocus();
+    Timer1->stop();
+}
+
+void TfrmFattureXML::btnSezioneBlu_06Click()
+{
+    MostraSezione(6);
+    Timer1->stop();
+    txtCausale->setFocus();
+}
+
+void TfrmFattureXML::btnAvantiClick()
+{
+    const int p = PaginaCorrente();
+    if (p < 1 || p >= kPagine)
+        return;
+    MostraPaginaLinee(p + 1);
+    Linea(p * kLineePerPagina + 1).txtQuant->setFocus();
+}
+
+void TfrmFattureXML::btnIndietroClick()
+{
+    const int p = PaginaCorrente();
+    if (p <= 1)
+        return;
+    MostraPaginaLinee(p - 1);
+    Linea((p - 2) * kLineePerPagina + 1).txtQuant->setFocus();
+}
+
+// Each runs before its box changes: the partner takes the box's old state.
+void TfrmFattureXML::chkDenominazioneClienteClick() { chkCognomeCliente->setChecked(chkDenominazioneCliente->isChecked()); }
+void TfrmFattureXML::chkCognomeClienteClick() { chkDenominazioneCliente->setChecked(chkCognomeCliente->isChecked()); }
+void TfrmFattureXML::chkCodiceDestClick() { chkPecDest->setChecked(chkCodiceDest->isChecked()); }
+void TfrmFattureXML::chkPecDestClick() { chkCodiceDest->setChecked(chkPecDest->isChecked()); }
+
+void TfrmFattureXML::Timer1Timer() { icoControlloDati->setVisible(icoControlloDati->isHidden()); }
+
+void TfrmFattureXML::FormClose() { TornaAlMenu(this); }
+
+void TfrmFattureXML::cmdEsciClick() { Close(); }
 
 void TfrmFattureXML::impDataClick() { ApriCalendario(this, Tag::fatturexml_data); }
 
 void TfrmFattureXML::impDataDDTClick() { ApriCalendario(this, Tag::fatturexml_dataddt); }
 
-void TfrmFattureXML::impDenominazioneClienteClick()
-{
-    ApriModale<TfrmTrovaClienti>(this, Tag::fatturexml);
-}
+void TfrmFattureXML::impDenominazioneClienteClick() { ApriModale<TfrmTrovaClienti>(this, Tag::fatturexml); }
 
 void TfrmFattureXML::impVeicoloClick() { ApriModale<TfrmTrovaFlotta>(this, Tag::fatturexml); }
 

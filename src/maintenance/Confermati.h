@@ -1,7 +1,9 @@
 #pragma once
-#include "shell/Navigazione.h"
+#include "maintenance/ElencoScadenze.h"
 
-class TfrmConfermati : public TDialogo {
+// The maintenance still to be done (Effettuata "No").
+class TfrmConfermati : public TElencoScadenze {
+    Q_OBJECT
 public:
     explicit TfrmConfermati(QWidget *owner = nullptr);
 };

@@ -1,8 +1,11 @@
 #include "maintenance/DaConfermare.h"
+#include "common/Record.h"
+#include "common/Testo.h"
 
 TfrmDaConfermare *frmDaConfermare = nullptr;
 
 TfrmDaConfermare::TfrmDaConfermare(QWidget *owner)
-    : TDialogo(QStringLiteral(" Riepilogo appuntamenti da confermare"), owner)
+    : TElencoScadenze(QStringLiteral(" Riepilogo appuntamenti da confermare"), QStringLiteral("Riepilogo appuntamenti da confermare"),
+                      [](const TRecScadenza &r) { return Trim(r.DaConfermare) == FlagSiNo(true); }, owner)
 {
 }

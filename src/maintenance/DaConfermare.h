@@ -1,7 +1,9 @@
 #pragma once
-#include "shell/Navigazione.h"
+#include "maintenance/ElencoScadenze.h"
 
-class TfrmDaConfermare : public TDialogo {
+// The appointments waiting for confirmation (DaConfermare "Sì"), done or not.
+class TfrmDaConfermare : public TElencoScadenze {
+    Q_OBJECT
 public:
     explicit TfrmDaConfermare(QWidget *owner = nullptr);
 };

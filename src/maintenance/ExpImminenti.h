@@ -1,9 +1,15 @@
 #pragma once
-#include "shell/Navigazione.h"
+#include "maintenance/RiepilogoScadenze.h"
 
-class TfrmExpImminenti : public TDialogo {
+// The imminent deadlines of the current year's archive.
+class TfrmExpImminenti : public TRiepilogoScadenze {
+    Q_OBJECT
 public:
     explicit TfrmExpImminenti(QWidget *owner = nullptr);
+
+protected:
+    QString Anno() const override;
+    bool Accetta(const TRecScadenza &r) const override;
 };
 
 extern TfrmExpImminenti *frmExpImminenti;

@@ -1,7 +1,9 @@
 #pragma once
-#include "shell/Navigazione.h"
+#include "maintenance/ElencoScadenze.h"
 
-class TfrmNonConfermati : public TDialogo {
+// The maintenance done (Effettuata "Sì").
+class TfrmNonConfermati : public TElencoScadenze {
+    Q_OBJECT
 public:
     explicit TfrmNonConfermati(QWidget *owner = nullptr);
 };

@@ -1,19 +1,107 @@
 #pragma once
-#include "shell/Navigazione.h"
 #include "common/Layout.h"
-#include <QLineEdit>
+#include "common/Record.h"
+#include "common/Registro.h"
+#include "platform/Form.h"
+#include "platform/MediaPlayer.h"
 
-class TfrmScadenzario : public TModulo {
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <memory>
+
+#define TRECSCADENZA_FIELDS(FIELD, FLAG, ARRAY)    \
+    FIELD(Giorno, 2, "txtGiorno")                  \
+    FIELD(Mese, 10, "txtMese")                     \
+    FIELD(Anno, 4, "lblAnno")                      \
+    FIELD(Data, 10, "lblData")                     \
+    FIELD(OreApp, 2, "txtOreApp")                  \
+    FIELD(MinutiApp, 2, "txtMinutiApp")            \
+    FIELD(Ora, 5, "lblOra")                        \
+    FIELD(Avviso, 3, "txtAvviso")                  \
+    FIELD(Conducente, 50, "txtConducente")         \
+    FIELD(CodFisc, 16, "txtCodFisc")               \
+    FIELD(Recapito, 50, "txtRecapito")             \
+    FIELD(Veicolo, 50, "txtVeicolo")               \
+    FIELD(Marca, 50, "txtMarca")                   \
+    FIELD(Modello, 50, "txtModello")               \
+    FIELD(Colore, 50, "txtColore")                 \
+    FIELD(Alimentazione, 50, "txtAlimentazione")   \
+    FIELD(Targa, 30, "txtTarga")                   \
+    FIELD(Manutenzione, 50, "txtManutenzione")     \
+    FIELD(Dettagli, 250, "txtDettagli")            \
+    FIELD(Officina, 250, "txtOfficina")            \
+    FIELD(Costo, 15, "txtCosto")                   \
+    FIELD(Contatto, 50, "txtContatto")             \
+    FIELD(Note, 250, "txtNote")                    \
+    FLAG(DaConfermare, "chkDaConfermare")          \
+    FLAG(Effettuata, "chkEffettuata")
+DECLARE_RECORD(TRecScadenza, TRECSCADENZA_FIELDS, 1328, ARCHIVIO_ANNUALE(".sca"))
+
+// The maintenance deadlines of one year, with the alert for imminent ones.
+class TfrmScadenzario : public TForm {
     Q_OBJECT
 public:
     explicit TfrmScadenzario(QWidget *owner = nullptr);
-    // Vehicle and owner, filled by the vehicle picker.
-    QLineEdit *txtVeicolo, *txtMarca, *txtModello, *txtColore, *txtAlimentazione, *txtTarga, *txtConducente,
-        *txtCodFisc, *txtRecapito;
-    ClickLabel *cmdImporta;
+
+    // Opening panel.
+    QWidget *panAvvio;
+    QLineEdit *txtAnno;
+    QPushButton *btnApri, *btnOK;
+    QLabel *lblFile;
+    ClickLabel *imgPresenti, *imgAssenti, *btnGiorno, *btnMese, *imgGuida, *imgEsci;
+    QCalendarWidget *calAppuntamenti;
+    TMediaPlayer *MediaPlayer;
+
+    // Card panel.
+    QWidget *panContainer;
+    QComboBox *txtGiorno, *txtMese, *txtOreApp, *txtMinutiApp;
+    QLineEdit *txtAvviso, *txtConducente, *txtCodFisc, *txtRecapito, *txtVeicolo, *txtMarca, *txtModello,
+        *txtColore, *txtAlimentazione, *txtTarga, *txtManutenzione, *txtDettagli, *txtOfficina, *txtCosto,
+        *txtContatto, *txtNote;
+    QCheckBox *chkDaConfermare, *chkEffettuata;
+    QLabel *lblAnno, *lblData, *lblOra, *lblPosizione, *panInfo;
+    QPushButton *cmdNuovo, *cmdDuplica, *cmdSalva, *cmdTrova, *cmdStampa, *cmdEsporta, *cmdDaConfermare,
+        *cmdDaEffettuare, *cmdEffettuate, *cmdGuida, *cmdEsci, *cmdPrimo, *cmdIndietro, *cmdAvanti, *cmdUltimo;
+    ClickLabel *cmdImporta, *btnCodFisc;
+
+    // The card's inputs in the order of the Enter chain.
+    std::vector<QWidget *> Ingressi() const;
+    std::vector<QComboBox *> CampiData() const;
 
 public Q_SLOTS:
+    void FormShow() override;
+    void FormClose() override;
+    void btnApriClick();
+    void btnOKClick();
+    void btnGiornoClick();
+    void btnMeseClick();
+    void imgGuidaClick();
+    void imgEsciClick();
+    void cmdEsciClick();
+    void cmdNuovoClick();
+    void cmdDuplicaClick();
+    void cmdSalvaClick();
+    void cmdPrimoClick();
+    void cmdIndietroClick();
+    void cmdAvantiClick();
+    void cmdUltimoClick();
+    void cmdTrovaClick();
     void cmdImportaClick();
+    void cmdStampaClick();
+    void cmdEsportaClick();
+    void cmdDaConfermareClick();
+    void cmdDaEffettuareClick();
+    void cmdEffettuateClick();
+    void btnCodFiscClick();
+
+private:
+    std::unique_ptr<Registro> m_registro;
+    void PulisciScheda();
+    // The imminent-deadline test on the current year's archive: pictures, OK and sound.
+    void ControllaImminenti();
 };
 
 extern TfrmScadenzario *frmScadenzario;

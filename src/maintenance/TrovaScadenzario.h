@@ -1,9 +1,21 @@
 #pragma once
-#include "shell/Navigazione.h"
+#include "common/ListaSchede.h"
+#include "maintenance/Scadenzario.h"
 
-class TfrmTrovaScadenzario : public TDialogo {
+// The search of the deadlines of the year open on the maintenance form; a
+// double click shows the deadline on the form.
+class TfrmTrovaScadenzario : public TCercaDi<TRecScadenza> {
+    Q_OBJECT
 public:
     explicit TfrmTrovaScadenzario(QWidget *owner = nullptr);
+
+    QLineEdit *txtData, *txtOra, *txtConducente, *txtCodFisc, *txtManutenzione, *txtTarga, *txtMarca, *txtModello,
+        *txtDettagli, *txtNote;
+
+protected:
+    QString RigaScheda(const TRecScadenza &r) const override;
+    void ConsegnaScheda(const TRecScadenza &r, int numero) override;
+    QString PercorsoArchivio() const override;
 };
 
 extern TfrmTrovaScadenzario *frmTrovaScadenzario;

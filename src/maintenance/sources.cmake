@@ -1,6 +1,12 @@
 list(APPEND FORMS_SOURCES
   src/maintenance/Scadenzario.h
   src/maintenance/Scadenzario.cpp
+  src/maintenance/ScadenzaImminente.h
+  src/maintenance/ScadenzaImminente.cpp
+  src/maintenance/ElencoScadenze.h
+  src/maintenance/ElencoScadenze.cpp
+  src/maintenance/RiepilogoScadenze.h
+  src/maintenance/RiepilogoScadenze.cpp
   src/maintenance/ExpImminenti.h
   src/maintenance/ExpImminenti.cpp
   src/maintenance/ExpGiornaliere.h

@@ -1,8 +1,354 @@
 #include "planner/Planning.h"
+#include "common/Archive.h"
+#include "common/Artwork.h"
+#include "common/Date.h"
+#include "common/SchedaForm.h"
+#include "common/Registro.h"
+#include "common/Testo.h"
+#include "planner/AnteprimaPlanning.h"
+#include "planner/ArchivioPlanning.h"
+#include "planner/GiorniPlanner.h"
+#include "planner/Giorno.h"
+#include "planner/Intervallo.h"
+#include "planner/MenuDisponibili.h"
+#include "planner/RiepPrenotazioni.h"
+#include "planner/StampaPlanning.h"
+#include "shell/Guida.h"
+#include "shell/Navigazione.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <memory>
 
 TfrmPlanning *frmPlanning = nullptr;
 
-TfrmPlanning::TfrmPlanning(QWidget *owner)
-    : TModulo(QStringLiteral(" Ruzazeru Trivanta Pro 4.0 - Planner prenotazioni"), owner)
+namespace {
+
+const QColor kBlu(0x1F, 0x4E, 0x9A);
+
+// The day number on a lavender tile (free) or a red one (booked), 24 x 33.
+QPixmap Cella(int giorno, bool prenotato)
 {
+    static QPixmap cache[2][31];
+    QPixmap &pm = cache[prenotato][giorno - 1];
+    if (pm.isNull()) {
+        pm = QPixmap(24, 33);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(prenotato ? QColor(0xFF, 0x9A, 0x9E) : QColor(Qt::white), 1.5));
+        p.setBrush(prenotato ? QColor(0xFE, 0x05, 0x10) : QColor(0xD9, 0xD2, 0xF0));
+        p.drawRoundedRect(QRectF(1, 1, 22, 31), 3, 3);
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setBold(true);
+        f.setPixelSize(12);
+        p.setFont(f);
+        p.setPen(prenotato ? QColor(Qt::white) : QColor(0x3A, 0x24, 0x8C));
+        p.drawText(QRectF(0, 0, 24, 33), Qt::AlignCenter, QString::number(giorno));
+    }
+    return pm;
+}
+
+// A command picture: its name in white capitals on a blue rounded tile.
+QPixmap Pulsante(const QString &testo, const QColor &colore, int larghezza)
+{
+    QPixmap pm(larghezza, 43);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colore);
+    p.drawRoundedRect(QRectF(1, 1, larghezza - 2, 41), 8, 8);
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setBold(true);
+    f.setPixelSize(14);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(0, 0, larghezza, 43), Qt::AlignCenter, testo);
+    return pm;
+}
+
+QLineEdit *CampoVeicolo(QWidget *parent, const QString &nome, int lunghezza)
+{
+    auto *e = MakeEdit(parent, nome);
+    e->setReadOnly(true);
+    e->setMaxLength(lunghezza);
+    SetFontOf(e, QStringLiteral("Verdana"), 12, true);
+    // Read-only: always the alice-blue field with a sky-blue border, focused or not.
+    e->setStyleSheet(QStringLiteral("QLineEdit { background: #F0F8FF; border: 1px solid #87CEEB; }"));
+    return e;
+}
+
+const QString kSuggerimento =
+    QStringLiteral("Fai clic sul numero del giorno per inserire o cancellare una prenotazione.");
+
+} // namespace
+
+TfrmPlanning::TfrmPlanning(QWidget *owner) : TForm(owner)
+{
+    SetCaption(QStringLiteral(" Ruzazeru Trivanta Pro 4.0 - Planner prenotazioni"));
+    SetMaximised(true);
+    SetGradient(QColor(0x42, 0x7A, 0xA8), Qt::white);
+    resize(1016, 713);
+    panContainer = CentredPanel(this, 995, 692);
+    panContainer->setObjectName(QStringLiteral("panContainer"));
+    auto *lay = new QVBoxLayout(panContainer);
+    lay->setContentsMargins(16, 8, 16, 8);
+    lay->setSpacing(6);
+
+    panInfo = MakeLabel(panContainer, QStringLiteral("panInfo"),
+                        QStringLiteral("Pronto per archiviare una nuova scheda..."));
+    TestoDiStato(panContainer, panInfo, QString());
+
+    // Commands.
+    auto comando = [this](const char *nome, const QPixmap &pm, const char *stato) {
+        auto *c = MakePicture(panContainer, QString::fromLatin1(nome), pm);
+        TestoDiStato(c, panInfo, QString::fromUtf8(stato));
+        return c;
+    };
+    auto *icoTitolo = MakePicture(panContainer, QStringLiteral("icoTitolo"), TitlePixmap(QStringLiteral("PLANNER"), 200, 43));
+    icoTitolo->setCursor(Qt::ArrowCursor);
+    cmdIntervallo = comando("cmdIntervallo", Pulsante(QStringLiteral("INTERVALLO"), kBlu, 135),
+                            "Prenota intervallo di tempo.");
+    cmdRiepilogo = comando("cmdRiepilogo", Pulsante(QStringLiteral("RIEPILOGO"), kBlu, 135),
+                           "Visualizza il riepilogo delle prenotazioni registrate.");
+    cmdAnteprima = comando("cmdAnteprima", Pulsante(QStringLiteral("ANTEPRIMA"), kBlu, 135),
+                           "Visualizza l'anteprima di stampa del planning corrente.");
+    cmdStampa = comando("cmdStampa", Pulsante(QStringLiteral("STAMPA"), kBlu, 135),
+                        "Stampa il planning corrente.");
+    cmdGuida = comando("cmdGuida", Pulsante(QStringLiteral("?"), kBlu, 43), "Visualizza la guida in linea.");
+    cmdEsci = comando("cmdEsci", Pulsante(QStringLiteral("ESCI"), QColor(0xC0, 0x30, 0x30), 80),
+                      "Esci da questa schermata di lavoro.");
+    cmdNuovo = comando("cmdNuovo", QPixmap(), "Prepara la schermata per la registrazione di una nuova scheda.");
+    cmdSalva = comando("cmdSalva", QPixmap(), "Salva la scheda corrente in archivio.");
+    cmdNuovo->hide();
+    cmdSalva->hide();
+    auto *comandi = new QHBoxLayout;
+    comandi->addWidget(icoTitolo);
+    comandi->addSpacing(12);
+    comandi->addWidget(GruppoComandi(panContainer, {cmdIntervallo, cmdRiepilogo, cmdAnteprima, cmdStampa}, panInfo));
+    comandi->addStretch();
+    comandi->addWidget(cmdGuida);
+    comandi->addWidget(cmdEsci);
+    lay->addLayout(comandi);
+
+    // Year and vehicle.
+    auto *testata = new QHBoxLayout;
+    auto *icoAnno = Named<QWidget>(panContainer, QStringLiteral("icoAnno"));
+    icoAnno->setAttribute(Qt::WA_StyledBackground);
+    icoAnno->setStyleSheet(QStringLiteral("#icoAnno { background: #1F4E9A; border-radius: 6px; }"));
+    icoAnno->setFixedSize(210, 56);
+    auto *al = new QHBoxLayout(icoAnno);
+    auto *lblAnno = MakeLabel(icoAnno, QStringLiteral("lblAnno"), QStringLiteral("ANNO:"));
+    lblAnno->setStyleSheet(QStringLiteral("color: white;"));
+    SetFontOf(lblAnno, QStringLiteral("Verdana"), 14, true);
+    txtAnno = MakeLabel(icoAnno, QStringLiteral("txtAnno"), QStringLiteral("ANNO"));
+    txtAnno->setStyleSheet(QStringLiteral("color: yellow;"));
+    SetFontOf(txtAnno, QStringLiteral("Verdana"), 23, true);
+    al->addWidget(lblAnno);
+    al->addWidget(txtAnno, 1);
+    testata->addWidget(icoAnno);
+    txtVeicolo = CampoVeicolo(panContainer, QStringLiteral("txtVeicolo"), 50);
+    txtMarca = CampoVeicolo(panContainer, QStringLiteral("txtMarca"), 50);
+    txtModello = CampoVeicolo(panContainer, QStringLiteral("txtModello"), 50);
+    txtTarga = CampoVeicolo(panContainer, QStringLiteral("txtTarga"), 30);
+    const std::pair<QLineEdit *, const char *> campi[] = {
+        {txtVeicolo, "Tipo veicolo:"}, {txtMarca, "Marca:"}, {txtModello, "Modello:"}, {txtTarga, "Targa:"}};
+    int n = 0;
+    for (const auto &[edit, didascalia] : campi) {
+        auto *col = new QVBoxLayout;
+        col->setSpacing(2);
+        auto *l = MakeLabel(panContainer, QStringLiteral("lblCampo%1").arg(++n, 3, 10, QLatin1Char('0')),
+                            QString::fromUtf8(didascalia));
+        l->setStyleSheet(QStringLiteral("color: white;"));
+        SetFontOf(l, QStringLiteral("Verdana"), 10, true);
+        col->addWidget(l);
+        col->addWidget(edit);
+        testata->addLayout(col, 1);
+    }
+    lay->addLayout(testata);
+
+    // The grid: a row per month, a column per day.
+    auto *shpSezione01 = Named<QWidget>(panContainer, QStringLiteral("shpSezione01"));
+    shpSezione01->setAttribute(Qt::WA_StyledBackground);
+    shpSezione01->setStyleSheet(QStringLiteral(
+        "#shpSezione01 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #427AA8, stop:1 white); "
+        "border: 1px solid white; }"));
+    shpSezione01->setFixedSize(962, 490);
+    auto *griglia = new QGridLayout(shpSezione01);
+    griglia->setContentsMargins(8, 8, 8, 8);
+    griglia->setHorizontalSpacing(2);
+    griglia->setVerticalSpacing(7);
+    griglia->setColumnMinimumWidth(0, 140);
+    for (int m = 1; m <= 12; ++m) {
+        const QString codice = NomeMese(m).left(3);
+        auto *tit = MakePicture(shpSezione01, QStringLiteral("tit") + codice.left(1).toUpper() + codice.mid(1),
+                                CaptionPixmap(UpperAZ(NomeMese(m)) + u':', kBlu, 136, 33));
+        tit->setCursor(Qt::ArrowCursor);
+        griglia->addWidget(tit, m - 1, 0, Qt::AlignLeft);
+    }
+    panMemGiorni = Named<QWidget>(panContainer, QStringLiteral("panMemGiorni"));
+    panMemGiorni->hide();
+    const auto &giorni = GiorniPlanner();
+    lib.reserve(giorni.size());
+    occ.reserve(giorni.size());
+    mem.reserve(giorni.size());
+    for (int i = 0; i < int(giorni.size()); ++i) {
+        const GiornoPlanner &g = giorni[std::size_t(i)];
+        auto *l = MakePicture(shpSezione01, QStringLiteral("lib") + g.suffisso, Cella(g.giorno, false));
+        auto *o = MakePicture(shpSezione01, QStringLiteral("occ") + g.suffisso, Cella(g.giorno, true));
+        o->hide();
+        for (ClickLabel *c : {l, o}) {
+            c->setFixedSize(24, 33);
+            griglia->addWidget(c, g.mese - 1, g.giorno);
+            TestoDiStato(c, panInfo, kSuggerimento);
+            connect(c, &ClickLabel::clicked, this, [this, i] { occGiornoClick(i); });
+        }
+        lib.push_back(l);
+        occ.push_back(o);
+        mem.push_back(HiddenLabel(panMemGiorni, QStringLiteral("mem") + g.suffisso,
+                                  QStringLiteral("mem") + g.suffisso.left(3)));
+    }
+    lay->addWidget(shpSezione01, 0, Qt::AlignHCenter);
+    lay->addStretch();
+    lay->addWidget(BarraStato(panContainer, panInfo));
+    lblPosizione = HiddenLabel(panContainer, QStringLiteral("lblPosizione"), QStringLiteral("1"));
+
+    const std::pair<ClickLabel *, void (TfrmPlanning::*)()> handlers[] = {
+        {cmdIntervallo, &TfrmPlanning::cmdIntervalloClick}, {cmdRiepilogo, &TfrmPlanning::cmdRiepilogoClick},
+        {cmdAnteprima, &TfrmPlanning::cmdAnteprimaClick},   {cmdStampa, &TfrmPlanning::cmdStampaClick},
+        {cmdGuida, &TfrmPlanning::cmdGuidaClick},           {cmdEsci, &TfrmPlanning::cmdEsciClick},
+        {cmdNuovo, &TfrmPlanning::cmdNuovoClick},           {cmdSalva, &TfrmPlanning::cmdSalvaClick},
+    };
+    for (const auto &[picture, handler] : handlers)
+        connect(picture, &ClickLabel::clicked, this, handler);
+}
+
+QString TfrmPlanning::Percorso() const { return Trim(frmMenuDisponibili->lblFile->text()); }
+
+void TfrmPlanning::ImpostaGiorno(int giorno, const QString &testo)
+{
+    const QString t = Trim(testo);
+    const bool libero = t.isEmpty();
+    const auto i = std::size_t(giorno);
+    // Only a change of state touches the pictures: a load sets 366 days.
+    if (lib[i]->isHidden() == libero) {
+        lib[i]->setVisible(libero);
+        occ[i]->setVisible(!libero);
+    }
+    mem[i]->setText(t);
+}
+
+void TfrmPlanning::cmdNuovoClick()
+{
+    for (int i = 0; i < int(mem.size()); ++i)
+        ImpostaGiorno(i, QString());
+    lblPosizione->clear();
+    txtVeicolo->setFocus();
+}
+
+void TfrmPlanning::FormShow()
+{
+    cmdNuovoClick();
+    txtVeicolo->setText(Trim(frmMenuDisponibili->lblVeicolo->text()));
+    txtMarca->setText(Trim(frmMenuDisponibili->lblMarca->text()));
+    txtModello->setText(Trim(frmMenuDisponibili->lblModello->text()));
+    txtTarga->setText(Trim(frmMenuDisponibili->lblTarga->text()));
+    lblPosizione->setText(QStringLiteral("1"));
+    TRecPlanning r;
+    try {
+        if (!LeggiPlanning(Percorso(), r))
+            return;
+    } catch (const EInOutError &) {
+        // A year that could not be read is never stored over what it holds.
+        lblPosizione->clear();
+        MessageDlg(ErroreArchivio(), TMsgDlgType::mtError, mbOK);
+        return;
+    }
+    const auto &giorni = GiorniPlanner();
+    for (int i = 0; i < int(giorni.size()); ++i)
+        ImpostaGiorno(i, r.Giorni[giorni[std::size_t(i)].slot - 1]);
+    lblPosizione->setText(QStringLiteral("1"));
+}
+
+bool TfrmPlanning::Archivia()
+{
+    if (Trim(lblPosizione->text()).isEmpty())
+        return true;
+    TRecPlanning r;
+    FormToRecord(this, r);
+    const auto &giorni = GiorniPlanner();
+    for (int i = 0; i < int(giorni.size()); ++i)
+        r.Giorni[giorni[std::size_t(i)].slot - 1] = Trim(mem[std::size_t(i)]->text());
+    try {
+        ScriviPlanning(Percorso(), r);
+    } catch (const EInOutError &) {
+        MessageDlg(ErroreArchivio(), TMsgDlgType::mtError, mbOK);
+        return false;
+    }
+    lblPosizione->setText(QStringLiteral("1"));
+    return true;
+}
+
+void TfrmPlanning::cmdSalvaClick() { Archivia(); }
+
+void TfrmPlanning::FormCloseQuery(bool &CanClose)
+{
+    if (Archivia())
+        return;
+    CanClose = MessageDlg(QStringLiteral("Attenzione: le prenotazioni non sono state salvate nel planner.\n\r\n\r"
+                                         "Uscire comunque senza salvarle?"),
+                          TMsgDlgType::mtConfirmation, mbYes | mbNo) == mrYes;
+}
+
+void TfrmPlanning::closeEvent(QCloseEvent *event)
+{
+    bool canClose = true;
+    Protect([&] { FormCloseQuery(canClose); });
+    if (!canClose) {
+        event->ignore();
+        return;
+    }
+    TForm::closeEvent(event);
+}
+
+void TfrmPlanning::FormClose() { TornaAlMenu(this); }
+
+void TfrmPlanning::cmdEsciClick() { Close(); }
+
+void TfrmPlanning::occGiornoClick(int giorno)
+{
+    const GiornoPlanner &g = GiorniPlanner()[std::size_t(giorno)];
+    const QString anno = Trim(txtAnno->text());
+    if (g.giorno == 29 && g.mese == 2) {
+        const QString data = QStringLiteral("29/02/") + anno;
+        if (!DataValida(data)) {
+            Avviso(QStringLiteral("Attenzione: la data ") + Trim(data) + QStringLiteral(" non esiste.\n\r\n\r"
+                   "Per poter effettuare la prenotazione è necessario indicare una data valida."),
+                   TMsgDlgType::mtWarning);
+            return;
+        }
+    }
+    auto dlg = std::make_unique<TfrmGiorno>(this);
+    dlg->lblMemory->setText(g.chiave);
+    dlg->infGiorno->setText(g.titolo + anno);
+    dlg->infCamera->setText(Trim(txtMarca->text()) + u' ' + Trim(txtModello->text()));
+    dlg->txtPrenotazione->setText(Trim(mem[std::size_t(giorno)]->text()));
+    dlg->ShowModal();
+}
+
+void TfrmPlanning::cmdIntervalloClick() { ApriModale<TfrmIntervallo>(this); }
+
+void TfrmPlanning::cmdRiepilogoClick() { ApriModale<TfrmRiepPrenotazioni>(this); }
+
+void TfrmPlanning::cmdAnteprimaClick() { ApriModale<TfrmAnteprimaPlanning>(this); }
+
+void TfrmPlanning::cmdStampaClick() { ApriModale<TfrmStampaPlanning>(this); }
+
+void TfrmPlanning::cmdGuidaClick()
+{
+    MostraGuida(this, QStringLiteral("App Planner Prenotazioni"), TestoGuidaPlanner());
 }

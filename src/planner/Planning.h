@@ -1,9 +1,54 @@
 #pragma once
-#include "shell/Navigazione.h"
+#include "common/Layout.h"
+#include "platform/Form.h"
 
-class TfrmPlanning : public TModulo {
+#include <QLineEdit>
+#include <vector>
+
+// The yearly planner of one vehicle: 366 day cells, loaded from the vehicle's
+// planner file at every show and stored when the form closes.
+class TfrmPlanning : public TForm {
+    Q_OBJECT
 public:
     explicit TfrmPlanning(QWidget *owner = nullptr);
+
+    QWidget *panContainer, *panMemGiorni;
+    QLabel *txtAnno, *lblPosizione, *panInfo;
+    QLineEdit *txtVeicolo, *txtMarca, *txtModello, *txtTarga;
+    ClickLabel *cmdIntervallo, *cmdRiepilogo, *cmdAnteprima, *cmdStampa, *cmdGuida, *cmdEsci, *cmdNuovo, *cmdSalva;
+    // The day controls, in the order of GiorniPlanner(): free picture, booked
+    // picture and hidden text of each day.
+    std::vector<ClickLabel *> lib, occ;
+    std::vector<QLabel *> mem;
+
+    // Sets a day's text, trimmed, and shows its booked picture when the text
+    // is not empty, its free picture otherwise.
+    void ImpostaGiorno(int giorno, const QString &testo);
+
+    // Asked before the form closes: a store that failed lets the user stay.
+    void FormCloseQuery(bool &CanClose);
+
+public Q_SLOTS:
+    void FormShow() override;
+    void FormClose() override;
+    void cmdNuovoClick();
+    void cmdSalvaClick();
+    void cmdEsciClick();
+    // The click on either picture of a day (occGen_01Click ... occDic_31Click).
+    void occGiornoClick(int giorno);
+    void cmdIntervalloClick();
+    void cmdRiepilogoClick();
+    void cmdAnteprimaClick();
+    void cmdStampaClick();
+    void cmdGuidaClick();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // The store; false after a failure, which it reports.
+    bool Archivia();
+    QString Percorso() const;
 };
 
 extern TfrmPlanning *frmPlanning;

@@ -1,4 +1,10 @@
 list(APPEND FORMS_SOURCES
+  src/planner/GiorniPlanner.h
+  src/planner/GiorniPlanner.cpp
+  src/planner/ArchivioPlanning.h
+  src/planner/ArchivioPlanning.cpp
+  src/planner/CampoPrenotazione.h
+  src/planner/CampoPrenotazione.cpp
   src/planner/MenuDisponibili.h
   src/planner/MenuDisponibili.cpp
   src/planner/Disponibilita.h

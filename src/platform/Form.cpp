@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QPainter>
 #include <QShowEvent>
 
@@ -11,12 +13,29 @@ TForm::TForm(QWidget *owner, bool dialog)
     setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
+void TForm::Centra()
+{
+    // The size show() would give a window never resized.
+    if (!testAttribute(Qt::WA_Resized))
+        adjustSize();
+    QRect area;
+    QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (m_posizione == Posizione::CentroProprietario && owner && owner->isVisible())
+        area = owner->geometry();
+    else if (QScreen *s = owner ? owner->screen() : QGuiApplication::primaryScreen())
+        area = s->availableGeometry();
+    if (area.isValid())
+        move(area.center() - QPoint(width() / 2, height() / 2));
+}
+
 void TForm::Show()
 {
-    if (m_maximised)
+    if (m_maximised) {
         showMaximized();
-    else
+    } else {
+        Centra();
         show();
+    }
     raise();
     activateWindow();
 }

@@ -1,6 +1,6 @@
 #pragma once
-// A window of the program, as the original framework knew it: created once at
-// start-up and shown or hidden, or created by a caller, shown modally and freed.
+// A window of the program: created once at start-up and shown or hidden, or
+// created by a caller, shown modally and freed.
 #include "platform/Ui.h"
 
 #include <QApplication>
@@ -31,6 +31,10 @@ public:
     // Fixed client area, as the forms give it.
     void SetClientSize(int width, int height);
     void SetMaximised(bool maximised) { m_maximised = maximised; }
+    // Where a window that is not maximised opens: centred on the screen (the
+    // default) or over its owner.
+    enum class Posizione { CentroSchermo, CentroProprietario };
+    void SetPosizione(Posizione posizione) { m_posizione = posizione; }
     // Fixed single border without title-bar buttons.
     void SetFixedBorder();
     void SetGradient(const QColor &top, const QColor &bottom);
@@ -52,7 +56,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void Centra();
+
     bool m_maximised = false;
+    Posizione m_posizione = Posizione::CentroSchermo;
     bool m_modal = false;
     int m_modalResult = mrNone;
     QColor m_top, m_bottom;

@@ -1,6 +1,7 @@
 #include "platform/ScriptedUi.h"
 #include "platform/Form.h"
 
+#include <QFileInfo>
 #include <QPrinter>
 
 namespace {
@@ -111,11 +112,35 @@ void ScriptedUi::printPreview(QWidget *, const std::function<void(QPrinter &)> &
     paint(printer);
 }
 
+bool ScriptedUi::setClipboard(const QString &text)
+{
+    if (!clipboardAvailable)
+        return false;
+    shown.push_back({QStringLiteral("clipboard"), text, 0});
+    clipboard = text;
+    return true;
+}
+
 void ScriptedUi::terminate()
 {
     shown.push_back({QStringLiteral("terminate"), QString(), 0});
     ++terminated;
 }
+
+bool ScriptedUi::playSound(const QString &file)
+{
+    bool loaded = QFileInfo(file).isFile();
+    if (!soundAnswers.empty()) {
+        loaded = soundAnswers.front();
+        soundAnswers.pop_front();
+    }
+    // Only a sound that plays is recorded.
+    if (loaded)
+        shown.push_back({QStringLiteral("sound"), file, 0});
+    return loaded;
+}
+
+void ScriptedUi::stopSound() { shown.push_back({QStringLiteral("stopsound"), QString(), 0}); }
 
 QStringList ScriptedUi::texts(const QString &kind) const
 {
@@ -141,6 +166,13 @@ ScriptedUiScope::ScriptedUiScope()
     auto u = std::make_unique<ScriptedUi>();
     m_ui = u.get();
     SetUi(std::move(u));
+    SetClipboardBackend(m_ui);
+    SetSound(m_ui);
 }
 
-ScriptedUiScope::~ScriptedUiScope() { SetUi(nullptr); }
+ScriptedUiScope::~ScriptedUiScope()
+{
+    SetClipboardBackend(nullptr);
+    SetSound(nullptr);
+    SetUi(nullptr);
+}

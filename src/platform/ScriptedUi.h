@@ -1,6 +1,8 @@
 #pragma once
 // The stand-in that tests install in place of the Qt user interface: it records
 // what the user would have seen and gives the answers the test queued.
+#include "platform/Clipboard.h"
+#include "platform/MediaPlayer.h"
 #include "platform/Ui.h"
 
 #include <QString>
@@ -11,12 +13,13 @@
 
 struct ShownItem {
     QString kind;   // warning, error, information, confirmation, message, input,
-                    // open, save, modal, shell, print, preview, terminate
+                    // open, save, modal, shell, print, preview, clipboard, terminate,
+                    // sound (text: the file), stopsound
     QString text;   // message text, dialog title, form caption or shell command
     unsigned buttons = 0;
 };
 
-class ScriptedUi final : public UiBackend {
+class ScriptedUi final : public UiBackend, public ClipboardBackend, public SoundBackend {
 public:
     std::vector<ShownItem> shown;
 
@@ -28,7 +31,11 @@ public:
     std::deque<bool> printAnswers;                     // default: confirmed
     // Where a confirmed print or a preview is written, as PDF ("" = nowhere).
     QString printOutput;
+    // The clipboard: its text, and whether the platform offers one at all.
+    QString clipboard;
+    bool clipboardAvailable = true;
     int terminated = 0;
+    std::deque<bool> soundAnswers;                     // default: the file exists
 
     int messageDlg(const QString &text, TMsgDlgType kind, TMsgDlgButtons buttons) override;
     void showMessage(const QString &text) override;
@@ -40,7 +47,10 @@ public:
     void shellOpen(const QString &command) override;
     bool printDialog(QPrinter &printer, QWidget *parent) override;
     void printPreview(QWidget *parent, const std::function<void(QPrinter &)> &paint) override;
+    bool setClipboard(const QString &text) override;
     void terminate() override;
+    bool playSound(const QString &file) override;
+    void stopSound() override;
 
     // Texts of the items of one kind, in order.
     QStringList texts(const QString &kind = QString()) const;

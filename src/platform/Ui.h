@@ -44,7 +44,7 @@ UiBackend &Ui();
 // Installs a backend (takes ownership); passing nullptr restores the Qt one.
 void SetUi(std::unique_ptr<UiBackend> backend);
 
-// The program's own calls, named as the original framework named them.
+// The calls the forms make for message boxes and input queries.
 int MessageDlg(const QString &text, TMsgDlgType kind, TMsgDlgButtons buttons);
 void ShowMessage(const QString &text);
 bool InputQuery(const QString &caption, const QString &prompt, QString &value);

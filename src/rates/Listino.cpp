@@ -35,11 +35,11 @@ QLabel *istruzione(QWidget *parent, const QString &nome, const QString &testo)
 }
 
 // An edit in Verdana bold with its command button beside it, as a row of the layout.
-QLineEdit *campoConPulsante(QWidget *parent, QBoxLayout *lay, const QString &nome, int punti, QPushButton *&pulsante,
+QLineEdit *campoConPulsante(QWidget *parent, QBoxLayout *lay, const QString &nome, int pixel, QPushButton *&pulsante,
                             const QString &nomePulsante, const QString &testo)
 {
     auto *edit = MakeEdit(parent, nome);
-    SetFontOf(edit, QStringLiteral("Verdana"), punti, true);
+    SetFontOf(edit, QStringLiteral("Verdana"), pixel, true);
     pulsante = MakeButton(parent, nomePulsante, testo);
     auto *riga = new QHBoxLayout;
     riga->addWidget(edit, 1);

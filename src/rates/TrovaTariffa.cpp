@@ -1,4 +1,5 @@
 #include "rates/TrovaTariffa.h"
+#include "common/RigaLista.h"
 #include "common/Artwork.h"
 #include "common/CampiModulo.h"
 #include "common/Messaggi.h"
@@ -25,10 +26,14 @@ std::vector<std::pair<QString, QString>> valoriContratto(const TRecTariffa &r)
 
 QString RigaElencoTariffe(const TRecTariffa &r)
 {
-    return Colonna(r.Codice, 20) + QStringLiteral("  Tariffa ") + Colonna(r.Tariffa, 14) + QStringLiteral("  ")
-        + Colonna(r.Descrizione, 35) + QStringLiteral("  ") + Colonna(r.Veicolo, 25) + QStringLiteral("  Cl. ")
-        + Colonna(r.Classe, 12) + QStringLiteral("  Posti: ") + Colonna(r.Posti, 5) + QStringLiteral("  € ")
-        + t(r.Importo);
+    RigaLista l;
+    l.Colonna(r.Codice, 20) << u"  Tariffa ";
+    l.Colonna(r.Tariffa, 14) << u"  ";
+    l.Colonna(r.Descrizione, 35) << u"  ";
+    l.Colonna(r.Veicolo, 25) << u"  Cl. ";
+    l.Colonna(r.Classe, 12) << u"  Posti: ";
+    l.Colonna(r.Posti, 5) << u"  € " << r.Importo;
+    return std::move(l).Testo();
 }
 
 TfrmTrovaTariffa::TfrmTrovaTariffa(QWidget *owner)

@@ -35,6 +35,7 @@ TfrmCalendario::TfrmCalendario(QWidget *owner) : TForm(owner, true)
     SetCaption(QStringLiteral(" Importazione data"));
     SetFixedBorder();
     SetClientSize(253, 294);
+    SetPosizione(Posizione::CentroProprietario);
     SetGradient(QColor(0x46, 0x82, 0xB4), Qt::white);
 
     auto *lay = new QVBoxLayout(this);

@@ -1,4 +1,6 @@
 #include "shell/Startup.h"
+#include "common/Tasti.h"
+#include "platform/Ambiente.h"
 #include "platform/Form.h"
 
 #include "shell/Password.h"
@@ -121,6 +123,12 @@
 #include "contracts/Privacy.h"
 #include "planner/Intervallo.h"
 #include "planner/RiepPrenotazioni.h"
+
+void PreparaApplicazione()
+{
+    PreparaQt();
+    InvioPremePulsanti();
+}
 
 void CreaForms()
 {

@@ -5,6 +5,9 @@
 
 class TForm;
 
+// Readies the application before any form exists: Qt in Italian, the font
+// families, Enter on the focused button. The program and the tests call it.
+void PreparaApplicazione();
 void CreaForms();
 void MostraPrimoForm();
 void DistruggiForms();

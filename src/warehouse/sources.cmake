@@ -1,6 +1,10 @@
 list(APPEND FORMS_SOURCES
   src/warehouse/Magazzino.h
   src/warehouse/Magazzino.cpp
+  src/warehouse/Articolo.h
+  src/warehouse/Articolo.cpp
+  src/warehouse/SchedaArticolo.h
+  src/warehouse/SchedaArticolo.cpp
   src/warehouse/Giacenza.h
   src/warehouse/Giacenza.cpp
   src/warehouse/Sottoscorta.h

@@ -5,6 +5,8 @@
 #include "support/TestEnv.h"
 
 #include <QDir>
+#include <QFontInfo>
+#include <QTest>
 
 namespace {
 
@@ -113,6 +115,29 @@ TEST_F(ListinoTest, LineHasFixedColumnsAndThePriceAsStored)
                                    "Prezzo: € 1234,5000"));
     EXPECT_EQ(riga.size(), 144 + 9);
     EXPECT_EQ(dlg->lstRecords->Voce(0).record, 1);
+}
+
+TEST_F(ListinoTest, EnterOnVisualizzaBuildsTheListAndEveryPriceShowsWhole)
+{
+    archivia();
+    const Archive<TRecTariffa> a(ArchivioTariffario());
+    a.Append(tariffa({{"DescList", "F lunga descrizione del listino che riempie la colonna intera"},
+                      {"Tariffa", "Giornaliera"}, {"PrezzoList", "9876,5432"}}));
+    dlg->txtTipologia->clear();
+    dlg->btnVisualizza->setFocus();
+    QTest::keyClick(dlg->btnVisualizza, Qt::Key_Return);
+    ASSERT_TRUE(dlg->panContainer->isVisible());
+    ASSERT_EQ(dlg->lstRecords->Count(), 6);
+    QApplication::processEvents();
+    const auto *modello = dlg->lstRecords->Modello();
+    const QFontMetrics fm(modello->data(modello->index(0), Qt::FontRole).value<QFont>());
+    EXPECT_EQ(QFontInfo(modello->data(modello->index(0), Qt::FontRole).value<QFont>()).pixelSize(), 12);
+    for (int i = 0; i < dlg->lstRecords->Count(); ++i) {
+        EXPECT_GE(dlg->lstRecords->visualRect(modello->index(i)).width(),
+                  fm.horizontalAdvance(dlg->lstRecords->Testo(i)))
+            << dlg->lstRecords->Testo(i).toStdString();
+    }
+    EXPECT_TRUE(dlg->lstRecords->Testo(5).endsWith(QStringLiteral("Prezzo: € 9876,5432")));
 }
 
 TEST_F(ListinoTest, DroppedLinesLeaveTheArchiveAndThePrintShowsTheLoweredTotal)

@@ -1,4 +1,5 @@
 #include "bookings/Prenotazioni.h"
+#include "common/Date.h"
 #include "common/Archive.h"
 #include "shell/Avvio.h"
 #include "support/TestEnv.h"
@@ -179,6 +180,42 @@ TEST_F(PrenotazioniTest, ListOnlyCombosAndCurrentDateButtons)
     EXPECT_EQ(f()->txtTarga->text(), QStringLiteral("AB1è"));
     Q_EMIT f()->txtEmail->textEdited(QStringLiteral(" Mario@X.it "));
     EXPECT_EQ(f()->txtEmail->text(), QStringLiteral("Mario@X.it"));
+}
+
+TEST_F(PrenotazioniTest, TabFollowsTheEnterChainFramesAreYellowAndEnterPressesApri)
+{
+    QApplication::setActiveWindow(f());
+    auto haFuoco = [](QWidget *w) {
+        QWidget *fw = QApplication::focusWidget();
+        return fw == w || (fw && w->isAncestorOf(fw));
+    };
+    const auto catena = f()->Ingressi();
+    for (size_t i = 0; i + 1 < catena.size(); ++i) {
+        catena[i]->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_TRUE(haFuoco(catena[i + 1])) << catena[i]->objectName().toStdString() << " -> "
+                                            << QApplication::focusWidget()->objectName().toStdString();
+    }
+    // The focus frame shows yellow, also inside the white sections.
+    for (const char *nome : {"Marca", "GiornoRit", "SedeRic"}) {
+        QWidget *input = f()->findChild<QWidget *>(QStringLiteral("txt") + QLatin1String(nome));
+        auto *cornice = f()->findChild<QWidget *>(QStringLiteral("eff") + QLatin1String(nome));
+        ASSERT_TRUE(input && cornice) << nome;
+        input->setFocus();
+        EXPECT_TRUE(cornice->isVisible()) << nome;
+        const QImage img = cornice->grab().toImage();
+        EXPECT_EQ(img.pixelColor(3, img.height() / 2), QColor(0xFF, 0xFF, 0x00)) << nome;
+    }
+
+    // Enter on the focused "Apri" opens the year typed.
+    f()->Close();
+    frmAvvio->imgPrenotazioniClick();
+    QApplication::setActiveWindow(f());
+    f()->txtAnno->setText(QStringLiteral("2025"));
+    f()->btnApri->setFocus();
+    QTest::keyClick(f()->btnApri, Qt::Key_Return);
+    EXPECT_EQ(f()->lblFile->text(), path(QStringLiteral("2025.car")));
+    EXPECT_TRUE(f()->panContainer->isVisible());
 }
 
 TEST_F(PrenotazioniTest, SecondSaveOverwritesAndNewAppends)

@@ -198,16 +198,18 @@ TEST_F(RiepiloghiTest, BookingFormHandsTheYearAndShowsEachSummary)
                 mese = m->currentText();
             if (auto *g = f->findChild<QComboBox *>(QStringLiteral("cboGiorno")))
                 giorno = g->currentText();
-            righe = f->findChild<QTableWidget *>(QStringLiteral("grdRecords"))->rowCount();
+            righe = f->findChild<TGriglia *>(QStringLiteral("grdRecords"))->rowCount();
         });
         (frmPrenotazioni->*c.comando)();
         EXPECT_EQ(ui().texts(QStringLiteral("modal")), QStringList{c.caption});
         EXPECT_EQ(anno, c.anno);
         EXPECT_EQ(righe, c.righe);
-        if (!c.anno.isEmpty())
+        if (!c.anno.isEmpty()) {
             EXPECT_EQ(mese, QStringLiteral("GENNAIO"));
-        if (c.comando == &TfrmPrenotazioni::cmdRiepGiornalieroClick)
+        }
+        if (c.comando == &TfrmPrenotazioni::cmdRiepGiornalieroClick) {
             EXPECT_EQ(giorno, QStringLiteral("01"));
+        }
     }
 }
 

@@ -44,23 +44,33 @@ TEST(Testo, LineOrderIsByCodeWithLettersFolded)
 
 TEST(Numeri, Arrotonda)
 {
-    struct { long double x; int n; double r; } cases[] = {
-        {2.5L, 0, 3}, {2.4999L, 0, 2}, {1.005L, 2, 1.01}, {0.125L, 2, 0.13},
-        {-2.5L, 0, -3}, {-3, 0, -3}, {-1.005L, 2, -1.01}, {-2.4L, 0, -2},
-        {123.45678L, 4, 123.4568}, {0, 2, 0},
+    // x is a double: 1.005 is held as 1.00499.., 0.125 exactly.
+    struct { double x; int n; double r; } cases[] = {
+        {2.5, 0, 3}, {2.4999, 0, 2}, {1.005, 2, 1.00}, {0.125, 2, 0.13}, {1.125, 2, 1.13},
+        {2.675, 2, 2.67}, {-2.5, 0, -3}, {-3, 0, -3}, {-1.005, 2, -1.00}, {-0.125, 2, -0.13},
+        {-2.4, 0, -2}, {-2.6, 0, -3}, {123.45678, 4, 123.4568}, {0, 2, 0}, {0.29, 2, 0.29},
     };
     for (const auto &c : cases)
-        EXPECT_DOUBLE_EQ(Arrotonda(c.x, c.n), c.r) << double(c.x) << " " << c.n;
+        EXPECT_DOUBLE_EQ(Arrotonda(c.x, c.n), c.r) << c.x << " " << c.n;
 }
 
 TEST(Numeri, NormalizzaImporto)
 {
     struct { const char *in; int n; const char *empty; const char *out; } cases[] = {
         {"", 2, "0,00", "0,00"}, {"", 2, "", ""}, {"12", 2, "0,00", "12,00"},
-        {"12,5", 2, "0,00", "12,50"}, {"12,345", 2, "0,00", "12,35"}, {",5", 2, "0,00", "0,50"},
+        {"12,5", 2, "0,00", "12,50"}, {",5", 2, "0,00", "0,50"},
         {"5,", 2, "0,00", "5,00"}, {",", 2, "0,00", "0,00"}, {"abc", 2, "0,00", "0,00"},
         {"1.5", 2, "0,00", "0,00"}, {"1,23456", 4, "0,00", "1,2346"}, {"-3", 2, "0,00", "-3,00"},
         {" 7,1 ", 2, "0,00", "7,10"}, {"0,004", 2, "0,00", "0,00"},
+        // The typed text becomes the nearest double, which is then rounded.
+        {"2,675", 2, "0,00", "2,67"}, {"1,005", 2, "0,00", "1,00"}, {"0,125", 2, "0,00", "0,13"},
+        {"1,125", 2, "0,00", "1,13"}, {"0,015", 2, "0,00", "0,01"}, {"5,555", 2, "0,00", "5,55"},
+        {"12,345", 2, "0,00", "12,35"}, {"0,29", 2, "0,00", "0,29"},
+        // Negatives: the nearest value, an exact half away from zero.
+        {"-2,675", 2, "0,00", "-2,67"}, {"-0,125", 2, "0,00", "-0,13"}, {"-2,5", 0, "0,00", "-3,00"},
+        {"-1,5", 2, "0,00", "-1,50"}, {"-0,004", 2, "0,00", "0,00"},
+        {"1,00005", 4, "0,00", "1,0001"}, {"2,00015", 4, "0,00", "2,0002"},
+        {"100000", 2, "0,00", "100000,00"}, {"1234567895500", 2, "0,00", "1234567895500,00"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(NormalizzaImporto(QString::fromUtf8(c.in), c.n, QString::fromUtf8(c.empty)),
@@ -71,11 +81,14 @@ TEST(Numeri, NormalizzaQuantitaEIntero)
 {
     EXPECT_EQ(NormalizzaQuantita(QStringLiteral("3"), QString()), QStringLiteral("3"));
     EXPECT_EQ(NormalizzaQuantita(QStringLiteral("1,123456"), QString()), QStringLiteral("1,1235"));
+    EXPECT_EQ(NormalizzaQuantita(QStringLiteral("2,00015"), QString()), QStringLiteral("2,0002"));
+    EXPECT_EQ(NormalizzaQuantita(QStringLiteral("1,00005"), QString()), QStringLiteral("1,0001"));
     EXPECT_EQ(NormalizzaQuantita(QStringLiteral(","), QStringLiteral("0")), QStringLiteral("0"));
     EXPECT_EQ(NormalizzaQuantita(QStringLiteral("x"), QString()), QString());
     struct { const char *in; const char *out; } interi[] = {
         {"007", "7"}, {"", "1"}, {",", "1"}, {",5", "1"}, {"5,", "1"}, {"abc", "1"},
-        {"2,5", "3"}, {"12", "12"},
+        {"2,5", "3"}, {"12", "12"}, {"0,5", "1"}, {"-2,5", "-3"}, {"2,4999", "2"},
+        {"2,5", "3"}, {"12", "12"}, {"10000000", "10000000"},
     };
     for (const auto &c : interi)
         EXPECT_EQ(NormalizzaIntero(QString::fromUtf8(c.in), QStringLiteral("1")), QString::fromUtf8(c.out)) << c.in;

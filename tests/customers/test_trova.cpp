@@ -77,8 +77,11 @@ TEST_F(TrovaTest, FiltersSelectTheCustomersInListOrder)
         {{{"txtCognome", "ROSS"}, {"txtComuneRes", "mil"}}, "2", {"De Rossi Anna", "Rossi Mario"}},
         {{{"txtCognome", " ross"}}, "1", {"De Rossi Anna"}},
         {{{"txtCognome", "zeno"}}, "1", {}},
-        // Blanks alone are not counted, yet they score where the field holds them.
-        {{{"txtCognome", "verdi"}, {"txtNote", "   "}}, "1", {"De Rossi Anna", "_Verdi Zeno"}},
+        // A filter of blanks only is not in use: the note of De Rossi holds blanks, yet only
+        // what the real filter matches is listed.
+        {{{"txtCognome", "verdi"}, {"txtNote", "   "}}, "1", {"_Verdi Zeno"}},
+        {{{"txtNote", "   "}, {"txtComuneRes", " \t "}}, "0",
+         {"Bianchi Rossella", "De Rossi Anna", "DEROSSI Luca", "Rossi Mario", "zanardi Ugo", "_Verdi Zeno"}},
     };
     for (const auto &c : casi) {
         dlg = std::make_unique<TfrmTrovaClienti>(frmClienti);

@@ -190,9 +190,10 @@ TEST_F(TrovaFlottaTest, FlottaTakesTheWholeRecordWithItsPosition)
     ui().modalScripts.push_back(scegli(3));
     frmFlotta->cmdTrovaClick();
     for (const auto &f : TRecAutomezzo::Fields())
-        if (f.kind == FieldKind::Text)
+        if (f.kind == FieldKind::Text) {
             EXPECT_EQ(ControlText(Control(frmFlotta, f.control)), f.name + QStringLiteral(" valore"))
                 << f.name.toStdString();
+        }
     EXPECT_FALSE(frmFlotta->chkDisponibile->isChecked());
     EXPECT_EQ(frmFlotta->txtStato->currentText(), QStringLiteral("Stato valore"));
     EXPECT_EQ(frmFlotta->lblPosizione->text(), QStringLiteral("3"));

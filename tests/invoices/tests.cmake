@@ -1,1 +1,1 @@
-trivanta_test(test_invoices GUI invoices/test_aliquote.cpp)
+trivanta_test(test_invoices GUI invoices/test_aliquote.cpp invoices/test_fatture.cpp)

@@ -703,6 +703,8 @@ bool Scegli(ScriptedUi &ui, const std::function<void()> &azione, const QDate &da
         EXPECT_FALSE(d->isVisible());
     });
     azione();
+    // A script left unused refers to this call's locals: it never outlives the call.
+    ui.modalScripts.clear();
     if (ui.texts(QStringLiteral("modal")).isEmpty())
         return false;
     EXPECT_EQ(ui.texts(QStringLiteral("modal")), QStringList{QStringLiteral(" Importazione data")});
@@ -733,8 +735,9 @@ TEST_F(CalendarioTest, EveryDateFieldOpensThePickerAndGetsTheDate)
         EXPECT_EQ(c.edit->text(), DataInTesto(data)) << c.tag;
         EXPECT_EQ(c.edit->text(), QStringLiteral("%1/02/2024").arg(data.day(), 2, 10, QLatin1Char('0')));
         for (const auto &o : campi)
-            if (o.edit != c.edit)
+            if (o.edit != c.edit) {
                 EXPECT_NE(o.edit->text(), DataInTesto(data)) << c.tag;
+            }
         // Backspace and Delete empty the field without a picker
         QTest::keyClick(c.edit, Qt::Key_Backspace);
         EXPECT_EQ(c.edit->text(), QString());

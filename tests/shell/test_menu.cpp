@@ -1,3 +1,4 @@
+#include "common/AppDir.h"
 #include "common/Messaggi.h"
 #include "contracts/ContrattiNCC.h"
 #include "contracts/ContrattiNSC.h"
@@ -105,7 +106,11 @@ TEST_F(MenuTest, SubMenusRouteTheirChoicesAndModulesReturnToTheMainMenu)
         {[] { frmAvvio->imgFattureClick(); }, [] { Q_EMIT frmMenuFattureXML->imgStatistiche->clicked(); }, frmStatistiche},
         {[] { frmAvvio->imgPreventiviClick(); }, [] { frmMenuPreventivi->btnApriPreventiviClick(); }, frmPreventivi},
         {[] { frmAvvio->imgPreventiviClick(); }, [] { frmMenuPreventivi->btnApriDDTClick(); }, frmDDT},
-        {[] { frmAvvio->imgDisponibilitaClick(); }, [] { frmMenuDisponibili->lblMemory->setText(Tag::planning); frmMenuDisponibili->Close(); }, frmPlanning},
+        {[] { frmAvvio->imgDisponibilitaClick(); }, [] {
+             frmMenuDisponibili->lblFile->setText(AppDir() + QStringLiteral("planner.pln"));
+             frmMenuDisponibili->lblMemory->setText(Tag::planning);
+             frmMenuDisponibili->Close();
+         }, frmPlanning},
     };
     for (const auto &r : routes) {
         frmAvvio->Show();

@@ -1,4 +1,5 @@
 #include "platform/Form.h"
+#include "shell/Startup.h"
 
 #include <gtest/gtest.h>
 
@@ -7,5 +8,6 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     TApplication app(argc, argv);
+    PreparaApplicazione();
     return RUN_ALL_TESTS();
 }

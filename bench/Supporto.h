@@ -1,0 +1,19 @@
+#pragma once
+// What the benchmarks share: the folder that keeps their archives between
+// runs, and the plain read of a file that every timing is compared with.
+#include <QString>
+#include <benchmark/benchmark.h>
+#include <functional>
+
+// TRIVANTA_BENCH_DIR, or a folder in the system's temporary folder; created.
+QString CartellaBench();
+
+// Writes the file record by record unless it already has the size given.
+void PreparaFile(const QString &path, qint64 dimensione, const std::function<QByteArray(int)> &record, int records);
+
+// Reads the whole file in blocks of 512 records of 3,151 bytes, as the
+// archive scan does, and returns the bytes read.
+qint64 LeggiFile(const QString &path);
+
+// A benchmark that times LeggiFile(path) and reports the bytes per second.
+void TempoLettura(benchmark::State &state, const QString &path);

@@ -1,0 +1,63 @@
+// Times opening and closing the planner of 200 vehicles in turn, each year
+// fully booked: the load of 366 days at the show and the store at the close
+// (offscreen).
+#include "common/AppDir.h"
+#include "platform/FileIo.h"
+#include "platform/Form.h"
+#include "platform/ScriptedUi.h"
+#include "planner/ArchivioPlanning.h"
+#include "planner/MenuDisponibili.h"
+#include "planner/Planning.h"
+#include "shell/Startup.h"
+
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kVeicoli = 200;
+
+QString percorso(int v) { return AppDir() + QStringLiteral("Prenotazioni veicolo targa AB%1CD anno 2024.pln").arg(v, 3, 10, QLatin1Char('0')); }
+
+void creaPlanner(int v)
+{
+    TRecPlanning r;
+    r.Veicolo = QStringLiteral("Autovettura");
+    r.Marca = QStringLiteral("Fiat");
+    r.Modello = QStringLiteral("Panda");
+    r.Targa = QStringLiteral("AB%1CD").arg(v, 3, 10, QLatin1Char('0'));
+    for (int k = 0; k < 366; ++k)
+        r.Giorni[k] = QStringLiteral("Cliente %1 del giorno %2, tel. 333 1234567").arg(v).arg(k + 1);
+    WriteFileAtomic(percorso(v), QByteArray(reinterpret_cast<const char *>(&r), qsizetype(sizeof r)));
+}
+
+} // namespace
+
+static void BM_ApriChiudiPlanner(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    ScriptedUiScope ui;
+    SetAppDir(dir.path());
+    CreaForms();
+    for (int v = 0; v < kVeicoli; ++v)
+        creaPlanner(v);
+    int prenotati = 0;
+    for (auto _ : state) {
+        for (int v = 0; v < kVeicoli; ++v) {
+            frmMenuDisponibili->lblFile->setText(percorso(v));
+            frmMenuDisponibili->lblTarga->setText(QStringLiteral("AB%1CD").arg(v, 3, 10, QLatin1Char('0')));
+            frmPlanning->Show();
+            prenotati = 0;
+            for (QLabel *m : frmPlanning->mem)
+                prenotati += !m->text().isEmpty();
+            frmPlanning->Close();
+        }
+    }
+    if (prenotati != 366 || !ui.ui().shown.empty())
+        state.SkipWithError("a planner was not loaded or stored whole");
+    state.counters["per_planner"] = benchmark::Counter(
+        double(kVeicoli), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    DistruggiForms();
+    SetAppDir(QString());
+}
+BENCHMARK(BM_ApriChiudiPlanner)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,29 @@
+#pragma once
+// Text routines for long work: stored fields decoded straight into the
+// caller's buffer, and the list order over views, without temporary strings.
+#include "common/Record.h"
+#include "common/ShortString.h"
+
+#include <QString>
+#include <QStringView>
+
+// Appends the Windows-1252 bytes decoded to out, in place.
+void AppendCp1252(QString &out, const char *data, qsizetype size);
+// The same, without leading and trailing characters of code 32 or less.
+void AppendCp1252Trimmed(QString &out, const char *data, qsizetype size);
+// The byte of a character, or -1 when Windows-1252 lacks it (as it lacks the
+// five control characters of the bytes without a character).
+int Cp1252Byte(char16_t c);
+
+// Appends a stored field's text, trimmed (Trim), to out.
+template <int N> void AggiungiCampo(QString &out, const ShortString<N> &campo)
+{
+    AppendCp1252Trimmed(out, campo.data, campo.len < N ? campo.len : N);
+}
+void AggiungiCampo(QString &out, const FieldInfo &campo, const void *record);
+// Appends a stored field's text as stored, not trimmed.
+void AggiungiTesto(QString &out, const FieldInfo &campo, const void *record);
+
+// Trim and ConfrontaRighe over views.
+QStringView TrimView(QStringView s);
+int ConfrontaRighe(QStringView a, QStringView b);

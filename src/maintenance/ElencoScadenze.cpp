@@ -1,0 +1,44 @@
+#include "maintenance/ElencoScadenze.h"
+#include "common/Testo.h"
+
+QString RigaElencoScadenze(const TRecScadenza &r)
+{
+    // Make and model are joined before padding: an empty make leaves a blank in front.
+    const QString veicolo = Trim(r.Marca) + u' ' + Trim(r.Modello);
+    return Sinistra(veicolo + QString(28, u' '), 28) + QStringLiteral("  Targa: ") + Colonna(r.Targa, 12)
+           + QStringLiteral("  Data: ") + Colonna(r.Data, 10) + QStringLiteral("  Ora: ") + Colonna(r.Ora, 5)
+           + QStringLiteral("  ") + Colonna(r.Conducente, 28) + QStringLiteral("  Tel. ") + Colonna(r.Recapito, 14)
+           + QStringLiteral("  ") + Trim(r.Manutenzione);
+}
+
+void MostraScadenza(const TRecScadenza &r, int numero)
+{
+    // Every field into its control (a flag neither "Sì" nor "No" unticks), and the number.
+    std::vector<std::pair<QString, QString>> valori;
+    for (const auto &f : TRecScadenza::Fields())
+        valori.emplace_back(f.control, Trim(f.get(&r)));
+    valori.emplace_back(QStringLiteral("lblPosizione"), QString::number(numero));
+    ConsegnaDiretta(frmScadenzario, valori);
+}
+
+QString ArchivioScadenzarioAperto() { return Trim(frmScadenzario->lblFile->text()); }
+
+TElencoScadenze::TElencoScadenze(const QString &caption, const QString &titolo,
+                                 std::function<bool(const TRecScadenza &)> filtro, QWidget *owner)
+    : TElencoDi<TRecScadenza>({caption, titolo, false}, owner),
+      m_filtro(std::move(filtro))
+{
+}
+
+void TElencoScadenze::FormShow()
+{
+    TElencoDi<TRecScadenza>::FormShow();
+    ElencaSe(m_filtro);
+    txtTrova->setFocus();
+}
+
+QString TElencoScadenze::RigaScheda(const TRecScadenza &r) const { return RigaElencoScadenze(r); }
+
+void TElencoScadenze::ConsegnaScheda(const TRecScadenza &r, int numero) { MostraScadenza(r, numero); }
+
+QString TElencoScadenze::PercorsoArchivio() const { return ArchivioScadenzarioAperto(); }

@@ -1,0 +1,32 @@
+#pragma once
+// The lists of deadlines of the year open on the maintenance form: the status
+// lists and the search show the same line and hand the double-clicked record
+// back to the form.
+#include "common/ListaSchede.h"
+#include "maintenance/Scadenzario.h"
+
+#include <functional>
+
+// Make and model, plate, date, time, owner, phone and maintenance type.
+QString RigaElencoScadenze(const TRecScadenza &r);
+// Shows the record on the maintenance form with its number: a save overwrites it.
+void MostraScadenza(const TRecScadenza &r, int numero);
+// The archive open on the maintenance form.
+QString ArchivioScadenzarioAperto();
+
+// A status list: the deadlines whose flag passes the list's test.
+class TElencoScadenze : public TElencoDi<TRecScadenza> {
+    Q_OBJECT
+public Q_SLOTS:
+    void FormShow() override;
+
+protected:
+    TElencoScadenze(const QString &caption, const QString &titolo, std::function<bool(const TRecScadenza &)> filtro,
+                    QWidget *owner);
+    QString RigaScheda(const TRecScadenza &r) const override;
+    void ConsegnaScheda(const TRecScadenza &r, int numero) override;
+    QString PercorsoArchivio() const override;
+
+private:
+    std::function<bool(const TRecScadenza &)> m_filtro;
+};

@@ -1,0 +1,22 @@
+#pragma once
+// The planner file of one vehicle and year: one record of 18850 bytes, the
+// vehicle's header and the 366 day texts (slot k = day k of a leap year).
+#include "common/Record.h"
+
+#include <QString>
+
+#define TRECPLANNING_FIELDS(FIELD, FLAG, ARRAY) \
+    FIELD(Veicolo, 50, "txtVeicolo")            \
+    FIELD(Marca, 50, "txtMarca")                \
+    FIELD(Modello, 50, "txtModello")            \
+    FIELD(Targa, 30, "txtTarga")                \
+    ARRAY(Giorni, 366, 50, "")
+// Its path is per vehicle and year: the planner form gives it.
+DECLARE_RECORD(TRecPlanning, TRECPLANNING_FIELDS, 18850, )
+
+// Reads the first record, creating the file empty when it does not exist;
+// false when the file holds no whole record. Throws EInOutError.
+bool LeggiPlanning(const QString &path, TRecPlanning &r);
+// Writes the record as the first one and keeps whatever follows it; the file
+// is replaced as a whole, so a failure leaves it as it was. Throws EInOutError.
+void ScriviPlanning(const QString &path, const TRecPlanning &r);

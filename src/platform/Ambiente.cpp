@@ -1,0 +1,68 @@
+#include "platform/Ambiente.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <vector>
+
+namespace {
+
+struct Sostituto {
+    const char *family;
+    QStringList installed;
+};
+
+const std::vector<Sostituto> &sostituti()
+{
+    // Liberation keeps the metrics of Courier New and Arial; DejaVu Sans is
+    // drawn after Verdana, and its condensed face comes close to Tahoma.
+    static const std::vector<Sostituto> s = {
+        {"Courier New", {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")}},
+        {"Tahoma", {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")}},
+        {"Verdana", {QStringLiteral("DejaVu Sans")}},
+        {"Arial", {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}},
+        {"Times New Roman", {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")}},
+    };
+    return s;
+}
+
+} // namespace
+
+bool CaricaTraduzioneQt()
+{
+    static QTranslator *traduzione = nullptr;
+    if (traduzione)
+        return true;
+    auto *t = new QTranslator(qApp);
+    if (!t->load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qt"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete t;
+        return false;
+    }
+    QCoreApplication::installTranslator(t);
+    traduzione = t;
+    return true;
+}
+
+QStringList SostitutiDi(const QString &family)
+{
+    for (const auto &s : sostituti())
+        if (family.compare(QLatin1String(s.family), Qt::CaseInsensitive) == 0)
+            return s.installed;
+    return {};
+}
+
+void SostituisciCaratteri()
+{
+    for (const auto &s : sostituti())
+        QFont::insertSubstitutions(QString::fromLatin1(s.family), s.installed);
+}
+
+void PreparaQt()
+{
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    SostituisciCaratteri();
+    CaricaTraduzioneQt();
+}

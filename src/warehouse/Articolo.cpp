@@ -1,0 +1,89 @@
+#include "warehouse/Articolo.h"
+#include "common/AppDir.h"
+#include "common/Archive.h"
+#include "common/Numeri.h"
+#include "common/Testo.h"
+
+DEFINE_RECORD_FIELDS(TRecArticolo, TRECARTICOLO_FIELDS)
+
+
+namespace {
+
+// A number as the card reads it: held as a double.
+bool Valore(const QString &text, double &v)
+{
+    return TestoInNumero(text, v);
+}
+
+// An empty text counts as 0.
+bool ValoreOZero(const QString &text, double &v)
+{
+    if (Trim(text).isEmpty()) {
+        v = 0;
+        return true;
+    }
+    return Valore(text, v);
+}
+
+// A computed figure as an amount: its shortest form rounded to the cent, with
+// two decimals.
+QString ImportoCalcolato(double v)
+{
+    return NormalizzaImporto(NumeroInTesto(v), 2, QStringLiteral("0,00"));
+}
+
+} // namespace
+
+std::optional<QString> CalcolaPrezzoConIva(const QString &prezzo, const QString &aliquota)
+{
+    double p, r;
+    if (!Valore(prezzo, p) || !ValoreOZero(aliquota, r))
+        return std::nullopt;
+    const double iva = double((long double)p * r / 100);
+    return ImportoCalcolato(double((long double)p + iva));
+}
+
+std::optional<QString> ScorporaIva(const QString &prezzoConIva, const QString &aliquota)
+{
+    double c, r;
+    if (!Valore(prezzoConIva, c) || !ValoreOZero(aliquota, r) || 100 + (long double)r == 0)
+        return std::nullopt;
+    return ImportoCalcolato(double((long double)c * 100 / (100 + (long double)r)));
+}
+
+std::optional<QString> ValoreGiacenza(const QString &costo, const QString &giacenza)
+{
+    double c, g;
+    if (!ValoreOZero(costo, c) || !ValoreOZero(giacenza, g))
+        return std::nullopt;
+    return ImportoCalcolato(double((long double)c * g));
+}
+
+Scarico ScaricaGiacenza(int n, const QString &quantita)
+{
+    const Archive<TRecArticolo> archivio(ArchivioMagazzino());
+    Scarico s{EsitoScarico::Fatto, archivio.Read(n)};
+    double q, g;
+    if (!ValoreOZero(quantita, q) || !ValoreOZero(s.scheda.Giacenza.get(), g)) {
+        s.esito = EsitoScarico::ValoriNonValidi;
+        return s;
+    }
+    if (q > g) {
+        s.esito = EsitoScarico::QuantitaEccessiva;
+        return s;
+    }
+    const QString giacenza = NumeroInTesto((long double)g - q);
+    const std::optional<QString> valore = ValoreGiacenza(s.scheda.Costo.get(), giacenza);
+    if (!valore) {
+        s.esito = EsitoScarico::ValoriNonValidi;
+        return s;
+    }
+    if (giacenza.size() > s.scheda.Giacenza.capacity || valore->size() > s.scheda.Valore.capacity) {
+        s.esito = EsitoScarico::TroppoLungo;
+        return s;
+    }
+    s.scheda.Giacenza = giacenza;
+    s.scheda.Valore = *valore;
+    archivio.Overwrite(n, s.scheda);
+    return s;
+}

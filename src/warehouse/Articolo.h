@@ -1,0 +1,66 @@
+#pragma once
+// The article record of the warehouse archive and the figures computed from it,
+// written once for the article card and for the imports that take stock.
+#include "common/Record.h"
+
+#include <QString>
+#include <optional>
+
+#define TRECARTICOLO_FIELDS(FIELD, FLAG, ARRAY)     \
+    FIELD(Codice, 30, "txtCodice")                  \
+    FIELD(Tipologia, 250, "txtTipologia")           \
+    FIELD(Marca, 250, "txtMarca")                   \
+    FIELD(Modello, 250, "txtModello")               \
+    FIELD(Accessori, 250, "txtAccessori")           \
+    FIELD(Descrizione, 250, "txtDescrizione")       \
+    FIELD(Fornitore, 250, "txtFornitore")           \
+    FIELD(Recapiti, 50, "txtRecapiti")              \
+    FIELD(Data, 50, "txtData")                      \
+    FIELD(Costo, 15, "txtCosto")                    \
+    FIELD(Valore, 15, "txtValore")                  \
+    FIELD(Documento, 250, "txtDocumento")           \
+    FIELD(Ordine, 250, "txtOrdine")                 \
+    FIELD(Prezzo, 15, "txtPrezzo")                  \
+    FIELD(PercIva, 5, "txtPercIva")                 \
+    FIELD(PrezzoConIva, 15, "txtPrezzo_con_Iva")    \
+    FIELD(Collocazione, 250, "txtCollocazione")     \
+    FIELD(Giacenza, 15, "txtGiacenza")              \
+    FIELD(Sottoscorta, 15, "txtSottoscorta")        \
+    FIELD(Altezza, 30, "memConsumo")                \
+    FIELD(Larghezza, 30, "memAderenza")             \
+    FIELD(Lunghezza, 30, "memRumore")               \
+    FIELD(Scadenza, 30, "memOnde")                  \
+    FIELD(Note, 250, "txtNote")                     \
+    ARRAY(File, 3, 250, "lblFile%1")                \
+    ARRAY(Desc, 3, 250, "lblDesc%1")                \
+    FIELD(Cartella, 250, "lblCartella")             \
+    FIELD(CartellaDesc, 250, "lblCartellaDesc")
+DECLARE_RECORD(TRecArticolo, TRECARTICOLO_FIELDS, 4877, ARCHIVIO("Magazzino.pro"))
+
+// The article archive beside the program.
+inline QString ArchivioMagazzino() { return TRecArticolo::Archivio(); }
+
+// The price with VAT: price + price x rate / 100, to the cent ("122,00"); an
+// empty rate counts as 0. Nothing when the price or the rate is not a number.
+std::optional<QString> CalcolaPrezzoConIva(const QString &prezzo, const QString &aliquota);
+// The price without VAT: price with VAT x 100 / (100 + rate), to the cent.
+std::optional<QString> ScorporaIva(const QString &prezzoConIva, const QString &aliquota);
+// The stock value: cost x stock, to the cent ("7,50"); an empty text counts
+// as 0. Nothing when the cost or the stock is not a number.
+std::optional<QString> ValoreGiacenza(const QString &costo, const QString &giacenza);
+
+// Taking a quantity from the stock of one stored article.
+enum class EsitoScarico {
+    Fatto,
+    QuantitaEccessiva,  // more than the stock
+    ValoriNonValidi,    // the quantity, the stored stock or cost is not a number
+    TroppoLungo,        // the new stock or value would not fit its field
+};
+struct Scarico {
+    EsitoScarico esito;
+    TRecArticolo scheda;  // the record as it is now stored
+};
+// Re-reads record n of the archive, checks the quantity against its stock and
+// rewrites only its Giacenza (stock - quantity) and Valore (cost x new stock).
+// Anything but Fatto writes nothing. Throws EInOutError.
+Scarico ScaricaGiacenza(int n, const QString &quantita);

@@ -1,0 +1,207 @@
+// How the windows look and answer the keyboard: screen fonts, font families,
+// list widths, texts fitted into pictures, Qt in Italian, Enter on buttons,
+// window placement.
+#include "common/Artwork.h"
+#include "common/Date.h"
+#include "common/Layout.h"
+#include "common/ListaSchede.h"
+#include "common/Numeri.h"
+#include "common/Tasti.h"
+#include "platform/Ambiente.h"
+#include "platform/Form.h"
+
+#include <QDialogButtonBox>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+TEST(Caratteri, ScreenSizesArePixels)
+{
+    struct { const char *family; int size; bool bold; } casi[] = {
+        {"Verdana", 12, true}, {"Courier New", 12, false}, {"Tahoma", 12, false},
+        {"Verdana", 28, true}, {"Courier New", 20, true}, {"Arial", 16, false},
+    };
+    for (const auto &c : casi) {
+        const QFont f = FontPixel(QString::fromLatin1(c.family), c.size, c.bold);
+        EXPECT_EQ(f.pixelSize(), c.size) << c.family;
+        EXPECT_EQ(f.bold(), c.bold) << c.family;
+        EXPECT_EQ(QFontInfo(f).pixelSize(), c.size) << c.family;
+        QLabel l;
+        SetFontOf(&l, QString::fromLatin1(c.family), c.size, c.bold);
+        EXPECT_EQ(l.font().pixelSize(), c.size) << c.family;
+        EXPECT_EQ(l.font().bold(), c.bold) << c.family;
+    }
+}
+
+TEST(Caratteri, NamedFamiliesResolveToInstalledStandIns)
+{
+    for (const char *family : {"Courier New", "Tahoma", "Verdana", "Arial"}) {
+        const QString resolved = QFontInfo(FontPixel(QString::fromLatin1(family), 12)).family();
+        EXPECT_TRUE(SostitutiDi(QString::fromLatin1(family)).contains(resolved))
+            << family << " -> " << resolved.toStdString() << " (fonts-liberation2, fonts-dejavu missing?)";
+    }
+    // The list columns line up only with a fixed pitch.
+    const QFont mono = FontPixel(QStringLiteral("Courier New"), 12);
+    EXPECT_TRUE(QFontInfo(mono).fixedPitch());
+    const QFontMetrics fm(mono);
+    EXPECT_EQ(fm.horizontalAdvance(QStringLiteral("iiii")), fm.horizontalAdvance(QStringLiteral("WWWW")));
+}
+
+TEST(Elenco, ItemIsAsWideAsItsLongestLineAndScrollsSideways)
+{
+    TElenco lista;
+    lista.resize(400, 200);
+    const QString lunga = QStringLiteral("Prezzo: € 1234,50 ") + QString(230, u'x') + QStringLiteral(" FINE");
+    lista.Imposta({{QStringLiteral("breve"), 1}, {lunga, 2}, {QStringLiteral("media media"), 3}});
+    lista.MostraBarre();
+    lista.show();
+    QApplication::processEvents();
+    const int serve = QFontMetrics(lista.Modello()->data(lista.Modello()->index(0), Qt::FontRole).value<QFont>())
+                          .horizontalAdvance(lunga);
+    ASSERT_GT(serve, 1600); // longer than the least item width
+    EXPECT_EQ(lista.textElideMode(), Qt::ElideNone);
+    for (int i = 0; i < lista.Count(); ++i)
+        EXPECT_GE(lista.visualRect(lista.Modello()->index(i)).width(), serve) << i;
+    EXPECT_GE(lista.horizontalScrollBar()->maximum(), serve - lista.viewport()->width());
+
+    // A line added later widens every item.
+    const QString ancora = lunga + QString(40, u'y');
+    AggiungiVoce(&lista, ancora, 4);
+    QApplication::processEvents();
+    const int serveAncora = QFontMetrics(lista.Modello()->data(lista.Modello()->index(0), Qt::FontRole).value<QFont>())
+                                .horizontalAdvance(ancora);
+    for (int i = 0; i < lista.Count(); ++i)
+        EXPECT_GE(lista.visualRect(lista.Modello()->index(i)).width(), serveAncora) << i;
+
+    // Short lines keep the least width.
+    lista.Imposta({{QStringLiteral("a"), 1}});
+    lista.MostraBarre();
+    QApplication::processEvents();
+    EXPECT_EQ(lista.visualRect(lista.Modello()->index(0)).width(), 1600);
+}
+
+TEST(Artwork, TextIsShrunkUntilItFitsThePicture)
+{
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setBold(true);
+    f.setPixelSize(31);
+    struct { QString text; QSizeF box; int flags; } casi[] = {
+        {QStringLiteral("PREVENTIVI E DOCUMENTI DI TRASPORTO"), {691, 50}, Qt::AlignCenter},
+        {QStringLiteral("IMPOSTAZIONE ALIQUOTE IVA"), {400, 24}, Qt::AlignLeft | Qt::AlignTop},
+        {QStringLiteral("Indica tre diverse aliquote IVA da utilizzare in fase di compilazione delle schede del "
+                        "Magazzino.\nCiascuna aliquota deve essere espressa inserendo due decimali dopo la virgola "
+                        "(es. 22,00).\nNon è necessario indicare nessun valore per i beni o servizi esenti da IVA."),
+         {529, 41}, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap},
+    };
+    for (const auto &c : casi) {
+        const QFont adatto = FontCheEntra(f, c.box, c.flags, c.text);
+        const QRect r = QFontMetrics(adatto).boundingRect(QRect(QPoint(), c.box.toSize()), c.flags, c.text);
+        EXPECT_LE(r.width(), c.box.width()) << c.text.toStdString();
+        EXPECT_LE(r.height(), c.box.height()) << c.text.toStdString();
+        EXPECT_LT(adatto.pixelSize(), 31);
+        EXPECT_GE(adatto.pixelSize(), 8) << c.text.toStdString();
+    }
+    // A text that fits keeps its size.
+    EXPECT_EQ(FontCheEntra(f, QSizeF(600, 60), Qt::AlignCenter, QStringLiteral("ESCI")).pixelSize(), 31);
+}
+
+TEST(Italiano, QtDialogsAndMenusSpeakItalian)
+{
+    ASSERT_TRUE(CaricaTraduzioneQt()) << "qt6-translations-l10n missing";
+    QDialogButtonBox box(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Open);
+    EXPECT_EQ(box.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Annulla"));
+    EXPECT_EQ(box.button(QDialogButtonBox::Open)->text(), QStringLiteral("Apri"));
+    QLineEdit edit(QStringLiteral("testo"));
+    std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    QStringList voci;
+    for (QAction *a : menu->actions())
+        voci << a->text().section(u'\t', 0, 0);
+    EXPECT_TRUE(voci.contains(QStringLiteral("&Copia"))) << voci.join(u'|').toStdString();
+    EXPECT_TRUE(voci.contains(QStringLiteral("Seleziona tutto"))) << voci.join(u'|').toStdString();
+    EXPECT_FALSE(voci.contains(QStringLiteral("&Copy")));
+
+    // Qt's own widgets take the Italian locale; the program's texts keep their format.
+    EXPECT_EQ(QLocale().language(), QLocale::Italian);
+    EXPECT_EQ(DataInTesto(QDate(2026, 3, 7)), QStringLiteral("07/03/2026"));
+    EXPECT_EQ(FormatoImporto(1234567.5), QStringLiteral("1234567,50"));
+    EXPECT_EQ(NormalizzaImporto(QStringLiteral("1234,5"), 2, QString()), QStringLiteral("1234,50"));
+}
+
+namespace {
+
+// A window with two buttons; the second's key-down handler keeps Enter for itself.
+struct Finestra {
+    TForm form;
+    QPushButton *primo = MakeButton(&form, QStringLiteral("btnPrimo"), QStringLiteral("Primo"));
+    QPushButton *secondo = MakeButton(&form, QStringLiteral("btnSecondo"), QStringLiteral("Secondo"));
+    int clicPrimo = 0, clicSecondo = 0, invioSecondo = 0;
+    Finestra()
+    {
+        auto *l = new QHBoxLayout(&form);
+        l->addWidget(primo);
+        l->addWidget(secondo);
+        QObject::connect(primo, &QPushButton::clicked, [this] { ++clicPrimo; });
+        QObject::connect(secondo, &QPushButton::clicked, [this] { ++clicSecondo; });
+        OnKeyDown(secondo, [this](int &key, QChar &ch, Qt::KeyboardModifiers) {
+            if (IsEnter(key)) {
+                ++invioSecondo;
+                key = 0;
+                ch = QChar();
+            }
+        });
+        form.Show();
+        QApplication::setActiveWindow(&form);
+    }
+};
+
+} // namespace
+
+TEST(Tastiera, EnterOrReturnOnAFocusedButtonClicksIt)
+{
+    Finestra w;
+    w.primo->setFocus();
+    QTest::keyClick(w.primo, Qt::Key_Return);
+    QTest::keyClick(w.primo, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(w.clicPrimo, 2);
+    QTest::keyClick(w.primo, Qt::Key_A);
+    EXPECT_EQ(w.clicPrimo, 2);
+    // Without the focus nothing is pressed.
+    w.secondo->setFocus();
+    QTest::keyClick(w.primo, Qt::Key_Return);
+    EXPECT_EQ(w.clicPrimo, 2);
+    // The button's own handler sees the key first.
+    QTest::keyClick(w.secondo, Qt::Key_Return);
+    EXPECT_EQ(w.invioSecondo, 1);
+    EXPECT_EQ(w.clicSecondo, 0);
+    w.secondo->setEnabled(false);
+    QTest::keyClick(w.secondo, Qt::Key_Return);
+    EXPECT_EQ(w.clicSecondo, 0);
+}
+
+TEST(Finestre, OpenCentredOnTheScreenOrOverTheOwner)
+{
+    const QRect schermo = QGuiApplication::primaryScreen()->availableGeometry();
+    TForm proprietario;
+    proprietario.SetClientSize(300, 200);
+    proprietario.Show();
+    EXPECT_LE((proprietario.geometry().center() - schermo.center()).manhattanLength(), 2);
+
+    // Moved away, the owner keeps its dialogs: one centred on the screen, one over it.
+    proprietario.move(schermo.topLeft() + QPoint(5, 5));
+    TForm dialogo(&proprietario, true);
+    dialogo.SetClientSize(120, 80);
+    dialogo.Show();
+    EXPECT_LE((dialogo.geometry().center() - schermo.center()).manhattanLength(), 2);
+    dialogo.Hide();
+    dialogo.SetPosizione(TForm::Posizione::CentroProprietario);
+    dialogo.Show();
+    EXPECT_LE((dialogo.geometry().center() - proprietario.geometry().center()).manhattanLength(), 2);
+}

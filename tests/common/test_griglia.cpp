@@ -1,0 +1,233 @@
+// The shared routines of the long work: the code page, the grid rows and their
+// sort, the spreadsheet file written from memory and a block at a time.
+#include "common/Attesa.h"
+#include "common/Cp1252.h"
+#include "common/FoglioXls.h"
+#include "common/Griglia.h"
+#include "common/RigaLista.h"
+#include "common/Testo.h"
+#include "common/TestoVeloce.h"
+#include "support/TestEnv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+
+namespace {
+
+class GrigliaTest : public TestEnv {};
+
+// The file of a small sheet as it has always been written, byte for byte.
+const QByteArray kTestaAttesa =
+    "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" xmlns:x=\"urn:schemas-microsoft-com:office:excel\" xmlns=\"http://www.w3.org/TR/REC-html40\">"
+    "<head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\"><!--[if gte mso 9]>"
+    "<xml><x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet><x:Name>Foglio &amp; &lt;1&gt;</x:Name>"
+    "<x:WorksheetOptions><x:Selected/><x:Panes><x:Pane><x:Number>1</x:Number><x:ActiveRow>3</x:ActiveRow>"
+    "</x:Pane></x:Panes><x:ProtectContents>False</x:ProtectContents><x:ProtectObjects>False</x:ProtectObjects>"
+    "<x:ProtectScenarios>False</x:ProtectScenarios></x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets>"
+    "</x:ExcelWorkbook></xml><![endif]--></head><body><table x:str>";
+
+QByteArray intestazione(int larghezza, const QByteArray &testo)
+{
+    return "<td style=\"text-align: left; font-weight: bold;\" width=" + QByteArray::number(larghezza) + ">" + testo
+           + "</td>";
+}
+
+QByteArray dato(const QByteArray &testo)
+{
+    return "<td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">" + testo + "</td>";
+}
+
+const std::vector<ColonnaXls> kColonne = {{QString::fromUtf8("Nome & <citt\u00e0>"), 120}, {"B", 80}, {"C", 60}};
+
+std::vector<QStringList> righeProva()
+{
+    return {
+        {"  a  b   c  ", QString::fromUtf8("\u20ac \u0152 \u00fc \u00ff \x7f"), "\"q\" 'x' =1+1"},
+        {QString(QChar(0x81)) + QChar(9) + QChar(0x9D) + QChar(0x100) + QChar(0xD83D) + QChar(0xDE00) + QChar(0xD800)
+             + u'z',
+         QString(), "   "},
+        {"x", "a\r\nb", QString::fromUtf8("\u0160\u0161\u017d\u017e\u0178\u2013\u2014\u2026\u2122")},
+        {"solo"},
+    };
+}
+
+QByteArray fileAtteso()
+{
+    return kTestaAttesa + "<tr>" + intestazione(120, "Nome &amp; &lt;citt\xe0&gt;") + intestazione(80, "B")
+           + intestazione(60, "C") + "</tr>"
+           + "<tr>" + dato("a &#32;b &#32;&#32;c") + dato("\x80 \x8c \xfc \xff \x7f") + dato("&quot;q&quot; 'x' =1+1")
+           + "</tr>"
+           + "<tr>" + dato("&#129;&#9;&#157;&#256;&#128512;&#55296;z") + dato("") + dato("") + "</tr>"
+           + "<tr>" + dato("x") + dato("a&#13;&#10;b") + dato("\x8a\x9a\x8e\x9e\x9f\x96\x97\x85\x99") + "</tr>"
+           + "<tr>" + dato("solo") + dato("") + dato("") + "</tr>"
+           + "</table></body></html>";
+}
+
+TabellaTesti tabella(const std::vector<QStringList> &righe, int colonne)
+{
+    TabellaTesti t(colonne);
+    for (const QStringList &r : righe) {
+        for (const QString &c : r)
+            t.Cella(c);
+        t.FineRiga();
+    }
+    return t;
+}
+
+QStringList colonna(const TabellaTesti &t, int c)
+{
+    QStringList r;
+    for (int i = 0; i < t.Righe(); ++i)
+        r << t.Cella(i, c).toString();
+    return r;
+}
+
+} // namespace
+
+TEST(Cp1252, EveryByteComesBackAsItWasRead)
+{
+    QByteArray tutti(256, '\0');
+    for (int b = 0; b < 256; ++b)
+        tutti[b] = char(b);
+    const QString testo = FromCp1252(tutti);
+    ASSERT_EQ(testo.size(), 256);
+    EXPECT_EQ(ToCp1252(testo), tutti);
+    // Defined high bytes and the five without a character.
+    EXPECT_EQ(testo[0x80], QChar(0x20AC));
+    EXPECT_EQ(testo[0x9F], QChar(0x0178));
+    for (int b : {0x81, 0x8D, 0x8F, 0x90, 0x9D}) {
+        EXPECT_EQ(testo[b], QChar(b));
+        EXPECT_FALSE(FitsCp1252(QString(QChar(b)))) << b;
+    }
+    EXPECT_TRUE(FitsCp1252(testo.left(0x80) + testo.mid(0xA0)));
+    EXPECT_EQ(ToCp1252(QString::fromUtf8("\u0100\u4e2d\u20ac")), QByteArray("??\x80"));
+}
+
+TEST(Cp1252, AppendedTextIsTheTrimmedDecodedText)
+{
+    const QByteArray casi[] = {"", "   ", "  \x80 a\x81 \x01", "\x9f", QByteArray("\0 x \0", 5)};
+    for (const QByteArray &c : casi) {
+        QString out = QStringLiteral("pre");
+        AppendCp1252Trimmed(out, c.constData(), c.size());
+        EXPECT_EQ(out, QStringLiteral("pre") + Trim(FromCp1252(c))) << c.toHex().constData();
+    }
+}
+
+TEST(RigaLista, ColumnsAreFilledOrCutAfterTheirStart)
+{
+    ShortString<10> breve, lungo;
+    breve = QStringLiteral("  ab ");
+    lungo = QStringLiteral("0123456789");
+    RigaLista l;
+    l << u"> ";
+    l.Colonna(breve, 4) << u'|';
+    l.Colonna(lungo, 3) << u'|';
+    l.Inizio() << breve << u' ' << lungo;
+    l.Colonna(5) << u"|" << breve;
+    EXPECT_EQ(std::move(l).Testo(), QStringLiteral("> ab  |012|ab 01|ab"));
+}
+
+TEST_F(GrigliaTest, SortMovesWholeRowsByTheColumnCaseOfAzOnly)
+{
+    struct Caso {
+        const char *nome;
+        std::vector<QStringList> righe;
+        int colonna;
+        QStringList primaColonna; // after the sort
+    } casi[] = {
+        {"letters before _, lower as upper", {{"1", "b"}, {"2", "_a"}, {"3", "A"}, {"4", "a"}, {"5", "B"}}, 1,
+         {"3", "4", "1", "5", "2"}},
+        {"equal keys keep their order", {{"1", "x"}, {"2", "y"}, {"3", "X"}, {"4", "x"}}, 1, {"1", "3", "4", "2"}},
+        {"shorter first, accents by code", {{"1", "ab"}, {"2", "a"}, {"3", "\u00e0"}, {"4", "b"}}, 1,
+         {"2", "1", "4", "3"}},
+        {"digits as text", {{"10", ""}, {"9", ""}, {"1", ""}}, 0, {"1", "10", "9"}},
+    };
+    for (const auto &c : casi) {
+        TGriglia griglia;
+        griglia.ImpostaColonne({{"N.", "colNum", 40, false}, {"Testo", "colTesto", 80, true}});
+        const std::vector<QStringList> &righe = c.righe;
+        griglia.Imposta(tabella(righe, 2));
+        OrdinaGriglia(&griglia, c.colonna);
+        EXPECT_EQ(colonna(griglia.Modello()->Tabella(), 0), c.primaColonna) << c.nome;
+        // The other column travelled with its row.
+        for (int r = 0; r < griglia.rowCount(); ++r) {
+            const int origine = int(std::find_if(righe.begin(), righe.end(), [&](const QStringList &x) {
+                                        return x[0] == griglia.item(r, 0)->text();
+                                    }) - righe.begin());
+            EXPECT_EQ(griglia.item(r, 1)->text(), righe[size_t(origine)][1]) << c.nome;
+        }
+    }
+}
+
+TEST_F(GrigliaTest, CellsAreReadAndWrittenByRowAndColumn)
+{
+    TGriglia griglia;
+    griglia.ImpostaColonne({{"N.", "colNum", 40, false}, {"A", "colA", 80, true}, {"B", "colB", 80, false}});
+    griglia.Imposta(tabella({{"1", "uno", "due"}, {"2", "", "quattro"}, {"3"}}, 3));
+    ASSERT_EQ(griglia.rowCount(), 3);
+    ASSERT_EQ(griglia.columnCount(), 3);
+    griglia.item(0, 1)->setText(QStringLiteral("un testo più lungo"));
+    griglia.item(1, 1)->setText(QStringLiteral("x"));
+    griglia.item(0, 2)->setText(QString());
+    const QStringList attesi[] = {{"1", "un testo più lungo", ""}, {"2", "x", "quattro"}, {"3", "", ""}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(griglia.item(r, c)->text(), attesi[r][c]) << r << "," << c;
+    EXPECT_EQ(griglia.item(3, 0), nullptr);
+    EXPECT_EQ(griglia.item(0, 3), nullptr);
+    EXPECT_EQ(griglia.horizontalHeaderItem(1)->text(), QStringLiteral("A"));
+    EXPECT_EQ(griglia.model()->headerData(2, Qt::Horizontal, Qt::UserRole).toString(), QStringLiteral("colB"));
+    EXPECT_TRUE(griglia.item(0, 1)->flags() & Qt::ItemIsEditable);
+    EXPECT_FALSE(griglia.item(0, 0)->flags() & Qt::ItemIsEditable);
+    EXPECT_FALSE(griglia.item(0, 2)->flags() & Qt::ItemIsEditable);
+    EXPECT_EQ(griglia.columnWidth(1), 80);
+    EXPECT_EQ(griglia.verticalHeader()->defaultSectionSize(), 21);
+    EXPECT_TRUE(griglia.alternatingRowColors());
+    griglia.setRowCount(0);
+    EXPECT_EQ(griglia.rowCount(), 0);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(GrigliaTest, SheetIsWrittenAsAlwaysFromMemoryAndABlockAtATime)
+{
+    EXPECT_EQ(FoglioXls(QString::fromUtf8("Foglio & <1>"), kColonne, righeProva()), fileAtteso());
+
+    // From the grid rows: column 0 (the running number) is not written.
+    std::vector<QStringList> righe = righeProva();
+    for (size_t i = 0; i < righe.size(); ++i)
+        righe[i].prepend(QString::number(i + 1));
+    const QString file = path(QStringLiteral("Prova.xls"));
+    ASSERT_TRUE(ScriviFoglioXls(file, QString::fromUtf8("Foglio & <1>"), kColonne, tabella(righe, 4)));
+    EXPECT_EQ(ReadBytes(file), fileAtteso());
+
+    // Enough rows to be written in several blocks.
+    std::vector<QStringList> molte;
+    for (int i = 0; i < 6000; ++i)
+        molte.push_back({QString::number(i + 1), QStringLiteral("riga %1 & <%2>").arg(i).arg(i * 7), "\u20ac",
+                         QString(40, u'x')});
+    ASSERT_TRUE(ScriviFoglioXls(file, "S", kColonne, tabella(molte, 4)));
+    for (auto &r : molte)
+        r.removeFirst();
+    EXPECT_EQ(ReadBytes(file), FoglioXls("S", kColonne, molte));
+}
+
+TEST_F(GrigliaTest, BusyCursorIsRestoredOnEveryWayOut)
+{
+    try {
+        const CursoreAttesa attesa;
+        EXPECT_NE(QGuiApplication::overrideCursor(), nullptr);
+        throw std::runtime_error("x");
+    } catch (const std::runtime_error &) {
+    }
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    // A failed export: no busy cursor left behind the error message.
+    TGriglia griglia;
+    griglia.ImpostaColonne({{"N.", "colNum", 40, false}, {"A", "colA", 80, true}});
+    griglia.Imposta(tabella({{"1", "a"}}, 2));
+    QDir(m_dir->path()).mkdir(QStringLiteral("Occupato.xls"));
+    ui().messageAnswers = {mrYes};
+    EXPECT_FALSE(EsportaGriglia(&griglia, QStringLiteral("Occupato.xls"), "S", {{"A", 80}}));
+    EXPECT_EQ(ui().texts(), (QStringList{DomandaEsportazione(), ErroreEsportazione()}));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}

@@ -1,0 +1,2 @@
+trivanta_test(test_maintenance GUI maintenance/test_scadenzario.cpp maintenance/test_riepiloghi_scadenze.cpp
+              maintenance/test_elenchi_scadenze.cpp maintenance/ArchivioScadenze.h)

@@ -1,0 +1,54 @@
+#pragma once
+// Planner fixtures: vehicles in the fleet archive, planner files laid out byte
+// by byte, and the road from the main menu to an open planner.
+#include "fleet/Flotta.h"
+#include "planner/MenuDisponibili.h"
+#include "planner/Planning.h"
+#include "shell/Avvio.h"
+#include "support/Schede.h"
+
+#include <QByteArray>
+#include <map>
+
+inline void ArchiviaVeicoli(const std::vector<ValoriScheda> &veicoli)
+{
+    ArchiviaSchede<TRecAutomezzo>(ArchivioFlotta(), veicoli);
+}
+
+// Byte offset of day slot k (1..366) in a planner record.
+constexpr int OffsetSlot(int k) { return 184 + 51 * (k - 1); }
+
+// Writes a text as a record field: the length byte, then the text.
+inline void MettiCampo(QByteArray &record, int offset, const QByteArray &testo)
+{
+    record[offset] = char(testo.size());
+    record.replace(offset + 1, testo.size(), testo);
+}
+
+// The text of the field at the offset.
+inline QByteArray LeggiCampo(const QByteArray &bytes, int offset)
+{
+    return bytes.mid(offset + 1, static_cast<unsigned char>(bytes[offset]));
+}
+
+// A planner record with texts in some slots and a header.
+inline QByteArray RecordPlanning(const std::map<int, QByteArray> &slot, const QByteArray &targa = "AB123CD")
+{
+    QByteArray r(18850, '\0');
+    MettiCampo(r, 0, "Autovettura");
+    MettiCampo(r, 51, "Fiat");
+    MettiCampo(r, 102, "Panda");
+    MettiCampo(r, 153, targa);
+    for (const auto &[k, testo] : slot)
+        MettiCampo(r, OffsetSlot(k), testo);
+    return r;
+}
+
+// From the main menu: the entry screen, the year, a line of the list and "Apri".
+inline void ApriPlanner(const QString &anno, int riga = 0)
+{
+    frmAvvio->imgDisponibilitaClick();
+    frmMenuDisponibili->txtAnnoFatture->setText(anno);
+    frmMenuDisponibili->lstRecords->SetItemIndex(riga);
+    frmMenuDisponibili->btnApriFattureClick();
+}

@@ -1,0 +1,330 @@
+#include "common/AppDir.h"
+#include "common/Cp1252.h"
+#include "common/Date.h"
+#include "planner/Giorno.h"
+#include "planner/GiorniPlanner.h"
+#include "planner/Planner.h"
+#include "support/TestEnv.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+class PlanningTest : public FormsEnv {
+protected:
+    void SetUp() override
+    {
+        FormsEnv::SetUp();
+        ArchiviaVeicoli({{{"Veicolo", "Autovettura"}, {"Marca", "Fiat"}, {"Modello", "Panda"},
+                          {"Targa", "AB123CD"}, {"Posti", "5"}, {"Alimentazione", "Benzina"}}});
+        frmAvvio->Show();
+    }
+    QString pln(const QString &anno, const QString &targa = QStringLiteral("AB123CD")) const
+    {
+        return path(QStringLiteral("Prenotazioni veicolo targa ") + targa + QStringLiteral(" anno ") + anno
+                    + QStringLiteral(".pln"));
+    }
+    static QString testo(const char *chiave) { return frmPlanning->mem[size_t(IndiceGiorno(QLatin1String(chiave)))]->text(); }
+    static bool prenotato(const char *chiave)
+    {
+        const auto i = size_t(IndiceGiorno(QLatin1String(chiave)));
+        EXPECT_NE(frmPlanning->lib[i]->isHidden(), frmPlanning->occ[i]->isHidden()) << chiave;
+        return !frmPlanning->occ[i]->isHidden();
+    }
+    // Books a day through its cell and the day dialog.
+    void prenota(const char *chiave, const QString &testoGiorno)
+    {
+        ui().modalScripts.push_back([testoGiorno](TForm *f) {
+            auto *g = static_cast<TfrmGiorno *>(f);
+            g->txtPrenotazione->setText(testoGiorno);
+            g->btnChiudiClick();
+        });
+        frmPlanning->occGiornoClick(IndiceGiorno(QLatin1String(chiave)));
+    }
+};
+
+} // namespace
+
+TEST_F(PlanningTest, EntryListsVehiclesWithAPlateSortedAndFullFieldsGoToThePlanner)
+{
+    ArchiviaVeicoli({
+        {{"Veicolo", "furgone"}, {"Marca", "Iveco"}, {"Modello", "Daily"}, {"Targa", "ABCDEFGHIJKLMNOPQRST"},
+         {"Posti", "3"}, {"Alimentazione", "Gasolio"}},
+        {{"Veicolo", "Camper"}, {"Marca", "Laika"}, {"Modello", "X"}},
+    });
+    frmAvvio->imgDisponibilitaClick();
+    const TElenco *l = frmMenuDisponibili->lstRecords;
+    ASSERT_EQ(l->Count(), 2);
+    EXPECT_EQ(l->Testo(0), QStringLiteral("Autovettura           Fiat Panda                      Targa: AB123CD       "
+                                          "  Posti: 5             Alim. Benzina"));
+    EXPECT_EQ(l->Testo(1), QStringLiteral("furgone               Iveco Daily                     Targa: ABCDEFGHIJKLMN"
+                                          "  Posti: 3             Alim. Gasolio"));
+    EXPECT_EQ(frmMenuDisponibili->txtAnnoFatture->text(), AnnoCorrente());
+
+    ApriPlanner(QStringLiteral("2024"), 1);
+    EXPECT_TRUE(ui().texts().filter(QStringLiteral("Attenzione")).isEmpty()) << ui().texts().join(u'|').toStdString();
+    EXPECT_TRUE(frmPlanning->isVisible());
+    EXPECT_FALSE(frmMenuDisponibili->isVisible());
+    EXPECT_EQ(frmMenuDisponibili->lblFile->text(), pln(QStringLiteral("2024"), QStringLiteral("ABCDEFGHIJKLMNOPQRST")));
+    EXPECT_EQ(frmPlanning->Caption(), QStringLiteral(" Ruzazeru Trivanta Pro 4.0 - Planner prenotazioni anno 2024"));
+    EXPECT_EQ(frmPlanning->txtAnno->text(), QStringLiteral("2024"));
+    const QStringList veicolo = {frmPlanning->txtVeicolo->text(), frmPlanning->txtMarca->text(),
+                                 frmPlanning->txtModello->text(), frmPlanning->txtTarga->text()};
+    EXPECT_EQ(veicolo, (QStringList{"furgone", "Iveco", "Daily", "ABCDEFGHIJKLMNOPQRST"}));
+    // The first opening creates the file, empty; closing writes the year and goes to the main menu.
+    EXPECT_EQ(ReadBytes(pln(QStringLiteral("2024"), QStringLiteral("ABCDEFGHIJKLMNOPQRST"))).size(), 0);
+    frmPlanning->cmdEsciClick();
+    EXPECT_TRUE(frmAvvio->isVisible());
+    EXPECT_FALSE(frmPlanning->isVisible());
+    const QByteArray b = ReadBytes(pln(QStringLiteral("2024"), QStringLiteral("ABCDEFGHIJKLMNOPQRST")));
+    ASSERT_EQ(b.size(), 18850);
+    EXPECT_EQ(LeggiCampo(b, 0), QByteArray("furgone"));
+    EXPECT_EQ(LeggiCampo(b, 153), QByteArray("ABCDEFGHIJKLMNOPQRST"));
+    for (int k = 1; k <= 366; ++k)
+        ASSERT_EQ(b[OffsetSlot(k)], '\0') << k;
+}
+
+TEST_F(PlanningTest, ApriRefusesInOrderAndOpensNothing)
+{
+    struct Caso {
+        const char *nome;
+        std::function<void()> prepara;
+        QString anno;
+        int riga;
+        QString avviso;
+    };
+    const QString anno4 = QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre.");
+    const QString vuoto = QStringLiteral("Attenzione: l'elenco dei veicoli non contiene nessuna voce.\n\r\n\rPer poter "
+                                         "utilizzare il planner delle prenotazioni è necessario registrare almeno un "
+                                         "veicolo nel parco automezzi.");
+    const QString nessuna =
+        QStringLiteral("Attenzione: selezionare un veicolo dall'elenco prima di premere il pulsante Apri.");
+    auto svuotaFlotta = [this] { QFile::resize(path(QStringLiteral("Flotta_Automezzi.pro")), 0); };
+    auto targa = [](const char *t) {
+        return [t] {
+            QFile::remove(ArchivioFlotta());
+            ArchiviaVeicoli({{{"Veicolo", "Autovettura"}, {"Marca", "Fiat"}, {"Targa", QString::fromLatin1(t)}}});
+        };
+    };
+    const Caso casi[] = {
+        {"three digits", [] {}, QStringLiteral("202"), 0, anno4},
+        {"a letter", [] {}, QStringLiteral("20a4"), 0, anno4},
+        {"year before empty list", svuotaFlotta, QStringLiteral("202"), -1, anno4},
+        {"empty list", svuotaFlotta, QStringLiteral("2024"), -1, vuoto},
+        {"no line", [] {}, QStringLiteral("2024"), -1, nessuna},
+        {"slash in plate", targa("AB/12"), QStringLiteral("2024"), 0, {}},
+        {"colon in plate", targa("C:X"), QStringLiteral("2024"), 0, {}},
+        {"quote in plate", targa("A\"B"), QStringLiteral("2024"), 0, {}},
+        {"tab in plate", targa("A\tB"), QStringLiteral("2024"), 0, {}},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        QFile::remove(ArchivioFlotta());
+        ArchiviaVeicoli({{{"Veicolo", "Autovettura"}, {"Marca", "Fiat"}, {"Targa", "AB123CD"}}});
+        c.prepara();
+        ui().clear();
+        frmMenuDisponibili->lblFile->setText(QStringLiteral("lblFile"));
+        ApriPlanner(c.anno, c.riga);
+        ASSERT_EQ(ui().texts().size(), 1) << ui().texts().join(u'|').toStdString();
+        if (c.avviso.isEmpty())
+            EXPECT_TRUE(ui().last().text.startsWith(QStringLiteral("Attenzione: la targa del veicolo selezionato")));
+        else
+            EXPECT_EQ(ui().last().text, c.avviso);
+        EXPECT_EQ(ui().last().kind, QStringLiteral("warning"));
+        EXPECT_EQ(ui().last().buttons, unsigned(mbOK | mbCancel));
+        EXPECT_TRUE(frmMenuDisponibili->isVisible());
+        EXPECT_FALSE(frmPlanning->isVisible());
+        EXPECT_EQ(frmMenuDisponibili->lblFile->text(), QStringLiteral("lblFile"));
+        frmMenuDisponibili->imgEsciClick();
+    }
+    EXPECT_EQ(QDir(path(QString())).entryList({QStringLiteral("*.pln")}, QDir::Files), QStringList());
+    EXPECT_FALSE(TargaPerFile(QString()));
+    EXPECT_TRUE(TargaPerFile(QStringLiteral("AB 123 CD")));
+}
+
+TEST_F(PlanningTest, ApriTakesTheSelectedLineNotTheLastClickedOne)
+{
+    ArchiviaVeicoli({{{"Veicolo", "Furgone"}, {"Marca", "Iveco"}, {"Modello", "Daily"}, {"Targa", "ZZ999ZZ"}}});
+    frmAvvio->imgDisponibilitaClick();
+    auto *m = frmMenuDisponibili;
+    m->lstRecords->SetItemIndex(1);
+    m->lstRecordsClick();
+    EXPECT_EQ(m->lblTarga->text(), QStringLiteral("ZZ999ZZ"));
+    EXPECT_TRUE(m->icoMano->isVisibleTo(m));
+    // The selection moves by keyboard: no click runs.
+    m->lstRecords->SetItemIndex(0);
+    m->btnApriFattureClick();
+    EXPECT_EQ(frmPlanning->txtTarga->text(), QStringLiteral("AB123CD"));
+    EXPECT_EQ(frmPlanning->txtMarca->text(), QStringLiteral("Fiat"));
+    EXPECT_EQ(m->lblFile->text(), pln(AnnoCorrente()));
+}
+
+TEST_F(PlanningTest, ApriRefusesAVehicleChangedSinceTheListWasFilled)
+{
+    frmAvvio->imgDisponibilitaClick();
+    Archive<TRecAutomezzo>(ArchivioFlotta()).Overwrite(
+        1, Scheda<TRecAutomezzo>({{"Veicolo", "Autovettura"}, {"Marca", "Fiat"}, {"Targa", "XY000XY"}}));
+    frmMenuDisponibili->lstRecords->SetItemIndex(0);
+    frmMenuDisponibili->btnApriFattureClick();
+    EXPECT_TRUE(ui().last().text.startsWith(QStringLiteral("Attenzione: il veicolo selezionato è stato modificato")));
+    EXPECT_FALSE(frmPlanning->isVisible());
+}
+
+TEST_F(PlanningTest, AFleetThatCannotBeReadIsReportedAndListsNothing)
+{
+    frmAvvio->imgDisponibilitaClick();
+    ASSERT_EQ(frmMenuDisponibili->lstRecords->Count(), 1);
+    frmMenuDisponibili->imgEsciClick();
+    QFile::remove(ArchivioFlotta());
+    QDir().mkdir(ArchivioFlotta());
+    ui().clear();
+    frmAvvio->imgDisponibilitaClick();
+    EXPECT_EQ(ui().texts(QStringLiteral("error")), QStringList{ErroreArchivio()});
+    EXPECT_EQ(frmMenuDisponibili->lstRecords->Count(), 0);
+    frmMenuDisponibili->imgEsciClick();
+    EXPECT_TRUE(frmAvvio->isVisible());
+}
+
+TEST_F(PlanningTest, PlannerFileBothWaysSlotsByLeapYearAndASecondRecordLeftAlone)
+{
+    // 28 February, 29 February, 1 March, a text of 50 characters; a second record follows.
+    const QByteArray cinquanta(50, 'x');
+    const QByteArray secondo = RecordPlanning({{1, "altro"}}, "ALTRO");
+    WriteBytes(pln(QStringLiteral("2023")),
+               RecordPlanning({{59, "Rossi"}, {60, "Bianchi"}, {61, "Verdi 333 1234567"}, {366, cinquanta}}) + secondo);
+    ApriPlanner(QStringLiteral("2023"));
+    EXPECT_EQ(testo("feb_28"), QStringLiteral("Rossi"));
+    EXPECT_EQ(testo("feb_29"), QStringLiteral("Bianchi"));
+    EXPECT_EQ(testo("mar_01"), QStringLiteral("Verdi 333 1234567"));
+    EXPECT_EQ(testo("dic_31"), QString::fromLatin1(cinquanta));
+    EXPECT_TRUE(prenotato("mar_01"));
+    EXPECT_FALSE(prenotato("mar_02"));
+    EXPECT_EQ(frmPlanning->lblPosizione->text(), QStringLiteral("1"));
+
+    prenota("mar_01", QStringLiteral("   "));
+    prenota("giu_27", QStringLiteral("  Neri Luca  "));
+    frmPlanning->ImpostaGiorno(IndiceGiorno(QStringLiteral("gen_02")), QString(60, u'y'));
+    frmPlanning->cmdEsciClick();
+    const QByteArray b = ReadBytes(pln(QStringLiteral("2023")));
+    ASSERT_EQ(b.size(), 2 * 18850);
+    EXPECT_EQ(b.mid(18850), secondo);
+    EXPECT_EQ(LeggiCampo(b, OffsetSlot(59)), QByteArray("Rossi"));
+    EXPECT_EQ(LeggiCampo(b, OffsetSlot(60)), QByteArray("Bianchi"));
+    EXPECT_EQ(LeggiCampo(b, OffsetSlot(61)), QByteArray());
+    EXPECT_EQ(LeggiCampo(b, OffsetSlot(179)), QByteArray("Neri Luca"));
+    EXPECT_EQ(LeggiCampo(b, OffsetSlot(2)), QByteArray(50, 'y'));
+    EXPECT_EQ(LeggiCampo(b, 51), QByteArray("Fiat"));
+
+    // Reopening shows what the closing stored.
+    ApriPlanner(QStringLiteral("2023"));
+    EXPECT_EQ(testo("giu_27"), QStringLiteral("Neri Luca"));
+    EXPECT_FALSE(prenotato("mar_01"));
+}
+
+TEST_F(PlanningTest, AShortFileLoadsFreeAndClosingWritesAWholeRecord)
+{
+    WriteBytes(pln(QStringLiteral("2024")), QByteArray(100, '\x05'));
+    ApriPlanner(QStringLiteral("2024"));
+    for (const auto &g : GiorniPlanner())
+        ASSERT_TRUE(frmPlanning->mem[size_t(g.slot - 1)]->text().isEmpty()) << g.chiave.toStdString();
+    EXPECT_FALSE(prenotato("gen_01"));
+    frmPlanning->Close();
+    const QByteArray b = ReadBytes(pln(QStringLiteral("2024")));
+    ASSERT_EQ(b.size(), 18850);
+    EXPECT_EQ(LeggiCampo(b, 0), QByteArray("Autovettura"));
+    EXPECT_EQ(b[OffsetSlot(1)], '\0');
+}
+
+TEST_F(PlanningTest, AYearThatCannotBeLoadedIsReportedAndNeverWritten)
+{
+    QDir().mkdir(pln(QStringLiteral("2024")));
+    ApriPlanner(QStringLiteral("2024"));
+    EXPECT_EQ(ui().texts(QStringLiteral("error")), QStringList{ErroreArchivio()});
+    EXPECT_TRUE(frmPlanning->isVisible());
+    prenota("gen_05", QStringLiteral("Rossi"));
+    // Even once the path could be written, closing stores nothing over the unread year.
+    QDir().rmdir(pln(QStringLiteral("2024")));
+    frmPlanning->cmdEsciClick();
+    EXPECT_FALSE(QFile::exists(pln(QStringLiteral("2024"))));
+    EXPECT_TRUE(frmAvvio->isVisible());
+    EXPECT_FALSE(frmPlanning->isVisible());
+}
+
+TEST_F(PlanningTest, AFailedStoreAsksBeforeLeavingAndNoKeepsTheBookings)
+{
+    WriteBytes(pln(QStringLiteral("2024")), RecordPlanning({{5, "Rossi"}}));
+    ApriPlanner(QStringLiteral("2024"));
+    prenota("gen_06", QStringLiteral("Bianchi"));
+    ui().clear();
+    LimitFileSize(1000);
+    ui().messageAnswers = {mrOk, mrNo};
+    frmPlanning->cmdEsciClick();
+    ASSERT_EQ(ui().shown.size(), 2u);
+    EXPECT_EQ(ui().shown[0].kind, QStringLiteral("error"));
+    EXPECT_EQ(ui().shown[0].text, ErroreArchivio());
+    EXPECT_EQ(ui().shown[1].kind, QStringLiteral("confirmation"));
+    EXPECT_EQ(ui().shown[1].buttons, unsigned(mbYes | mbNo));
+    EXPECT_TRUE(frmPlanning->isVisible());
+    EXPECT_FALSE(frmAvvio->isVisible());
+    EXPECT_EQ(testo("gen_06"), QStringLiteral("Bianchi"));
+
+    // Yes leaves without storing: the file keeps what it held.
+    ui().messageAnswers = {mrOk, mrYes};
+    frmPlanning->cmdEsciClick();
+    LimitFileSize(0);
+    EXPECT_FALSE(frmPlanning->isVisible());
+    EXPECT_TRUE(frmAvvio->isVisible());
+    EXPECT_EQ(ReadBytes(pln(QStringLiteral("2024"))), RecordPlanning({{5, "Rossi"}}));
+}
+
+TEST_F(PlanningTest, DayCellsHandTheirDayToTheDialogAnd29FebruaryOnlyInALeapYear)
+{
+    ArchiviaVeicoli({{{"Veicolo", "Camper"}, {"Marca", "Laika"}, {"Targa", "CC111CC"}}});
+    WriteBytes(pln(QStringLiteral("2023"), QStringLiteral("CC111CC")), RecordPlanning({{126, "Gialli"}}));
+    struct Visto { QString chiave, titolo, camera, testo; };
+    std::vector<Visto> visti;
+    auto guarda = [&] {
+        ui().modalScripts.push_back([&](TForm *f) {
+            auto *g = static_cast<TfrmGiorno *>(f);
+            visti.push_back({g->lblMemory->text(), g->infGiorno->text(), g->infCamera->text(), g->txtPrenotazione->text()});
+        });
+    };
+    struct Caso { const char *anno, *chiave; bool apre; const char *titolo; };
+    const Caso casi[] = {
+        {"2023", "mag_05", true, "Prenotazione del 5 maggio 2023"},
+        {"2023", "feb_29", false, nullptr},
+        {"2024", "feb_29", true, "Prenotazione del 29 febbraio 2024"},
+        {"2000", "feb_29", true, "Prenotazione del 29 febbraio 2000"},
+        {"1900", "feb_29", false, nullptr},
+        {"2024", "dic_31", true, "Prenotazione del 31 dicembre 2024"},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(std::string(c.anno) + " " + c.chiave);
+        ApriPlanner(QLatin1String(c.anno), 1);
+        ui().clear();
+        visti.clear();
+        guarda();
+        frmPlanning->occGiornoClick(IndiceGiorno(QLatin1String(c.chiave)));
+        if (c.apre) {
+            ASSERT_EQ(visti.size(), 1u);
+            EXPECT_EQ(visti[0].chiave, QLatin1String(c.chiave));
+            EXPECT_EQ(visti[0].titolo, QLatin1String(c.titolo));
+            EXPECT_EQ(visti[0].camera, QStringLiteral("Laika "));
+            EXPECT_EQ(visti[0].testo, QLatin1String(c.chiave) == QLatin1String("mag_05") ? QStringLiteral("Gialli") : QString());
+            EXPECT_TRUE(ui().texts(QStringLiteral("warning")).isEmpty());
+        } else {
+            EXPECT_TRUE(visti.empty());
+            ui().modalScripts.clear();
+            EXPECT_EQ(ui().texts(), QStringList{QStringLiteral("Attenzione: la data 29/02/") + QLatin1String(c.anno)
+                                                + QStringLiteral(" non esiste.\n\r\n\rPer poter effettuare la "
+                                                                 "prenotazione è necessario indicare una data valida.")});
+            EXPECT_FALSE(prenotato("feb_29"));
+        }
+        frmPlanning->Close();
+    }
+    // In 2023 slot 60 stays empty and 1 March is slot 61.
+    const QByteArray b = ReadBytes(pln(QStringLiteral("2023"), QStringLiteral("CC111CC")));
+    EXPECT_EQ(b[OffsetSlot(60)], '\0');
+    EXPECT_EQ(LeggiCampo(b, OffsetSlot(126)), QByteArray("Gialli"));
+}

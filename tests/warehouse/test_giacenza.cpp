@@ -1,0 +1,208 @@
+#include "common/Archive.h"
+#include "support/Schede.h"
+#include "support/TestEnv.h"
+#include "warehouse/DatiPneumatici.h"
+#include "warehouse/Giacenza.h"
+#include "warehouse/Magazzino.h"
+
+#include <QTest>
+
+namespace {
+
+class GiacenzaTest : public FormsEnv {
+protected:
+    void SetUp() override
+    {
+        FormsEnv::SetUp();
+        frmMagazzino->Show();
+    }
+    // Opens the stock dialog with "+" or "-" and runs the script on it.
+    void apri(void (TfrmMagazzino::*pulsante)(), std::function<void(TfrmGiacenza *)> script)
+    {
+        ui().modalScripts.push_back([script](TForm *f) { script(static_cast<TfrmGiacenza *>(f)); });
+        (frmMagazzino->*pulsante)();
+    }
+};
+
+} // namespace
+
+TEST_F(GiacenzaTest, StockDialogAddsAndSubtracts)
+{
+    struct Caso {
+        void (TfrmMagazzino::*pulsante)();
+        const char *giacenza, *quantita;
+        bool calcola;  // "Calcola totale" before "Applica e chiudi"
+        const char *totale;
+    } casi[] = {
+        {&TfrmMagazzino::btnAggiungiClick, "10", "3", true, "13"},
+        {&TfrmMagazzino::btnSottraiClick, "3", "5", true, "-2"},
+        {&TfrmMagazzino::btnAggiungiClick, "10", "", true, "10"},
+        {&TfrmMagazzino::btnAggiungiClick, "7,5", "2", false, "9,5"},
+        {&TfrmMagazzino::btnSottraiClick, "10", "4", false, "6"},
+    };
+    for (const auto &c : casi) {
+        frmMagazzino->txtGiacenza->setText(QString::fromLatin1(c.giacenza));
+        QString visto;
+        apri(c.pulsante, [&](TfrmGiacenza *d) {
+            EXPECT_EQ(d->txtTotale->text(), QString::fromLatin1(c.giacenza));
+            d->txtAggiunta->setText(QString::fromLatin1(c.quantita));
+            if (c.calcola) {
+                d->btnTotaleClick();
+                visto = d->txtTotale->text();
+                EXPECT_EQ(d->txtAggiunta->text(), QString::fromLatin1(*c.quantita ? c.quantita : "0"));
+            }
+            d->btnAggiornaClick();
+            EXPECT_FALSE(d->isVisible());
+        });
+        if (c.calcola) {
+            EXPECT_EQ(visto, QString::fromLatin1(c.totale)) << c.giacenza << " " << c.quantita;
+        }
+        EXPECT_EQ(frmMagazzino->txtGiacenza->text(), QString::fromLatin1(c.totale)) << c.giacenza << " " << c.quantita;
+    }
+    EXPECT_TRUE(ui().texts(QStringLiteral("warning")).isEmpty());
+}
+
+TEST_F(GiacenzaTest, CancelAnEmptyStockAndTextsThatDoNotConvert)
+{
+    // "Annulla" writes nothing; an empty stock reaches the dialog as "0".
+    frmMagazzino->txtGiacenza->setText(QString());
+    apri(&TfrmMagazzino::btnSottraiClick, [](TfrmGiacenza *d) {
+        EXPECT_EQ(d->lblAggiunta->text(), TfrmGiacenza::Sottrarre());
+        EXPECT_EQ(QStringList({d->txtGiacenza->text(), d->txtAggiunta->text(), d->txtTotale->text()}),
+                  QStringList({"0", "0", "0"}));
+        d->txtAggiunta->setText(QStringLiteral("4"));
+        d->btnTotaleClick();
+        d->btnChiudiClick();
+    });
+    EXPECT_EQ(frmMagazzino->txtGiacenza->text(), QStringLiteral("0"));
+
+    frmMagazzino->txtGiacenza->setText(QStringLiteral("1,2,3"));
+    apri(&TfrmMagazzino::btnAggiungiClick, [](TfrmGiacenza *d) {
+        d->txtAggiunta->setText(QStringLiteral("2"));
+        d->btnAggiornaClick();
+    });
+    EXPECT_EQ(frmMagazzino->txtGiacenza->text(), QStringLiteral("0"));
+    EXPECT_TRUE(ui().texts(QStringLiteral("warning")).isEmpty());
+}
+
+TEST_F(GiacenzaTest, StockDialogKeysAndLeavingAField)
+{
+    TfrmGiacenza d(frmMagazzino);
+    d.Show();
+    QApplication::setActiveWindow(&d);
+    d.txtGiacenza->setFocus();
+    d.txtGiacenza->clear();
+    QTest::keyClicks(d.txtGiacenza, QStringLiteral("1a,2"));
+    EXPECT_EQ(d.txtGiacenza->text(), QStringLiteral("12"));
+    QTest::keyClick(d.txtGiacenza, Qt::Key_Return);
+    EXPECT_TRUE(d.txtAggiunta->hasFocus());
+    QTest::keyClick(d.txtAggiunta, Qt::Key_Return);
+    EXPECT_TRUE(d.btnTotale->hasFocus());
+
+    // Past 15 characters the next key starts the field again; a refused key empties it too.
+    d.txtAggiunta->setText(QStringLiteral("1234567890123456"));
+    d.txtAggiunta->setFocus();
+    d.txtAggiunta->end(false);
+    QTest::keyClick(d.txtAggiunta, Qt::Key_7);
+    EXPECT_EQ(d.txtAggiunta->text(), QStringLiteral("7"));
+    d.txtAggiunta->setText(QStringLiteral("1234567890123456"));
+    QTest::keyClicks(d.txtAggiunta, QStringLiteral("x"));
+    EXPECT_EQ(d.txtAggiunta->text(), QString());
+    EXPECT_EQ(d.txtGiacenza->text(), QStringLiteral("12"));
+
+    for (const auto &[digitato, atteso] : {std::pair{"7,5", "8"}, {"0012", "12"}, {"", "0"}, {",", "0"}}) {
+        d.txtGiacenza->setFocus();
+        d.txtGiacenza->setText(QString::fromLatin1(digitato));
+        d.txtAggiunta->setFocus();
+        EXPECT_EQ(d.txtGiacenza->text(), QString::fromLatin1(atteso)) << digitato;
+    }
+}
+
+TEST_F(GiacenzaTest, OtherInformationDialogEditsTheFourTexts)
+{
+    frmMagazzino->memConsumo->setText(QStringLiteral("10 cm"));
+    frmMagazzino->memOnde->setText(QStringLiteral("2026"));
+    ui().modalScripts.push_back([](TForm *f) {
+        auto *d = static_cast<TfrmDatiPneumatici *>(f);
+        EXPECT_EQ(d->txtConsumo->text(), QStringLiteral("10 cm"));
+        EXPECT_EQ(d->txtConsumo->maxLength(), 30);
+        d->txtAderenza->setText(QStringLiteral(" 20 cm "));
+        d->txtRumore->setText(QStringLiteral("30 cm"));
+        d->txtOnde->setText(QStringLiteral("   "));
+        d->btnApplicaClick();
+    });
+    ui().modalScripts.push_back([](TForm *f) {
+        auto *d = static_cast<TfrmDatiPneumatici *>(f);
+        d->txtConsumo->setText(QStringLiteral("cambiato"));
+        d->btnAnnullaClick();
+    });
+    frmMagazzino->btnPneumaticiClick();
+    frmMagazzino->btnPneumaticiClick();
+    EXPECT_EQ(ui().texts(QStringLiteral("modal")), QStringList({" Altre informazioni", " Altre informazioni"}));
+    EXPECT_EQ(QStringList({frmMagazzino->memConsumo->text(), frmMagazzino->memAderenza->text(),
+                           frmMagazzino->memRumore->text(), frmMagazzino->memOnde->text()}),
+              QStringList({"10 cm", "20 cm", "30 cm", ""}));
+
+    TfrmDatiPneumatici d(frmMagazzino);
+    d.Show();
+    QApplication::setActiveWindow(&d);
+    EXPECT_TRUE(d.txtConsumo->hasFocus());
+    QLineEdit *catena[] = {d.txtConsumo, d.txtAderenza, d.txtRumore, d.txtOnde};
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(catena[i], Qt::Key_Return);
+        EXPECT_TRUE(i < 3 ? catena[i + 1]->hasFocus() : d.btnApplica->hasFocus()) << i;
+    }
+}
+
+TEST_F(GiacenzaTest, StockServiceTakesFromOneRecordOnly)
+{
+    ArchiviaSchede<TRecArticolo>(ArchivioMagazzino(),
+                                 {{{"Codice", "A"}, {"Giacenza", "5"}, {"Costo", "3,00"}, {"Valore", "15,00"}},
+                                  {{"Codice", "B"}, {"Giacenza", "10"}, {"Costo", "12"}, {"Valore", "120,00"},
+                                   {"Note", "resta"}},
+                                  {{"Codice", "C"}, {"Giacenza", "4"}, {"Costo", "abc"}}});
+    struct Caso {
+        int n;
+        const char *quantita;
+        EsitoScarico esito;
+        const char *giacenza, *valore;
+    } casi[] = {
+        {1, "5", EsitoScarico::Fatto, "0", "0,00"},
+        {2, "2,5", EsitoScarico::Fatto, "7,5", "90,00"},
+        {2, "8", EsitoScarico::QuantitaEccessiva, "7,5", "90,00"},
+        {2, "x", EsitoScarico::ValoriNonValidi, "7,5", "90,00"},
+        {3, "1", EsitoScarico::ValoriNonValidi, "4", ""},
+    };
+    for (const auto &c : casi) {
+        const QByteArray prima = ReadBytes(ArchivioMagazzino());
+        const Scarico s = ScaricaGiacenza(c.n, QString::fromLatin1(c.quantita));
+        EXPECT_EQ(s.esito, c.esito) << c.n << " " << c.quantita;
+        const auto dopo = Archive<TRecArticolo>(ArchivioMagazzino()).ReadAll();
+        ASSERT_EQ(dopo.size(), 3u);
+        EXPECT_EQ(dopo[size_t(c.n - 1)].Giacenza.get(), QString::fromLatin1(c.giacenza)) << c.n << " " << c.quantita;
+        EXPECT_EQ(dopo[size_t(c.n - 1)].Valore.get(), QString::fromLatin1(c.valore)) << c.n << " " << c.quantita;
+        // Only Giacenza and Valore of record n may differ.
+        QByteArray atteso = prima;
+        const QByteArray ora = ReadBytes(ArchivioMagazzino());
+        const int base = (c.n - 1) * 4877;
+        if (c.esito == EsitoScarico::Fatto)
+            atteso.replace(base + 1655, 16, ora.mid(base + 1655, 16)).replace(base + 2462, 16, ora.mid(base + 2462, 16));
+        EXPECT_EQ(ora, atteso) << c.n << " " << c.quantita;
+    }
+    EXPECT_EQ(Archive<TRecArticolo>(ArchivioMagazzino()).Read(2).Note.get(), QStringLiteral("resta"));
+    EXPECT_THROW(ScaricaGiacenza(4, QStringLiteral("1")), EInOutError);
+}
+
+TEST_F(GiacenzaTest, StockValueIsCostTimesStockToTheCent)
+{
+    struct Caso {
+        const char *costo, *giacenza, *valore;
+    } casi[] = {{"2,50", "3", "7,50"}, {"10,5", "3", "31,50"}, {"0,1", "0,2", "0,02"}, {"", "", "0,00"},
+                {"12", "7,5", "90,00"}};
+    for (const auto &c : casi)
+        EXPECT_EQ(ValoreGiacenza(QString::fromLatin1(c.costo), QString::fromLatin1(c.giacenza)).value_or("-"),
+                  QString::fromLatin1(c.valore))
+            << c.costo << " x " << c.giacenza;
+    EXPECT_FALSE(ValoreGiacenza(QStringLiteral("1,2,3"), QStringLiteral("1")));
+    EXPECT_FALSE(ValoreGiacenza(QStringLiteral("1"), QStringLiteral("a")));
+}

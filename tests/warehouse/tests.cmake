@@ -1,0 +1,1 @@
+trivanta_test(test_warehouse GUI warehouse/test_magazzino.cpp warehouse/test_giacenza.cpp warehouse/test_scheda.cpp)
