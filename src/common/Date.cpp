@@ -27,3 +27,5 @@ bool DataValida(const QString &text)
 }
 
 QString AnnoCorrente() { return QDate::currentDate().toString(QStringLiteral("yyyy")); }
+
+bool AnnoValido(const QString &text) { return text.size() == 4 && SoloCifre(text); }

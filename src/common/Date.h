@@ -12,3 +12,5 @@ bool TestoInData(const QString &text, QDate &date);
 bool DataValida(const QString &text);
 // The current year as four digits.
 QString AnnoCorrente();
+// A year that may name a yearly archive: exactly four digits 0-9.
+bool AnnoValido(const QString &text);
