@@ -87,7 +87,7 @@ void larghezza(QWidget *cella, int capacita, int &stretch)
     if (capacita <= 2)
         cella->setFixedWidth(58);
     else if (capacita <= 5)
-        cella->setFixedWidth(86);
+        cella->setFixedWidth(112);
     else if (capacita <= 10)
         cella->setFixedWidth(136);
     else if (capacita <= 20)
@@ -335,9 +335,11 @@ void TContratto::disponi()
     for (const auto &riga : m_testi.righe) {
         auto *r = new QHBoxLayout;
         r->setSpacing(8);
+        bool allunga = false;
         for (const CellaContratto &c : riga) {
             QWidget *w = Figlio<QWidget>(c.nome);
             if (!c.etichetta) {
+                w->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
                 r->addWidget(w, 0, Qt::AlignBottom);
                 continue;
             }
@@ -347,7 +349,10 @@ void TContratto::disponi()
                 if (f.control == QLatin1String(c.nome))
                     larghezza(cella, f.capacity, stretch);
             r->addWidget(cella, stretch, Qt::AlignBottom);
+            allunga = allunga || stretch > 0;
         }
+        if (!allunga)
+            r->addStretch(1);
         righe->addLayout(r);
     }
     righe->addStretch();
