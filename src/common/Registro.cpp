@@ -27,7 +27,10 @@ Registro::Registro(QWidget *form, const FieldList &fields, int recordSize, std::
     for (const auto &f : fields)
         if (f.control.startsWith(QLatin1String("lblFile")) || f.control.startsWith(QLatin1String("lblDesc")))
             m_allegati << f.control;
+    m_tipi.fill(TMsgDlgType::mtError);
 }
+
+void Registro::errore(Operazione op) const { Avviso(ErroreArchivio(), m_tipi[std::size_t(op)]); }
 
 int Registro::Posizione() const
 {
@@ -51,7 +54,7 @@ bool Registro::Carica(int n)
         mostra(r, n);
         return true;
     } catch (const EInOutError &) {
-        Avviso(ErroreArchivio(), TMsgDlgType::mtError);
+        errore(Operazione::Carica);
         return false;
     }
 }
@@ -64,7 +67,7 @@ void Registro::Primo()
             return AvvisoArchivioVuoto();
         mostra(a.Read(1), 1);
     } catch (const EInOutError &) {
-        Avviso(ErroreArchivio(), TMsgDlgType::mtError);
+        errore(Operazione::Primo);
     }
 }
 
@@ -77,7 +80,7 @@ void Registro::Ultimo()
             return AvvisoArchivioVuoto();
         mostra(a.Read(count), count);
     } catch (const EInOutError &) {
-        Avviso(ErroreArchivio(), TMsgDlgType::mtError);
+        errore(Operazione::Ultimo);
     }
 }
 
@@ -97,7 +100,7 @@ void Registro::Avanti()
             return;
         mostra(a.Read(p + 1), p + 1);
     } catch (const EInOutError &) {
-        Avviso(ErroreArchivio(), TMsgDlgType::mtError);
+        errore(Operazione::Avanti);
     }
 }
 
@@ -116,7 +119,7 @@ void Registro::Indietro()
         else if (p >= 2)
             mostra(a.Read(p - 1), p - 1);
     } catch (const EInOutError &) {
-        Avviso(ErroreArchivio(), TMsgDlgType::mtError);
+        errore(Operazione::Indietro);
     }
 }
 
@@ -140,7 +143,7 @@ bool Registro::Salva()
         }
         return true;
     } catch (const EInOutError &) {
-        Avviso(ErroreArchivio(), TMsgDlgType::mtError);
+        errore(Operazione::Salva);
         return false;
     }
 }
@@ -159,7 +162,7 @@ void Registro::Duplica(QWidget *focus)
     try {
         ArchiveFile(m_path(), m_size).Count();
     } catch (const EInOutError &) {
-        Avviso(ErroreArchivio(), TMsgDlgType::mtError);
+        errore(Operazione::Duplica);
         return;
     }
     focus->setFocus();

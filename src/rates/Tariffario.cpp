@@ -27,8 +27,6 @@ QString ArchivioTariffario() { return AppDir() + QStringLiteral("Tariffario.pro"
 
 namespace {
 
-const QStringList kTariffe = {QStringLiteral("Oraria"), QStringLiteral("Giornaliera"), QStringLiteral("Weekend"),
-                              QStringLiteral("Settimanale"), QStringLiteral("Mensile"), QStringLiteral("Chilometrica")};
 const QStringList kClassi = {QStringLiteral("Compatta"), QStringLiteral("Economica"), QStringLiteral("Grande"),
                              QStringLiteral("Intermedia"), QStringLiteral("Lusso"), QStringLiteral("Mini"),
                              QStringLiteral("Premium"), QStringLiteral("Speciale")};
@@ -81,7 +79,7 @@ TfrmTariffario::TfrmTariffario(QWidget *owner) : TForm(owner)
         return ComboModificabile(this, QString::fromLatin1(name), items);
     };
     auto edit = [&](const char *name) { return MakeEdit(this, QString::fromLatin1(name)); };
-    txtTariffa = combo("txtTariffa", kTariffe);
+    txtTariffa = combo("txtTariffa", TipiTariffa());
     txtDescrizione = edit("txtDescrizione");
     txtCodice = edit("txtCodice");
     txtImporto = edit("txtImporto");

@@ -1,0 +1,1 @@
+trivanta_test(test_contratti GUI contracts/test_contratti.cpp)
