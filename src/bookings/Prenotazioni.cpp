@@ -74,34 +74,14 @@ TfrmPrenotazioni::TfrmPrenotazioni(QWidget *owner)
                             .inserita = QStringLiteral("La scheda corrente è stata salvata in archivio.")})
 {
     // Opening panel: the year.
-    panAvvio = PannelloCentrato(QStringLiteral("panAvvio"));
-    auto *al = new QVBoxLayout(panAvvio);
-    auto *titolo = MakePicture(panAvvio, QStringLiteral("icoTitolo"), TitlePixmap(QStringLiteral("PRENOTAZIONE VEICOLI"), 700, 60));
-    titolo->setCursor(Qt::ArrowCursor);
-    al->addWidget(titolo, 0, Qt::AlignHCenter);
-    al->addStretch();
-    auto *box = SectionPanel(panAvvio, QString());
-    box->setStyleSheet(QStringLiteral("QGroupBox { background: white; }"));
-    auto *bl = new QHBoxLayout(box);
-    lblApri = MakeLabel(box, QStringLiteral("lblApri"), QStringLiteral("Indicare l'anno solare e premere Apri."));
-    txtAnno = MakeEdit(box, QStringLiteral("txtAnno"));
-    txtAnno->setMaxLength(4);
-    txtAnno->setFixedWidth(130);
-    SetFontOf(txtAnno, QStringLiteral("Verdana"), 28, true);
-    btnApri = MakeButton(box, QStringLiteral("btnApri"), QStringLiteral("Apri"));
-    bl->addWidget(lblApri);
-    bl->addWidget(txtAnno);
-    bl->addWidget(btnApri);
-    al->addWidget(box, 0, Qt::AlignHCenter);
-    al->addStretch();
-    auto *bottom = new QHBoxLayout;
-    imgGuida = MakePicture(panAvvio, QStringLiteral("imgGuida"), PictureButton(QStringLiteral("Guida"), 141, 67));
-    imgEsci = MakePicture(panAvvio, QStringLiteral("imgEsci"), PictureButton(QStringLiteral("Esci")));
-    bottom->addWidget(imgGuida);
-    bottom->addStretch();
-    bottom->addWidget(imgEsci);
-    al->addLayout(bottom);
-    lblFile = HiddenLabel(panAvvio, QStringLiteral("lblFile"));
+    const PannelloAnno avvio = CreaPannelloAnno(this, QStringLiteral("PRENOTAZIONE VEICOLI"));
+    panAvvio = PannelloCentrato(avvio.panAvvio);
+    lblApri = avvio.lblApri;
+    lblFile = avvio.lblFile;
+    txtAnno = avvio.txtAnno;
+    btnApri = avvio.btnApri;
+    imgGuida = avvio.imgGuida;
+    imgEsci = avvio.imgEsci;
 
     // Record panel.
     auto combo = [&](const char *name, const QStringList &items, int maxLength) {
@@ -219,7 +199,6 @@ TfrmPrenotazioni::TfrmPrenotazioni(QWidget *owner)
     MaiuscoleTrim(txtCodFisc);
     RiscriviDigitando(txtEmail, [](const QString &t) { return Trim(t); });
     OnFocus(txtEmail, nullptr, [this] { txtEmail->setText(Trim(txtEmail->text())); });
-    InvioPoiFiltro(txtAnno, btnApri, FiltroCifre);
 
     connect(btnApri, &QPushButton::clicked, this, &TfrmPrenotazioni::btnApriClick);
     connect(imgGuida, &ClickLabel::clicked, this, &TfrmPrenotazioni::imgGuidaClick);
@@ -259,12 +238,8 @@ void TfrmPrenotazioni::FormShow()
 
 void TfrmPrenotazioni::btnApriClick()
 {
-    // The year names the archive file: exactly four digits.
-    if (!AnnoValido(txtAnno->text())) {
-        Avviso(QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."), TMsgDlgType::mtWarning);
-        txtAnno->setFocus();
+    if (!AnnoAccettato(txtAnno))
         return;
-    }
     const QString y = Trim(txtAnno->text());
     lblFile->setText(TRecPrenotazione::Archivio(y));
     lblAnnoRit->setText(y);

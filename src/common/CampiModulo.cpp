@@ -39,13 +39,6 @@ QComboBox *AggiungiProvincia(QWidget *form, const QString &caption, const QStrin
     return c;
 }
 
-QComboBox *AggiungiCombo(QWidget *form, const QString &caption, const QString &name, const QStringList &items)
-{
-    auto *c = ComboModificabile(form, name, items);
-    aggiungiRiga(form, caption, c, nullptr);
-    return c;
-}
-
 ClickLabel *PulsanteVeicolo(QWidget *form, const QString &name)
 {
     auto *b = MakePicture(form, name, GlifoPixmap(Glifo::Auto, 22, QColor(0x1F, 0x4E, 0x9A)));
@@ -58,25 +51,6 @@ ClickLabel *PulsanteCliente(QWidget *form, const QString &name)
     auto *b = MakePicture(form, name, GlifoPixmap(Glifo::Persona, 22, QColor(0x1F, 0x4E, 0x9A)));
     b->setToolTip(QStringLiteral("Importa i dati dall'archivio anagrafico dei clienti."));
     return b;
-}
-
-void CampiClienteContratto::CreaCampiCliente(QWidget *form)
-{
-    auto campo = [form](const char *caption, const char *name, QWidget *accanto = nullptr) {
-        return AggiungiCampo(form, QString::fromUtf8(caption), QString::fromLatin1(name), accanto);
-    };
-    impCliente = PulsanteCliente(form, QStringLiteral("impCliente"));
-    txtCliente = campo("Cliente:", "txtCliente", impCliente);
-    txtSesso = campo("Sesso:", "txtSesso");
-    txtIndirizzoRes = campo("Residente in:", "txtIndirizzoRes");
-    txtComuneRes = campo("Comune di residenza:", "txtComuneRes");
-    txtProvRes = AggiungiProvincia(form, QStringLiteral("Prov.:"), QStringLiteral("txtProvRes"));
-    txtCapRes = campo("CAP:", "txtCapRes");
-    txtCodFisc = campo("Codice fiscale:", "txtCodFisc");
-    txtRecapito = campo("Telefono:", "txtRecapito");
-    txtDataNasc = campo("Data di nascita:", "txtDataNasc");
-    txtComuneNasc = campo("Comune di nascita:", "txtComuneNasc");
-    txtProvNasc = AggiungiProvincia(form, QStringLiteral("Prov. di nascita:"), QStringLiteral("txtProvNasc"));
 }
 
 void CampiClienteDocumento::CreaCampiCliente(QWidget *form)
@@ -92,21 +66,4 @@ void CampiClienteDocumento::CreaCampiCliente(QWidget *form)
     txtProvCliente = AggiungiProvincia(form, QStringLiteral("Prov.:"), QStringLiteral("txtProvCliente"));
     txtCodFiscCliente = campo("Codice fiscale:", "txtCodFiscCliente");
     txtIvaCliente = campo("Partita IVA:", "txtIvaCliente");
-}
-
-void CampiVeicoloContratto::CreaCampiVeicolo(QWidget *form)
-{
-    auto campo = [form](const char *caption, const char *name, QWidget *accanto = nullptr) {
-        return AggiungiCampo(form, QString::fromUtf8(caption), QString::fromLatin1(name), accanto);
-    };
-    // The picker button stands beside make and model, the line it fills first.
-    impVeicolo = PulsanteVeicolo(form, QStringLiteral("impVeicolo"));
-    txtVeicolo = AggiungiCombo(form, QStringLiteral("Tipo veicolo:"), QStringLiteral("txtVeicolo"), TipiVeicolo());
-    txtMarca = campo("Marca e modello:", "txtMarca", impVeicolo);
-    txtColore = campo("Colore:", "txtColore");
-    txtAlimentazione =
-        AggiungiCombo(form, QStringLiteral("Alimentazione:"), QStringLiteral("txtAlimentazione"), Alimentazioni());
-    txtImpianti = campo("Impianti e accessori:", "txtImpianti");
-    txtTarga = campo("Targa:", "txtTarga");
-    txtPosti = campo("Posti:", "txtPosti");
 }

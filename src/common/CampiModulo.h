@@ -10,21 +10,10 @@
 QLineEdit *AggiungiCampo(QWidget *form, const QString &caption, const QString &name, QWidget *accanto = nullptr);
 // The same with a combo edit of the province codes.
 QComboBox *AggiungiProvincia(QWidget *form, const QString &caption, const QString &name);
-// The same with a combo edit of the given list, accepting any typed text.
-QComboBox *AggiungiCombo(QWidget *form, const QString &caption, const QString &name, const QStringList &items);
 // The small picture button that opens the customer picker.
 ClickLabel *PulsanteCliente(QWidget *form, const QString &name);
 // The small picture button that opens the vehicle picker.
 ClickLabel *PulsanteVeicolo(QWidget *form, const QString &name);
-
-// The customer controls that the customer picker fills in a contract form.
-struct CampiClienteContratto {
-    QLineEdit *txtCliente, *txtSesso, *txtIndirizzoRes, *txtComuneRes, *txtCapRes, *txtCodFisc, *txtRecapito,
-        *txtDataNasc, *txtComuneNasc;
-    QComboBox *txtProvRes, *txtProvNasc;
-    ClickLabel *impCliente;
-    void CreaCampiCliente(QWidget *form);
-};
 
 // The customer controls that the customer picker fills in a quote or transport document.
 struct CampiClienteDocumento {
@@ -32,12 +21,4 @@ struct CampiClienteDocumento {
     QComboBox *txtProvCliente;
     ClickLabel *impCliente;
     void CreaCampiCliente(QWidget *form);
-};
-
-// The vehicle controls that the vehicle picker fills in a contract form.
-struct CampiVeicoloContratto {
-    QComboBox *txtVeicolo, *txtAlimentazione;
-    QLineEdit *txtMarca, *txtColore, *txtImpianti, *txtTarga, *txtPosti;
-    ClickLabel *impVeicolo;
-    void CreaCampiVeicolo(QWidget *form);
 };

@@ -1,7 +1,24 @@
 #include "common/Impostazioni.h"
 #include "common/AppDir.h"
 #include "common/IniFile.h"
+#include "common/Record.h"
 #include "common/Testo.h"
+
+QString FileTrivanta() { return AppDir() + QStringLiteral("Trivanta.ini"); }
+
+void LeggiSezione(const QString &file, const QString &section, const ChiaviControlli &keys)
+{
+    const IniFile ini(file);
+    for (const auto &[key, control] : keys)
+        SetControlText(control, ini.ReadString(section, key, QString()));
+}
+
+void ScriviSezione(const QString &file, const QString &section, const ChiaviControlli &keys)
+{
+    IniFile ini(file);
+    for (const auto &[key, control] : keys)
+        ini.WriteString(section, key, Trim(ControlText(control)));
+}
 
 QString FileFatturazione() { return AppDir() + QStringLiteral("Fatturazione_Elettronica_B2B.ini"); }
 

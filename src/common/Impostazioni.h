@@ -1,6 +1,19 @@
 #pragma once
 #include <QString>
 #include <array>
+#include <utility>
+#include <vector>
+
+class QWidget;
+
+// The general settings file beside the program.
+QString FileTrivanta();
+// Controls whose trimmed texts a form keeps in a settings section, by key.
+using ChiaviControlli = std::vector<std::pair<QString, QWidget *>>;
+// Reads each key into its control; a missing key gives the empty text.
+void LeggiSezione(const QString &file, const QString &section, const ChiaviControlli &keys);
+// Writes every key, empty ones too; throws EInOutError when the file cannot be written.
+void ScriviSezione(const QString &file, const QString &section, const ChiaviControlli &keys);
 
 // The electronic-invoice settings file beside the program.
 QString FileFatturazione();

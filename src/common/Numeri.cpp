@@ -64,6 +64,16 @@ QString NumeroInTesto(double value)
     std::snprintf(buf, sizeof buf, "%.15g", double(value));
     QString s = QString::fromLatin1(buf);
     s.replace(u'.', u',');
+    // The exponent as the general format writes it: "1E15", "1,5E-7".
+    const qsizetype e = s.indexOf(u'e');
+    if (e >= 0) {
+        QString exp = s.mid(e + 1);
+        const bool negativo = exp.startsWith(u'-');
+        exp.remove(0, 1);
+        while (exp.size() > 1 && exp.startsWith(u'0'))
+            exp.remove(0, 1);
+        s = s.left(e) + u'E' + (negativo ? QStringLiteral("-") : QString()) + exp;
+    }
     return s;
 }
 
@@ -111,7 +121,11 @@ QString FormatoImporto(double value, int decimals)
 
 void NormalizzaImporto(QLineEdit *f, int decimals, const QString &emptyText)
 {
-    f->setText(NormalizzaImporto(f->text(), decimals, emptyText));
+    // A form that does not fit the field is not shown cut: the text stays as
+    // typed and the save refuses it.
+    const QString t = NormalizzaImporto(f->text(), decimals, emptyText);
+    if (t.size() <= f->maxLength())
+        f->setText(t);
 }
 void NormalizzaQuantita(QLineEdit *f, const QString &errorText)
 {

@@ -11,9 +11,11 @@ double Arrotonda(double x, int n);
 // Reads a number written with a decimal comma (no thousands separator) into the
 // double nearest to it; blanks around it allowed. False on anything else.
 bool TestoInNumero(const QString &text, double &value);
-// The shortest general form of a number (up to 15 significant digits), comma.
+// The shortest general form of a number (up to 15 significant digits), comma;
+// beyond them mantissa and exponent ("1E15").
 QString NumeroInTesto(double value);
-// An amount field left: see the program's amount rules; emptyText for "".
+// An amount field left: see the program's amount rules; emptyText for "". A
+// result longer than the edit's maximum length leaves the edit as it was.
 QString NormalizzaImporto(const QString &text, int decimals, const QString &emptyText);
 void NormalizzaImporto(QLineEdit *field, int decimals, const QString &emptyText);
 // A quantity: rounded to 4 decimals, no decimals added; "," or an error gives errorText.

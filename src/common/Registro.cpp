@@ -26,7 +26,10 @@ Registro::Registro(QWidget *form, const TipoRecord &tipo, std::function<QString(
     for (const auto &f : m_fields)
         if (f.control.startsWith(QLatin1String("lblFile")) || f.control.startsWith(QLatin1String("lblDesc")))
             m_allegati << f.control;
+    m_tipi.fill(TMsgDlgType::mtError);
 }
+
+void Registro::errore(Operazione op) const { Avviso(ErroreArchivio(), m_tipi[std::size_t(op)]); }
 
 int Registro::Posizione() const
 {
@@ -50,7 +53,7 @@ bool Registro::Carica(int n)
         mostra(r, n);
         return true;
     } catch (const EInOutError &) {
-        Avviso(ErroreArchivio(), TMsgDlgType::mtError);
+        errore(Operazione::Carica);
         return false;
     }
 }
@@ -63,7 +66,7 @@ void Registro::Primo()
             return AvvisoArchivioVuoto();
         mostra(a.Read(1), 1);
     } catch (const EInOutError &) {
-        Avviso(ErroreArchivio(), TMsgDlgType::mtError);
+        errore(Operazione::Primo);
     }
 }
 
@@ -76,7 +79,7 @@ void Registro::Ultimo()
             return AvvisoArchivioVuoto();
         mostra(a.Read(count), count);
     } catch (const EInOutError &) {
-        Avviso(ErroreArchivio(), TMsgDlgType::mtError);
+        errore(Operazione::Ultimo);
     }
 }
 
@@ -96,7 +99,7 @@ void Registro::Avanti()
             return;
         mostra(a.Read(p + 1), p + 1);
     } catch (const EInOutError &) {
-        Avviso(ErroreArchivio(), TMsgDlgType::mtError);
+        errore(Operazione::Avanti);
     }
 }
 
@@ -115,7 +118,7 @@ void Registro::Indietro()
         else if (p >= 2)
             mostra(a.Read(p - 1), p - 1);
     } catch (const EInOutError &) {
-        Avviso(ErroreArchivio(), TMsgDlgType::mtError);
+        errore(Operazione::Indietro);
     }
 }
 
@@ -139,7 +142,7 @@ bool Registro::Salva()
         }
         return true;
     } catch (const EInOutError &) {
-        Avviso(ErroreArchivio(), TMsgDlgType::mtError);
+        errore(Operazione::Salva);
         return false;
     }
 }
@@ -158,7 +161,7 @@ void Registro::Duplica(QWidget *focus)
     try {
         ArchiveFile(m_path(), m_size).Count();
     } catch (const EInOutError &) {
-        Avviso(ErroreArchivio(), TMsgDlgType::mtError);
+        errore(Operazione::Duplica);
         return;
     }
     focus->setFocus();

@@ -6,6 +6,7 @@
 #include "platform/Ui.h"
 
 #include <QString>
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <vector>
@@ -15,6 +16,9 @@ class QWidget;
 
 class Registro {
 public:
+    // The operations whose archive failure a register reports.
+    enum class Operazione { Carica, Primo, Ultimo, Avanti, Indietro, Salva, Duplica };
+
     // path: the archive file, asked at every operation (yearly archives change).
     Registro(QWidget *form, const TipoRecord &tipo, std::function<QString()> path, QLabel *lblPosizione);
 
@@ -34,6 +38,8 @@ public:
     void SetPrimaDelSalvataggio(std::function<void(QByteArray &)> f) { m_prima = std::move(f); }
 
     int Posizione() const;
+    // The kind of box that reports an archive failure of the operation (error unless set).
+    void SetTipoErrore(Operazione op, TMsgDlgType kind) { m_tipi[std::size_t(op)] = kind; }
     // The information shown after an append, where a register words it its own way.
     void SetMessaggioInserimento(const QString &text) { m_inserita = text; }
 
@@ -48,7 +54,10 @@ private:
     std::function<void(QByteArray &)> m_prima;
     QString m_inserita = QStringLiteral("La scheda corrente è stata inserita in archivio.");
 
+    std::array<TMsgDlgType, 7> m_tipi;
+
     void mostra(const QByteArray &record, int n);
+    void errore(Operazione op) const;
 };
 
 // Normalises the amount fields (decimals as given) and refuses, with a warning

@@ -224,9 +224,10 @@ QWidget *TRegistroForm::BarraStato()
     return m_barraStato;
 }
 
-QWidget *TRegistroForm::PannelloCentrato(const QString &nome)
+QWidget *TRegistroForm::PannelloCentrato(const QString &nome) { return PannelloCentrato(Named<QWidget>(this, nome)); }
+
+QWidget *TRegistroForm::PannelloCentrato(QWidget *p)
 {
-    auto *p = Named<QWidget>(this, nome);
     p->setFixedSize(m_def.contenitore);
     static_cast<QGridLayout *>(layout())->addWidget(p, 0, 0, Qt::AlignCenter);
     return p;

@@ -135,6 +135,8 @@ protected:
     QWidget *BarraStato();
     // Another panel of the container's size in the same place (one shown at a time).
     QWidget *PannelloCentrato(const QString &nome);
+    // The same for a panel already built.
+    QWidget *PannelloCentrato(QWidget *p);
 
     // Empties the form for a new record and gives the first input the focus.
     virtual void PulisciScheda();

@@ -1,5 +1,8 @@
 #include "common/SchedaForm.h"
+#include "common/Artwork.h"
+#include "common/Date.h"
 #include "common/Layout.h"
+#include "common/Registro.h"
 #include "common/Tasti.h"
 #include "common/Testo.h"
 
@@ -7,6 +10,8 @@
 #include <QLineEdit>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 QWidget *GruppoComandi(QWidget *parent, const std::vector<QWidget *> &commands, QLabel *panInfo)
@@ -125,4 +130,56 @@ const QStringList &Alimentazioni()
     static const QStringList l = {QStringLiteral("Benzina"), QStringLiteral("Diesel"), QStringLiteral("Elettricità"),
                                   QStringLiteral("GPL"), QStringLiteral("Ibrida"), QStringLiteral("Metano")};
     return l;
+}
+
+const QStringList &TipiTariffa()
+{
+    static const QStringList l = {QStringLiteral("Oraria"), QStringLiteral("Giornaliera"), QStringLiteral("Weekend"),
+                                  QStringLiteral("Settimanale"), QStringLiteral("Mensile"),
+                                  QStringLiteral("Chilometrica")};
+    return l;
+}
+
+PannelloAnno CreaPannelloAnno(QWidget *parent, const QString &titolo)
+{
+    PannelloAnno p;
+    p.panAvvio = Named<QWidget>(parent, QStringLiteral("panAvvio"));
+    auto *al = new QVBoxLayout(p.panAvvio);
+    auto *icoTitolo = MakePicture(p.panAvvio, QStringLiteral("icoTitolo"), TitlePixmap(titolo, 700, 60));
+    icoTitolo->setCursor(Qt::ArrowCursor);
+    al->addWidget(icoTitolo, 0, Qt::AlignHCenter);
+    al->addStretch();
+    auto *box = SectionPanel(p.panAvvio, QString());
+    box->setStyleSheet(QStringLiteral("QGroupBox { background: white; }"));
+    auto *bl = new QHBoxLayout(box);
+    p.lblApri = MakeLabel(box, QStringLiteral("lblApri"), QStringLiteral("Indicare l'anno solare e premere Apri."));
+    p.txtAnno = MakeEdit(box, QStringLiteral("txtAnno"));
+    p.txtAnno->setMaxLength(4);
+    p.txtAnno->setFixedWidth(130);
+    SetFontOf(p.txtAnno, QStringLiteral("Verdana"), 28, true);
+    p.btnApri = MakeButton(box, QStringLiteral("btnApri"), QStringLiteral("Apri"));
+    bl->addWidget(p.lblApri);
+    bl->addWidget(p.txtAnno);
+    bl->addWidget(p.btnApri);
+    al->addWidget(box, 0, Qt::AlignHCenter);
+    al->addStretch();
+    auto *bottom = new QHBoxLayout;
+    p.imgGuida = MakePicture(p.panAvvio, QStringLiteral("imgGuida"), PictureButton(QStringLiteral("Guida"), 141, 67));
+    p.imgEsci = MakePicture(p.panAvvio, QStringLiteral("imgEsci"), PictureButton(QStringLiteral("Esci")));
+    bottom->addWidget(p.imgGuida);
+    bottom->addStretch();
+    bottom->addWidget(p.imgEsci);
+    al->addLayout(bottom);
+    p.lblFile = HiddenLabel(p.panAvvio, QStringLiteral("lblFile"));
+    InvioPoiFiltro(p.txtAnno, p.btnApri, FiltroCifre);
+    return p;
+}
+
+bool AnnoAccettato(QLineEdit *txtAnno)
+{
+    if (AnnoValido(txtAnno->text()))
+        return true;
+    Avviso(QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."), TMsgDlgType::mtWarning);
+    txtAnno->setFocus();
+    return false;
 }

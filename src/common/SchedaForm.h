@@ -6,7 +6,10 @@
 #include <utility>
 #include <vector>
 
+class ClickLabel;
 class QComboBox;
+class QLineEdit;
+class QPushButton;
 class QGroupBox;
 class QLabel;
 class QWidget;
@@ -38,3 +41,20 @@ QStringList NumeriDueCifre(int from, int to);
 // The lists the vehicle fields offer.
 const QStringList &TipiVeicolo();
 const QStringList &Alimentazioni();
+// The rate types the rate fields offer.
+const QStringList &TipiTariffa();
+
+// The opening panel of a yearly register: its title, the line "Indicare l'anno
+// solare e premere Apri.", the year (four characters, digits only, Enter moves
+// to "Apri"), "Apri", the help and exit pictures and the hidden lblFile.
+struct PannelloAnno {
+    QWidget *panAvvio;
+    QLabel *lblApri, *lblFile;
+    QLineEdit *txtAnno;
+    QPushButton *btnApri;
+    ClickLabel *imgGuida, *imgEsci;
+};
+PannelloAnno CreaPannelloAnno(QWidget *parent, const QString &titolo);
+// The year typed on the panel names the archive: exactly four digits, or the
+// warning and the focus back on the year.
+bool AnnoAccettato(QLineEdit *txtAnno);

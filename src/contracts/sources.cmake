@@ -1,6 +1,8 @@
 list(APPEND FORMS_SOURCES
   src/contracts/MenuContratti.h
   src/contracts/MenuContratti.cpp
+  src/contracts/Contratto.h
+  src/contracts/Contratto.cpp
   src/contracts/ContrattiNSC.h
   src/contracts/ContrattiNSC.cpp
   src/contracts/ImpPrenotazioni.h

@@ -4,6 +4,7 @@
 #include "common/Layout.h"
 #include "common/Messaggi.h"
 #include "common/Tasti.h"
+#include "common/SchedaForm.h"
 #include "common/Testo.h"
 #include "documents/DDT.h"
 #include "documents/Preventivi.h"
@@ -16,17 +17,6 @@
 TfrmMenuPreventivi *frmMenuPreventivi = nullptr;
 
 namespace {
-
-// The year must be exactly four digits: it names the archive file.
-bool annoValido(QLineEdit *anno)
-{
-    if (anno->text().size() == 4 && SoloCifre(anno->text()))
-        return true;
-    MessageDlg(QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."),
-               TMsgDlgType::mtWarning, mbOK | mbCancel);
-    anno->setFocus();
-    return false;
-}
 
 QGroupBox *riquadroAnno(QWidget *parent, const QString &titolo, QLineEdit *&anno, const QString &nomeAnno,
                         QPushButton *&apri, const QString &nomeApri)
@@ -78,7 +68,7 @@ void TfrmMenuPreventivi::FormShow()
 void TfrmMenuPreventivi::apri(QLineEdit *txtAnno, TForm *modulo, QLabel *lblFile,
                               const QString &estensione, const QString &titolo, const QString &scelta)
 {
-    if (!annoValido(txtAnno))
+    if (!AnnoAccettato(txtAnno))
         return;
     const QString anno = Trim(txtAnno->text());
     lblFile->setText(AppDir() + anno + estensione);

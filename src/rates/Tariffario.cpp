@@ -22,8 +22,6 @@ TfrmTariffario *frmTariffario = nullptr;
 
 namespace {
 
-const QStringList kTariffe = {QStringLiteral("Oraria"), QStringLiteral("Giornaliera"), QStringLiteral("Weekend"),
-                              QStringLiteral("Settimanale"), QStringLiteral("Mensile"), QStringLiteral("Chilometrica")};
 const QStringList kClassi = {QStringLiteral("Compatta"), QStringLiteral("Economica"), QStringLiteral("Grande"),
                              QStringLiteral("Intermedia"), QStringLiteral("Lusso"), QStringLiteral("Mini"),
                              QStringLiteral("Premium"), QStringLiteral("Speciale")};
@@ -67,7 +65,7 @@ TfrmTariffario::TfrmTariffario(QWidget *owner)
     auto combo = [&](const char *name, const QStringList &items) {
         return ComboModificabile(panel, QString::fromLatin1(name), items);
     };
-    txtTariffa = combo("txtTariffa", kTariffe);
+    txtTariffa = combo("txtTariffa", TipiTariffa());
     txtVeicolo = combo("txtVeicolo", TipiVeicolo());
     txtClasse = combo("txtClasse", kClassi);
     txtAlimentazione = combo("txtAlimentazione", Alimentazioni());

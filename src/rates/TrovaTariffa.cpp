@@ -74,18 +74,3 @@ void TfrmTrovaTariffa::ConsegnaScheda(const TRecTariffa &r, int numero)
         ConsegnaDiretta(frmContrattiNCC, valoriContratto(r));
     }
 }
-
-void CampiTariffaContratto::CreaCampiTariffa(QWidget *form)
-{
-    auto campo = [form](const char *caption, const char *name, QWidget *accanto = nullptr) {
-        return AggiungiCampo(form, QString::fromUtf8(caption), QString::fromLatin1(name), accanto);
-    };
-    impTariffa = MakePicture(form, QStringLiteral("impTariffa"), GlifoPixmap(Glifo::Euro, 22, QColor(0x1F, 0x4E, 0x9A)));
-    impTariffa->setToolTip(QStringLiteral("Importa i dati dal Tariffario Noleggi."));
-    txtTariffa = AggiungiCombo(form, QStringLiteral("Tariffa:"), QStringLiteral("txtTariffa"), {});
-    txtConteggio = campo("Criterio conteggio:", "txtConteggio", impTariffa);
-    txtEccedenza = campo("Criterio calcolo eccedenza:", "txtEccedenza");
-    txtImporto = campo("Importo:", "txtImporto");
-    txtCauzione = campo("Cauzione:", "txtCauzione");
-    txtAssicurazioni = campo("Assicurazioni:", "txtAssicurazioni");
-}

@@ -24,12 +24,3 @@ extern TfrmTrovaTariffa *frmTrovaTariffa;
 // The list line of a rate card: code, type, description, vehicle, class,
 // seats (each cut or padded to its column) and the amount.
 QString RigaElencoTariffe(const TRecTariffa &r);
-
-// The rate controls of a contract form, filled by the rate picker, and the
-// picture button impTariffa that opens it.
-struct CampiTariffaContratto {
-    QComboBox *txtTariffa;
-    QLineEdit *txtConteggio, *txtEccedenza, *txtImporto, *txtCauzione, *txtAssicurazioni;
-    ClickLabel *impTariffa;
-    void CreaCampiTariffa(QWidget *form);
-};

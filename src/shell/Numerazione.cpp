@@ -2,6 +2,7 @@
 #include "common/AppDir.h"
 #include "common/Archive.h"
 #include "common/Artwork.h"
+#include "common/Impostazioni.h"
 #include "common/IniFile.h"
 #include "common/Messaggi.h"
 #include "common/Numeri.h"
@@ -13,14 +14,13 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <limits>
 #include <memory>
 
 TfrmNumerazione *frmNumerazione = nullptr;
 
 namespace {
 const QString kChiave = QStringLiteral("Inizio");
-// The general settings file beside the program.
-QString FileTrivanta() { return AppDir() + QStringLiteral("Trivanta.ini"); }
 
 // Notes with a bullet each, on white.
 QPixmap Note(const QStringList &notes, int width, int height)
@@ -62,6 +62,15 @@ QString InizioNumerazione(const QString &tag)
 {
     const QString v = Trim(IniFile(FileTrivanta()).ReadString(SezioneNumerazione(tag), kChiave, QString()));
     return v.isEmpty() ? QStringLiteral("1") : v;
+}
+
+std::optional<QString> ProssimoNumero(const QString &inizio, int conteggio)
+{
+    bool ok = false;
+    const qlonglong primo = Trim(inizio).toLongLong(&ok);
+    if (!ok || primo > std::numeric_limits<qlonglong>::max() - conteggio)
+        return std::nullopt;
+    return QString::number(primo + conteggio);
 }
 
 void ApriNumerazione(QWidget *owner, const QString &tag, const QString &caption)

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <optional>
 
 // The number from which the automatic numbering of quotes, transport documents
 // and contracts starts, kept in "Trivanta.ini" by the caller's tag.
@@ -38,5 +39,8 @@ extern TfrmNumerazione *frmNumerazione;
 QString SezioneNumerazione(const QString &tag);
 // The stored start of a tag's numbering; an empty or missing value gives "1".
 QString InizioNumerazione(const QString &tag);
+// The number of a new document: the start of its numbering plus the records
+// already in the year's archive; none when the start is not a whole number.
+std::optional<QString> ProssimoNumero(const QString &inizio, int conteggio);
 // A numbering command: the dialog over the owner with the tag and caption.
 void ApriNumerazione(QWidget *owner, const QString &tag, const QString &caption);

@@ -29,7 +29,12 @@ bool ValoreOZero(const QString &text, double &v)
 // two decimals.
 QString ImportoCalcolato(double v)
 {
-    return NormalizzaImporto(NumeroInTesto(v), 2, QStringLiteral("0,00"));
+    const QString testo = NumeroInTesto(v);
+    // Beyond 15 digits the general form has an exponent: an amount is written
+    // in plain digits, so that its true length is checked against its field.
+    if (testo.contains(u'E'))
+        return QString::number(v, 'f', 2).replace(u'.', u',');
+    return NormalizzaImporto(testo, 2, QStringLiteral("0,00"));
 }
 
 } // namespace

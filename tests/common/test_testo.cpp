@@ -3,6 +3,7 @@
 #include "common/Tasti.h"
 #include "common/Testo.h"
 
+#include <QLineEdit>
 #include <gtest/gtest.h>
 
 TEST(Testo, TrimCaseAndSlices)
@@ -92,6 +93,36 @@ TEST(Numeri, NormalizzaQuantitaEIntero)
     };
     for (const auto &c : interi)
         EXPECT_EQ(NormalizzaIntero(QString::fromUtf8(c.in), QStringLiteral("1")), QString::fromUtf8(c.out)) << c.in;
+}
+
+TEST(Numeri, NumeroInTestoGeneralForm)
+{
+    struct { double x; const char *out; } cases[] = {
+        {802, "802"}, {13.5, "13,5"}, {0, "0"}, {1e15, "1E15"}, {123456789012345.0, "123456789012345"},
+        {1.5e-7, "1,5E-7"}, {2.5e20, "2,5E20"}, {100000, "100000"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(NumeroInTesto(c.x), QString::fromUtf8(c.out)) << c.x;
+}
+
+TEST(Numeri, AmountLeftTooLongForItsEditIsNotCut)
+{
+    QLineEdit e;
+    e.setMaxLength(10);
+    e.setText(QStringLiteral("123456789"));
+    NormalizzaImporto(&e, 4, QStringLiteral("0,00"));
+    EXPECT_EQ(e.text(), QStringLiteral("123456789"));
+    e.setText(QStringLiteral("1234567"));
+    NormalizzaImporto(&e, 4, QStringLiteral("0,00"));
+    EXPECT_EQ(e.text(), QStringLiteral("1234567,00"));
+}
+
+TEST(Date, AnnoValido)
+{
+    for (const char *s : {"2024", "0000", "9999"})
+        EXPECT_TRUE(AnnoValido(QString::fromUtf8(s))) << s;
+    for (const char *s : {"", "24", "202", "20245", "20a4", " 202", "202 ", "-202", "２０２４"})
+        EXPECT_FALSE(AnnoValido(QString::fromUtf8(s))) << s;
 }
 
 TEST(Date, DataValida)

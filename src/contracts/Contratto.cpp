@@ -1,0 +1,622 @@
+#include "contracts/Contratto.h"
+#include "common/Archive.h"
+#include "common/Artwork.h"
+#include "common/Date.h"
+#include "common/Impostazioni.h"
+#include "common/Messaggi.h"
+#include "common/Numeri.h"
+#include "common/Province.h"
+#include "common/SchedaForm.h"
+#include "common/Tasti.h"
+#include "common/Testo.h"
+#include "customers/TrovaClienti.h"
+#include "fleet/TrovaFlotta.h"
+#include "rates/TrovaTariffa.h"
+#include "shell/Calendario.h"
+#include "shell/Dialoghi.h"
+#include "shell/ErroriFile.h"
+#include "shell/Guida.h"
+#include "shell/Logo.h"
+#include "shell/Navigazione.h"
+#include "shell/Numerazione.h"
+
+#include <QDateTime>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QSet>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor kBlu(0x1F, 0x4E, 0x9A);
+
+// The card's header fields, kept in the settings section by these keys.
+const std::pair<const char *, const char *> kIntestazione[] = {
+    {"Ditta", "txtDitta"},           {"Luogo", "txtLuogo"}, {"Sede Ritiro", "txtSedeRit"},
+    {"Sede Riconsegna", "txtSedeRic"}, {"Foro", "txtForo"},  {"Titolare Privacy", "txtPrivacy"},
+};
+
+bool diIntestazione(const QString &controllo)
+{
+    for (const auto &[chiave, nome] : kIntestazione)
+        if (controllo == QLatin1String(nome))
+            return true;
+    return false;
+}
+
+const QSet<QString> &centrati()
+{
+    static const QSet<QString> s = {
+        QStringLiteral("txtNumContratto"), QStringLiteral("txtData"),     QStringLiteral("txtSesso"),
+        QStringLiteral("txtDataNasc"),     QStringLiteral("txtTipoPat"),  QStringLiteral("txtDataRil"),
+        QStringLiteral("txtDataSca"),      QStringLiteral("txtDataInizio"), QStringLiteral("txtOraInizio"),
+        QStringLiteral("txtDataFine"),     QStringLiteral("txtOraFine"),  QStringLiteral("txtTotGiorni"),
+        QStringLiteral("txtKmPrevisti"),   QStringLiteral("txtKmParte"),  QStringLiteral("txtKmRientro")};
+    return s;
+}
+
+// The toolbar, left to right, with the record number between the arrows.
+struct VoceBarra {
+    const char *nome, *didascalia, *stato;
+};
+const VoceBarra kBarra[] = {
+    {"cmdNuovo", "Nuovo", "Predispone la schermata per l'emissione di un nuovo contratto."},
+    {"cmdImporta", "Importa", "Importa i dati dall'archivio annuale delle prenotazioni."},
+    {"cmdSalva", "Salva", "Salva o aggiorna il contratto corrente."},
+    {"cmdTrova", "Trova", "Trova un contratto in archivio."},
+    {"cmdFile", "Allega", "Allega file al contratto corrente."},
+    {"cmdWord", "Word", "Esporta e stampa il contratto corrente."},
+    {"cmdStampa", "Stampa", "Stampa il contratto corrente."},
+    {"cmdDaSaldare", "Da saldare", "Visualizza il riepilogo dei contratti da saldare."},
+    {"cmdPrimo", "|<", "Visualizza il primo contratto in archivio."},
+    {"cmdIndietro", "<", "Visualizza il contratto precedente in archivio."},
+    {"cmdAvanti", ">", "Visualizza il contratto successivo in archivio."},
+    {"cmdUltimo", ">|", "Visualizza l'ultimo contratto in archivio."},
+    {"cmdEsporta", "Esporta", "Esporta i contratti in archivio in un file di Microsoft Excel."},
+    {"cmdNumerazione", "Numerazione", "Imposta il numero iniziale per la numerazione dei contratti."},
+    {"cmdGuida", "Guida", "Visualizza la pagina della guida sensibile al contesto."},
+    {"cmdEsci", "Esci", "Esci da questa schermata di lavoro."},
+};
+
+// The width a field takes in its row, from its capacity.
+void larghezza(QWidget *cella, int capacita, int &stretch)
+{
+    stretch = 0;
+    if (capacita <= 2)
+        cella->setFixedWidth(58);
+    else if (capacita <= 5)
+        cella->setFixedWidth(112);
+    else if (capacita <= 10)
+        cella->setFixedWidth(136);
+    else if (capacita <= 20)
+        cella->setFixedWidth(150);
+    else
+        stretch = capacita <= 16 ? 0 : capacita <= 30 ? 2 : capacita <= 50 ? 3 : 4;
+    if (capacita > 10 && capacita <= 16)
+        cella->setFixedWidth(220);
+}
+
+// A caption over its framed input.
+QWidget *casella(QWidget *parent, const QString &caption, QWidget *input)
+{
+    auto *w = new QWidget(parent);
+    auto *v = new QVBoxLayout(w);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(0);
+    auto *l = new QLabel(caption, w);
+    SetFontOf(l, QStringLiteral("Verdana"), 11);
+    v->addWidget(l);
+    v->addWidget(Cornice(input));
+    return w;
+}
+
+QString oggi() { return DataInTesto(QDate::currentDate()); }
+
+const QString kNonEsiste = QStringLiteral(" non esiste.\n\r\n\rPer poter visualizzare il riepilogo è necessario "
+                                          "indicare una data valida.");
+
+} // namespace
+
+TContratto::TContratto(const TestiContratto &testi, const TipoRecord &tipo, QWidget *owner)
+    : TForm(owner), m_testi(testi), m_tipo(tipo), m_campi(*m_tipo.campi)
+{
+    SetCaption(caption());
+    SetMaximised(true);
+    SetGradient(QColor(0x46, 0x82, 0xB4), Qt::white);
+    resize(1280, 800);
+    auto *stack = new QStackedLayout(this);
+
+    const PannelloAnno anno = CreaPannelloAnno(this, m_testi.titolo);
+    panAvvio = anno.panAvvio;
+    lblApri = anno.lblApri;
+    lblFile = anno.lblFile;
+    txtAnno = anno.txtAnno;
+    btnApri = anno.btnApri;
+    imgGuida = anno.imgGuida;
+    imgEsci = anno.imgEsci;
+    stack->addWidget(panAvvio);
+
+    panContainer = Named<QWidget>(this, QStringLiteral("panContainer"));
+    panInfo = MakeLabel(panContainer, QStringLiteral("panInfo"), m_testi.infoIniziale);
+    lblPosizione = MakeLabel(panContainer, QStringLiteral("lblPosizione"), QString());
+    lblPosizione->setMinimumWidth(56);
+    lblPosizione->setAlignment(Qt::AlignCenter);
+    SetFontOf(lblPosizione, QStringLiteral("Verdana"), 12, true);
+    lblInizio = HiddenLabel(panContainer, QStringLiteral("lblInizio"), QStringLiteral("1"));
+    creaCampi();
+    creaComandi();
+    disponi();
+    stack->addWidget(panContainer);
+    regoleTasti();
+
+    m_registro = std::make_unique<Registro>(this, m_tipo, [this] { return Trim(lblFile->text()); },
+                                            lblPosizione);
+    m_registro->SetTipoErrore(Registro::Operazione::Primo, TMsgDlgType::mtWarning);
+    m_registro->SetTipoErrore(Registro::Operazione::Salva, TMsgDlgType::mtWarning);
+    collega();
+}
+
+QString TContratto::caption() const
+{
+    return QStringLiteral(" ") + kProdotto + QStringLiteral(" - Contratti di trivanta ") + m_testi.tipo;
+}
+
+void TContratto::creaCampi()
+{
+    // One control per field of the record: hidden labels for the attachments,
+    // the check box for the flag, combo edits where the kind lists items.
+    for (const FieldInfo &f : m_campi) {
+        if (f.control.startsWith(QLatin1String("lbl"))) {
+            HiddenLabel(panContainer, f.control);
+            continue;
+        }
+        if (f.kind == FieldKind::Flag) {
+            auto *chk = Named<QCheckBox>(panContainer, f.control, QStringLiteral("Da saldare"));
+            SetFontOf(chk, QStringLiteral("Verdana"), 12, true);
+            continue;
+        }
+        QWidget *input = nullptr;
+        if (f.control == QLatin1String("txtProvRes") || f.control == QLatin1String("txtProvNasc"))
+            input = ComboProvince(panContainer, f.control);
+        for (const auto &[nome, voci] : m_testi.elenchi)
+            if (f.control == QLatin1String(nome))
+                input = ComboModificabile(panContainer, f.control, *voci);
+        if (!input) {
+            auto *e = MakeEdit(panContainer, f.control);
+            if (centrati().contains(f.control))
+                e->setAlignment(Qt::AlignCenter);
+            input = e;
+        }
+        SetFontOf(input, QStringLiteral("Verdana"), 12, true);
+    }
+    for (const char *importo : m_testi.importi) {
+        auto *e = Figlio<QLineEdit>(importo);
+        e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        e->setText(QStringLiteral("0,00"));
+    }
+    ApplyCapacities(this, m_campi);
+
+    txtDitta = Figlio<QLineEdit>("txtDitta");
+    txtNumContratto = Figlio<QLineEdit>("txtNumContratto");
+    txtData = Figlio<QLineEdit>("txtData");
+    txtLuogo = Figlio<QLineEdit>("txtLuogo");
+    txtCliente = Figlio<QLineEdit>("txtCliente");
+    txtSesso = Figlio<QLineEdit>("txtSesso");
+    txtIndirizzoRes = Figlio<QLineEdit>("txtIndirizzoRes");
+    txtComuneRes = Figlio<QLineEdit>("txtComuneRes");
+    txtProvRes = Figlio<QComboBox>("txtProvRes");
+    txtCapRes = Figlio<QLineEdit>("txtCapRes");
+    txtCodFisc = Figlio<QLineEdit>("txtCodFisc");
+    txtRecapito = Figlio<QLineEdit>("txtRecapito");
+    txtDataNasc = Figlio<QLineEdit>("txtDataNasc");
+    txtComuneNasc = Figlio<QLineEdit>("txtComuneNasc");
+    txtProvNasc = Figlio<QComboBox>("txtProvNasc");
+    txtConducente = Figlio<QLineEdit>("txtConducente");
+    txtVeicolo = Figlio<QComboBox>("txtVeicolo");
+    txtMarca = Figlio<QLineEdit>("txtMarca");
+    txtColore = Figlio<QLineEdit>("txtColore");
+    txtAlimentazione = Figlio<QComboBox>("txtAlimentazione");
+    txtTarga = Figlio<QLineEdit>("txtTarga");
+    txtPosti = Figlio<QLineEdit>("txtPosti");
+    txtImpianti = Figlio<QLineEdit>("txtImpianti");
+    txtTariffa = Figlio<QComboBox>("txtTariffa");
+    txtConteggio = Figlio<QLineEdit>("txtConteggio");
+    txtEccedenza = Figlio<QLineEdit>("txtEccedenza");
+    txtImporto = Figlio<QLineEdit>("txtImporto");
+    txtTotale = Figlio<QLineEdit>("txtTotale");
+    txtDataInizio = Figlio<QLineEdit>("txtDataInizio");
+    txtOraInizio = Figlio<QLineEdit>("txtOraInizio");
+    txtSedeRit = Figlio<QLineEdit>("txtSedeRit");
+    txtDataFine = Figlio<QLineEdit>("txtDataFine");
+    txtOraFine = Figlio<QLineEdit>("txtOraFine");
+    txtSedeRic = Figlio<QLineEdit>("txtSedeRic");
+    txtTotGiorni = Figlio<QLineEdit>("txtTotGiorni");
+    txtKmParte = Figlio<QLineEdit>("txtKmParte");
+    txtKmRientro = Figlio<QLineEdit>("txtKmRientro");
+    txtCauzione = Figlio<QLineEdit>("txtCauzione");
+    txtPagamento = Figlio<QLineEdit>("txtPagamento");
+    txtForo = Figlio<QLineEdit>("txtForo");
+    txtAssicurazioni = Figlio<QLineEdit>("txtAssicurazioni");
+    txtPrivacy = Figlio<QLineEdit>("txtPrivacy");
+    txtNote = Figlio<QLineEdit>("txtNote");
+    chkDaSaldare = Figlio<QCheckBox>("chkDaSaldare");
+    lblFile01 = Figlio<QLabel>("lblFile01");
+    lblFile02 = Figlio<QLabel>("lblFile02");
+    lblFile03 = Figlio<QLabel>("lblFile03");
+    lblDesc01 = Figlio<QLabel>("lblDesc01");
+    lblDesc02 = Figlio<QLabel>("lblDesc02");
+    lblDesc03 = Figlio<QLabel>("lblDesc03");
+}
+
+void TContratto::creaComandi()
+{
+    for (const VoceBarra &v : kBarra)
+        Comando(panContainer, QString::fromLatin1(v.nome), QString::fromUtf8(v.didascalia), panInfo,
+                QString::fromUtf8(v.stato));
+    cmdNuovo = Figlio<QPushButton>("cmdNuovo");
+    cmdImporta = Figlio<QPushButton>("cmdImporta");
+    cmdSalva = Figlio<QPushButton>("cmdSalva");
+    cmdTrova = Figlio<QPushButton>("cmdTrova");
+    cmdFile = Figlio<QPushButton>("cmdFile");
+    cmdWord = Figlio<QPushButton>("cmdWord");
+    cmdStampa = Figlio<QPushButton>("cmdStampa");
+    cmdDaSaldare = Figlio<QPushButton>("cmdDaSaldare");
+    cmdPrimo = Figlio<QPushButton>("cmdPrimo");
+    cmdIndietro = Figlio<QPushButton>("cmdIndietro");
+    cmdAvanti = Figlio<QPushButton>("cmdAvanti");
+    cmdUltimo = Figlio<QPushButton>("cmdUltimo");
+    cmdEsporta = Figlio<QPushButton>("cmdEsporta");
+    cmdNumerazione = Figlio<QPushButton>("cmdNumerazione");
+    cmdGuida = Figlio<QPushButton>("cmdGuida");
+    cmdEsci = Figlio<QPushButton>("cmdEsci");
+    cmdCalcola = Comando(panContainer, QStringLiteral("cmdCalcola"), QStringLiteral("Calcola"), panInfo,
+                         QStringLiteral("Calcola il numero totale dei giorni di noleggio."));
+
+    auto immagine = [this](const char *nome, const QPixmap &pm, const char *stato) {
+        auto *p = MakePicture(panContainer, QString::fromLatin1(nome), pm);
+        TestoDiStato(p, panInfo, QString::fromUtf8(stato));
+        return p;
+    };
+    impCliente = immagine("impCliente", GlifoPixmap(Glifo::Persona, 28, kBlu),
+                          "Importa i dati dall'archivio anagrafico dei Clienti.");
+    impVeicolo = immagine("impVeicolo", GlifoPixmap(Glifo::Auto, 28, kBlu), "Importa i dati dalla Flotta Automezzi.");
+    impTariffa = immagine("impTariffa", GlifoPixmap(Glifo::Euro, 28, kBlu), "Importa i dati dal Tariffario Noleggi.");
+    btnCodFisc = immagine("btnCodFisc", CaptionPixmap(QStringLiteral("CF"), kBlu, 32, 26), "Controlla il codice fiscale.");
+    btnLogo = immagine("btnLogo", GlifoPixmap(Glifo::Documento, 28, kBlu), "Carica il logo della Ditta emittente.");
+    for (const ComandoContratto &c : m_testi.comandi) {
+        if (c.pulsante)
+            Comando(panContainer, QString::fromLatin1(c.nome), QString::fromUtf8(c.didascalia), panInfo,
+                    QString::fromUtf8(c.stato));
+        else
+            immagine(c.nome, CaptionPixmap(QString::fromUtf8(c.didascalia), kBlu, 32, 26), c.stato);
+    }
+}
+
+void TContratto::disponi()
+{
+    auto *lay = new QVBoxLayout(panContainer);
+    lay->setContentsMargins(8, 8, 8, 8);
+    auto *barra = new QHBoxLayout;
+    std::vector<QWidget *> gruppo;
+    auto chiudiGruppo = [&] {
+        auto *g = new QWidget(panContainer);
+        g->setAutoFillBackground(true);
+        g->setStyleSheet(QStringLiteral("background: white;"));
+        auto *gl = new QHBoxLayout(g);
+        gl->setContentsMargins(4, 4, 4, 4);
+        for (QWidget *w : gruppo)
+            gl->addWidget(w);
+        TestoDiStato(g, panInfo, QString());
+        barra->addWidget(g);
+        gruppo.clear();
+    };
+    for (const VoceBarra &v : kBarra) {
+        gruppo.push_back(Figlio<QWidget>(v.nome));
+        if (QLatin1String(v.nome) == QLatin1String("cmdIndietro"))
+            gruppo.push_back(lblPosizione);
+        if (QLatin1String(v.nome) == QLatin1String("cmdDaSaldare") || QLatin1String(v.nome) == QLatin1String("cmdUltimo"))
+            chiudiGruppo();
+    }
+    chiudiGruppo();
+    for (QPushButton *b : {cmdPrimo, cmdIndietro, cmdAvanti, cmdUltimo})
+        b->setFixedWidth(30);
+    lay->addLayout(barra);
+
+    // The card: its rows on a white panel, captions over the fields.
+    auto *scheda = Named<QFrame>(panContainer, QStringLiteral("shpContainer"));
+    scheda->setAutoFillBackground(true);
+    QPalette pal = scheda->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    scheda->setPalette(pal);
+    auto *righe = new QVBoxLayout(scheda);
+    righe->setSpacing(4);
+    for (const auto &riga : m_testi.righe) {
+        auto *r = new QHBoxLayout;
+        r->setSpacing(8);
+        bool allunga = false;
+        for (const CellaContratto &c : riga) {
+            QWidget *w = Figlio<QWidget>(c.nome);
+            if (!c.etichetta) {
+                w->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+                r->addWidget(w, 0, Qt::AlignBottom);
+                continue;
+            }
+            QWidget *cella = casella(scheda, QString::fromUtf8(c.etichetta), w);
+            int stretch = 0;
+            for (const FieldInfo &f : m_campi)
+                if (f.control == QLatin1String(c.nome))
+                    larghezza(cella, f.capacity, stretch);
+            r->addWidget(cella, stretch, Qt::AlignBottom);
+            allunga = allunga || stretch > 0;
+        }
+        if (!allunga)
+            r->addStretch(1);
+        righe->addLayout(r);
+    }
+    righe->addStretch();
+    TestoDiStato(scheda, panInfo, QString());
+    lay->addWidget(scheda, 1);
+    lay->addWidget(BarraStato(panContainer, panInfo));
+    for (QWidget *sfondo : std::initializer_list<QWidget *>{this, panContainer, lblPosizione})
+        TestoDiStato(sfondo, panInfo, QString());
+}
+
+std::vector<QWidget *> TContratto::Ingressi() const
+{
+    std::vector<QWidget *> v;
+    for (const char *nome : m_testi.catena)
+        v.push_back(Figlio<QWidget>(nome));
+    return v;
+}
+
+void TContratto::regoleTasti()
+{
+    // The chain first: Enter moves on before any filter sees it.
+    const std::vector<QWidget *> catena = Ingressi();
+    CatenaInvio(catena);
+    for (std::size_t i = 1; i < catena.size(); ++i)
+        setTabOrder(catena[i - 1], catena[i]);
+    setTabOrder(txtTotGiorni, cmdCalcola);
+    setTabOrder(catena.back(), chkDaSaldare);
+
+    auto filtro = [](QWidget *w, void (*f)(int &, QChar &)) {
+        OnKeyDown(w, [f](int &key, QChar &ch, Qt::KeyboardModifiers) { f(key, ch); });
+    };
+    filtro(txtTotGiorni, FiltroCifre);
+    for (const char *nome : m_testi.cifre)
+        filtro(Figlio<QWidget>(nome), FiltroCifre);
+    for (const char *nome : m_testi.importi) {
+        auto *e = Figlio<QLineEdit>(nome);
+        filtro(e, FiltroImporto);
+        OnFocus(e, nullptr, [e] { NormalizzaImporto(e, 4, QStringLiteral("0,00")); });
+    }
+    CampoData(txtDataInizio, this, m_testi.tagDataInizio);
+    CampoData(txtDataFine, this, m_testi.tagDataFine);
+
+    MaiuscoleAZ(txtSesso);
+    for (QLineEdit *e : {txtCodFisc, txtTarga, txtProvRes->lineEdit(), txtProvNasc->lineEdit()})
+        MaiuscoleTrim(e);
+    for (QComboBox *prov : {txtProvRes, txtProvNasc})
+        OnFocus(prov, nullptr, [prov] { prov->setEditText(Trim(UpperAZ(prov->currentText()))); });
+    // Every combo edit comes in with no list item selected.
+    for (const auto &[nome, voci] : m_testi.elenchi) {
+        auto *c = Figlio<QComboBox>(nome);
+        OnFocus(c, [c] { DeselezionaCombo(c); }, nullptr);
+    }
+}
+
+void TContratto::collega()
+{
+    connect(btnApri, &QPushButton::clicked, this, &TContratto::btnApriClick);
+    connect(imgGuida, &ClickLabel::clicked, this, &TContratto::imgGuidaClick);
+    connect(imgEsci, &ClickLabel::clicked, this, &TContratto::imgEsciClick);
+    const std::pair<QPushButton *, void (TContratto::*)()> comandi[] = {
+        {cmdNuovo, &TContratto::cmdNuovoClick},         {cmdImporta, &TContratto::cmdImportaClick},
+        {cmdSalva, &TContratto::cmdSalvaClick},         {cmdTrova, &TContratto::cmdTrovaClick},
+        {cmdFile, &TContratto::cmdFileClick},           {cmdWord, &TContratto::cmdWordClick},
+        {cmdStampa, &TContratto::cmdStampaClick},       {cmdDaSaldare, &TContratto::cmdDaSaldareClick},
+        {cmdPrimo, &TContratto::cmdPrimoClick},         {cmdIndietro, &TContratto::cmdIndietroClick},
+        {cmdAvanti, &TContratto::cmdAvantiClick},       {cmdUltimo, &TContratto::cmdUltimoClick},
+        {cmdEsporta, &TContratto::cmdEsportaClick},     {cmdNumerazione, &TContratto::cmdNumerazioneClick},
+        {cmdGuida, &TContratto::cmdGuidaClick},         {cmdEsci, &TContratto::cmdEsciClick},
+        {cmdCalcola, &TContratto::cmdCalcolaClick},
+    };
+    for (const auto &[comando, gestore] : comandi)
+        connect(comando, &QPushButton::clicked, this, gestore);
+    const std::pair<ClickLabel *, void (TContratto::*)()> immagini[] = {
+        {impCliente, &TContratto::impClienteClick}, {impVeicolo, &TContratto::impVeicoloClick},
+        {impTariffa, &TContratto::impTariffaClick}, {btnCodFisc, &TContratto::btnCodFiscClick},
+        {btnLogo, &TContratto::btnLogoClick},
+    };
+    for (const auto &[immagine, gestore] : immagini)
+        connect(immagine, &ClickLabel::clicked, this, gestore);
+}
+
+QString TContratto::NomeCampo(const char *nome) const
+{
+    for (const auto &riga : m_testi.righe)
+        for (const CellaContratto &c : riga)
+            if (c.etichetta && QLatin1String(c.nome) == QLatin1String(nome)) {
+                QString t = QString::fromUtf8(c.etichetta);
+                if (t.endsWith(u':'))
+                    t.chop(1);
+                return t;
+            }
+    return QString::fromLatin1(nome);
+}
+
+std::vector<std::pair<QString, QWidget *>> TContratto::intestazione() const
+{
+    std::vector<std::pair<QString, QWidget *>> v;
+    for (const auto &[chiave, nome] : kIntestazione)
+        v.emplace_back(QString::fromLatin1(chiave), Figlio<QWidget>(nome));
+    return v;
+}
+
+// ---- showing, opening a year, closing ------------------------------------
+
+void TContratto::FormShow()
+{
+    LeggiSezione(FileTrivanta(), m_testi.sezione, intestazione());
+    SetCaption(caption());
+    static_cast<QStackedLayout *>(layout())->setCurrentWidget(panAvvio);
+    txtAnno->setText(AnnoCorrente());
+    txtAnno->setFocus();
+    PulisciScheda();
+}
+
+void TContratto::btnApriClick()
+{
+    if (!AnnoAccettato(txtAnno))
+        return;
+    const QString anno = Trim(txtAnno->text());
+    lblFile->setText(m_testi.archivio(anno));
+    SetCaption(caption() + QStringLiteral(" anno ") + anno);
+    static_cast<QStackedLayout *>(layout())->setCurrentWidget(panContainer);
+    PulisciScheda();
+}
+
+void TContratto::FormClose()
+{
+    // The header of the card shown becomes the default of the next showing.
+    try {
+        ScriviSezione(FileTrivanta(), m_testi.sezione, intestazione());
+    } catch (const EInOutError &) {
+        MessageDlg(ErroreScrittura(FileTrivanta()), TMsgDlgType::mtError, mbOK);
+    }
+    TornaAlMenu(this);
+}
+
+void TContratto::imgEsciClick() { Close(); }
+void TContratto::cmdEsciClick() { Close(); }
+
+void TContratto::PulisciScheda()
+{
+    for (const FieldInfo &f : m_campi) {
+        if (f.control.isEmpty() || diIntestazione(f.control))
+            continue;
+        SetControlText(Control(this, f.control), f.kind == FieldKind::Flag ? FlagSiNo(false) : QString());
+    }
+    for (const char *importo : m_testi.importi)
+        Figlio<QLineEdit>(importo)->setText(QStringLiteral("0,00"));
+    for (const char *combo : m_testi.azzerati)
+        SvuotaCombo(Figlio<QComboBox>(combo));
+    lblPosizione->clear();
+    txtCliente->setFocus();
+}
+
+// ---- the archive commands --------------------------------------------------
+
+void TContratto::cmdNuovoClick()
+{
+    try {
+        lblInizio->setText(InizioNumerazione(m_testi.tag));
+        const int conteggio = ArchiveFile(Trim(lblFile->text()), m_tipo.dimensione).Count();
+        PulisciScheda();
+        const auto numero = ProssimoNumero(lblInizio->text(), conteggio);
+        if (!numero)
+            throw EInOutError("numbering start");
+        txtNumContratto->setText(*numero);
+    } catch (const EInOutError &) {
+        Avviso(ErroreArchivio(), TMsgDlgType::mtError);
+        return;
+    }
+    txtData->setText(oggi());
+    txtDataInizio->setText(oggi());
+    txtOraInizio->setText(OraInTesto(QTime::currentTime()));
+    txtCliente->setFocus();
+}
+
+void TContratto::cmdSalvaClick()
+{
+    if (!CampiRichiesti({{txtDitta, QStringLiteral("la denominazione della propria Ditta di trivanta")},
+                         {txtNumContratto, QStringLiteral("il numero del contratto")},
+                         {txtData, QStringLiteral("la data di stipula del contratto")}}))
+        return;
+    if (!DataValida(txtData->text())) {
+        Avviso(QStringLiteral("Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la scheda è "
+                              "necessario indicare una data valida nel formato gg/mm/anno."),
+               TMsgDlgType::mtWarning);
+        txtData->setFocus();
+        return;
+    }
+    if (!CampiRichiesti({{txtLuogo, QStringLiteral("il luogo di stipula del contratto")},
+                         {txtCliente, QStringLiteral("il nome del Cliente")}}))
+        return;
+    // No amount is stored cut.
+    for (const char *importo : m_testi.importi)
+        if (!ImportiCheStanno({{Figlio<QLineEdit>(importo), NomeCampo(importo)}}, 4))
+            return;
+    m_registro->Salva();
+}
+
+void TContratto::cmdPrimoClick() { m_registro->Primo(); }
+void TContratto::cmdIndietroClick() { m_registro->Indietro(); }
+void TContratto::cmdAvantiClick() { m_registro->Avanti(); }
+void TContratto::cmdUltimoClick() { m_registro->Ultimo(); }
+
+void TContratto::cmdCalcolaClick()
+{
+    const std::pair<QLineEdit *, const char *> richiesti[] = {
+        {txtDataInizio, "la data di inizio noleggio."}, {txtDataFine, "la data di fine noleggio."}};
+    for (const auto &[campo, cosa] : richiesti)
+        if (Trim(campo->text()).isEmpty()) {
+            Avviso(QStringLiteral("Attenzione: per poter effettuare il calcolo dei giorni è necessario indicare ")
+                       + QString::fromUtf8(cosa),
+                   TMsgDlgType::mtWarning);
+            campo->setFocus();
+            return;
+        }
+    QDate date[2];
+    QLineEdit *campi[2] = {txtDataInizio, txtDataFine};
+    for (int i = 0; i < 2; ++i)
+        if (!TestoInData(campi[i]->text(), date[i])) {
+            ShowMessage(QStringLiteral("Attenzione: la data ") + Trim(campi[i]->text()) + kNonEsiste);
+            campi[i]->setFocus();
+            return;
+        }
+    if (date[0] > date[1]) {
+        ShowMessage(QStringLiteral("Attenzione: la data di fine noleggio (") + Trim(txtDataFine->text())
+                    + QStringLiteral(") non può essere anteriore a quella di inizio noleggio (")
+                    + Trim(txtDataInizio->text())
+                    + QStringLiteral(").\n\r\n\rPer poter visualizzare il riepilogo è necessario indicare un "
+                                     "intervallo di tempo valido."));
+        return;
+    }
+    const qint64 giorni = std::max<qint64>(date[0].daysTo(date[1]), 1);
+    const QString testo = QString::number(giorni);
+    // A total that does not fit the field is not shown cut.
+    if (testo.size() > txtTotGiorni->maxLength()) {
+        Avviso(QStringLiteral("Attenzione: il totale di ") + testo
+                   + QStringLiteral(" giorni è troppo lungo per il campo \"") + NomeCampo("txtTotGiorni")
+                   + QStringLiteral("\", che ne accetta al massimo %1 cifre.").arg(txtTotGiorni->maxLength()),
+               TMsgDlgType::mtWarning);
+        return;
+    }
+    txtTotGiorni->setText(testo);
+}
+
+// ---- the dialogs -----------------------------------------------------------
+
+void TContratto::cmdTrovaClick() { m_testi.trova(this); }
+void TContratto::cmdImportaClick() { m_testi.importa(this); }
+void TContratto::cmdStampaClick() { m_testi.stampa(this); }
+void TContratto::cmdWordClick() { m_testi.word(this); }
+void TContratto::cmdEsportaClick() { m_testi.esporta(this); }
+void TContratto::cmdDaSaldareClick() { m_testi.daSaldare(this); }
+void TContratto::cmdFileClick() { ApriAllegati(this, m_testi.tag); }
+
+void TContratto::cmdNumerazioneClick()
+{
+    ApriNumerazione(this, m_testi.tag, QStringLiteral(" Impostazione inizio numerazione contratti"));
+}
+
+void TContratto::cmdGuidaClick() { MostraGuida(this, m_testi.titoloGuida, ParagrafiGuida(m_testi.guida)); }
+void TContratto::imgGuidaClick() { cmdGuidaClick(); }
+
+void TContratto::impClienteClick() { ApriModale<TfrmTrovaClienti>(this, m_testi.tag); }
+void TContratto::impVeicoloClick() { ApriModale<TfrmTrovaFlotta>(this, m_testi.tag); }
+void TContratto::impTariffaClick() { ApriModale<TfrmTrovaTariffa>(this, m_testi.tag); }
+void TContratto::btnCodFiscClick() { ApriControlloCodice(this, txtCodFisc->text()); }
+void TContratto::btnLogoClick() { ApriLogo(this); }

@@ -1,0 +1,140 @@
+#pragma once
+// The contract form that the contracts with and without driver share: the
+// opening panel with the year, the card made from the record's field list and
+// a table of texts, the toolbar, and the commands over the year's archive.
+#include "common/Layout.h"
+#include "common/Record.h"
+#include "common/Registro.h"
+#include "platform/Form.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <memory>
+#include <utility>
+#include <vector>
+
+// One cell of a card row: a field under its caption, or (no caption) a
+// command or picture of the form standing beside the fields.
+struct CellaContratto {
+    const char *nome;
+    const char *etichetta = nullptr;
+};
+
+// A command a kind of contract adds: a picture button or, when
+// pulsante is set, a push button with its caption.
+struct ComandoContratto {
+    const char *nome;
+    const char *didascalia;
+    const char *stato;
+    bool pulsante;
+};
+
+// What tells the two kinds of contract apart.
+struct TestiContratto {
+    QString tipo;          // "senza conducente", in the captions
+    QString titolo;        // the title of the opening panel
+    QString (*archivio)(const QString &anno); // the yearly archive of the record type
+    QString sezione;       // of the header defaults in "Trivanta.ini"
+    QString tag;           // the caller tag the dialogs receive
+    QString tagDataInizio, tagDataFine;
+    QString infoIniziale;  // panInfo before the mouse first moves
+    std::vector<std::vector<CellaContratto>> righe;
+    std::vector<const char *> catena;       // the Enter chain, last wrapping to first
+    std::vector<const char *> cifre;        // fields taking digits only
+    std::vector<const char *> importi;      // amount fields: "0,00" when new
+    std::vector<const char *> azzerati;     // combo edits whose selection a new card clears
+    std::vector<std::pair<const char *, const QStringList *>> elenchi; // combo edits and their lists
+    std::vector<ComandoContratto> comandi;  // the kind's own commands
+    QString titoloGuida;
+    QStringList guida;
+    using Apertura = void (*)(QWidget *form);
+    Apertura trova, importa, stampa, word, esporta, daSaldare;
+};
+
+class TContratto : public TForm {
+    Q_OBJECT
+public:
+    TContratto(const TestiContratto &testi, const TipoRecord &tipo, QWidget *owner);
+
+    // Opening panel.
+    QWidget *panAvvio;
+    QLabel *lblApri, *lblFile;
+    QLineEdit *txtAnno;
+    QPushButton *btnApri;
+    ClickLabel *imgGuida, *imgEsci;
+
+    // The card.
+    QWidget *panContainer;
+    QLineEdit *txtDitta, *txtNumContratto, *txtData, *txtLuogo, *txtCliente, *txtSesso, *txtIndirizzoRes,
+        *txtComuneRes, *txtCapRes, *txtCodFisc, *txtRecapito, *txtDataNasc, *txtComuneNasc, *txtConducente,
+        *txtMarca, *txtColore, *txtTarga, *txtPosti, *txtImpianti, *txtConteggio, *txtEccedenza, *txtImporto,
+        *txtTotale, *txtDataInizio, *txtOraInizio, *txtSedeRit, *txtDataFine, *txtOraFine, *txtSedeRic,
+        *txtTotGiorni, *txtKmParte, *txtKmRientro, *txtCauzione, *txtPagamento, *txtForo, *txtAssicurazioni,
+        *txtPrivacy, *txtNote;
+    QComboBox *txtProvRes, *txtProvNasc, *txtVeicolo, *txtAlimentazione, *txtTariffa;
+    QCheckBox *chkDaSaldare;
+    QLabel *lblFile01, *lblFile02, *lblFile03, *lblDesc01, *lblDesc02, *lblDesc03;
+    QLabel *lblPosizione, *lblInizio, *panInfo;
+    QPushButton *cmdNuovo, *cmdImporta, *cmdSalva, *cmdTrova, *cmdFile, *cmdWord, *cmdStampa, *cmdDaSaldare,
+        *cmdPrimo, *cmdIndietro, *cmdAvanti, *cmdUltimo, *cmdEsporta, *cmdNumerazione, *cmdGuida, *cmdEsci,
+        *cmdCalcola;
+    ClickLabel *impCliente, *impVeicolo, *impTariffa, *btnCodFisc, *btnLogo;
+
+    // The inputs in the order of the Enter chain.
+    std::vector<QWidget *> Ingressi() const;
+
+public Q_SLOTS:
+    void FormShow() override;
+    void FormClose() override;
+    void btnApriClick();
+    void imgGuidaClick();
+    void imgEsciClick();
+    void cmdEsciClick();
+    void cmdNuovoClick();
+    void cmdSalvaClick();
+    void cmdPrimoClick();
+    void cmdIndietroClick();
+    void cmdAvantiClick();
+    void cmdUltimoClick();
+    void cmdCalcolaClick();
+    void cmdTrovaClick();
+    void cmdImportaClick();
+    void cmdStampaClick();
+    void cmdWordClick();
+    void cmdEsportaClick();
+    void cmdDaSaldareClick();
+    void cmdFileClick();
+    void cmdNumerazioneClick();
+    void cmdGuidaClick();
+    void impClienteClick();
+    void impVeicoloClick();
+    void impTariffaClick();
+    void btnCodFiscClick();
+    void btnLogoClick();
+
+protected:
+    // A control of the card by name.
+    template <class T> T *Figlio(const char *nome) const
+    {
+        return static_cast<T *>(Control(const_cast<TContratto *>(this), QString::fromLatin1(nome)));
+    }
+    // The caption of a field without its colon, as a message names it.
+    QString NomeCampo(const char *nome) const;
+
+private:
+    const TestiContratto &m_testi;
+    TipoRecord m_tipo;
+    const FieldList &m_campi;
+    std::unique_ptr<Registro> m_registro;
+
+    void creaCampi();
+    void creaComandi();
+    void disponi();
+    void regoleTasti();
+    void collega();
+    void PulisciScheda();
+    QString caption() const;
+    std::vector<std::pair<QString, QWidget *>> intestazione() const;
+};

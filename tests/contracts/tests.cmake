@@ -1,0 +1,1 @@
+trivanta_test(test_contracts GUI contracts/test_contratti.cpp)
