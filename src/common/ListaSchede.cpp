@@ -100,14 +100,15 @@ void ModelloElenco::Imposta(std::vector<VoceElenco> voci)
 {
     beginResetModel();
     m_voci = std::move(voci);
-    std::stable_sort(m_voci.begin(), m_voci.end(), primaDi);
+    if (m_ordinato)
+        std::stable_sort(m_voci.begin(), m_voci.end(), primaDi);
     MisuraTutte();
     endResetModel();
 }
 
 int ModelloElenco::Aggiungi(VoceElenco voce)
 {
-    const auto it = std::upper_bound(m_voci.begin(), m_voci.end(), voce, primaDi);
+    const auto it = m_ordinato ? std::upper_bound(m_voci.begin(), m_voci.end(), voce, primaDi) : m_voci.end();
     const int row = int(it - m_voci.begin());
     const int prima = m_larghezzaTesto;
     Misura(voce.testo);

@@ -39,10 +39,13 @@ public:
 
     const VoceElenco &Voce(int i) const { return m_voci[std::size_t(i)]; }
     int Count() const { return int(m_voci.size()); }
-    // Replaces every line; they are sorted first.
+    // Replaces every line; they are sorted first, unless the list keeps the fill order.
     void Imposta(std::vector<VoceElenco> voci);
-    // Inserts one line at its place in the order; returns its row.
+    // Inserts one line at its place in the order (at the end in fill order); returns its row.
     int Aggiungi(VoceElenco voce);
+    // A list in fill order keeps its lines as they were added; a sorted one
+    // orders them (ConfrontaRighe). Sorted unless told.
+    void SetOrdinato(bool ordinato) { m_ordinato = ordinato; }
     void Svuota();
     // Least width of every item in pixels; an item is never narrower than the
     // longest line, so no line is cut.
@@ -59,6 +62,7 @@ private:
 
     std::vector<VoceElenco> m_voci;
     QFont m_font;
+    bool m_ordinato = true;
     int m_larghezza = 0;
     qsizetype m_caratteri = 0;
     int m_larghezzaTesto = 0;
