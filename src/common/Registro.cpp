@@ -221,9 +221,14 @@ bool CostruisciData(QComboBox *giorno, QComboBox *mese, const QLabel *anno, QLab
 
 void AvvisoImportoTroppoLungo(QLineEdit *edit, const QString &nome)
 {
+    AvvisoImportoTroppoLungo(edit, nome, edit->maxLength());
+}
+
+void AvvisoImportoTroppoLungo(QLineEdit *edit, const QString &nome, int massimo)
+{
     Avviso(QStringLiteral("Attenzione: l'importo indicato nel campo \"") + nome
                + QStringLiteral("\" è troppo lungo per essere registrato; indicare un importo di al "
-                                "massimo %1 caratteri.").arg(edit->maxLength()),
+                                "massimo %1 caratteri.").arg(massimo),
            TMsgDlgType::mtWarning);
     edit->setFocus();
 }
