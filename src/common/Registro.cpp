@@ -86,9 +86,12 @@ void Registro::Ultimo()
 void Registro::Avanti()
 {
     try {
-        if (Trim(m_pos->text()).isEmpty())
-            m_pos->setText(QStringLiteral("0"));
-        const int p = Posizione();
+        // The position changes only once a whole record is shown.
+        const QString testo = Trim(m_pos->text());
+        bool numero = testo.isEmpty();
+        const int p = numero ? 0 : testo.toInt(&numero);
+        if (!numero)
+            throw EInOutError("position is not a whole number");
         ArchiveFile a(m_path(), m_size);
         const int count = a.Count();
         if (count == 0) {
