@@ -52,18 +52,3 @@ ClickLabel *PulsanteCliente(QWidget *form, const QString &name)
     b->setToolTip(QStringLiteral("Importa i dati dall'archivio anagrafico dei clienti."));
     return b;
 }
-
-void CampiClienteDocumento::CreaCampiCliente(QWidget *form)
-{
-    auto campo = [form](const char *caption, const char *name, QWidget *accanto = nullptr) {
-        return AggiungiCampo(form, QString::fromUtf8(caption), QString::fromLatin1(name), accanto);
-    };
-    impCliente = PulsanteCliente(form, QStringLiteral("impCliente"));
-    txtCliente = campo("Cliente:", "txtCliente", impCliente);
-    txtViaCliente = campo("Via:", "txtViaCliente");
-    txtCapCliente = campo("CAP:", "txtCapCliente");
-    txtCittaCliente = campo("Città:", "txtCittaCliente");
-    txtProvCliente = AggiungiProvincia(form, QStringLiteral("Prov.:"), QStringLiteral("txtProvCliente"));
-    txtCodFiscCliente = campo("Codice fiscale:", "txtCodFiscCliente");
-    txtIvaCliente = campo("Partita IVA:", "txtIvaCliente");
-}

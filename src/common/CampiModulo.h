@@ -14,11 +14,3 @@ QComboBox *AggiungiProvincia(QWidget *form, const QString &caption, const QStrin
 ClickLabel *PulsanteCliente(QWidget *form, const QString &name);
 // The small picture button that opens the vehicle picker.
 ClickLabel *PulsanteVeicolo(QWidget *form, const QString &name);
-
-// The customer controls that the customer picker fills in a quote or transport document.
-struct CampiClienteDocumento {
-    QLineEdit *txtCliente, *txtViaCliente, *txtCapCliente, *txtCittaCliente, *txtCodFiscCliente, *txtIvaCliente;
-    QComboBox *txtProvCliente;
-    ClickLabel *impCliente;
-    void CreaCampiCliente(QWidget *form);
-};

@@ -1,33 +1,81 @@
 #include "documents/DDT.h"
 #include "common/Messaggi.h"
-#include "shell/ComandiDialoghi.h"
-#include "shell/Logo.h"
-#include "shell/Numerazione.h"
-#include "common/Layout.h"
-#include "common/CampiModulo.h"
-#include "customers/TrovaClienti.h"
+#include "common/Moduli.h"
+#include "common/Tasti.h"
+#include "documents/AnteprimaDDT.h"
+#include "documents/Crea_PDF_DDT.h"
+#include "documents/DatiTrasporto.h"
+#include "documents/ExpDDT.h"
+#include "documents/SospesiDDT.h"
+#include "documents/StampaDDT.h"
+#include "documents/TrovaDDT.h"
+#include "shell/Calendario.h"
+
+DEFINE_RECORD_FIELDS(TRecDDT, TRECDDT_FIELDS)
 
 TfrmDDT *frmDDT = nullptr;
 
-TfrmDDT::TfrmDDT(QWidget *owner)
-    : TModulo(QStringLiteral(" Ruzazeru Trivanta Pro 4.0 - Archivio Documenti di Trasporto"), owner)
+namespace {
+
+const TestiDocumento &testi()
 {
-    lblFile = HiddenLabel(this, QStringLiteral("lblFile"));
-    lblAnno = HiddenLabel(this, QStringLiteral("lblAnno"));
-    CreaCampiCliente(this);
-    connect(impCliente, &ClickLabel::clicked, this, &TfrmDDT::impClienteClick);
-    // The shared dialogs this form opens, and the controls they write into.
-    auto *riga = RigaDialoghi(this);
-    txtData = CampoDataIn(riga, this, QStringLiteral("txtData"), Tag::dataddt);
-    cmdNumerazione = ComandoIn(riga, this, QStringLiteral("cmdNumerazione"), QStringLiteral("Numerazione"), &TfrmDDT::cmdNumerazioneClick);
-    btnLogo = ComandoIn(riga, this, QStringLiteral("btnLogo"), QStringLiteral("Logo"), &TfrmDDT::btnLogoClick);
+    static const TestiDocumento t{
+        .tag = Tag::ddt,
+        .titolo = QStringLiteral(" ") + kProdotto + QStringLiteral(" - Archivio Documenti di Trasporto"),
+        .titoloNumero = QStringLiteral("DDT n."),
+        .titoloTotale = QStringLiteral("TOTALE DDT:"),
+        .flag = QStringLiteral("Consegnato"),
+        .statoFlag = QStringLiteral("Contrassegna come consegnata la merce del Documento di Trasporto."),
+        .nome = QStringLiteral("del Documento di Trasporto"),
+        .captionNumerazione = QStringLiteral(" Impostazione inizio numerazione Documenti di Trasporto"),
+        .tagArticolo = QStringLiteral("ddt_art_"),
+        .statoCliente = QStringLiteral("Importa i dati del cliente dall'archivio anagrafico."),
+        .euroNelleDescrizioni = true,
+        .comandi = {{Cmd::Nuovo, nullptr, "Predispone la schermata per l'emissione di un nuovo Documento di Trasporto."},
+                    {Cmd::Salva, nullptr, "Salva o aggiorna il Documento di Trasporto corrente."},
+                    {Cmd::Trova, nullptr, "Trova un Documento di Trasporto in archivio."},
+                    {Cmd::Anteprima, nullptr, "Visualizza l'anteprima di stampa del Documento di Trasporto corrente."},
+                    {Cmd::Stampa, nullptr, "Stampa il Documento di Trasporto corrente."},
+                    {Cmd::PDF, nullptr, "Esporta il Documento di Trasporto corrente in formato PDF."},
+                    {Cmd::Esporta, "Esporta",
+                     "Esporta i Documenti di Trasporto in archivio in un file di Microsoft Excel."},
+                    {Cmd::Guida},
+                    {Cmd::Esci}},
+        .statoSospese = "Visualizza il riepilogo dei DDT relativi ai carichi non ancora consegnati.",
+        .statoNumerazione = "Imposta il numero iniziale per la numerazione dei Documenti di Trasporto.",
+        .statiFrecce = {"Visualizza il primo Documento di Trasporto in archivio.",
+                        "Visualizza il Documento di Trasporto precedente in archivio.",
+                        "Visualizza il Documento di Trasporto successivo in archivio.",
+                        "Visualizza l'ultimo Documento di Trasporto in archivio."},
+        .etichette = {"memVettore", "memDestinazione", "memCausale", "memAspetto", "memOraPartenza",
+                      "memOraConsegna", "memPorto"},
+        .dati = {"cmdDatiTrasporto", "Dati trasporto", "Apri la finestra per l'inserimento dei dati del trasporto."},
+        .titoloGuida = QStringLiteral("Emissione di preventivi e DDT."),
+        .guida = GuidaDocumenti(),
+        .trova = [](TDocumento *f) { ApriModale<TfrmTrovaDDT>(f, Tag::ddt); },
+        .sospese = [](TDocumento *f) { ApriModale<TfrmSospesiDDT>(f); },
+        .anteprima = [](TDocumento *f) { ApriModale<TfrmAnteprimaDDT>(f); },
+        .stampa = [](TDocumento *f) { ApriModale<TfrmStampaDDT>(f); },
+        .pdf = [](TDocumento *f) { ApriModale<TfrmCrea_PDF_DDT>(f); },
+        .esporta = [](TDocumento *f) { ApriModale<TfrmExpDDT>(f); },
+        .apriDati = [](TDocumento *f) { ApriDati<TfrmDatiTrasporto>(f, Tag::ddt); },
+    };
+    return t;
 }
 
-void TfrmDDT::impClienteClick() { ApriModale<TfrmTrovaClienti>(this, Tag::ddt); }
+} // namespace
 
-void TfrmDDT::cmdNumerazioneClick()
+TfrmDDT::TfrmDDT(QWidget *owner) : TDocumento(owner, TipoRecord::Di<TRecDDT>(), testi())
 {
-    ApriNumerazione(this, Tag::ddt, QStringLiteral(" Impostazione inizio numerazione Documenti di Trasporto"));
+    cmdDatiTrasporto = cmdDati;
+    LEGA_CAMPI(memVettore, memDestinazione, memCausale, memAspetto, memOraPartenza, memOraConsegna, memPorto);
+    // The number takes letters and digits, upper-cased, ten of them by typing.
+    OnKeyDown(txtNumFatt, [](int &key, QChar &ch, Qt::KeyboardModifiers) {
+        if (!IsEnter(key))
+            FiltroAlfanumerico(key, ch);
+    });
+    LimiteDigitazione(txtNumFatt, 10);
+    MaiuscoleTrim(txtNumFatt);
+    // The date comes only from the pickers.
+    CampoData(txtData, this, Tag::dataddt);
 }
-
-void TfrmDDT::btnLogoClick() { ApriLogo(this); }

@@ -1,26 +1,29 @@
 #pragma once
-#include "shell/Navigazione.h"
-#include <QLineEdit>
-#include "common/CampiModulo.h"
-#include "common/Layout.h"
-#include <QComboBox>
-#include <QLineEdit>
-#include <QPushButton>
+#include "documents/Documento.h"
 
-class TfrmDDT : public TModulo, public CampiClienteDocumento {
+#define TRECDDT_FIELDS(FIELD, FLAG, ARRAY)                                                         \
+    DOCUMENTO_TESTA(FIELD, FLAG, ARRAY)                                                            \
+    FIELD(Vettore, 50, "memVettore")                                                               \
+    FIELD(Destinazione, 50, "memDestinazione")                                                     \
+    FIELD(Causale, 50, "memCausale")                                                               \
+    FIELD(Aspetto, 50, "memAspetto")                                                               \
+    FIELD(OraPartenza, 50, "memOraPartenza")                                                       \
+    FIELD(OraConsegna, 50, "memOraConsegna")                                                       \
+    FIELD(Porto, 30, "memPorto")                                                                   \
+    DOCUMENTO_RIGHE(FIELD, FLAG, ARRAY)
+DECLARE_RECORD(TRecDDT, TRECDDT_FIELDS, 4957, ARCHIVIO_ANNUALE(".ddt"))
+
+// The transport documents of one year, with the transport data.
+class TfrmDDT : public TDocumento {
     Q_OBJECT
 public:
     explicit TfrmDDT(QWidget *owner = nullptr);
-    QLineEdit *txtData;
-    QPushButton *cmdNumerazione, *btnLogo;
+
+    QPushButton *cmdDatiTrasporto;
+    QLabel *memVettore, *memDestinazione, *memCausale, *memAspetto, *memOraPartenza, *memOraConsegna, *memPorto;
 
 public Q_SLOTS:
-    void cmdNumerazioneClick();
-    void impClienteClick();
-    void btnLogoClick();
-
-public:
-    QLabel *lblFile, *lblAnno;
+    void cmdDatiTrasportoClick() { cmdDatiClick(); }
 };
 
 extern TfrmDDT *frmDDT;

@@ -1,9 +1,16 @@
 #pragma once
-#include "shell/Navigazione.h"
+#include "documents/DialogoDati.h"
 
-class TfrmDatiTrasporto : public TDialogo {
+#include <QComboBox>
+
+// The transport data of the transport document on screen, kept in its hidden labels.
+class TfrmDatiTrasporto : public TDialogoDati {
+    Q_OBJECT
 public:
     explicit TfrmDatiTrasporto(QWidget *owner = nullptr);
+    QLineEdit *txtVettore, *txtDestinazione, *txtCausale, *txtAspetto, *txtOraPartenza, *txtOraConsegna;
+    QComboBox *txtPorto;
+    ClickLabel *impOraPartenza, *impOraConsegna;
 };
 
 extern TfrmDatiTrasporto *frmDatiTrasporto;

@@ -17,12 +17,12 @@ TfrmDatiVeicolo::TfrmDatiVeicolo(QWidget *owner)
                     {"txtTarga", "Targa:", 30, "memTarga"}},
                    Tag::preventivi, [] { return frmPreventivi; })
 {
-    const auto c = Campi();
-    txtVeicolo = c[0];
-    txtMarca = c[1];
-    txtColore = c[2];
-    txtImmatricolazione = c[3];
-    txtAlimentazione = c[4];
-    txtTarga = c[5];
+    auto campo = [this](int i) { return static_cast<QLineEdit *>(Campi()[i]); };
+    txtVeicolo = campo(0);
+    txtMarca = campo(1);
+    txtColore = campo(2);
+    txtImmatricolazione = campo(3);
+    txtAlimentazione = campo(4);
+    txtTarga = campo(5);
     MaiuscoleAZ(txtTarga);
 }

@@ -1,12 +1,21 @@
 #include "documents/DialogoDati.h"
+#include "common/Artwork.h"
+#include "common/Date.h"
 #include "common/Record.h"
+#include "common/SchedaForm.h"
 #include "common/Tasti.h"
 #include "common/Testo.h"
 #include "platform/Collega.h"
 #include "shell/ComandiDialoghi.h"
 
+#include <QComboBox>
 #include <QFormLayout>
 #include <QVBoxLayout>
+
+QString MarcaOraData(const QDateTime &quando)
+{
+    return QStringLiteral("Ore ") + OraInTesto(quando.time()) + QStringLiteral(" del ") + DataInTesto(quando.date());
+}
 
 TDialogoDati::TDialogoDati(QWidget *owner, const QString &caption, const QString &istruzioni,
                            std::vector<CampoDati> campi, QString tag, std::function<QWidget *()> documento)
@@ -25,14 +34,31 @@ TDialogoDati::TDialogoDati(QWidget *owner, const QString &caption, const QString
     auto *form = new QFormLayout;
     form->setVerticalSpacing(6);
     for (const CampoDati &c : m_campi) {
-        QLineEdit *e = MakeEdit(this, QString::fromLatin1(c.nome));
-        e->setMaxLength(c.capacita);
-        e->setMinimumWidth(380);
-        SetFontOf(e, QStringLiteral("Verdana"), 12, true);
+        const QString nome = QString::fromLatin1(c.nome);
+        QWidget *input;
+        QLineEdit *testo;
+        if (c.tipo == CampoDati::Elenco) {
+            auto *combo = ComboModificabile(this, nome, c.voci);
+            testo = combo->lineEdit();
+            input = combo;
+        } else {
+            testo = MakeEdit(this, nome);
+            input = testo;
+        }
+        testo->setMaxLength(c.capacita);
+        input->setMinimumWidth(380);
+        SetFontOf(input, QStringLiteral("Verdana"), 12, true);
         auto *caption = new QLabel(QString::fromUtf8(c.etichetta), this);
         SetFontOf(caption, QStringLiteral("Verdana"), 12);
-        form->addRow(caption, Cornice(e));
-        m_edit.push_back(e);
+        QWidget *campo = Cornice(input);
+        if (c.tipo == CampoDati::OraData) {
+            auto *ora = MakePicture(this, QStringLiteral("imp") + nome.mid(3),
+                                    GlifoPixmap(Glifo::Calendario, 24, QColor(0x1F, 0x4E, 0x9A)));
+            Collega(ora, &ClickLabel::clicked, this, [testo] { testo->setText(MarcaOraData(QDateTime::currentDateTime())); });
+            campo = Affianca(campo, ora);
+        }
+        form->addRow(caption, campo);
+        m_input.push_back(input);
     }
     lay->addLayout(form);
     lay->addStretch();
@@ -40,7 +66,7 @@ TDialogoDati::TDialogoDati(QWidget *owner, const QString &caption, const QString
     btnApplica = MakeButton(this, QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"));
     lay->addLayout(RigaPulsanti({btnAnnulla, btnApplica}));
     lblMemory = HiddenLabel(this, QStringLiteral("lblMemory"));
-    CatenaInvio(std::vector<QWidget *>(m_edit.begin(), m_edit.end()));
+    CatenaInvio(m_input);
     Collega(btnApplica, &QPushButton::clicked, this, &TDialogoDati::btnApplicaClick);
     Collega(btnAnnulla, &QPushButton::clicked, this, &TDialogoDati::btnAnnullaClick);
 }
@@ -48,16 +74,22 @@ TDialogoDati::TDialogoDati(QWidget *owner, const QString &caption, const QString
 void TDialogoDati::Compila(QWidget *documento)
 {
     for (std::size_t i = 0; i < m_campi.size(); ++i)
-        m_edit[i]->setText(Trim(ControlText(Control(documento, QString::fromLatin1(m_campi[i].memoria)))));
+        SetControlText(m_input[i], Trim(ControlText(Control(documento, QString::fromLatin1(m_campi[i].memoria)))));
 }
 
-void TDialogoDati::FormShow() { m_edit.front()->setFocus(); }
+void TDialogoDati::FormShow()
+{
+    for (QWidget *w : m_input)
+        if (auto *combo = qobject_cast<QComboBox *>(w))
+            DeselezionaCombo(combo);
+    m_input.front()->setFocus();
+}
 
 void TDialogoDati::btnApplicaClick()
 {
     if (Trim(lblMemory->text()) == m_tag)
         for (std::size_t i = 0; i < m_campi.size(); ++i)
-            SetControlText(Control(m_documento(), QString::fromLatin1(m_campi[i].memoria)), Trim(m_edit[i]->text()));
+            SetControlText(Control(m_documento(), QString::fromLatin1(m_campi[i].memoria)), Trim(ControlText(m_input[i])));
     Close();
 }
 

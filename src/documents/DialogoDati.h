@@ -1,21 +1,29 @@
 #pragma once
-// A document's small data dialog: labelled edits filled by the document form
+// A document's small data dialog: labelled fields filled by the document form
 // from its hidden labels, written back trimmed by "Applica e chiudi" when the
-// caller's tag is the one expected. Enter runs along the edits and wraps.
+// caller's tag is the one expected. Enter runs along the fields and wraps.
 #include "common/Layout.h"
 #include "platform/Form.h"
 
+#include <QDateTime>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
 struct CampoDati {
-    const char *nome;      // the edit
+    enum Tipo { Testo, OraData, Elenco };
+    const char *nome;      // the input
     const char *etichetta; // its caption
     int capacita;
     const char *memoria;   // the hidden label of the document form
+    Tipo tipo = Testo;     // OraData: a button beside puts the time stamp; Elenco: a combo edit
+    QStringList voci = {}; // the list of a combo edit
 };
+
+// "Ore 09:05 del 03/02/2024".
+QString MarcaOraData(const QDateTime &quando);
 
 class TDialogoDati : public TForm {
     Q_OBJECT
@@ -25,9 +33,9 @@ public:
 
     QLabel *lblMemory, *lblIstruzioni;
     QPushButton *btnAnnulla, *btnApplica;
-    // The edits, in the order of the fields.
-    std::vector<QLineEdit *> Campi() const { return m_edit; }
-    // Fills the edits with the trimmed texts of the document's hidden labels.
+    // The inputs, in the order of the fields.
+    const std::vector<QWidget *> &Campi() const { return m_input; }
+    // Fills the inputs with the trimmed texts of the document's hidden labels.
     void Compila(QWidget *documento);
 
 public Q_SLOTS:
@@ -37,7 +45,7 @@ public Q_SLOTS:
 
 private:
     std::vector<CampoDati> m_campi;
-    std::vector<QLineEdit *> m_edit;
+    std::vector<QWidget *> m_input;
     QString m_tag;
     std::function<QWidget *()> m_documento;
 };

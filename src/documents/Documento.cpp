@@ -63,12 +63,28 @@ QFrame *blocco(QWidget *parent, const QString &nome)
 
 } // namespace
 
+QStringList GuidaDocumenti()
+{
+    return {
+        QStringLiteral("Ruzazeru Trivanta Pro 4.0 dispone di due applicazioni, ossia l'Archivio Preventivi e l'Archivio DDT, per la compilazione e la stampa (su carta o su file PDF) di preventivi e di documenti di trasporto (DDT). La compilazione dei documenti è facilitata dalla possibilità di importare gli articoli presenti nel magazzino dei prodotti e servizi effettuando, se si desidera, l'aggiornamento della giacenza. Anche i dati del cliente possono essere importati dal relativo archivio anagrafico. Le informazioni riguardanti la propria Ditta sono salvate in automatico alla chiusura della schermata di lavoro. La prima operazione da effettuare per emettere un documento consiste nell'indicare l'anno solare di interesse e premere il pulsante Apri per entrare nella schermata della compilazione del preventivo o DDT."),
+        QStringLiteral("L'applicazione per l'emissione dei preventivi risulta utile per accontentare il cliente che vuole sapere i costi prima di richiedere il servizio. I preventivi hanno una loro numerazione progressiva, che è gestita direttamente dal software. Come già accennato, Si può velocizzare la compilazione di un preventivo importando dal magazzino i dati relativi ai prodotti aggiornando o meno la giacenza, mentre i dati del cliente possono essere importati dal relativo archivio anagrafico. Un'apposita casella consente di prendere nota dei preventivi in sospeso (ad esempio, di quelli che bisogna ancora consegnare ai clienti oppure di quelli contenenti articoli il cui prezzo potrebbe subire delle variazioni). Premendo il pulsante contraddistinto dall'icona della mano con una moneta, si ottiene l'elenco di tutti i preventivi in sospeso presenti in archivio. Nel preventivo è inoltre possibile indicare i dati del veicolo che il cliente intende noleggiare."),
+        QStringLiteral("L'applicazione per l'emissione dei documenti di trasporto fornisce tutto l'occorrente per gestire la documentazione dei beni viaggianti, permettendo l'archiviazione e la stampa dei DDT. I DDT, come i preventivi, hanno una loro numerazione progressiva gestita direttamente dal programma. La compilazione del DDT è facilitata dalla possibilità di importare dal magazzino i dati relativi ai prodotti aggiornando o meno la giacenza, mentre i dati del cliente possono essere importati dal relativo archivio anagrafico. E' anche possibile visualizzare l'elenco dei DDT relativi ai carichi non ancora consegnati. Oltre ai dati relativi alla Ditta emittente, al cliente e ai prodotti venduti, nel DDT è possibile indicare le generalità del vettore, la destinazione della merce, la causale del trasporto, la tipologia di porto (franco o assegnato), l'aspetto esteriore dei beni, la data e l'ora di inizio trasporto e di consegna. In calce al DDT sono anche presenti appositi spazi per la firma del vettore e di chi ritira la merce."),
+        QStringLiteral("Per inserire un nuovo documento in archivio bisogna fare clic sul pulsante Nuovo, compilare i campi che interessano e premere Salva. Quando si preme il pulsante Nuovo, il software attribuisce al documento un numero che tiene conto di quanti preventivi o DDT sono già presenti in archivio, partendo da 1 se l'archivio è vuoto. Se si vuole far partire la numerazione automatica dei documenti da un numero superiore, è necessario utilizzare l'apposita funzione accessibile tramite il pulsante dedicato. Per modificare un documento in archivio, bisogna visualizzarlo nella finestra di lavoro, apportare le modifiche e premere Salva."),
+        QStringLiteral("E' possibile utilizzare un logo personalizzato da far apparire nei DDT e nei preventivi e si può stabilire da che numero far partire la numerazione automatica dei documenti. Il calcolo del totale e dell'ammontare dell'IVA in base all'aliquota specificata è un'operazione effettuata automaticamente dal programma. Se l'articolo o servizio indicato nel documento è esente da IVA, bisogna spuntare la relativa casella. Tutti gli importi sono calcolati in euro con supporto fino a quattro cifre dopo la virgola e arrotondamento del totale ai due centesimi."),
+        QStringLiteral("Il calcolo del totale del documento e dell'ammontare dell'IVA in base all'aliquota specificata è un'operazione effettuata automaticamente dal programma. Tutti gli importi sono calcolati in euro con supporto fino a quattro cifre dopo la virgola e arrotondamento del totale ai due centesimi. E' anche possibile applicare una percentuale di sconto ad ogni articolo riportato nel documento."),
+        QStringLiteral("La funzione Trova permette di ottenere riepiloghi dei preventivi o dei DDT utilizzando più criteri di ricerca contemporaneamente. Ad esempio, è possibile ottenere il riepilogo dei preventivi emessi in un preciso giorno dell'anno, intestati a un determinato cliente o a più clienti che vivono in una stessa città, eccetera."),
+        QStringLiteral("Il pulsante con l'icona di Excel consente di esportare tutti i documenti in un foglio di lavoro di Microsoft Excel, che potrà essere aperto con qualsiasi software in grado di gestire i file in formato XLS (ad esempio, con Open Office, Libre Office o Microsoft Office)."),
+    };
+}
+
 TDocumento::TDocumento(QWidget *owner, const TipoRecord &tipo, const TestiDocumento &testi)
     : TRegistroForm(owner, {.record = tipo,
                             .titolo = testi.titolo,
                             .comandi = testi.comandi,
+                            .allegati = {},
                             .titoloGuida = testi.titoloGuida,
                             .guida = testi.guida,
+                            .inserita = {},
                             .contenitore = {1300, 800},
                             .statiFrecce = testi.statiFrecce}),
       m_testi(testi)
@@ -145,8 +161,8 @@ void TDocumento::creaControlli()
                                "Controlla il codice fiscale.");
     btnCancDitta = immagine("btnCancDitta", GlifoPixmap(Glifo::Gomma, 24, kBlu), "Cancella i dati della Ditta emittente.");
     btnLogo = immagine("btnLogo", GlifoPixmap(Glifo::Documento, 24, kBlu), "Carica il logo della Ditta emittente.");
-    impCliente = immagine("impCliente", GlifoPixmap(Glifo::Persona, 24, kBlu),
-                          "Importa i dati del cliente e del veicolo dall'archivio anagrafico.");
+    impCliente = NuovaImmagine("impCliente", GlifoPixmap(Glifo::Persona, 24, kBlu), "");
+    TestoDiStato(impCliente, panInfo, m_testi.statoCliente);
     btnIvaCliente = immagine("btnIvaCliente", CaptionPixmap(QStringLiteral("IVA"), kBlu, 34, 22),
                              "Controlla il numero di partita IVA.");
     btnCodFiscCliente = immagine("btnCodFiscCliente", CaptionPixmap(QStringLiteral("CF"), kBlu, 34, 22),

@@ -55,6 +55,9 @@
 
 class TDocumento;
 
+// The help text that quotes and transport documents share.
+QStringList GuidaDocumenti();
+
 // What tells one kind of document from the other.
 struct TestiDocumento {
     QString tag;              // caller tag of the dialogs and of the numbering
@@ -65,6 +68,7 @@ struct TestiDocumento {
     QString nome;             // "del preventivo", in the save's warnings
     QString captionNumerazione;
     QString tagArticolo;      // "pre_art_", before the two digits of the line
+    QString statoCliente;     // status text of the customer picker
     bool euroNelleDescrizioni = false;
     std::vector<ComandoRegistro> comandi; // the toolbar's standard commands, worded for the kind
     const char *statoSospese, *statoNumerazione;

@@ -257,12 +257,12 @@ TEST_F(CampiTest, VehicleDataReachTheRecordAtTheNextSave)
     QStringList aperti;
     ui().modalScripts.push_back([&](TForm *d) {
         auto *dlg = static_cast<TfrmDatiVeicolo *>(d);
-        for (QLineEdit *e : dlg->Campi())
-            aperti << e->text();
+        for (QWidget *e : dlg->Campi())
+            aperti << static_cast<QLineEdit *>(e)->text();
         EXPECT_EQ(dlg->lblMemory->text(), QStringLiteral("preventivi"));
         const char *valori[] = {" Furgone ", "Fiat Ducato", "ZFA123", "01/02/2020", "Gasolio", ""};
         for (int i = 0; i < 6; ++i)
-            dlg->Campi()[i]->setText(QString::fromUtf8(valori[i]));
+            static_cast<QLineEdit *>(dlg->Campi()[i])->setText(QString::fromUtf8(valori[i]));
         dlg->txtTarga->setFocus();
         digita(dlg->txtTarga, QStringLiteral("ab12è"));
         dlg->btnApplicaClick();
