@@ -39,13 +39,13 @@ public:
 
     const VoceElenco &Voce(int i) const { return m_voci[std::size_t(i)]; }
     int Count() const { return int(m_voci.size()); }
-    // Sorted (the default) or kept in the order the lines are added.
-    void SetOrdinato(bool ordinato) { m_ordinato = ordinato; }
-    bool Ordinato() const { return m_ordinato; }
-    // Replaces every line; a sorted list sorts them first.
+    // Replaces every line; they are sorted first, unless the list keeps the fill order.
     void Imposta(std::vector<VoceElenco> voci);
-    // Inserts one line at its place in the order (at the end, unsorted); returns its row.
+    // Inserts one line at its place in the order (at the end in fill order); returns its row.
     int Aggiungi(VoceElenco voce);
+    // A list in fill order keeps its lines as they were added; a sorted one
+    // orders them (ConfrontaRighe). Sorted unless told.
+    void SetOrdinato(bool ordinato) { m_ordinato = ordinato; }
     void Svuota();
     // Least width of every item in pixels; an item is never narrower than the
     // longest line, so no line is cut.
@@ -61,8 +61,8 @@ private:
     void MisuraTutte();
 
     std::vector<VoceElenco> m_voci;
-    bool m_ordinato = true;
     QFont m_font;
+    bool m_ordinato = true;
     int m_larghezza = 0;
     qsizetype m_caratteri = 0;
     int m_larghezzaTesto = 0;

@@ -1,7 +1,10 @@
 #include "planner/CampoPrenotazione.h"
 #include "common/Artwork.h"
+#include "platform/Form.h"
 
 #include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 CampoPrenotazione CreaCampoPrenotazione(QWidget *parent)
 {
@@ -35,4 +38,60 @@ void CancellaPrenotazione(QLineEdit *txtPrenotazione)
 {
     txtPrenotazione->clear();
     txtPrenotazione->setFocus();
+}
+
+QWidget *BarraDialogo(QWidget *parent, const QString &nome, const QString &sfondo, QLabel *testo)
+{
+    auto *bar = Named<QWidget>(parent, nome);
+    bar->setAttribute(Qt::WA_StyledBackground);
+    bar->setStyleSheet(QStringLiteral("#%1 { background: %2; }").arg(nome, sfondo));
+    bar->setFixedSize(600, 34);
+    auto *l = new QHBoxLayout(bar);
+    l->setContentsMargins(4, 0, 4, 0);
+    testo->setParent(bar);
+    testo->setAlignment(Qt::AlignCenter);
+    SetFontOf(testo, QStringLiteral("Verdana"), 14);
+    l->addWidget(testo);
+    return bar;
+}
+
+QBoxLayout *PulsantiDialogo(QWidget *parent, QPushButton *&btnAnnulla, QPushButton *&btnChiudi)
+{
+    btnAnnulla = MakeButton(parent, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"));
+    btnChiudi = MakeButton(parent, QStringLiteral("btnChiudi"), QStringLiteral("Applica e chiudi"));
+    for (QPushButton *b : {btnAnnulla, btnChiudi}) {
+        b->setFixedSize(160, 30);
+        b->setCursor(Qt::PointingHandCursor);
+        b->setAutoDefault(false);
+        SetFontOf(b, QStringLiteral("Verdana"), 10);
+    }
+    auto *bottoni = new QHBoxLayout;
+    bottoni->addWidget(btnAnnulla);
+    bottoni->addStretch();
+    bottoni->addWidget(btnChiudi);
+    return bottoni;
+}
+
+FinestraPrenotazione CreaFinestraPrenotazione(TForm *form, const QString &caption, int altezza,
+                                              const QString &testoCamera, const QString &sfondoCamera)
+{
+    FinestraPrenotazione f;
+    form->SetCaption(caption);
+    form->SetClientSize(660, altezza);
+    form->SetFixedBorder();
+    form->SetGradient(QColor(0x46, 0x82, 0xB4), Qt::white);
+    f.finestra = new QVBoxLayout(form);
+    f.finestra->setContentsMargins(12, 12, 12, 12);
+    f.panContainer = Named<QWidget>(form, QStringLiteral("panContainer"));
+    f.panContainer->setAttribute(Qt::WA_StyledBackground);
+    f.panContainer->setStyleSheet(QStringLiteral("#panContainer { background: white; }"));
+    f.panContainer->setFixedSize(634, altezza - 67);
+    f.pannello = new QVBoxLayout(f.panContainer);
+    f.pannello->setContentsMargins(17, 18, 17, 12);
+    f.pannello->setSpacing(6);
+    f.infCamera = MakeLabel(f.panContainer, QStringLiteral("infCamera"), testoCamera);
+    f.infCamera->setStyleSheet(QStringLiteral("color: white;"));
+    f.pannello->addWidget(BarraDialogo(f.panContainer, QStringLiteral("recCamera"), sfondoCamera, f.infCamera));
+    f.finestra->addWidget(f.panContainer);
+    return f;
 }

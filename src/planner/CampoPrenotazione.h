@@ -5,6 +5,11 @@
 
 #include <QLineEdit>
 
+class QBoxLayout;
+class QPushButton;
+class QVBoxLayout;
+class TForm;
+
 struct CampoPrenotazione {
     QWidget *effPrenotazione;
     QLineEdit *txtPrenotazione;
@@ -15,3 +20,19 @@ struct CampoPrenotazione {
 CampoPrenotazione CreaCampoPrenotazione(QWidget *parent);
 // The eraser: empties the text and gives the edit the focus.
 void CancellaPrenotazione(QLineEdit *txtPrenotazione);
+
+// A 600 x 34 bar of the given background holding a centred caption.
+QWidget *BarraDialogo(QWidget *parent, const QString &nome, const QString &sfondo, QLabel *testo);
+// "Annulla" on the left and "Applica e chiudi" on the right, Enter not pressing them by default.
+QBoxLayout *PulsantiDialogo(QWidget *parent, QPushButton *&btnAnnulla, QPushButton *&btnChiudi);
+
+// The window of a booking dialog: the caption, the gradient, the white panel
+// and, first on it, the vehicle caption infCamera on its bar.
+struct FinestraPrenotazione {
+    QVBoxLayout *finestra;  // the window's layout: the panel, then the buttons
+    QWidget *panContainer;
+    QVBoxLayout *pannello;  // the panel's layout
+    QLabel *infCamera;
+};
+FinestraPrenotazione CreaFinestraPrenotazione(TForm *form, const QString &caption, int altezza,
+                                              const QString &testoCamera, const QString &sfondoCamera);

@@ -2,7 +2,4 @@
 
 TfrmDisponibilita *frmDisponibilita = nullptr;
 
-TfrmDisponibilita::TfrmDisponibilita(QWidget *owner)
-    : TDialogo(QStringLiteral(" Riepilogo prenotazioni veicolo"), owner)
-{
-}
+TfrmDisponibilita::TfrmDisponibilita(QWidget *owner) : TElencoGiorni(QStringLiteral(" Riepilogo prenotazioni veicolo"), owner) {}

@@ -1,7 +1,8 @@
 #pragma once
-#include "shell/Navigazione.h"
+#include "planner/RiepilogoGiorni.h"
 
-class TfrmDisponibilita : public TDialogo {
+class TfrmDisponibilita : public TElencoGiorni {
+    Q_OBJECT
 public:
     explicit TfrmDisponibilita(QWidget *owner = nullptr);
 };

@@ -49,45 +49,20 @@ QPixmap Stato(const QString &testo, const QColor &colore)
     return pm;
 }
 
-QWidget *Barra(QWidget *parent, const QString &nome, const QString &sfondo, QLabel *testo)
-{
-    auto *bar = Named<QWidget>(parent, nome);
-    bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet(QStringLiteral("#%1 { background: %2; }").arg(nome, sfondo));
-    bar->setFixedSize(600, 34);
-    auto *l = new QHBoxLayout(bar);
-    l->setContentsMargins(4, 0, 4, 0);
-    testo->setParent(bar);
-    testo->setAlignment(Qt::AlignCenter);
-    SetFontOf(testo, QStringLiteral("Verdana"), 14);
-    l->addWidget(testo);
-    return bar;
-}
-
 } // namespace
 
 TfrmGiorno::TfrmGiorno(QWidget *owner) : TForm(owner, true)
 {
-    SetCaption(QStringLiteral(" Prenotazione noleggio veicolo"));
-    SetClientSize(660, 425);
-    SetFixedBorder();
-    SetGradient(QColor(0x46, 0x82, 0xB4), Qt::white);
-    auto *lay = new QVBoxLayout(this);
-    lay->setContentsMargins(12, 12, 12, 12);
-
-    panContainer = Named<QWidget>(this, QStringLiteral("panContainer"));
-    panContainer->setAttribute(Qt::WA_StyledBackground);
-    panContainer->setStyleSheet(QStringLiteral("#panContainer { background: white; }"));
-    panContainer->setFixedSize(634, 358);
-    auto *pl = new QVBoxLayout(panContainer);
-    pl->setContentsMargins(17, 18, 17, 12);
-    pl->setSpacing(6);
-    infCamera = MakeLabel(panContainer, QStringLiteral("infCamera"), QStringLiteral("Attrezzatura"));
-    infCamera->setStyleSheet(QStringLiteral("color: white;"));
-    pl->addWidget(Barra(panContainer, QStringLiteral("recCamera"), QStringLiteral("black"), infCamera));
+    const FinestraPrenotazione finestra = CreaFinestraPrenotazione(
+        this, QStringLiteral(" Prenotazione noleggio veicolo"), 425, QStringLiteral("Attrezzatura"),
+        QStringLiteral("black"));
+    auto *lay = finestra.finestra;
+    panContainer = finestra.panContainer;
+    auto *pl = finestra.pannello;
+    infCamera = finestra.infCamera;
     infGiorno = MakeLabel(panContainer, QStringLiteral("infGiorno"), QStringLiteral("Data prenotazione"));
     infGiorno->setStyleSheet(QStringLiteral("color: #8B4513;"));
-    pl->addWidget(Barra(panContainer, QStringLiteral("recTitolo"), QStringLiteral("#B7CFE4"), infGiorno));
+    pl->addWidget(BarraDialogo(panContainer, QStringLiteral("recTitolo"), QStringLiteral("#B7CFE4"), infGiorno));
     icoIstruzioni = MakeLabel(panContainer, QStringLiteral("icoIstruzioni"),
                               QStringLiteral("Per registrare una prenotazione, indicare il nome del cliente nel campo "
                                              "sottostante.\nPer annullare la prenotazione, cancellare il contenuto "
@@ -122,21 +97,7 @@ TfrmGiorno::TfrmGiorno(QWidget *owner) : TForm(owner, true)
     rl->addStretch();
     pl->addWidget(rectangle1);
     pl->addStretch();
-    lay->addWidget(panContainer);
-
-    btnAnnulla = MakeButton(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"));
-    btnChiudi = MakeButton(this, QStringLiteral("btnChiudi"), QStringLiteral("Applica e chiudi"));
-    for (QPushButton *b : {btnAnnulla, btnChiudi}) {
-        b->setFixedSize(160, 30);
-        b->setCursor(Qt::PointingHandCursor);
-        b->setAutoDefault(false);
-        SetFontOf(b, QStringLiteral("Verdana"), 10);
-    }
-    auto *bottoni = new QHBoxLayout;
-    bottoni->addWidget(btnAnnulla);
-    bottoni->addStretch();
-    bottoni->addWidget(btnChiudi);
-    lay->addLayout(bottoni);
+    lay->addLayout(PulsantiDialogo(this, btnAnnulla, btnChiudi));
     lblMemory = HiddenLabel(this, QStringLiteral("lblMemory"), QStringLiteral("lblMemory"));
     setTabOrder(txtPrenotazione, btnChiudi);
     setTabOrder(btnChiudi, btnAnnulla);

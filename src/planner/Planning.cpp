@@ -340,7 +340,17 @@ void TfrmPlanning::occGiornoClick(int giorno)
     dlg->ShowModal();
 }
 
-void TfrmPlanning::cmdIntervalloClick() { ApriModale<TfrmIntervallo>(this); }
+void TfrmPlanning::cmdIntervalloClick()
+{
+    auto dlg = std::make_unique<TfrmIntervallo>(this);
+    const QString anno = Trim(txtAnno->text());
+    dlg->lblAnnoInizio->setText(anno);
+    dlg->lblAnnoFine->setText(anno);
+    dlg->infCamera->setText(Trim(txtMarca->text()) + u' ' + Trim(txtModello->text()));
+    for (QComboBox *c : {dlg->txtGiornoInizio, dlg->txtMeseInizio, dlg->txtGiornoFine, dlg->txtMeseFine})
+        SvuotaCombo(c);
+    dlg->ShowModal();
+}
 
 void TfrmPlanning::cmdRiepilogoClick() { ApriModale<TfrmRiepPrenotazioni>(this); }
 

@@ -2,7 +2,4 @@
 
 TfrmRiepPrenotazioni *frmRiepPrenotazioni = nullptr;
 
-TfrmRiepPrenotazioni::TfrmRiepPrenotazioni(QWidget *owner)
-    : TDialogo(QStringLiteral(" Riepilogo prenotazioni veicolo"), owner)
-{
-}
+TfrmRiepPrenotazioni::TfrmRiepPrenotazioni(QWidget *owner) : TElencoGiorni(QStringLiteral(" Riepilogo prenotazioni veicolo"), owner) {}

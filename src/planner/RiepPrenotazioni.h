@@ -1,7 +1,8 @@
 #pragma once
-#include "shell/Navigazione.h"
+#include "planner/RiepilogoGiorni.h"
 
-class TfrmRiepPrenotazioni : public TDialogo {
+class TfrmRiepPrenotazioni : public TElencoGiorni {
+    Q_OBJECT
 public:
     explicit TfrmRiepPrenotazioni(QWidget *owner = nullptr);
 };

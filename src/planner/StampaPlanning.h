@@ -1,9 +1,14 @@
 #pragma once
-#include "shell/Navigazione.h"
+#include "planner/SchedaPlanning.h"
 
-class TfrmStampaPlanning : public TDialogo {
+// Prints the planner sheet through the print dialog, then closes.
+class TfrmStampaPlanning : public TFinestraPlanning {
+    Q_OBJECT
 public:
     explicit TfrmStampaPlanning(QWidget *owner = nullptr);
+
+public Q_SLOTS:
+    void btnStampaClick() override;
 };
 
 extern TfrmStampaPlanning *frmStampaPlanning;

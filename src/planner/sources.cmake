@@ -7,10 +7,14 @@ list(APPEND FORMS_SOURCES
   src/planner/CampoPrenotazione.cpp
   src/planner/MenuDisponibili.h
   src/planner/MenuDisponibili.cpp
+  src/planner/RiepilogoGiorni.h
+  src/planner/RiepilogoGiorni.cpp
   src/planner/Disponibilita.h
   src/planner/Disponibilita.cpp
   src/planner/Planning.h
   src/planner/Planning.cpp
+  src/planner/SchedaPlanning.h
+  src/planner/SchedaPlanning.cpp
   src/planner/AnteprimaPlanning.h
   src/planner/AnteprimaPlanning.cpp
   src/planner/StampaPlanning.h

@@ -1,2 +1,3 @@
-trivanta_test(test_planner GUI planner/test_giorni.cpp planner/test_planning.cpp planner/test_giorno.cpp
+trivanta_test(test_planner GUI planner/test_giorni.cpp planner/test_planning.cpp planner/test_giorno.cpp planner/test_intervallo.cpp
+              planner/test_scheda_planning.cpp planner/test_riepilogo.cpp
               planner/Planner.h)

@@ -1,0 +1,34 @@
+#pragma once
+// The small window in front of a print or a preview: a picture that explains
+// the operation on a white rectangle, "Annulla" and the confirm button.
+#include "common/Layout.h"
+#include "platform/Form.h"
+
+#include <QPushButton>
+
+class TFinestraStampa : public TForm {
+    Q_OBJECT
+public:
+    QWidget *shpSfondo;
+    QPushButton *btnAnnulla, *btnStampa;
+
+public Q_SLOTS:
+    virtual void btnStampaClick() = 0;
+    void btnAnnullaClick();
+
+protected:
+    // A 364 x 287 window over its owner; the confirm button carries conferma.
+    TFinestraStampa(const QString &caption, const QString &conferma, QWidget *owner);
+    // A picture at (x, y) of the window.
+    QLabel *Immagine(const QString &nome, const QPixmap &pm, int x, int y);
+};
+
+// Pictures of the windows, drawn in code.
+// A printer, with a magnifying glass over its sheet when lente is true.
+QPixmap StampantePixmap(int width, int height, bool lente);
+// A magnifying glass.
+QPixmap LentePixmap(int lato);
+// A small photograph-like picture: a car on a road at dusk.
+QPixmap FotoPixmap(int width, int height);
+// Text in a box: a bold heading (may be empty) over word-wrapped lines.
+QPixmap TestoPixmap(const QString &titolo, const QString &testo, int width, int height);
