@@ -1,4 +1,7 @@
 #include "Supporto.h"
+#include "common/ListaSchede.h"
+
+#include <QApplication>
 
 #include <QDir>
 #include <QFile>
@@ -47,4 +50,25 @@ void TempoLettura(benchmark::State &state, const QString &path)
         letti = LeggiFile(path);
     state.SetBytesProcessed(state.iterations() * letti);
     state.counters["MB"] = double(letti) / 1e6;
+}
+
+void TempoRicerca(benchmark::State &state, const std::function<std::unique_ptr<TfrmCercaSchede>()> &crea)
+{
+    int righe = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<TfrmCercaSchede> dlg = crea();
+        dlg->Show();
+        QApplication::processEvents();
+        state.ResumeTiming();
+
+        dlg->btnCercaClick();
+        QApplication::processEvents();
+        righe = dlg->lstRecords->Count();
+
+        state.PauseTiming();
+        dlg.reset();
+        state.ResumeTiming();
+    }
+    state.counters["righe"] = righe;
 }

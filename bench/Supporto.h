@@ -4,6 +4,7 @@
 #include <QString>
 #include <benchmark/benchmark.h>
 #include <functional>
+#include <memory>
 
 // TRIVANTA_BENCH_DIR, or a folder in the system's temporary folder; created.
 QString CartellaBench();
@@ -17,3 +18,8 @@ qint64 LeggiFile(const QString &path);
 
 // A benchmark that times LeggiFile(path) and reports the bytes per second.
 void TempoLettura(benchmark::State &state, const QString &path);
+
+// Times a search from the click on "Cerca" to the filled list on screen, a new
+// dialog each time (crea makes it and fills its filters); reports the lines.
+class TfrmCercaSchede;
+void TempoRicerca(benchmark::State &state, const std::function<std::unique_ptr<TfrmCercaSchede>()> &crea);

@@ -52,25 +52,12 @@ static void BM_CercaClienti(benchmark::State &state)
     preparaArchivio();
     SetAppDir(cartella());
     ScriptedUiScope ui;
-    int righe = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
+    TempoRicerca(state, [&state] {
         auto dlg = std::make_unique<TfrmTrovaClienti>();
-        dlg->Show();
         if (state.range(0) == 1)
             dlg->txtCognome->setText(QStringLiteral("ross"));
-        QApplication::processEvents();
-        state.ResumeTiming();
-
-        dlg->btnCercaClick();
-        QApplication::processEvents();
-        righe = dlg->lstRecords->Count();
-
-        state.PauseTiming();
-        dlg.reset();
-        state.ResumeTiming();
-    }
-    state.counters["righe"] = righe;
+        return dlg;
+    });
     SetAppDir(QString());
 }
 BENCHMARK(BM_CercaClienti)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

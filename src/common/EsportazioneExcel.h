@@ -20,6 +20,7 @@ struct ColonnaEsportazione {
     bool modificabile;       // editable in the grid (the archive never changes)
     QStringList campi;       // record fields, each trimmed; none: the sort key of a selection
     QString modello = {};    // "%1 %2" style; empty: the fields joined by one blank
+    QString intestazioneFile = {}; // the header in the file, where it differs from the screen's
 };
 
 struct DefinizioneEsportazione {

@@ -69,7 +69,8 @@ private:
 };
 
 // The list box of the list dialogs (lstRecords): one line per record, in
-// "Courier New" 12 px black, sorted, never elided.
+// "Courier New" 12 px black, never elided; sorted unless told to keep the
+// order of filling.
 class TElenco : public QListView {
     Q_OBJECT
 public:
@@ -84,6 +85,7 @@ public:
     void SetItemIndex(int i);
     void Imposta(std::vector<VoceElenco> voci);
     void Svuota();
+    void SetOrdinato(bool ordinato) { m_modello->SetOrdinato(ordinato); }
     // Items at least 1600 wide, scroll bars shown: long lines scroll sideways.
     void MostraBarre();
     ModelloElenco *Modello() const { return m_modello; }
@@ -120,6 +122,8 @@ struct DefinizioneElenco {
     bool conteggio;        // the result panel shows lblTrovate
     // How lblTrovate begins, before the number of lines.
     QString conteggioTesto = QStringLiteral("Il presente riepilogo contiene ");
+    // Lines sorted by text, or kept in archive order.
+    bool ordinata = true;
 };
 
 // A dialog that lists records of one archive and hands the double-clicked one
@@ -241,3 +245,40 @@ private:
 };
 
 template <class TRec> using TCercaDi = TElencoDi<TRec, TfrmCercaSchede>;
+
+// The texts of the year panel of an import.
+struct TestiImportazione {
+    QString titolo;  // lblTitolo
+    QString info01;  // what the import is for
+    QString info02;  // "N.B. ..."
+    // The archive of a year ("2024" -> the path of "2024.car").
+    QString (*archivio)(const QString &anno);
+};
+
+// An import from a yearly archive: the year panel first, whose year names the
+// archive, then the filter and the result panels of the search.
+class TfrmImportaAnno : public TfrmCercaSchede {
+    Q_OBJECT
+public:
+    QWidget *panAnno;
+    QLabel *lblTitolo, *lblInfo01, *lblInfo02, *lblInfoAnno, *lblFile;
+    QLineEdit *txtAnno;
+    QPushButton *btnApri, *btnClose, *btnNoCerca;
+
+public Q_SLOTS:
+    void FormShow() override;
+    // A year of exactly four digits names the archive and leads to the filters.
+    void btnApriClick();
+    void btnCloseClick();
+
+protected:
+    TfrmImportaAnno(const DefinizioneElenco &definizione, const TipoRecord &record, QWidget *owner);
+    // Sets the texts of the year panel and the archive of a year.
+    void ImpostaAnno(const TestiImportazione &testi);
+    QString PercorsoArchivio() const override;
+
+private:
+    QString (*m_archivio)(const QString &anno) = nullptr;
+};
+
+template <class TRec> using TImportaDi = TElencoDi<TRec, TfrmImportaAnno>;

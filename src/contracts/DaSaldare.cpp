@@ -2,7 +2,4 @@
 
 TfrmDaSaldare *frmDaSaldare = nullptr;
 
-TfrmDaSaldare::TfrmDaSaldare(QWidget *owner)
-    : TDialogo(QStringLiteral(" Riepilogo contratti N.S.C. da saldare"), owner)
-{
-}
+TfrmDaSaldare::TfrmDaSaldare(QWidget *owner) : TContrattiDaSaldare<TRecContrattoNSC>(owner) {}

@@ -1,7 +1,9 @@
 #pragma once
-#include "shell/Navigazione.h"
+#include "contracts/ElencoContratti.h"
 
-class TfrmDaSaldare : public TDialogo {
+// The contracts without driver of the open year still to be paid.
+class TfrmDaSaldare : public TContrattiDaSaldare<TRecContrattoNSC> {
+    Q_OBJECT
 public:
     explicit TfrmDaSaldare(QWidget *owner = nullptr);
 };

@@ -2,7 +2,4 @@
 
 TfrmDaSaldareNCC *frmDaSaldareNCC = nullptr;
 
-TfrmDaSaldareNCC::TfrmDaSaldareNCC(QWidget *owner)
-    : TDialogo(QStringLiteral(" Riepilogo contratti N.C.C. da saldare"), owner)
-{
-}
+TfrmDaSaldareNCC::TfrmDaSaldareNCC(QWidget *owner) : TContrattiDaSaldare<TRecContrattoNCC>(owner) {}

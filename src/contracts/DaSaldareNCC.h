@@ -1,7 +1,9 @@
 #pragma once
-#include "shell/Navigazione.h"
+#include "contracts/ElencoContratti.h"
 
-class TfrmDaSaldareNCC : public TDialogo {
+// The contracts with driver of the open year still to be paid.
+class TfrmDaSaldareNCC : public TContrattiDaSaldare<TRecContrattoNCC> {
+    Q_OBJECT
 public:
     explicit TfrmDaSaldareNCC(QWidget *owner = nullptr);
 };

@@ -3,6 +3,8 @@
 TfrmExpContratti *frmExpContratti = nullptr;
 
 TfrmExpContratti::TfrmExpContratti(QWidget *owner)
-    : TDialogo(QStringLiteral(" Esporta archivio contratti N.S.C. in Microsoft Excel"), owner)
+    : TEsportaContratti<TRecContrattoNSC>(QStringLiteral(" Esporta archivio contratti N.S.C. in Microsoft Excel"),
+                                          QStringLiteral("NSC"),
+                                          QStringLiteral("Esportazione archivio contratti in Microsoft Excel."), owner)
 {
 }

@@ -1,7 +1,9 @@
 #pragma once
-#include "shell/Navigazione.h"
+#include "contracts/ElencoContratti.h"
 
-class TfrmExpContratti : public TDialogo {
+// The contracts without driver of the open year, exported to "Contratti_NSC.xls".
+class TfrmExpContratti : public TEsportaContratti<TRecContrattoNSC> {
+    Q_OBJECT
 public:
     explicit TfrmExpContratti(QWidget *owner = nullptr);
 };

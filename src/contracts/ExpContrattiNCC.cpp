@@ -3,6 +3,8 @@
 TfrmExpContrattiNCC *frmExpContrattiNCC = nullptr;
 
 TfrmExpContrattiNCC::TfrmExpContrattiNCC(QWidget *owner)
-    : TDialogo(QStringLiteral(" Esporta archivio contratti N.C.C. in Microsoft Excel"), owner)
+    : TEsportaContratti<TRecContrattoNCC>(
+          QStringLiteral(" Esporta archivio contratti N.C.C. in Microsoft Excel"), QStringLiteral("NCC"),
+          QStringLiteral("Esportazione archivio contratti N.C.C. in Microsoft Excel."), owner)
 {
 }

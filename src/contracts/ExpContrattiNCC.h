@@ -1,7 +1,9 @@
 #pragma once
-#include "shell/Navigazione.h"
+#include "contracts/ElencoContratti.h"
 
-class TfrmExpContrattiNCC : public TDialogo {
+// The contracts with driver of the open year, exported to "Contratti_NCC.xls".
+class TfrmExpContrattiNCC : public TEsportaContratti<TRecContrattoNCC> {
+    Q_OBJECT
 public:
     explicit TfrmExpContrattiNCC(QWidget *owner = nullptr);
 };

@@ -1,9 +1,20 @@
 #pragma once
-#include "shell/Navigazione.h"
+#include "bookings/Prenotazioni.h"
+#include "common/ListaSchede.h"
 
-class TfrmImpPrenotazioni : public TDialogo {
+// The import of a stored booking into the contract form that opened the
+// dialog: the year, the filters, then a double click on a booking.
+class TfrmImpPrenotazioni : public TImportaDi<TRecPrenotazione> {
+    Q_OBJECT
 public:
     explicit TfrmImpPrenotazioni(QWidget *owner = nullptr);
+
+    QLineEdit *txtDataRit, *txtDataRic, *txtVeicolo, *txtMarca, *txtModello, *txtTarga, *txtCliente,
+        *txtCodFisc, *txtSedeRit, *txtSedeRic;
+
+protected:
+    QString RigaScheda(const TRecPrenotazione &r) const override;
+    void ConsegnaScheda(const TRecPrenotazione &r, int numero) override;
 };
 
 extern TfrmImpPrenotazioni *frmImpPrenotazioni;

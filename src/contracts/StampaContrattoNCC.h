@@ -1,9 +1,14 @@
 #pragma once
-#include "shell/Navigazione.h"
+#include "contracts/ContrattoRtf.h"
 
-class TfrmStampaContrattoNCC : public TDialogo {
+// The contract with driver shown in its form, written as "Contratto_NCC.rtf".
+class TfrmStampaContrattoNCC : public TStampaContrattoRtf {
+    Q_OBJECT
 public:
     explicit TfrmStampaContrattoNCC(QWidget *owner = nullptr);
 };
 
 extern TfrmStampaContrattoNCC *frmStampaContrattoNCC;
+
+// The document: its fixed pieces with the values named «txtCliente».
+QString ModelloContrattoNCC();

@@ -1,9 +1,14 @@
 #pragma once
-#include "shell/Navigazione.h"
+#include "contracts/ContrattoRtf.h"
 
-class TfrmStampaContrattoNSC : public TDialogo {
+// The contract without driver shown in its form, written as "Contratto_NSC.rtf".
+class TfrmStampaContrattoNSC : public TStampaContrattoRtf {
+    Q_OBJECT
 public:
     explicit TfrmStampaContrattoNSC(QWidget *owner = nullptr);
 };
 
 extern TfrmStampaContrattoNSC *frmStampaContrattoNSC;
+
+// The document: its fixed pieces with the values named «txtCliente».
+QString ModelloContrattoNSC();

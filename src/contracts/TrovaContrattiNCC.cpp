@@ -3,6 +3,8 @@
 TfrmTrovaContrattiNCC *frmTrovaContrattiNCC = nullptr;
 
 TfrmTrovaContrattiNCC::TfrmTrovaContrattiNCC(QWidget *owner)
-    : TDialogo(QStringLiteral(" Trova contratti N.C.C. in archivio"), owner)
+    : TTrovaContratti<TRecContrattoNCC>(
+          {"Conducente:", "txtConducenteSup", "Conducente supplementare:", "ConducenteSup"}, owner),
+      txtConducenteSup(Filtro9())
 {
 }

@@ -1,9 +1,13 @@
 #pragma once
-#include "shell/Navigazione.h"
+#include "contracts/ElencoContratti.h"
 
-class TfrmTrovaContrattiNCC : public TDialogo {
+// The search of the contracts with driver of the open year.
+class TfrmTrovaContrattiNCC : public TTrovaContratti<TRecContrattoNCC> {
+    Q_OBJECT
 public:
     explicit TfrmTrovaContrattiNCC(QWidget *owner = nullptr);
+
+    QLineEdit *txtConducenteSup;
 };
 
 extern TfrmTrovaContrattiNCC *frmTrovaContrattiNCC;

@@ -3,6 +3,8 @@
 TfrmTrovaContrattiNSC *frmTrovaContrattiNSC = nullptr;
 
 TfrmTrovaContrattiNSC::TfrmTrovaContrattiNSC(QWidget *owner)
-    : TDialogo(QStringLiteral(" Trova contratti N.S.C. in archivio"), owner)
+    : TTrovaContratti<TRecContrattoNSC>(
+          {"Conducente supplementare:", "txtDifetti", "Difetti veicolo al rientro:", "Difetti"}, owner),
+      txtDifetti(Filtro9())
 {
 }

@@ -1,9 +1,13 @@
 #pragma once
-#include "shell/Navigazione.h"
+#include "contracts/ElencoContratti.h"
 
-class TfrmTrovaContrattiNSC : public TDialogo {
+// The search of the contracts without driver of the open year.
+class TfrmTrovaContrattiNSC : public TTrovaContratti<TRecContrattoNSC> {
+    Q_OBJECT
 public:
     explicit TfrmTrovaContrattiNSC(QWidget *owner = nullptr);
+
+    QLineEdit *txtDifetti;
 };
 
 extern TfrmTrovaContrattiNSC *frmTrovaContrattiNSC;

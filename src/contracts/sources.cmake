@@ -3,6 +3,10 @@ list(APPEND FORMS_SOURCES
   src/contracts/MenuContratti.cpp
   src/contracts/Contratto.h
   src/contracts/Contratto.cpp
+  src/contracts/ElencoContratti.h
+  src/contracts/ElencoContratti.cpp
+  src/contracts/ContrattoRtf.h
+  src/contracts/ContrattoRtf.cpp
   src/contracts/ContrattiNSC.h
   src/contracts/ContrattiNSC.cpp
   src/contracts/ImpPrenotazioni.h

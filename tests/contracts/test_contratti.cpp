@@ -5,6 +5,7 @@
 #include "contracts/ContrattiNSC.h"
 #include "contracts/MenuContratti.h"
 #include "shell/Avvio.h"
+#include "contracts/ApriContratto.h"
 #include "support/Schede.h"
 #include "support/TestEnv.h"
 
@@ -19,18 +20,7 @@ namespace {
 // contracts sub-menu with the year 2024 open.
 class ContrattiTest : public FormsEnv {
 protected:
-    TContratto *apri(bool ncc, const QString &anno = QStringLiteral("2024"))
-    {
-        frmAvvio->imgContrattiClick();
-        if (ncc)
-            frmMenuContratti->btnContrattoNCCClick();
-        else
-            frmMenuContratti->btnContrattoNSCClick();
-        TContratto *f = ncc ? static_cast<TContratto *>(frmContrattiNCC) : frmContrattiNSC;
-        f->txtAnno->setText(anno);
-        f->btnApriClick();
-        return f;
-    }
+    TContratto *apri(bool ncc, const QString &anno = QStringLiteral("2024")) { return ApriContratto(ncc, anno); }
     // The card filled enough to be saved.
     static void compila(TContratto *f)
     {

@@ -76,30 +76,48 @@ void LimitFileSize(qint64 bytes)
     setrlimit(RLIMIT_FSIZE, &r);
 }
 
-std::vector<QStringList> CelleCalc(const QString &file)
+namespace {
+
+// A file converted by LibreOffice with the filter given; empty (and the test
+// failed) when LibreOffice is missing or the conversion fails.
+QByteArray convertiConLibreOffice(const QString &file, const QString &filtro, const QString &estensione)
 {
-    std::vector<QStringList> righe;
     QTemporaryDir out;
     const QString lo = QStandardPaths::findExecutable(QStringLiteral("libreoffice"));
     if (lo.isEmpty()) {
-        ADD_FAILURE() << "libreoffice is not installed (Debian package libreoffice-calc)";
-        return righe;
+        ADD_FAILURE() << "libreoffice is not installed (Debian packages libreoffice-calc, libreoffice-writer)";
+        return {};
     }
     QProcess p;
     p.start(lo, {QStringLiteral("-env:UserInstallation=file://") + out.path() + QStringLiteral("/profilo"),
-                 QStringLiteral("--headless"), QStringLiteral("--convert-to"),
-                 QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"), QStringLiteral("--outdir"),
+                 QStringLiteral("--headless"), QStringLiteral("--convert-to"), filtro, QStringLiteral("--outdir"),
                  out.path(), file});
     if (!p.waitForFinished(180000) || p.exitCode() != 0) {
         ADD_FAILURE() << "conversion failed: " << p.readAllStandardError().toStdString();
-        return righe;
+        return {};
     }
-    const QString csv = QString::fromUtf8(
-        ReadBytes(out.path() + u'/' + QFileInfo(file).completeBaseName() + QStringLiteral(".csv")));
-    if (csv.isEmpty()) {
-        ADD_FAILURE() << "no CSV written for " << file.toStdString();
+    const QByteArray convertito =
+        ReadBytes(out.path() + u'/' + QFileInfo(file).completeBaseName() + u'.' + estensione);
+    if (convertito.isEmpty())
+        ADD_FAILURE() << "nothing written for " << file.toStdString();
+    return convertito;
+}
+
+} // namespace
+
+QString TestoWriter(const QString &file)
+{
+    return QString::fromUtf8(
+        convertiConLibreOffice(file, QStringLiteral("txt:Text (encoded):UTF8"), QStringLiteral("txt")));
+}
+
+std::vector<QStringList> CelleCalc(const QString &file)
+{
+    std::vector<QStringList> righe;
+    const QString csv = QString::fromUtf8(convertiConLibreOffice(
+        file, QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"), QStringLiteral("csv")));
+    if (csv.isEmpty())
         return righe;
-    }
     QStringList riga;
     QString cella;
     bool virgolette = false;

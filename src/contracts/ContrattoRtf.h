@@ -1,0 +1,43 @@
+#pragma once
+// The dialog that writes the contract shown in a contract form, saved or not,
+// as an RTF document beside the program and offers to open it.
+#include "common/Layout.h"
+#include "platform/Form.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+// What sets the two kinds of document apart.
+struct DocumentoContratto {
+    QString sigla;                 // "N.S.C."
+    QString tipo;                  // "senza conducente"
+    QString tag;                   // the caller tag that lets the dialog write
+    QString file;                  // "Contratto_NSC.rtf"
+    QString (*modello)();          // the document, values named «txtCliente»
+    QWidget *(*form)();            // the contract form the values come from
+};
+
+class TStampaContrattoRtf : public TForm {
+    Q_OBJECT
+public:
+    QWidget *panContainer;
+    ClickLabel *imgEsporta01;
+    QPushButton *btnAnnulla, *btnStampa;
+    QLabel *lblMemory;
+
+    // The document's bytes from the contract form's controls, trimmed.
+    QByteArray Documento() const;
+
+public Q_SLOTS:
+    // With the form's own tag: writes the document; the dialog then closes.
+    void btnStampaClick();
+    void btnAnnullaClick();
+    // Asks, writes the document whole (or keeps the earlier one), offers to open it.
+    void ScriviContrattoRtf();
+
+protected:
+    TStampaContrattoRtf(const DocumentoContratto &documento, QWidget *owner);
+
+private:
+    DocumentoContratto m_doc;
+};
