@@ -1,1 +1,1 @@
-trivanta_test(test_contracts GUI contracts/test_contratti.cpp)
+trivanta_test(test_contracts GUI contracts/test_contratti.cpp contracts/test_stampa_contratto.cpp)
