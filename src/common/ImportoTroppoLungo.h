@@ -7,3 +7,5 @@
 class QLineEdit;
 
 void AvvisoImportoTroppoLungo(QLineEdit *edit, const QString &nome);
+// The same for a field whose capacity is not the edit's maximum length.
+void AvvisoImportoTroppoLungo(QLineEdit *edit, const QString &nome, int massimo);

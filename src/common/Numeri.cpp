@@ -2,7 +2,9 @@
 #include "common/Testo.h"
 
 #include <QLineEdit>
+#include <charconv>
 #include <cmath>
+#include <string>
 #include <cstdio>
 #include <cstdlib>
 
@@ -17,43 +19,60 @@ double Arrotonda(double x, int n)
     return double(std::trunc(static_cast<long double>(x) * p + 0.5L) / p);
 }
 
-bool TestoInNumero(const QString &text, double &value)
+namespace {
+
+// The number text in the C form ("-1.5e3"); false when it is no number.
+bool FormaC(const QString &text, std::string &c)
 {
     const QString t = text.trimmed();
     if (t.isEmpty())
         return false;
-    QString c;
     qsizetype i = 0;
+    auto cifra = [&t](qsizetype k) { return k < t.size() && t[k] >= u'0' && t[k] <= u'9'; };
     if (t[i] == u'+' || t[i] == u'-')
-        c += t[i++];
+        c += char(t[i++].unicode());
     int digits = 0;
-    while (i < t.size() && t[i].isDigit() && t[i].unicode() < 128) { c += t[i++]; ++digits; }
+    while (cifra(i)) { c += char(t[i++].unicode()); ++digits; }
     if (i < t.size() && t[i] == u',') {
-        c += u'.';
+        c += '.';
         ++i;
-        while (i < t.size() && t[i].isDigit() && t[i].unicode() < 128) { c += t[i++]; ++digits; }
+        while (cifra(i)) { c += char(t[i++].unicode()); ++digits; }
     }
     if (digits == 0)
         return false;
     if (i < t.size() && (t[i] == u'e' || t[i] == u'E')) {
-        c += u'e';
+        c += 'e';
         ++i;
         if (i < t.size() && (t[i] == u'+' || t[i] == u'-'))
-            c += t[i++];
+            c += char(t[i++].unicode());
         int ed = 0;
-        while (i < t.size() && t[i].isDigit() && t[i].unicode() < 128) { c += t[i++]; ++ed; }
+        while (cifra(i)) { c += char(t[i++].unicode()); ++ed; }
         if (ed == 0)
             return false;
     }
-    if (i != t.size())
+    return i == t.size();
+}
+
+template <class T> bool Converti(const QString &text, T &value)
+{
+    std::string c;
+    if (!FormaC(text, c))
         return false;
-    bool ok = false;
-    const double v = c.toDouble(&ok);
-    if (!ok || !std::isfinite(v))
+    // from_chars takes no leading plus.
+    const char *inizio = c.data() + (c[0] == '+' ? 1 : 0);
+    T v;
+    const auto r = std::from_chars(inizio, c.data() + c.size(), v);
+    if (r.ec != std::errc() || r.ptr != c.data() + c.size() || !std::isfinite(v))
         return false;
     value = v;
     return true;
 }
+
+} // namespace
+
+bool TestoInNumero(const QString &text, double &value) { return Converti(text, value); }
+
+bool TestoInNumeroEsteso(const QString &text, long double &value) { return Converti(text, value); }
 
 QString NumeroInTesto(double value)
 {

@@ -11,6 +11,9 @@ double Arrotonda(double x, int n);
 // Reads a number written with a decimal comma (no thousands separator) into the
 // double nearest to it; blanks around it allowed. False on anything else.
 bool TestoInNumero(const QString &text, double &value);
+// The same in extended precision, where a computation keeps the typed value
+// more exactly than a double holds it.
+bool TestoInNumeroEsteso(const QString &text, long double &value);
 // The shortest general form of a number (up to 15 significant digits), comma;
 // beyond them mantissa and exponent ("1E15").
 QString NumeroInTesto(double value);

@@ -86,9 +86,12 @@ void Registro::Ultimo()
 void Registro::Avanti()
 {
     try {
-        if (Trim(m_pos->text()).isEmpty())
-            m_pos->setText(QStringLiteral("0"));
-        const int p = Posizione();
+        // The position changes only once a whole record is shown.
+        const QString testo = Trim(m_pos->text());
+        bool numero = testo.isEmpty();
+        const int p = numero ? 0 : testo.toInt(&numero);
+        if (!numero)
+            throw EInOutError("position is not a whole number");
         ArchiveFile a(m_path(), m_size);
         const int count = a.Count();
         if (count == 0) {
@@ -221,9 +224,14 @@ bool CostruisciData(QComboBox *giorno, QComboBox *mese, const QLabel *anno, QLab
 
 void AvvisoImportoTroppoLungo(QLineEdit *edit, const QString &nome)
 {
+    AvvisoImportoTroppoLungo(edit, nome, edit->maxLength());
+}
+
+void AvvisoImportoTroppoLungo(QLineEdit *edit, const QString &nome, int massimo)
+{
     Avviso(QStringLiteral("Attenzione: l'importo indicato nel campo \"") + nome
                + QStringLiteral("\" è troppo lungo per essere registrato; indicare un importo di al "
-                                "massimo %1 caratteri.").arg(edit->maxLength()),
+                                "massimo %1 caratteri.").arg(massimo),
            TMsgDlgType::mtWarning);
     edit->setFocus();
 }

@@ -99,9 +99,11 @@ TRegistroForm::TRegistroForm(QWidget *owner, DefinizioneRegistro definizione)
         {&TRegistroForm::cmdUltimo, &TRegistroForm::cmdUltimoClick, "cmdUltimo", ">|",
          "Visualizza l'ultima scheda in archivio."},
     };
-    for (const Standard &s : frecce) {
+    for (std::size_t i = 0; i < std::size(frecce); ++i) {
+        const Standard &s = frecce[i];
+        const char *stato = i < m_def.statiFrecce.size() ? m_def.statiFrecce[i] : s.stato;
         QPushButton *b = Comando(panContainer, QString::fromLatin1(s.nome), QString::fromLatin1(s.testo), panInfo,
-                                 QString::fromUtf8(s.stato));
+                                 QString::fromUtf8(stato));
         this->*s.membro = b;
         Collega(b, &QPushButton::clicked, this, s.gestore);
     }

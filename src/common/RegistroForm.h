@@ -66,6 +66,8 @@ struct DefinizioneRegistro {
     QString pronto = QStringLiteral("Pronto per archiviare una nuova scheda...");
     QString inserita;                               // information after an append, where worded otherwise
     QSize contenitore{995, 692};
+    // Status texts of first, previous, next and last, where worded otherwise.
+    std::vector<const char *> statiFrecce = {};
 };
 
 class TRegistroForm : public TForm {

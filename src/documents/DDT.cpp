@@ -13,6 +13,7 @@ TfrmDDT::TfrmDDT(QWidget *owner)
     : TModulo(QStringLiteral(" Ruzazeru Trivanta Pro 4.0 - Archivio Documenti di Trasporto"), owner)
 {
     lblFile = HiddenLabel(this, QStringLiteral("lblFile"));
+    lblAnno = HiddenLabel(this, QStringLiteral("lblAnno"));
     CreaCampiCliente(this);
     connect(impCliente, &ClickLabel::clicked, this, &TfrmDDT::impClienteClick);
     // The shared dialogs this form opens, and the controls they write into.

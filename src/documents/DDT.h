@@ -20,7 +20,7 @@ public Q_SLOTS:
     void btnLogoClick();
 
 public:
-    QLabel *lblFile;
+    QLabel *lblFile, *lblAnno;
 };
 
 extern TfrmDDT *frmDDT;

@@ -6,6 +6,7 @@
 #include "common/Tasti.h"
 #include "common/SchedaForm.h"
 #include "common/Testo.h"
+#include "platform/Collega.h"
 #include "documents/DDT.h"
 #include "documents/Preventivi.h"
 #include "shell/Guida.h"
@@ -51,8 +52,8 @@ TfrmMenuPreventivi::TfrmMenuPreventivi(QWidget *owner)
                                 QStringLiteral("btnApriPreventivi")), 0, 0);
     lay->addWidget(riquadroAnno(Corpo(), QStringLiteral("Archivio documenti di trasporto:"), txtAnnoDDT,
                                 QStringLiteral("txtAnnoDDT"), btnApriDDT, QStringLiteral("btnApriDDT")), 0, 1);
-    connect(btnApriPreventivi, &QPushButton::clicked, this, &TfrmMenuPreventivi::btnApriPreventiviClick);
-    connect(btnApriDDT, &QPushButton::clicked, this, &TfrmMenuPreventivi::btnApriDDTClick);
+    Collega(btnApriPreventivi, &QPushButton::clicked, this, &TfrmMenuPreventivi::btnApriPreventiviClick);
+    Collega(btnApriDDT, &QPushButton::clicked, this, &TfrmMenuPreventivi::btnApriDDTClick);
     AggiungiUscita(Tag::preventivi, [] { return frmPreventivi; });
     AggiungiUscita(Tag::ddt, [] { return frmDDT; });
 }
@@ -65,26 +66,27 @@ void TfrmMenuPreventivi::FormShow()
     txtAnnoPreventivi->setFocus();
 }
 
-void TfrmMenuPreventivi::apri(QLineEdit *txtAnno, TForm *modulo, QLabel *lblFile,
+void TfrmMenuPreventivi::apri(QLineEdit *txtAnno, TForm *modulo, QLabel *lblFile, QLabel *lblAnno,
                               const QString &estensione, const QString &titolo, const QString &scelta)
 {
     if (!AnnoAccettato(txtAnno))
         return;
     const QString anno = Trim(txtAnno->text());
     lblFile->setText(AppDir() + anno + estensione);
+    lblAnno->setText(anno);
     modulo->SetCaption(titolo + anno);
     Scegli(scelta);
 }
 
 void TfrmMenuPreventivi::btnApriPreventiviClick()
 {
-    apri(txtAnnoPreventivi, frmPreventivi, frmPreventivi->lblFile, QStringLiteral(".pre"),
+    apri(txtAnnoPreventivi, frmPreventivi, frmPreventivi->lblFile, frmPreventivi->lblAnno, QStringLiteral(".pre"),
          QStringLiteral(" Ruzazeru Trivanta Pro 4.0 - Archivio preventivi anno "), Tag::preventivi);
 }
 
 void TfrmMenuPreventivi::btnApriDDTClick()
 {
-    apri(txtAnnoDDT, frmDDT, frmDDT->lblFile, QStringLiteral(".ddt"),
+    apri(txtAnnoDDT, frmDDT, frmDDT->lblFile, frmDDT->lblAnno, QStringLiteral(".ddt"),
          QStringLiteral(" Ruzazeru Trivanta Pro 4.0 - Archivio Documenti di Trasporto anno "), Tag::ddt);
 }
 

@@ -22,7 +22,7 @@ protected:
 
 private:
     // Points a module at the year's archive and chooses it.
-    void apri(QLineEdit *txtAnno, TForm *modulo, QLabel *lblFile, const QString &estensione,
+    void apri(QLineEdit *txtAnno, TForm *modulo, QLabel *lblFile, QLabel *lblAnno, const QString &estensione,
               const QString &titolo, const QString &scelta);
 };
 

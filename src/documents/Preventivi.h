@@ -1,24 +1,28 @@
 #pragma once
-#include "shell/Navigazione.h"
-#include "common/CampiModulo.h"
-#include "common/Layout.h"
-#include <QComboBox>
-#include <QLineEdit>
-#include <QPushButton>
+#include "documents/Documento.h"
 
-class TfrmPreventivi : public TModulo, public CampiClienteDocumento {
+#define TRECPREVENTIVO_FIELDS(FIELD, FLAG, ARRAY)                                                  \
+    DOCUMENTO_TESTA(FIELD, FLAG, ARRAY)                                                            \
+    FIELD(Veicolo, 50, "memVeicolo")                                                               \
+    FIELD(Marca, 50, "memMarca")                                                                   \
+    FIELD(Colore, 50, "memColore")                                                                 \
+    FIELD(Immatricolazione, 30, "memImmatricolazione")                                             \
+    FIELD(Alimentazione, 50, "memAlimentazione")                                                   \
+    FIELD(Targa, 30, "memTarga")                                                                   \
+    DOCUMENTO_RIGHE(FIELD, FLAG, ARRAY)
+DECLARE_RECORD(TRecPreventivo, TRECPREVENTIVO_FIELDS, 4886, ARCHIVIO_ANNUALE(".pre"))
+
+// The quotes of one year, with the vehicle the customer asks for.
+class TfrmPreventivi : public TDocumento {
     Q_OBJECT
 public:
     explicit TfrmPreventivi(QWidget *owner = nullptr);
-    QPushButton *cmdNumerazione, *btnLogo;
+
+    QPushButton *cmdDatiComputer;
+    QLabel *memVeicolo, *memMarca, *memColore, *memImmatricolazione, *memAlimentazione, *memTarga;
 
 public Q_SLOTS:
-    void cmdNumerazioneClick();
-    void impClienteClick();
-    void btnLogoClick();
-
-public:
-    QLabel *lblFile;
+    void cmdDatiComputerClick() { cmdDatiClick(); }
 };
 
 extern TfrmPreventivi *frmPreventivi;

@@ -1,10 +1,16 @@
 list(APPEND FORMS_SOURCES
   src/documents/MenuPreventivi.h
   src/documents/MenuPreventivi.cpp
+  src/documents/CalcoloDocumento.h
+  src/documents/CalcoloDocumento.cpp
+  src/documents/Documento.h
+  src/documents/Documento.cpp
   src/documents/Preventivi.h
   src/documents/Preventivi.cpp
   src/documents/ImportaMagazzinoDoc.h
   src/documents/ImportaMagazzinoDoc.cpp
+  src/documents/DialogoDati.h
+  src/documents/DialogoDati.cpp
   src/documents/DatiVeicolo.h
   src/documents/DatiVeicolo.cpp
   src/documents/ExpPreventivi.h

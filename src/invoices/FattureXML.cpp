@@ -6,13 +6,24 @@
 #include "common/SchedaForm.h"
 #include "common/Tasti.h"
 #include "common/Testo.h"
+#include "common/Date.h"
+#include "common/ImportoTroppoLungo.h"
 #include "customers/TrovaClienti.h"
 #include "fleet/TrovaFlotta.h"
 #include "shell/AllegaCartella.h"
 #include "shell/Calendario.h"
 #include "shell/Dialoghi.h"
 #include "shell/Logo.h"
+#include "shell/ErroriFile.h"
 #include "shell/Navigazione.h"
+#include "shell/Numerazione.h"
+#include "invoices/NumerazioneXML.h"
+#include "invoices/TotaliFattura.h"
+#include "common/Archive.h"
+#include "common/Impostazioni.h"
+#include "common/IniFile.h"
+#include "common/Numeri.h"
+#include "platform/Collega.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -193,7 +204,7 @@ TfrmFattureXML::TfrmFattureXML(QWidget *owner) : TForm(owner)
 
     Timer1 = Named<QTimer>(this, QStringLiteral("Timer1"));
     Timer1->setInterval(500);
-    connect(Timer1, &QTimer::timeout, this, &TfrmFattureXML::Timer1Timer);
+    Collega(Timer1, &QTimer::timeout, this, &TfrmFattureXML::Timer1Timer);
 
     MostraSezione(1);
     MostraPaginaLinee(1);
@@ -216,6 +227,7 @@ TfrmFattureXML::TfrmFattureXML(QWidget *owner) : TForm(owner)
         chkCognomeCliente->setChecked(Trim(rec.DenominazioneClienteInXml) == FlagSiNo(false));
         chkPecDest->setChecked(Trim(rec.CodiceDestInXml) == FlagSiNo(false));
     });
+    FormCreate();
 }
 
 TfrmFattureXML::~TfrmFattureXML() = default;
@@ -225,17 +237,33 @@ QWidget *TfrmFattureXML::creaIntestazione()
     auto *barra = new QWidget(this);
     auto *h = new QHBoxLayout(barra);
     h->setContentsMargins(0, 0, 0, 0);
-    cmdFile = Comando(this, QStringLiteral("cmdFile"), QStringLiteral("Allega"), panInfo,
-                      QStringLiteral("Allega file alla fattura corrente."));
-    cmdEsci = Comando(this, QStringLiteral("cmdEsci"), QStringLiteral("Esci"), panInfo,
-                      QStringLiteral("Esci da questa schermata di lavoro."));
+    auto comando = [this](const char *nome, const char *testo, const char *stato) {
+        return Comando(this, QString::fromLatin1(nome), QString::fromUtf8(testo), panInfo, QString::fromUtf8(stato));
+    };
+    cmdNuovo = comando("cmdNuovo", "Nuovo", "Prepara la schermata per l'emissione di una nuova fattura.");
+    cmdSalva = comando("cmdSalva", "Salva", "Salva in archivio la fattura corrente.");
+    cmdFile = comando("cmdFile", "Allega", "Allega file alla fattura corrente.");
+    cmdPrimo = comando("cmdPrimo", "|<", "Visualizza la prima fattura in archivio.");
+    cmdIndietro = comando("cmdIndietro", "<", "Visualizza la fattura precedente in archivio.");
+    cmdAvanti = comando("cmdAvanti", ">", "Visualizza la fattura successiva in archivio.");
+    cmdUltimo = comando("cmdUltimo", ">|", "Visualizza l'ultima fattura in archivio.");
+    cmdNumerazione = comando("cmdNumerazione", "Numerazione",
+                             "Imposta il numero iniziale per la numerazione automatica delle fatture.");
+    cmdEsci = comando("cmdEsci", "Esci", "Esci da questa schermata di lavoro.");
     lblPosizione = MakeLabel(this, QStringLiteral("lblPosizione"), QString());
     lblPosizione->setMinimumWidth(60);
     lblPosizione->setAlignment(Qt::AlignCenter);
     lblPosizione->setFont(carattere(12, true));
-    h->addWidget(GruppoComandi(barra, {cmdFile, lblPosizione, cmdEsci}, panInfo));
-    connect(cmdFile, &QPushButton::clicked, this, &TfrmFattureXML::cmdFileClick);
-    connect(cmdEsci, &QPushButton::clicked, this, &TfrmFattureXML::cmdEsciClick);
+    lblInizio = HiddenLabel(this, QStringLiteral("lblInizio"), QStringLiteral("1"));
+    h->addWidget(GruppoComandi(barra,
+                               {cmdNuovo, cmdSalva, cmdFile, cmdPrimo, cmdIndietro, lblPosizione, cmdAvanti, cmdUltimo,
+                                cmdNumerazione, cmdEsci},
+                               panInfo));
+    Collega(cmdNuovo, &QPushButton::clicked, this, &TfrmFattureXML::cmdNuovoClick);
+    Collega(cmdSalva, &QPushButton::clicked, this, &TfrmFattureXML::cmdSalvaClick);
+    Collega(cmdFile, &QPushButton::clicked, this, &TfrmFattureXML::cmdFileClick);
+    Collega(cmdNumerazione, &QPushButton::clicked, this, &TfrmFattureXML::cmdNumerazioneClick);
+    Collega(cmdEsci, &QPushButton::clicked, this, &TfrmFattureXML::cmdEsciClick);
 
     auto *testa = pannello(barra, QStringLiteral("panTesta"));
     auto *g = new QGridLayout(testa);
@@ -245,8 +273,11 @@ QWidget *TfrmFattureXML::creaIntestazione()
     txtData = campo(testa, QStringLiteral("txtData"));
     CampoData(txtData, this, Tag::fatturexml_data, true);
     impData = MakePicture(testa, QStringLiteral("impData"), GlifoPixmap(Glifo::Calendario, 22, QColor(0x1F, 0x4E, 0x9A)));
-    connect(impData, &ClickLabel::clicked, this, &TfrmFattureXML::impDataClick);
+    Collega(impData, &ClickLabel::clicked, this, &TfrmFattureXML::impDataClick);
     txtDivisa = campo(testa, QStringLiteral("txtDivisa"), true);
+    // A date and a ten-character number read whole.
+    txtNumero->setMinimumWidth(120);
+    txtData->setMinimumWidth(120);
     cella(g, 0, 0, QStringLiteral("Tipo documento:"), txtTipoDocumento);
     cella(g, 0, 1, QStringLiteral("Numero documento:"), txtNumero);
     cella(g, 0, 2, QStringLiteral("Data emissione:"), txtData, {impData});
@@ -279,7 +310,7 @@ QWidget *TfrmFattureXML::creaSchede()
         btnSezioneBlu[i] = MakePicture(striscia, QStringLiteral("btnSezioneBlu_") + n, CaptionPixmap(testo, kBlu, larghezza, 34));
         btnSezioneRed[i] = Named<QLabel>(striscia, QStringLiteral("btnSezioneRed_") + n);
         btnSezioneRed[i]->setPixmap(CaptionPixmap(testo, kRosso, larghezza, 34));
-        connect(btnSezioneBlu[i], &ClickLabel::clicked, this, gestori[i]);
+        Collega(btnSezioneBlu[i], &ClickLabel::clicked, this, gestori[i]);
     }
     // The red picture of a tab lies on its blue one; the order is 1, 2, 3, 6, 4, 5.
     for (int i : {0, 1, 2, 5, 3, 4}) {
@@ -323,7 +354,7 @@ QWidget *TfrmFattureXML::creaSezioneDitta()
     txtSocioUnico = campo(p, QStringLiteral("txtSocioUnico"), true);
     txtStatoLiquidazioneDitta = campo(p, QStringLiteral("txtStatoLiquidazioneDitta"), true);
     btnLogo = MakeButton(p, QStringLiteral("btnLogo"), QStringLiteral("Logo"));
-    connect(btnLogo, &QPushButton::clicked, this, &TfrmFattureXML::btnLogoClick);
+    Collega(btnLogo, &QPushButton::clicked, this, &TfrmFattureXML::btnLogoClick);
 
     cella(g, 0, 0, QStringLiteral("Denominazione Ditta emittente:"), txtDenominazioneDitta, {}, 2);
     cella(g, 0, 2, QStringLiteral("Cognome:"), txtCognomeDitta);
@@ -359,7 +390,7 @@ QWidget *TfrmFattureXML::creaSezioneCliente()
     auto *p = pannello(this, QStringLiteral("panSezione02"));
     auto *g = new QGridLayout(p);
     impDenominazioneCliente = PulsanteCliente(p, QStringLiteral("impDenominazioneCliente"));
-    connect(impDenominazioneCliente, &ClickLabel::clicked, this, &TfrmFattureXML::impDenominazioneClienteClick);
+    Collega(impDenominazioneCliente, &ClickLabel::clicked, this, &TfrmFattureXML::impDenominazioneClienteClick);
     txtDenominazioneCliente = campo(p, QStringLiteral("txtDenominazioneCliente"));
     txtCognomeCliente = campo(p, QStringLiteral("txtCognomeCliente"));
     txtNomeCliente = campo(p, QStringLiteral("txtNomeCliente"));
@@ -465,6 +496,11 @@ QWidget *TfrmFattureXML::creaSezioneLinee()
             l.txtPrezzoTot = campo(pagina, QStringLiteral("txtPrezzoTot") + nn, true);
             for (QLineEdit *e : {l.txtQuant, l.txtPercSconto, l.txtEsenz})
                 e->setAlignment(Qt::AlignCenter);
+            // The description takes the width the figures leave.
+            for (auto [w, massimo] : {std::pair<QWidget *, int>{l.txtQuant, 100}, {l.txtPrezzoUni, 150},
+                                      {l.txtPercSconto, 90}, {l.txtImponibile, 150}, {l.txtPercIva, 110},
+                                      {l.txtEsenz, 80}, {l.txtPrezzoTot, 150}})
+                w->setMaximumWidth(massimo);
             for (QLineEdit *e : {l.txtPrezzoUni, l.txtImponibile, l.txtPrezzoTot})
                 e->setAlignment(Qt::AlignRight);
             auto *descrizione = new QWidget(pagina);
@@ -507,8 +543,9 @@ QWidget *TfrmFattureXML::creaSezioneLinee()
     memIva01 = HiddenLabel(p, QStringLiteral("memIva01"), QStringLiteral("0,00"));
     memIva02 = HiddenLabel(p, QStringLiteral("memIva02"), QStringLiteral("0,00"));
     memIva03 = HiddenLabel(p, QStringLiteral("memIva03"), QStringLiteral("0,00"));
-    connect(btnIndietro, &QPushButton::clicked, this, &TfrmFattureXML::btnIndietroClick);
-    connect(btnAvanti, &QPushButton::clicked, this, &TfrmFattureXML::btnAvantiClick);
+    Collega(btnIndietro, &QPushButton::clicked, this, &TfrmFattureXML::btnIndietroClick);
+    Collega(btnAvanti, &QPushButton::clicked, this, &TfrmFattureXML::btnAvantiClick);
+    Collega(btnCalcolaTotFattura, &QPushButton::clicked, this, &TfrmFattureXML::btnCalcolaTotFatturaClick);
     auto *sotto = new QHBoxLayout;
     sotto->addWidget(btnIndietro);
     sotto->addWidget(lblScorri);
@@ -629,7 +666,7 @@ QWidget *TfrmFattureXML::creaSezioneAltri()
     auto *g = new QGridLayout(p);
     txtCausale = campo(p, QStringLiteral("txtCausale"));
     impVeicolo = PulsanteVeicolo(p, QStringLiteral("impVeicolo"));
-    connect(impVeicolo, &ClickLabel::clicked, this, &TfrmFattureXML::impVeicoloClick);
+    Collega(impVeicolo, &ClickLabel::clicked, this, &TfrmFattureXML::impVeicoloClick);
     sfoBollo = pannello(p, QStringLiteral("sfoBollo"));
     auto *bl = new QGridLayout(sfoBollo);
     txtImportoBollo = campo(sfoBollo, QStringLiteral("txtImportoBollo"));
@@ -644,7 +681,7 @@ QWidget *TfrmFattureXML::creaSezioneAltri()
     txtDataDDT = campo(p, QStringLiteral("txtDataDDT"));
     CampoData(txtDataDDT, this, Tag::fatturexml_dataddt, true);
     impDataDDT = MakePicture(p, QStringLiteral("impDataDDT"), GlifoPixmap(Glifo::Calendario, 22, QColor(0x1F, 0x4E, 0x9A)));
-    connect(impDataDDT, &ClickLabel::clicked, this, &TfrmFattureXML::impDataDDTClick);
+    Collega(impDataDDT, &ClickLabel::clicked, this, &TfrmFattureXML::impDataDDTClick);
     txtAnnotazioni = campo(p, QStringLiteral("txtAnnotazioni"));
 
     cella(g, 0, 0, QStringLiteral("Causale fattura:"), txtCausale, {impVeicolo}, 3);
@@ -801,7 +838,6 @@ void TfrmFattureXML::chkPecDestClick() { chkCodiceDest->setChecked(chkPecDest->i
 
 void TfrmFattureXML::Timer1Timer() { icoControlloDati->setVisible(icoControlloDati->isHidden()); }
 
-void TfrmFattureXML::FormClose() { TornaAlMenu(this); }
 
 void TfrmFattureXML::cmdEsciClick() { Close(); }
 
@@ -816,3 +852,346 @@ void TfrmFattureXML::impVeicoloClick() { ApriModale<TfrmTrovaFlotta>(this, Tag::
 void TfrmFattureXML::cmdFileClick() { ApriAllegati(this, Tag::fattureXML); }
 
 void TfrmFattureXML::btnLogoClick() { ApriLogo(this); }
+
+// ---- set-up, issuer settings, new invoice --------------------------------
+
+int CapacitaCampo(const QString &controllo)
+{
+    for (const FieldInfo &f : TRecFattura::Fields())
+        if (f.control == controllo)
+            return f.capacity;
+    return 0;
+}
+
+namespace {
+
+const QString kDittaEmittente = QStringLiteral("Ditta Emittente");
+const QString kInserimentoXml = QStringLiteral("Inserimento Xml");
+const QString kAffermativo = QStringLiteral("Affermativo");
+
+} // namespace
+
+ChiaviControlli TfrmFattureXML::chiaviDitta() const
+{
+    return {{QStringLiteral("Denominazione Ditta"), txtDenominazioneDitta},
+            {QStringLiteral("Cognome Titolare"), txtCognomeDitta},
+            {QStringLiteral("Nome Titolare"), txtNomeDitta},
+            {QStringLiteral("Partita Iva"), txtIdCodiceDitta},
+            {QStringLiteral("Codice Fiscale"), txtCodFiscDitta},
+            {QStringLiteral("Regime Fiscale"), txtRegimeFiscaleDitta},
+            {QStringLiteral("Indirizzo Sede"), txtIndirizzoDitta},
+            {QStringLiteral("Comune Sede"), txtComuneDitta},
+            {QStringLiteral("Cap Sede"), txtCapDitta},
+            {QStringLiteral("Provincia Sede"), txtProvDitta},
+            {QStringLiteral("Telefono Preferenziale"), txtTelefonoDitta},
+            {QStringLiteral("Email Preferenziale"), txtEmailDitta},
+            {QStringLiteral("Ufficio Rea"), txtUfficioDitta},
+            {QStringLiteral("Numero Rea"), txtNumeroREADitta},
+            {QStringLiteral("Capitale Sociale"), txtCapitaleSociale},
+            {QStringLiteral("Socio Unico"), txtSocioUnico},
+            {QStringLiteral("Stato Liquidazione"), txtStatoLiquidazioneDitta}};
+}
+
+void TfrmFattureXML::FormCreate()
+{
+    // Typing stops at the capacity of each field; a longer text put in by the
+    // program (the issuer of the settings file) stays whole.
+    const std::pair<QLineEdit *, int> limiti[] = {
+        {txtNumero, 10},          {txtDenominazioneDitta, 80}, {txtDenominazioneCliente, 80},
+        {txtCognomeDitta, 60},    {txtNomeDitta, 60},          {txtIndirizzoDitta, 60},
+        {txtComuneDitta, 60},     {txtCognomeCliente, 60},     {txtNomeCliente, 60},
+        {txtIndirizzoCliente, 60}, {txtComuneCliente, 60},     {txtIdCodiceDitta, 11},
+        {txtCodFiscDitta, 16},    {txtCodFiscCliente, 16},     {txtCodFiscTra, 16},
+        {txtCapDitta, 5},         {txtCapCliente, 5},          {txtProgressivo, 5},
+        {txtTelefonoDitta, 12},   {txtEmailDitta, 120},        {txtNumeroREADitta, 20},
+        {txtNumeroDDT, 20},       {txtIdCodiceCliente, 28},    {txtProvCliente, 2},
+        {txtCodiceDest, 7},       {txtPecDest, 250},           {txtAnnotazioni, 250},
+        {txtCausale, 200},        {txtBeneficiario, 200},      {txtImportoBollo, 15},
+        {txtImportoPagamento, 15}, {txtIBAN, 27},
+    };
+    for (const auto &[edit, massimo] : limiti)
+        LimiteDigitazione(edit, massimo);
+    for (LineaFattura &l : Linee) {
+        LimiteDigitazione(l.txtQuant, 8);
+        LimiteDigitazione(l.txtPercSconto, 8);
+        LimiteDigitazione(l.txtDescBene, 250);
+        LimiteDigitazione(l.txtPrezzoUni, 15);
+    }
+    for (QLineEdit *e : RepRife)
+        LimiteDigitazione(e, 100);
+    for (QLineEdit *e : RepRifeNatura)
+        LimiteDigitazione(e, 100);
+}
+
+void TfrmFattureXML::FormShow()
+{
+    LeggiSezione(FileFatturazione(), kDittaEmittente, chiaviDitta());
+    const bool denominazione =
+        Trim(IniFile(FileFatturazione()).ReadString(kDittaEmittente, kInserimentoXml, QString())) == kAffermativo;
+    SetChecked(optDenominazioneDitta, denominazione);
+    SetChecked(optCognomeDitta, !denominazione);
+    const std::array<QString, 3> aliquote = AliquoteIva();
+    memIva01->setText(aliquote[0]);
+    memIva02->setText(aliquote[1]);
+    memIva03->setText(aliquote[2]);
+    CaricaAliquote();
+    PulisciScheda();
+}
+
+void TfrmFattureXML::FormClose()
+{
+    // Section 1 as it stands becomes the issuer of the next showing.
+    try {
+        ScriviSezione(FileFatturazione(), kDittaEmittente, chiaviDitta());
+        IniFile(FileFatturazione())
+            .WriteString(kDittaEmittente, kInserimentoXml,
+                         optDenominazioneDitta->isChecked() ? kAffermativo : QStringLiteral("Negativo"));
+    } catch (const EInOutError &) {
+        MessageDlg(ErroreScrittura(FileFatturazione()), TMsgDlgType::mtError, mbOK);
+    }
+    TornaAlMenu(this);
+}
+
+void TfrmFattureXML::PulisciScheda()
+{
+    txtTipoDocumento->setText(QStringLiteral("TD01 - Fattura"));
+    txtDivisa->setText(QStringLiteral("EUR - Euro"));
+    txtPaeseCliente->setText(QStringLiteral("IT - Italia"));
+    txtNazioneCliente->setText(QStringLiteral("IT - Italia"));
+    if (Trim(txtRegimeFiscaleDitta->text()).isEmpty())
+        txtRegimeFiscaleDitta->setText(QStringLiteral("RF01 - Regime Ordinario"));
+    for (QComboBox *c : RepEsigibilita)
+        SetControlText(c, QString());
+    for (QLineEdit *e : RepRife)
+        e->clear();
+    for (QLineEdit *e : RepRifeNatura)
+        e->clear();
+    MostraSezione(1);
+    Timer1->stop();
+    chkSaldata->setChecked(false);
+    for (QLineEdit *e : {txtNumero, txtData, txtDenominazioneCliente, txtCognomeCliente, txtNomeCliente,
+                         txtIdCodiceCliente, txtCodFiscCliente, txtCodiceDest, txtPecDest, txtIndirizzoCliente,
+                         txtComuneCliente, txtCapCliente, txtProvCliente})
+        e->clear();
+    txtPaeseCliente->setText(QStringLiteral("IT - Italia"));
+    txtNazioneCliente->setText(QStringLiteral("IT - Italia"));
+    for (QLineEdit *e : {txtCausale, txtImportoBollo, txtBeneficiario, txtCondizioniPagamento, txtModalitaPagamento,
+                         txtImportoPagamento, txtIBAN, txtNumeroDDT, txtDataDDT, txtAnnotazioni})
+        e->clear();
+    // Family after family: a rate emptied runs its line's change step, whose
+    // effects the later families replace.
+    for (QLineEdit *LineaFattura::*famiglia :
+         {&LineaFattura::txtQuant, &LineaFattura::txtDescBene, &LineaFattura::txtPrezzoUni,
+          &LineaFattura::txtPercSconto, &LineaFattura::txtImponibile})
+        for (LineaFattura &l : Linee)
+            (l.*famiglia)->clear();
+    for (LineaFattura &l : Linee)
+        SetControlText(l.txtPercIva, QString());
+    for (LineaFattura &l : Linee)
+        l.txtEsenz->clear();
+    for (LineaFattura &l : Linee)
+        l.txtPrezzoTot->clear();
+    for (QLabel *l : {lblFile01, lblFile02, lblFile03, lblDesc01, lblDesc02, lblDesc03})
+        l->clear();
+    for (QLabel *l : {lblAllImponibile, lblAllImposta, lblTotFattura})
+        l->setText(QStringLiteral("---"));
+    chkDenominazioneCliente->setChecked(true);
+    chkCognomeCliente->setChecked(false);
+    chkPecDest->setChecked(true);
+    chkCodiceDest->setChecked(false);
+    lblPosizione->clear();
+    txtDenominazioneDitta->setFocus();
+}
+
+void TfrmFattureXML::cmdNuovoClick()
+{
+    int conteggio = 0;
+    try {
+        lblInizio->setText(IniFile(FileFatturazione())
+                               .ReadString(QStringLiteral("Numerazione Fatture"), QStringLiteral("Inizio"), QString()));
+        if (Trim(lblInizio->text()).isEmpty())
+            lblInizio->setText(QStringLiteral("1"));
+        conteggio = ArchiveFile(ArchivioFatture(), int(sizeof(TRecFattura))).Count();
+    } catch (const EInOutError &) {
+        Avviso(ErroreArchivio(), TMsgDlgType::mtError);
+        return;
+    }
+    PulisciScheda();
+    const std::optional<QString> numero = ProssimoNumero(lblInizio->text(), conteggio);
+    if (!numero) {
+        Avviso(ErroreArchivio(), TMsgDlgType::mtError);
+        return;
+    }
+    // A number beyond five digits is proposed whole, where it fits: cut to its
+    // last five it would repeat an earlier invoice's number.
+    const bool oltreCinque = numero->size() > 5;
+    if (!oltreCinque)
+        txtNumero->setText(Destra(QStringLiteral("00000") + *numero, 5));
+    else if (numero->size() <= CapacitaCampo(txtNumero->objectName()))
+        txtNumero->setText(*numero);
+    txtData->setText(DataInTesto(QDate::currentDate()));
+    txtDenominazioneDitta->setFocus();
+    if (oltreCinque)
+        Avviso(QStringLiteral("Attenzione: il numero della nuova fattura (%1) supera le cinque cifre.\n\r\n\r"
+                              "Verificare l'inizio della numerazione delle fatture prima di salvare.")
+                   .arg(*numero),
+               TMsgDlgType::mtWarning);
+}
+
+void TfrmFattureXML::cmdNumerazioneClick() { ApriModale<TfrmNumerazioneXML>(this, Tag::fatture); }
+
+// ---- totals and save -------------------------------------------------------
+
+bool TfrmFattureXML::CalcolaTotali()
+{
+    LineeFattura testi;
+    for (int n = 1; n <= kLinee; ++n) {
+        const LineaFattura &l = Linea(n);
+        testi[n - 1] = {l.txtQuant->text(),      l.txtPrezzoUni->text(),  l.txtPercSconto->text(),
+                        l.txtPercIva->currentText(), l.txtImponibile->text(), l.txtPrezzoTot->text()};
+    }
+    TestiTotali totali;
+    if (const auto errore = CalcolaTotaliFattura(testi, totali)) {
+        // Never a partial total on screen.
+        for (QLabel *l : {lblAllImponibile, lblAllImposta, lblTotFattura})
+            l->setText(QStringLiteral("---"));
+        Avviso(MessaggioNumeroNonValido(*errore), TMsgDlgType::mtError);
+        return false;
+    }
+    for (int n = 1; n <= kLinee; ++n) {
+        const TestiLinea &t = testi[n - 1];
+        LineaFattura &l = Linea(n);
+        // Only what changed is written: the other handlers see no change.
+        for (auto [edit, testo] : {std::pair{l.txtQuant, t.quant}, {l.txtPrezzoUni, t.prezzoUni},
+                                   {l.txtImponibile, t.imponibile}, {l.txtPrezzoTot, t.prezzoTot}})
+            if (edit->text() != testo)
+                edit->setText(testo);
+    }
+    lblAllImponibile->setText(totali.allImponibile);
+    lblAllImposta->setText(totali.allImposta);
+    lblTotFattura->setText(totali.totFattura);
+    return true;
+}
+
+void TfrmFattureXML::btnCalcolaTotFatturaClick() { CalcolaTotali(); }
+
+bool TfrmFattureXML::CampiObbligatori()
+{
+    const QString capo = QStringLiteral("\n\r\n\r");
+    const struct {
+        QLineEdit *campo;
+        QString avviso;
+        int sezione; // 0: the head, always shown
+    } obblighi[] = {
+        {txtTipoDocumento, QStringLiteral("Attenzione: è obbligatorio indicare la tipologia di documento."), 0},
+        {txtNumero,
+         QStringLiteral("Attenzione: è obbligatorio indicare il numero progressivo attribuito al documento."), 0},
+        {txtData, QStringLiteral("Attenzione: è obbligatorio indicare la data di emissione del documento."), 0},
+        {txtDenominazioneDitta,
+         QStringLiteral("Attenzione: è obbligatorio indicare la denominazione della Ditta emittente.") + capo
+             + QStringLiteral("Se tale denominazione non esiste, ripetere il cognome e nome del titolare nello "
+                              "stesso campo."),
+         1},
+        {txtDenominazioneCliente,
+         QStringLiteral("Attenzione: è obbligatorio indicare la denominazione della Ditta del cliente.") + capo
+             + QStringLiteral("Se tale denominazione non esiste, ripetere il cognome e nome del cliente nello "
+                              "stesso campo."),
+         2},
+        {Linea(1).txtQuant,
+         QStringLiteral("Attenzione: è obbligatorio compilare il campo della quantità nella prima linea relativa "
+                        "ai beni e servizi forniti."),
+         3},
+        {Linea(1).txtDescBene,
+         QStringLiteral("Attenzione: è obbligatorio compilare il campo della descrizione nella prima linea "
+                        "relativa ai beni e servizi forniti."),
+         3},
+        {Linea(1).txtPrezzoUni,
+         QStringLiteral("Attenzione: è obbligatorio compilare il campo del prezzo unitario nella prima linea "
+                        "relativa ai beni e servizi forniti."),
+         3},
+    };
+    for (const auto &o : obblighi) {
+        if (!Trim(o.campo->text()).isEmpty())
+            continue;
+        Avviso(o.avviso, TMsgDlgType::mtWarning);
+        MostraCampo(o.campo, o.sezione);
+        return false;
+    }
+    return true;
+}
+
+void TfrmFattureXML::MostraCampo(QWidget *campo, int sezione)
+{
+    if (sezione > 0)
+        MostraSezione(sezione);
+    if (sezione == 3) {
+        for (int p = 1; p <= kPagine; ++p)
+            if (panLinee[p - 1]->isAncestorOf(campo))
+                MostraPaginaLinee(p);
+    }
+    campo->setFocus();
+}
+
+bool TfrmFattureXML::ImportiRegistrabili()
+{
+    struct Importo {
+        QLineEdit *campo;
+        int decimali;
+        QString nome;
+        int sezione;
+    };
+    std::vector<Importo> importi = {
+        {txtCapitaleSociale, 2, QStringLiteral("Capitale sociale"), 1},
+        {txtImportoBollo, 2, QStringLiteral("Importo bollo virtuale"), 6},
+        {txtImportoPagamento, 2, QStringLiteral("Importo pagamento"), 6},
+    };
+    for (int n = 1; n <= kLinee; ++n) {
+        const LineaFattura &l = Linea(n);
+        importi.push_back({l.txtQuant, 2, QStringLiteral("Quantità linea %1").arg(n), 3});
+        importi.push_back({l.txtPrezzoUni, 4, QStringLiteral("Prezzo unitario linea %1").arg(n), 3});
+        importi.push_back({l.txtPercSconto, 2, QStringLiteral("% Sconto linea %1").arg(n), 3});
+    }
+    for (const Importo &i : importi) {
+        const QString testo = Trim(i.campo->text());
+        const int capacita = CapacitaCampo(i.campo->objectName());
+        // A text that is no number is left to the totals, which name it.
+        if (testo.isEmpty() || NormalizzaImporto(testo, i.decimali, QString()).size() <= capacita)
+            continue;
+        MostraCampo(i.campo, i.sezione);
+        AvvisoImportoTroppoLungo(i.campo, i.nome, capacita);
+        return false;
+    }
+    return true;
+}
+
+bool TfrmFattureXML::ImportiCalcolatiRegistrabili()
+{
+    std::vector<std::pair<QWidget *, QString>> calcolati;
+    for (int n = 1; n <= kLinee; ++n) {
+        calcolati.emplace_back(Linea(n).txtImponibile, QStringLiteral("Imponibile linea %1").arg(n));
+        calcolati.emplace_back(Linea(n).txtPrezzoTot, QStringLiteral("Prezzo totale linea %1").arg(n));
+    }
+    calcolati.emplace_back(lblAllImponibile, QStringLiteral("Totale imponibile"));
+    calcolati.emplace_back(lblAllImposta, QStringLiteral("Totale imposta"));
+    calcolati.emplace_back(lblTotFattura, QStringLiteral("Totale fattura"));
+    for (const auto &[campo, nome] : calcolati) {
+        const QString testo = Trim(ControlText(campo));
+        const int capacita = CapacitaCampo(campo->objectName());
+        // The exponent form of a huge amount is no amount to store either.
+        if (testo.size() <= capacita && !testo.contains(u'E'))
+            continue;
+        Avviso(QStringLiteral("Attenzione: l'importo calcolato per il campo \"%1\" (%2) è troppo grande per essere "
+                              "registrato.")
+                   .arg(nome, testo),
+               TMsgDlgType::mtWarning);
+        return false;
+    }
+    return true;
+}
+
+void TfrmFattureXML::cmdSalvaClick()
+{
+    if (!CampiObbligatori() || !ImportiRegistrabili() || !CalcolaTotali() || !ImportiCalcolatiRegistrabili())
+        return;
+    m_registro->Salva();
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/Impostazioni.h"
 #include "common/Layout.h"
 #include "common/Record.h"
 #include "common/Registro.h"
@@ -100,6 +101,9 @@ const QStringList &CodiciNatura();
 // with zeros to four characters ("N2.1" -> "0N21", "N1" -> "00N1").
 QString SuffissoNatura(const QString &codice);
 
+// The capacity of the record field bound to the control (0 for none).
+int CapacitaCampo(const QString &controllo);
+
 // One invoice line of section 3.
 struct LineaFattura {
     QLabel *lblRiga;
@@ -124,8 +128,9 @@ public:
     static constexpr int kLinee = 50;
 
     // Command bar and status.
-    QPushButton *cmdFile, *cmdEsci;
-    QLabel *lblPosizione, *panInfo;
+    QPushButton *cmdNuovo, *cmdSalva, *cmdFile, *cmdPrimo, *cmdIndietro, *cmdAvanti, *cmdUltimo, *cmdNumerazione,
+        *cmdEsci;
+    QLabel *lblPosizione, *panInfo, *lblInizio;
     QCheckBox *chkSaldata;
     QLabel *lblFile01, *lblFile02, *lblFile03, *lblDesc01, *lblDesc02, *lblDesc03;
 
@@ -200,8 +205,25 @@ public:
     // The archive operations of the form.
     Registro &Archivio() { return *m_registro; }
 
+    // Empties the form for a new invoice; the issuer stays.
+    void PulisciScheda();
+    // The totals command: false, with the fault shown and the totals at "---",
+    // when a text does not convert.
+    bool CalcolaTotali();
+    // The eight fields an invoice needs: the first empty one is shown with its
+    // warning and takes the focus; false then.
+    bool CampiObbligatori();
+    // Shows the section (0 for the head) and the line page of a field, and focuses it.
+    void MostraCampo(QWidget *campo, int sezione);
+
 public Q_SLOTS:
+    void FormCreate();
+    void FormShow() override;
     void FormClose() override;
+    void cmdNuovoClick();
+    void cmdSalvaClick();
+    void cmdNumerazioneClick();
+    void btnCalcolaTotFatturaClick();
     void cmdEsciClick();
     void btnSezioneBlu_01Click();
     void btnSezioneBlu_02Click();
@@ -225,6 +247,10 @@ public Q_SLOTS:
 
 private:
     std::unique_ptr<Registro> m_registro;
+    ChiaviControlli chiaviDitta() const;
+    // Typed and computed amounts whose text would not fit their field are refused.
+    bool ImportiRegistrabili();
+    bool ImportiCalcolatiRegistrabili();
     QWidget *creaIntestazione();
     QWidget *creaSchede();
     QWidget *creaSezioneDitta();

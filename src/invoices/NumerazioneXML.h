@@ -4,6 +4,7 @@
 class TfrmNumerazioneXML : public TDialogo {
 public:
     explicit TfrmNumerazioneXML(QWidget *owner = nullptr);
+    QLabel *lblMemory;
 };
 
 extern TfrmNumerazioneXML *frmNumerazioneXML;

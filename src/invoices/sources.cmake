@@ -3,6 +3,8 @@ list(APPEND FORMS_SOURCES
   src/invoices/MenuFattureXML.cpp
   src/invoices/FattureXML.h
   src/invoices/FattureXML.cpp
+  src/invoices/TotaliFattura.h
+  src/invoices/TotaliFattura.cpp
   src/invoices/NumerazioneXML.h
   src/invoices/NumerazioneXML.cpp
   src/invoices/ImportaMagazzino.h

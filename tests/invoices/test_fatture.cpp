@@ -243,7 +243,7 @@ TEST_F(FattureTest, CheckBoxPairsAlwaysKeepOneTicked)
 TEST_F(FattureTest, IssuerRadioButtonsFormOneGroup)
 {
     EXPECT_FALSE(f()->optDenominazioneDitta->isChecked());
-    EXPECT_FALSE(f()->optCognomeDitta->isChecked());
+    EXPECT_TRUE(f()->optCognomeDitta->isChecked());
     f()->optDenominazioneDitta->click();
     f()->optCognomeDitta->click();
     EXPECT_FALSE(f()->optDenominazioneDitta->isChecked());

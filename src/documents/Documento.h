@@ -1,0 +1,170 @@
+#pragma once
+// The document form that quotes and transport documents share: issuer,
+// customer and document blocks, thirty lines on six pages of five, the totals,
+// the notes and the flag, over a yearly archive. A kind of document gives its
+// record type, its texts and the block of hidden labels that is its own.
+#include "common/RegistroForm.h"
+#include "documents/CalcoloDocumento.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <array>
+
+// The fields every document record starts with, and those after the block of
+// its own kind: lines stored column by column, totals, notes, flag.
+#define DOCUMENTO_TESTA(FIELD, FLAG, ARRAY)                                                        \
+    FIELD(NumFatt, 30, "txtNumFatt")                                                               \
+    FIELD(Data, 20, "txtData")                                                                     \
+    FIELD(Ditta, 50, "txtDitta")                                                                   \
+    FIELD(ViaDitta, 50, "txtViaDitta")                                                             \
+    FIELD(CapDitta, 12, "txtCapDitta")                                                             \
+    FIELD(CittaDitta, 50, "txtCittaDitta")                                                         \
+    FIELD(ProvDitta, 2, "txtProvDitta")                                                            \
+    FIELD(IvaDitta, 30, "txtIvaDitta")                                                             \
+    FIELD(CodFiscDitta, 30, "txtCodFiscDitta")                                                     \
+    ARRAY(Libero, 2, 50, "txtLibero%1")                                                            \
+    FIELD(Cliente, 50, "txtCliente")                                                               \
+    FIELD(ViaCliente, 50, "txtViaCliente")                                                         \
+    FIELD(CapCliente, 12, "txtCapCliente")                                                         \
+    FIELD(CittaCliente, 50, "txtCittaCliente")                                                     \
+    FIELD(ProvCliente, 2, "txtProvCliente")                                                        \
+    FIELD(IvaCliente, 30, "txtIvaCliente")                                                         \
+    FIELD(CodFiscCliente, 30, "txtCodFiscCliente")                                                 \
+    FIELD(Riferimenti, 50, "txtRiferimenti")                                                       \
+    FIELD(Pagamento, 50, "txtPagamento")                                                           \
+    FIELD(Banca, 50, "txtBanca")                                                                   \
+    FIELD(Iban, 50, "txtIban")
+
+#define DOCUMENTO_RIGHE(FIELD, FLAG, ARRAY)                                                        \
+    ARRAY(Quant, 30, 6, "txtQuant%1")                                                              \
+    ARRAY(Codice, 30, 20, "txtCodice%1")                                                           \
+    ARRAY(Desc, 30, 55, "txtDesc%1")                                                               \
+    ARRAY(Prezzo, 30, 10, "txtPrezzo%1")                                                           \
+    ARRAY(PercSconto, 30, 6, "txtPercSconto%1")                                                    \
+    ARRAY(Importo, 30, 10, "txtImporto%1")                                                         \
+    ARRAY(Esente, 30, 2, "chkEs%1")                                                                \
+    FIELD(TotImponibile, 10, "txtTotImponibile")                                                   \
+    FIELD(PercIva, 10, "txtPercIva")                                                               \
+    FIELD(TotImposta, 10, "txtTotImposta")                                                         \
+    FIELD(TotIva, 10, "txtTotIva")                                                                 \
+    FIELD(TotEsente, 10, "txtTotEsente")                                                           \
+    FIELD(TotFattura, 10, "txtTotFattura")                                                         \
+    FIELD(Note, 250, "txtNote")                                                                    \
+    FLAG(Saldata, "chkSaldata")
+
+class TDocumento;
+
+// What tells one kind of document from the other.
+struct TestiDocumento {
+    QString tag;              // caller tag of the dialogs and of the numbering
+    QString titolo;           // caption before a year is opened
+    QString titoloNumero;     // "Preventivo n."
+    QString titoloTotale;     // "TOTALE PREVENTIVO:"
+    QString flag, statoFlag;  // the check box at the foot and its status text
+    QString nome;             // "del preventivo", in the save's warnings
+    QString captionNumerazione;
+    QString tagArticolo;      // "pre_art_", before the two digits of the line
+    bool euroNelleDescrizioni = false;
+    std::vector<ComandoRegistro> comandi; // the toolbar's standard commands, worded for the kind
+    const char *statoSospese, *statoNumerazione;
+    std::vector<const char *> statiFrecce;
+    std::vector<const char *> etichette;  // the hidden labels of the kind's own block
+    struct { const char *nome, *testo, *stato; } dati; // the push button that opens the block's dialog
+    QString titoloGuida;
+    QStringList guida;
+    using Apertura = void (*)(TDocumento *form);
+    Apertura trova, sospese, anteprima, stampa, pdf, esporta, apriDati;
+};
+
+class TDocumento : public TRegistroForm {
+    Q_OBJECT
+public:
+    static constexpr int kRighe = 30, kPagine = 6, kRighePagina = 5;
+
+    TDocumento(QWidget *owner, const TipoRecord &tipo, const TestiDocumento &testi);
+
+    // Issuer, customer and document blocks.
+    QLineEdit *txtDitta, *txtViaDitta, *txtCapDitta, *txtCittaDitta, *txtIvaDitta, *txtCodFiscDitta, *txtLibero01,
+        *txtLibero02;
+    QLineEdit *txtCliente, *txtViaCliente, *txtCapCliente, *txtCittaCliente, *txtIvaCliente, *txtCodFiscCliente,
+        *txtRiferimenti;
+    QComboBox *txtProvDitta, *txtProvCliente;
+    QLineEdit *txtNumFatt, *txtData, *txtPagamento, *txtBanca, *txtIban;
+    ClickLabel *btnIvaDitta, *btnCodFiscDitta, *btnCancDitta, *btnLogo, *impCliente, *btnIvaCliente,
+        *btnCodFiscCliente, *impOggi;
+    QPushButton *cmdSospese, *cmdNumerazione, *cmdDati;
+
+    // The lines, index 0 for line 01.
+    std::array<QLabel *, kRighe> lblNum, txtImporto;
+    std::array<QLineEdit *, kRighe> txtQuant, txtCodice, txtDesc, txtPrezzo, txtPercSconto;
+    std::array<QCheckBox *, kRighe> chkEs;
+    std::array<ClickLabel *, kRighe> impMag;
+    std::array<QWidget *, kPagine> grpPage;
+    std::array<ClickLabel *, kPagine> imgIndietro, imgAvanti;
+
+    // Totals, VAT rate, notes, flag.
+    QLabel *txtTotImponibile, *txtTotImposta, *txtTotIva, *txtTotEsente, *txtTotFattura;
+    QLineEdit *txtPercIva, *txtNote;
+    QPushButton *cmdCalcola, *btnFocus;
+    QCheckBox *chkSaldata;
+
+    // Kept values.
+    QLabel *lblFile, *lblAnno, *lblInizio;
+
+    QString PercorsoArchivio() const override;
+    std::vector<QWidget *> Ingressi() const override;
+    // The page shown (1 to 6).
+    int PaginaVisibile() const;
+    void MostraPagina(int pagina);
+
+public Q_SLOTS:
+    void FormShow() override;
+    void FormClose() override;
+    void cmdNuovoClick() override;
+    void cmdSalvaClick() override;
+    void cmdTrovaClick() override;
+    void cmdAnteprimaClick() override;
+    void cmdStampaClick() override;
+    void cmdPDFClick() override;
+    void cmdEsportaClick() override;
+    void cmdSospeseClick();
+    void cmdNumerazioneClick();
+    void cmdDatiClick();
+    // Computes the amounts and totals; silent, as the button is.
+    void cmdCalcolaClick();
+    void btnFocusClick();
+    void btnCancDittaClick();
+    void btnLogoClick();
+    void btnIvaDittaClick();
+    void btnIvaClienteClick();
+    void btnCodFiscDittaClick();
+    void btnCodFiscClienteClick();
+    void impClienteClick();
+    void impOggiClick();
+    // The page arrows of page 1 to 6; the two at the ends do nothing.
+    void imgAvantiClick(int pagina);
+    void imgIndietroClick(int pagina);
+    // The article import of line 1 to 30.
+    void impMagClick(int riga);
+
+protected:
+    void PulisciScheda() override;
+    const TestiDocumento &Testi() const { return m_testi; }
+
+private:
+    const TestiDocumento &m_testi;
+    std::vector<std::pair<QString, QWidget *>> m_ditta; // the issuer defaults by key
+
+    void creaControlli();
+    void regoleTasti();
+    void svuotaTotali();
+    void disponi();
+    QWidget *pagina(int p);
+    // The calculation on the form; the failing field, if any.
+    std::optional<ErroreCalcolo> calcola();
+    // The control and the name of a field the calculation could not read.
+    std::pair<QWidget *, QString> campoDi(const ErroreCalcolo &e) const;
+    // False, with a warning naming the field, when a number does not fit its field.
+    bool numeriCheStanno();
+};

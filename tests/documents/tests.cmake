@@ -1,0 +1,1 @@
+trivanta_test(test_documents GUI documents/test_calcolo.cpp documents/test_preventivi.cpp documents/test_campi.cpp)
