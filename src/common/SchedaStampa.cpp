@@ -42,6 +42,17 @@ QRectF RettangoloMm(double left, double top, double width, double height)
     return QRectF(left * kUnitsPerMm, top * kUnitsPerMm, width * kUnitsPerMm, height * kUnitsPerMm);
 }
 
+TfrxObject *TestoMm(TfrxBand *band, const QString &nome, double x, double y, double w, double h, double punti,
+                    const QString &testo, Qt::Alignment align)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(punti);
+    TfrxObject *o = band->AddText(nome, RettangoloMm(x, y, w, h), testo, f);
+    o->align = align;
+    o->wordWrap = false;
+    return o;
+}
+
 std::unique_ptr<TfrxReport> CreaScheda(int righe)
 {
     auto rep = std::make_unique<TfrxReport>();

@@ -23,6 +23,10 @@ std::unique_ptr<TfrxReport> CreaScheda(int righe = 24);
 // Positions in millimetres, as the sheet is designed, in report units.
 QRectF RettangoloMm(double left, double top, double width, double height);
 
+// A single-line Arial text of the given size at a place in millimetres.
+TfrxObject *TestoMm(TfrxBand *band, const QString &nome, double x, double y, double w, double h, double punti,
+                    const QString &testo = {}, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
+
 // Fills the sheet: portrait, the title, row k's caption and value, and the
 // footer "Stampa eseguita in data dd/mm/yyyy alle ore hh:mm".
 void CompilaScheda(TfrxReport &rep, const QString &titolo, const std::vector<RigaScheda> &righe);

@@ -1,7 +1,8 @@
 #pragma once
-#include "shell/Navigazione.h"
+#include "contracts/FinestraContratto.h"
 
-class TfrmStampaLav : public TDialogo {
+class TfrmStampaLav : public TStampaContratto {
+    Q_OBJECT
 public:
     explicit TfrmStampaLav(QWidget *owner = nullptr);
 };

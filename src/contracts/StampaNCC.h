@@ -1,7 +1,8 @@
 #pragma once
-#include "shell/Navigazione.h"
+#include "contracts/FinestraContratto.h"
 
-class TfrmStampaNCC : public TDialogo {
+class TfrmStampaNCC : public TStampaContratto {
+    Q_OBJECT
 public:
     explicit TfrmStampaNCC(QWidget *owner = nullptr);
 };

@@ -19,6 +19,10 @@ list(APPEND FORMS_SOURCES
   src/contracts/TrovaContrattiNSC.cpp
   src/contracts/StampaContrattoNSC.h
   src/contracts/StampaContrattoNSC.cpp
+  src/contracts/ModelliContratto.h
+  src/contracts/ModelliContratto.cpp
+  src/contracts/FinestraContratto.h
+  src/contracts/FinestraContratto.cpp
   src/contracts/StampaLav.h
   src/contracts/StampaLav.cpp
   src/contracts/StampaContrattoNCC.h

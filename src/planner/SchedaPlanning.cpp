@@ -25,10 +25,7 @@ void Rettangolo(TfrxBand *pagina, const QString &nome, double x, double y, doubl
 TfrxObject *Testo(TfrxBand *pagina, const QString &nome, double x, double y, double w, double h, int punti,
                   Qt::Alignment align, const QString &testo)
 {
-    TfrxObject *o = pagina->AddText(nome, RettangoloMm(x, y, w, h), testo, QFont(QStringLiteral("Arial"), punti));
-    o->align = align;
-    o->wordWrap = false;
-    return o;
+    return TestoMm(pagina, nome, x, y, w, h, punti, testo, align);
 }
 
 QString Nome(const char *prefisso, int n) { return QString::fromLatin1(prefisso) + QString::number(n); }

@@ -1,0 +1,130 @@
+#include "contracts/FinestraContratto.h"
+#include "common/AppDir.h"
+#include "common/Artwork.h"
+#include "common/FinestraStampa.h"
+#include "platform/Collega.h"
+#include "shell/Logo.h"
+
+#include <stdexcept>
+
+namespace {
+
+QString ErroreStampaContratto()
+{
+    return QStringLiteral("Attenzione: il sistema non permette di stampare il contratto.\n\r\n\r"
+                          "Accertarsi che la stampante sia pronta.");
+}
+
+} // namespace
+
+TStampaContratto::TStampaContratto(const DefinizioneStampaContratto &d, QWidget *owner)
+    : TForm(owner, true), m_def(d)
+{
+    SetCaption(d.caption);
+    SetClientSize(d.verifica ? 363 : 364, d.altezza);
+    SetFixedBorder();
+    SetPosizione(Posizione::CentroProprietario);
+    SetGradient(d.gradiente, Qt::white);
+
+    auto *riquadro = Named<QWidget>(this, QStringLiteral("shpLogo"));
+    riquadro->setAttribute(Qt::WA_StyledBackground);
+    riquadro->setStyleSheet(QStringLiteral("#shpLogo { background: white; }"));
+    riquadro->setGeometry(18, 14, 326, 207);
+    imgLogo01 = MakeLabel(riquadro, QStringLiteral("imgLogo01"), QString());
+    imgLogo01->setPixmap(TestoPixmap(d.titolo, d.spiegazione, 297, 173));
+    imgLogo01->setGeometry(15, 17, 297, 173);
+
+    // The commands on their bands, top to bottom, then the separator.
+    const int primaBanda = d.verifica ? 232 : 240;
+    auto banda = [&](int y, int altezza) {
+        auto *b = new QWidget(this);
+        b->setAttribute(Qt::WA_StyledBackground);
+        b->setStyleSheet(QStringLiteral("background: %1;").arg(d.bande.name()));
+        b->setGeometry(18, y, 326, altezza);
+    };
+    auto comando = [&](const char *nome, const QString &testo, int riga) {
+        const int y = primaBanda + 56 * riga;
+        banda(y, 50);
+        auto *b = MakeButton(this, QString::fromLatin1(nome), testo);
+        b->setGeometry(28, y + 10, 306, 30);
+        return b;
+    };
+    btnStampa = comando("btnStampa", d.fronte, 0);
+    btnCondizioni = comando("btnCondizioni", QStringLiteral("Stampa Condizioni contrattuali (retro)"), 1);
+    if (d.verifica)
+        btnSchedaVerifica = comando("btnSchedaVerifica", QStringLiteral("Stampa Scheda verifica stato veicolo"), 2);
+    const int separatore = primaBanda + 56 * (d.verifica ? 3 : 2);
+    banda(separatore, 6);
+    btnAnteprima = MakeButton(this, QStringLiteral("btnAnteprima"), QStringLiteral("Anteprima"));
+    btnAnnulla = MakeButton(this, QStringLiteral("btnAnnulla"), QStringLiteral("Chiudi"));
+    btnAnteprima->setGeometry(18, separatore + (d.verifica ? 18 : 16), 130, 30);
+    btnAnnulla->setGeometry(214, separatore + (d.verifica ? 18 : 16), 130, 30);
+    for (QPushButton *b : findChildren<QPushButton *>()) {
+        b->setFont(FontPixel(QStringLiteral("Verdana"), 11));
+        b->setCursor(Qt::PointingHandCursor);
+    }
+
+    const QPixmap euro = EuroLogo(297, 184);
+    imgTemp = HiddenLabel(this, QStringLiteral("imgTemp"));
+    imgTemp->setPixmap(euro);
+    imgLogo = HiddenLabel(this, QStringLiteral("imgLogo"));
+    imgLogo->setPixmap(euro);
+    m_logo = euro.toImage();
+    repDocumento = CreaModelloContratto(d.modello);
+    if (d.verifica)
+        repVerifica = CreaModelloContratto(ModelloContratto::VerificaNSC);
+
+    Collega(btnStampa, &QPushButton::clicked, this, &TStampaContratto::btnStampaClick);
+    Collega(btnCondizioni, &QPushButton::clicked, this, &TStampaContratto::btnCondizioniClick);
+    if (btnSchedaVerifica)
+        Collega(btnSchedaVerifica, &QPushButton::clicked, this, &TStampaContratto::btnSchedaVerificaClick);
+    Collega(btnAnteprima, &QPushButton::clicked, this, &TStampaContratto::btnAnteprimaClick);
+    Collega(btnAnnulla, &QPushButton::clicked, this, &TStampaContratto::btnAnnullaClick);
+}
+
+void TStampaContratto::FormShow()
+{
+    // The logo of the company, else the built-in euro picture; read at every showing.
+    m_logo = LogoDitta();
+    if (m_logo.isNull())
+        m_logo = imgTemp->pixmap().toImage();
+    imgLogo->setPixmap(QPixmap::fromImage(m_logo));
+}
+
+void TStampaContratto::Compila(TfrxReport &rep, ModelloContratto modello)
+{
+    QWidget *contratto = m_def.contratto();
+    if (!contratto)
+        throw std::runtime_error("the contract form is not there");
+    CompilaModelloContratto(rep, modello, contratto, m_logo);
+}
+
+void TStampaContratto::Stampa(TfrxReport &rep, ModelloContratto modello)
+{
+    Compila(rep, modello);
+    if (rep.Print(this) == TfrxReport::PrintOutcome::Failed) {
+        MessageDlg(ErroreStampaContratto(), TMsgDlgType::mtError, mbOK);
+        return;
+    }
+    Close();
+}
+
+void TStampaContratto::btnStampaClick() { Stampa(*repDocumento, m_def.modello); }
+
+void TStampaContratto::btnSchedaVerificaClick()
+{
+    if (repVerifica)
+        Stampa(*repVerifica, ModelloContratto::VerificaNSC);
+}
+
+void TStampaContratto::btnAnteprimaClick()
+{
+    Compila(*repDocumento, m_def.modello);
+    repDocumento->Preview(this);
+    if (m_def.chiudeDopoAnteprima)
+        Close();
+}
+
+void TStampaContratto::btnCondizioniClick() { TMisc::Open(u'"' + AppDir() + m_def.condizioni + u'"'); }
+
+void TStampaContratto::btnAnnullaClick() { Close(); }
