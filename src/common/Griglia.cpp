@@ -2,6 +2,7 @@
 #include "common/Attesa.h"
 #include "common/TestoVeloce.h"
 #include "common/Testo.h"
+#include "common/OrdineRighe.h"
 
 #include <QHeaderView>
 #include <algorithm>
@@ -56,10 +57,7 @@ void TabellaTesti::FineRiga()
 
 void TabellaTesti::Ordina(int colonna)
 {
-    std::vector<int> ordine(m_righe.size());
-    std::iota(ordine.begin(), ordine.end(), 0);
-    std::stable_sort(ordine.begin(), ordine.end(),
-                     [&](int a, int b) { return ConfrontaRighe(Cella(a, colonna), Cella(b, colonna)) < 0; });
+    const std::vector<int> ordine = OrdineRighe(int(m_righe.size()), [&](int r) { return Cella(r, colonna); });
     std::vector<QString> righe(m_righe.size());
     std::vector<int> fini(m_fini.size());
     for (size_t i = 0; i < ordine.size(); ++i) {

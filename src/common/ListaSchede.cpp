@@ -1,5 +1,6 @@
 #include "common/SchedaStampa.h"
 #include "common/ListaSchede.h"
+#include "common/OrdineRighe.h"
 #include "common/AppDir.h"
 #include "common/Archive.h"
 #include "common/Attesa.h"
@@ -71,10 +72,22 @@ void ModelloElenco::MisuraTutte()
     qsizetype massimo = 0;
     for (const auto &v : m_voci)
         massimo = std::max(massimo, v.testo.size());
+    // Fixed-pitch lines of printable Latin-1 characters of one length are
+    // equally wide: one of them is measured; any other line is measured alone.
     const QFontMetrics fm(m_font);
-    for (const auto &v : m_voci)
-        if (v.testo.size() == massimo)
-            m_larghezzaTesto = std::max(m_larghezzaTesto, fm.horizontalAdvance(v.testo));
+    bool latinoMisurato = false;
+    for (const auto &v : m_voci) {
+        if (v.testo.size() != massimo)
+            continue;
+        const bool latino = std::all_of(v.testo.cbegin(), v.testo.cend(), [](QChar c) {
+            const char16_t u = c.unicode();
+            return (u >= 0x20 && u < 0x7F) || (u >= 0xA0 && u < 0x100);
+        });
+        if (latino && latinoMisurato)
+            continue;
+        latinoMisurato = latinoMisurato || latino;
+        m_larghezzaTesto = std::max(m_larghezzaTesto, fm.horizontalAdvance(v.testo));
+    }
     m_caratteri = massimo;
 }
 
@@ -102,8 +115,14 @@ void ModelloElenco::Imposta(std::vector<VoceElenco> voci)
 {
     beginResetModel();
     m_voci = std::move(voci);
-    if (m_ordinato)
-        std::stable_sort(m_voci.begin(), m_voci.end(), primaDi);
+    if (m_ordinato) {
+        const auto ordine = OrdineRighe(int(m_voci.size()), [&](int i) -> const QString & { return m_voci[std::size_t(i)].testo; });
+        std::vector<VoceElenco> ordinate;
+        ordinate.reserve(m_voci.size());
+        for (const int i : ordine)
+            ordinate.push_back(std::move(m_voci[std::size_t(i)]));
+        m_voci = std::move(ordinate);
+    }
     MisuraTutte();
     endResetModel();
 }

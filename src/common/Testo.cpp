@@ -1,4 +1,5 @@
 #include "common/Testo.h"
+#include "common/OrdineRighe.h"
 #include "common/TestoVeloce.h"
 
 #include <algorithm>
@@ -80,8 +81,31 @@ int ConfrontaRighe(QStringView a, QStringView b)
 
 int ConfrontaRighe(const QString &a, const QString &b) { return ConfrontaRighe(QStringView(a), QStringView(b)); }
 
+namespace dettaglio {
+int ConfrontaViste(QStringView a, QStringView b) { return ConfrontaRighe(a, b); }
+
+ChiaveRiga ChiaveDi(QStringView testo, int indice)
+{
+    // A missing character counts as 0, below any other: a text before its own
+    // continuation, as in ConfrontaRighe; equal keys fall back to the texts.
+    ChiaveRiga chiave{{0, 0, 0, 0}, indice};
+    const qsizetype n = std::min<qsizetype>(testo.size(), 16);
+    for (qsizetype i = 0; i < n; ++i) {
+        char16_t c = testo.utf16()[i];
+        if (c >= u'a' && c <= u'z')
+            c -= 32;
+        chiave.k[i / 4] |= std::uint64_t(c) << (16 * (3 - i % 4));
+    }
+    return chiave;
+}
+} // namespace dettaglio
+
 void OrdinaRighe(QStringList &lines)
 {
-    std::stable_sort(lines.begin(), lines.end(),
-                     [](const QString &a, const QString &b) { return ConfrontaRighe(a, b) < 0; });
+    const auto ordine = OrdineRighe(int(lines.size()), [&](int i) -> const QString & { return lines[i]; });
+    QStringList ordinate;
+    ordinate.reserve(lines.size());
+    for (const int i : ordine)
+        ordinate.push_back(std::move(lines[i]));
+    lines = std::move(ordinate);
 }

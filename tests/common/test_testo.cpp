@@ -2,9 +2,12 @@
 #include "common/Numeri.h"
 #include "common/Tasti.h"
 #include "common/Testo.h"
+#include "common/OrdineRighe.h"
 
 #include <QLineEdit>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <numeric>
 
 TEST(Testo, TrimCaseAndSlices)
 {
@@ -41,6 +44,27 @@ TEST(Testo, LineOrderIsByCodeWithLettersFolded)
     // "_" (95) sorts after the letters once a-z are folded to A-Z (65-90).
     EXPECT_EQ(l, QStringList({QStringLiteral("1"), QStringLiteral("A"), QStringLiteral("a2"),
                               QStringLiteral("b"), QStringLiteral("Z"), QStringLiteral("_x")}));
+}
+
+// The keyed order agrees with a plain stable sort on ConfrontaRighe where the
+// first sixteen characters tie, differ only in case, or one line is the
+// beginning of another, and equal lines keep their order.
+TEST(Testo, OrdineRigheComeConfrontaRighe)
+{
+    const QStringList righe = {
+        QStringLiteral("ROSSETTI123 MARIO   Tel. 1"), QStringLiteral("rossetti123 mario   Tel. 0"),
+        QStringLiteral("ROSSETTI123 MARIO   Tel. 1"), QStringLiteral("Rossetti12"),
+        QStringLiteral("Rossetti123 Mario"),          QStringLiteral(""),
+        QStringLiteral("Rossetti123 Mario_"),         QStringLiteral("Rossetti123 MarioA"),
+        QStringLiteral("\u00c8 bello"),              QStringLiteral("_x"),
+        QStringLiteral("Z"),                          QStringLiteral("a"),
+        QStringLiteral("ROSSETTI123 MARIO   Tel. 1"), QStringLiteral("\u20ac 5"),
+    };
+    std::vector<int> atteso(size_t(righe.size()));
+    std::iota(atteso.begin(), atteso.end(), 0);
+    std::stable_sort(atteso.begin(), atteso.end(),
+                     [&](int a, int b) { return ConfrontaRighe(righe[a], righe[b]) < 0; });
+    EXPECT_EQ(OrdineRighe(int(righe.size()), [&](int i) -> const QString & { return righe[i]; }), atteso);
 }
 
 TEST(Numeri, Arrotonda)
