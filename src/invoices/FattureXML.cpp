@@ -19,6 +19,18 @@
 #include "shell/Numerazione.h"
 #include "invoices/NumerazioneXML.h"
 #include "invoices/TotaliFattura.h"
+#include "common/ColoraCampo.h"
+#include "common/FiltroIncollato.h"
+#include "invoices/ImpCondizioniPagamento.h"
+#include "invoices/ImpDivisa.h"
+#include "invoices/ImpEsenzioneIva.h"
+#include "invoices/ImpModalitaPagamento.h"
+#include "invoices/ImpPaese.h"
+#include "invoices/ImpProvince.h"
+#include "invoices/ImpRegimeFiscale.h"
+#include "invoices/ImpSocioUnico.h"
+#include "invoices/ImpStatoLiquidazione.h"
+#include "invoices/ImpTipoDocumento.h"
 #include "common/Archive.h"
 #include "common/Impostazioni.h"
 #include "common/IniFile.h"
@@ -33,6 +45,7 @@
 #include <QVBoxLayout>
 #include <cstring>
 #include <functional>
+#include <set>
 
 DEFINE_RECORD_FIELDS(TRecFattura, TRECFATTURA_FIELDS)
 
@@ -263,6 +276,10 @@ QWidget *TfrmFattureXML::creaIntestazione()
     Collega(cmdSalva, &QPushButton::clicked, this, &TfrmFattureXML::cmdSalvaClick);
     Collega(cmdFile, &QPushButton::clicked, this, &TfrmFattureXML::cmdFileClick);
     Collega(cmdNumerazione, &QPushButton::clicked, this, &TfrmFattureXML::cmdNumerazioneClick);
+    Collega(cmdPrimo, &QPushButton::clicked, this, &TfrmFattureXML::cmdPrimoClick);
+    Collega(cmdIndietro, &QPushButton::clicked, this, &TfrmFattureXML::cmdIndietroClick);
+    Collega(cmdAvanti, &QPushButton::clicked, this, &TfrmFattureXML::cmdAvantiClick);
+    Collega(cmdUltimo, &QPushButton::clicked, this, &TfrmFattureXML::cmdUltimoClick);
     Collega(cmdEsci, &QPushButton::clicked, this, &TfrmFattureXML::cmdEsciClick);
 
     auto *testa = pannello(barra, QStringLiteral("panTesta"));
@@ -921,6 +938,7 @@ void TfrmFattureXML::FormCreate()
         LimiteDigitazione(e, 100);
     for (QLineEdit *e : RepRifeNatura)
         LimiteDigitazione(e, 100);
+    CreaEditori();
 }
 
 void TfrmFattureXML::FormShow()
@@ -1194,4 +1212,266 @@ void TfrmFattureXML::cmdSalvaClick()
     if (!CampiObbligatori() || !ImportiRegistrabili() || !CalcolaTotali() || !ImportiCalcolatiRegistrabili())
         return;
     m_registro->Salva();
+}
+
+// ---- field editors ---------------------------------------------------------
+
+namespace {
+
+// Letters A-Z and a-z and the editing keys.
+void FiltroLettere(int &key, QChar &ch)
+{
+    if (key == Qt::Key_Backspace || key == Qt::Key_Delete || key == Qt::Key_Left || key == Qt::Key_Right
+        || (ch >= u'a' && ch <= u'z') || (ch >= u'A' && ch <= u'Z'))
+        return;
+    key = 0;
+    ch = QChar();
+}
+
+void VietatiTranneE(int &key, QChar &ch) { CaratteriVietati(key, ch, QStringLiteral("&")); }
+void Vietati(int &key, QChar &ch) { CaratteriVietati(key, ch); }
+
+bool TastoCancella(int key) { return key == Qt::Key_Backspace || key == Qt::Key_Delete; }
+bool TastoFreccia(int key) { return key == Qt::Key_Left || key == Qt::Key_Right; }
+
+QString TrimMaiuscole(const QString &t) { return Trim(UpperAZ(t)); }
+
+// The question whether a rate combo may take the focus: asked when the user
+// clicks it or reaches it with Tab, not when its window gets the focus back
+// (after a message, with the combo still focused).
+class DomandaFuoco final : public QObject {
+public:
+    DomandaFuoco(QWidget *w, std::function<void()> f) : QObject(w), m_f(std::move(f)) { w->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::FocusIn) {
+            const Qt::FocusReason r = static_cast<QFocusEvent *>(e)->reason();
+            if (r == Qt::MouseFocusReason || r == Qt::TabFocusReason || r == Qt::BacktabFocusReason)
+                Protect(m_f);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_f;
+};
+
+} // namespace
+
+void TfrmFattureXML::ApriTabella(const QString &tag)
+{
+    using Apri = int (*)(QWidget *, const QString &);
+    static const std::pair<const QString *, Apri> tabelle[] = {
+        {&Tag::tipodocumento, &ApriModale<TfrmImpTipoDocumento>},
+        {&Tag::divisa, &ApriModale<TfrmImpDivisa>},
+        {&Tag::regimefiscaleditta, &ApriModale<TfrmImpRegimeFiscale>},
+        {&Tag::provditta, &ApriModale<TfrmImpProvince>},
+        {&Tag::ufficioditta, &ApriModale<TfrmImpProvince>},
+        {&Tag::provcliente, &ApriModale<TfrmImpProvince>},
+        {&Tag::sociounico, &ApriModale<TfrmImpSocioUnico>},
+        {&Tag::statoliquidazioneditta, &ApriModale<TfrmImpStatoLiquidazione>},
+        {&Tag::paesecliente, &ApriModale<TfrmImpPaese>},
+        {&Tag::nazionecliente, &ApriModale<TfrmImpPaese>},
+        {&Tag::condizionipagamento, &ApriModale<TfrmImpCondizioniPagamento>},
+        {&Tag::modalitapagamento, &ApriModale<TfrmImpModalitaPagamento>},
+    };
+    for (const auto &[t, apri] : tabelle)
+        if (*t == tag)
+            return void(apri(this, tag));
+    // The natura of a line ("esenz01".."esenz50").
+    ApriModale<TfrmImpEsenzioneIva>(this, tag);
+}
+
+void TfrmFattureXML::CampoTabellaKeyDown(QLineEdit *campo, const QString &tag, int &key, QChar &)
+{
+    if (TastoCancella(key))
+        return campo->clear();
+    if (TastoFreccia(key))
+        return;
+    ApriTabella(tag);
+}
+
+void TfrmFattureXML::ImportoExit(QLineEdit *campo, int decimali) { NormalizzaImporto(campo, decimali, QString()); }
+
+void TfrmFattureXML::AzzeraLinea(int n)
+{
+    Linea(n).txtImponibile->clear();
+    Linea(n).txtPrezzoTot->clear();
+    lblTotFattura->setText(QStringLiteral("---"));
+}
+
+void TfrmFattureXML::txtImportoLineaKeyDown(int n, int &key, QChar &ch)
+{
+    // Every key, refused ones and arrows included, makes the amounts out of date.
+    AzzeraLinea(n);
+    FiltroImporto(key, ch);
+}
+
+void TfrmFattureXML::txtQuantKeyDown(int n, int &key, QChar &ch) { txtImportoLineaKeyDown(n, key, ch); }
+void TfrmFattureXML::txtPrezzoUniKeyDown(int n, int &key, QChar &ch) { txtImportoLineaKeyDown(n, key, ch); }
+void TfrmFattureXML::txtPercScontoKeyDown(int n, int &key, QChar &ch) { txtImportoLineaKeyDown(n, key, ch); }
+void TfrmFattureXML::txtQuantExit(int n) { ImportoExit(Linea(n).txtQuant, 2); }
+void TfrmFattureXML::txtPrezzoUniExit(int n) { ImportoExit(Linea(n).txtPrezzoUni, 4); }
+void TfrmFattureXML::txtPercScontoExit(int n) { ImportoExit(Linea(n).txtPercSconto, 2); }
+
+void TfrmFattureXML::txtEsenzKeyDown(int n, int &key, QChar &)
+{
+    if (TastoCancella(key))
+        return Linea(n).txtEsenz->clear();
+    if (TastoFreccia(key))
+        return;
+    ApriTabella(Tag::esenz(n));
+}
+
+void TfrmFattureXML::txtPercIvaCanFocus(int n)
+{
+    // No item selected, the text kept: a choice from the list is always a change.
+    QComboBox *c = Linea(n).txtPercIva;
+    {
+        const QSignalBlocker fermo(c);
+        DeselezionaCombo(c);
+    }
+    txtPercIvaChange(n);
+}
+
+void TfrmFattureXML::txtPercIvaChange(int n)
+{
+    LineaFattura &l = Linea(n);
+    l.txtPrezzoTot->clear();
+    lblTotFattura->setText(QStringLiteral("---"));
+    // A line has a rate or a natura, never both.
+    if (!Trim(l.txtPercIva->currentText()).isEmpty())
+        l.txtEsenz->clear();
+}
+
+void TfrmFattureXML::txtPercIvaKeyDown(int n, int &key, QChar &ch)
+{
+    if (TastoFreccia(key))
+        return;
+    if (TastoCancella(key))
+        Linea(n).txtPercIva->setEditText(QString());
+    key = 0;
+    ch = QChar();
+}
+
+void TfrmFattureXML::CreaEditori()
+{
+    // Header fields: focus look, key filter (pasted text kept within it),
+    // normal form while typing.
+    for (QLineEdit *e : {txtNumero, txtData, txtDivisa, txtTipoDocumento, txtDenominazioneDitta, txtCognomeDitta,
+                         txtNomeDitta, txtIdCodiceDitta, txtCodFiscDitta, txtRegimeFiscaleDitta, txtIndirizzoDitta,
+                         txtComuneDitta, txtCapDitta, txtProvDitta, txtTelefonoDitta, txtEmailDitta, txtUfficioDitta,
+                         txtNumeroREADitta, txtCapitaleSociale, txtSocioUnico, txtStatoLiquidazioneDitta,
+                         txtDenominazioneCliente, txtCognomeCliente, txtNomeCliente, txtIdCodiceCliente,
+                         txtCodFiscCliente, txtPaeseCliente, txtCodiceDest, txtPecDest, txtIndirizzoCliente,
+                         txtComuneCliente, txtCapCliente, txtProvCliente, txtNazioneCliente, txtCausale,
+                         txtBeneficiario, txtCondizioniPagamento, txtModalitaPagamento, txtImportoPagamento, txtIBAN,
+                         txtNumeroDDT, txtDataDDT, txtAnnotazioni, txtImportoBollo})
+        ColoraCampo(e);
+    using Filtro = void (*)(int &, QChar &);
+    const std::pair<Filtro, std::vector<QLineEdit *>> filtri[] = {
+        {&Vietati,
+         {txtCognomeDitta, txtNomeDitta, txtIndirizzoDitta, txtComuneDitta, txtTelefonoDitta, txtEmailDitta,
+          txtNumeroREADitta, txtCognomeCliente, txtNomeCliente, txtIdCodiceCliente, txtCodiceDest, txtPecDest,
+          txtIndirizzoCliente, txtComuneCliente, txtCausale, txtBeneficiario, txtAnnotazioni}},
+        {&VietatiTranneE, {txtDenominazioneDitta, txtDenominazioneCliente}},
+        {&FiltroCifre, {txtIdCodiceDitta, txtCapDitta, txtCapCliente}},
+        {&FiltroImporto, {txtCapitaleSociale, txtImportoPagamento, txtImportoBollo}},
+        {&FiltroAlfanumerico,
+         {txtNumero, txtCodFiscDitta, txtCodFiscCliente, txtIBAN, txtNumeroDDT, txtCodFiscTra, txtProgressivo}},
+        {&FiltroLettere, {txtProvCliente}},
+    };
+    // Codes are trimmed and upper-cased, e-mail addresses trimmed, at every change.
+    const std::set<QLineEdit *> codici = {txtNumero,         txtNumeroDDT, txtCodFiscDitta, txtCodFiscCliente,
+                                          txtCodFiscTra,     txtIdCodiceCliente, txtCodiceDest, txtNumeroREADitta,
+                                          txtIBAN,           txtProvCliente, txtProgressivo};
+    const std::set<QLineEdit *> email = {txtEmailDitta, txtPecDest};
+    for (const auto &[filtro, campi] : filtri)
+        for (QLineEdit *e : campi)
+            FiltroCampo(e, filtro, codici.count(e) ? &TrimMaiuscole : email.count(e) ? &Trim : nullptr);
+    for (QLineEdit *e : RepRife)
+        FiltroCampo(e, &Vietati);
+    for (QLineEdit *e : RepRifeNatura)
+        FiltroCampo(e, &Vietati);
+    for (QLineEdit *e : {txtCapitaleSociale, txtImportoPagamento, txtImportoBollo})
+        OnFocus(e, nullptr, [this, e] { ImportoExit(e, 2); });
+
+    // Code-table fields: a key opens the table, Backspace or Delete empties.
+    const std::pair<QLineEdit *, const QString *> tabelle[] = {
+        {txtTipoDocumento, &Tag::tipodocumento},
+        {txtDivisa, &Tag::divisa},
+        {txtRegimeFiscaleDitta, &Tag::regimefiscaleditta},
+        {txtProvDitta, &Tag::provditta},
+        {txtUfficioDitta, &Tag::ufficioditta},
+        {txtSocioUnico, &Tag::sociounico},
+        {txtStatoLiquidazioneDitta, &Tag::statoliquidazioneditta},
+        {txtPaeseCliente, &Tag::paesecliente},
+        {txtNazioneCliente, &Tag::nazionecliente},
+        {txtCondizioniPagamento, &Tag::condizionipagamento},
+        {txtModalitaPagamento, &Tag::modalitapagamento},
+    };
+    for (const auto &[campo, tag] : tabelle)
+        OnKeyDown(campo, [this, campo, tag](int &key, QChar &ch, Qt::KeyboardModifiers) {
+            Protect([&] { CampoTabellaKeyDown(campo, *tag, key, ch); });
+        });
+    for (QComboBox *c : RepEsigibilita)
+        SoloDaLista(c, false);
+    TestoDiStato(sfoBollo, panInfo, QString());
+
+    // The lines.
+    for (int n = 1; n <= kLinee; ++n) {
+        LineaFattura &l = Linea(n);
+        using Tasto = void (TfrmFattureXML::*)(int, int &, QChar &);
+        using Uscita = void (TfrmFattureXML::*)(int);
+        const std::tuple<QLineEdit *, Tasto, Uscita> importi[] = {
+            {l.txtQuant, &TfrmFattureXML::txtQuantKeyDown, &TfrmFattureXML::txtQuantExit},
+            {l.txtPrezzoUni, &TfrmFattureXML::txtPrezzoUniKeyDown, &TfrmFattureXML::txtPrezzoUniExit},
+            {l.txtPercSconto, &TfrmFattureXML::txtPercScontoKeyDown, &TfrmFattureXML::txtPercScontoExit},
+        };
+        for (const auto &[campo, tasto, uscita] : importi) {
+            OnKeyDown(campo, [this, n, tasto](int &key, QChar &ch, Qt::KeyboardModifiers) {
+                (this->*tasto)(n, key, ch);
+            });
+            OnFocus(campo, nullptr, [this, n, uscita] { Protect([&] { (this->*uscita)(n); }); });
+            // A change without a key (paste, cut, drop) is kept within the
+            // filter and makes the amounts out of date as well.
+            FiltroIncollato(campo, &FiltroImporto);
+            Collega(campo, &QLineEdit::textEdited, this, [this, n] { AzzeraLinea(n); });
+        }
+        FiltroCampo(l.txtDescBene, &Vietati);
+        OnKeyDown(l.txtEsenz, [this, n](int &key, QChar &ch, Qt::KeyboardModifiers) {
+            Protect([&] { txtEsenzKeyDown(n, key, ch); });
+        });
+        OnKeyDown(l.txtPercIva, [this, n](int &key, QChar &ch, Qt::KeyboardModifiers) {
+            txtPercIvaKeyDown(n, key, ch);
+        });
+        new DomandaFuoco(l.txtPercIva, [this, n] { txtPercIvaCanFocus(n); });
+        Collega(l.txtPercIva, &QComboBox::currentTextChanged, this, [this, n] { txtPercIvaChange(n); });
+    }
+}
+
+// ---- browsing --------------------------------------------------------------
+
+void TfrmFattureXML::cmdPrimoClick()
+{
+    AzzeraRiepilogo();
+    m_registro->Primo();
+}
+
+void TfrmFattureXML::cmdIndietroClick()
+{
+    AzzeraRiepilogo();
+    m_registro->Indietro();
+}
+
+void TfrmFattureXML::cmdAvantiClick()
+{
+    AzzeraRiepilogo();
+    m_registro->Avanti();
+}
+
+void TfrmFattureXML::cmdUltimoClick()
+{
+    AzzeraRiepilogo();
+    m_registro->Ultimo();
 }

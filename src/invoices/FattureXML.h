@@ -216,6 +216,24 @@ public:
     // Shows the section (0 for the head) and the line page of a field, and focuses it.
     void MostraCampo(QWidget *campo, int sezione);
 
+    // The field editors: one routine per family, given the line or the field.
+    void ApriTabella(const QString &tag);
+    void CampoTabellaKeyDown(QLineEdit *campo, const QString &tag, int &key, QChar &ch);
+    void ImportoExit(QLineEdit *campo, int decimali);
+    // The full line-total reset: the line's amounts emptied, the total "---".
+    void AzzeraLinea(int n);
+    void txtQuantKeyDown(int n, int &key, QChar &ch);
+    void txtPrezzoUniKeyDown(int n, int &key, QChar &ch);
+    void txtPercScontoKeyDown(int n, int &key, QChar &ch);
+    void txtQuantExit(int n);
+    void txtPrezzoUniExit(int n);
+    void txtPercScontoExit(int n);
+    void txtEsenzKeyDown(int n, int &key, QChar &ch);
+    void txtPercIvaCanFocus(int n);
+    // The rate change step: the gross amount emptied, the total "---", the natura gone under a rate.
+    void txtPercIvaChange(int n);
+    void txtPercIvaKeyDown(int n, int &key, QChar &ch);
+
 public Q_SLOTS:
     void FormCreate();
     void FormShow() override;
@@ -223,6 +241,10 @@ public Q_SLOTS:
     void cmdNuovoClick();
     void cmdSalvaClick();
     void cmdNumerazioneClick();
+    void cmdPrimoClick();
+    void cmdIndietroClick();
+    void cmdAvantiClick();
+    void cmdUltimoClick();
     void btnCalcolaTotFatturaClick();
     void cmdEsciClick();
     void btnSezioneBlu_01Click();
@@ -251,6 +273,8 @@ private:
     // Typed and computed amounts whose text would not fit their field are refused.
     bool ImportiRegistrabili();
     bool ImportiCalcolatiRegistrabili();
+    void txtImportoLineaKeyDown(int n, int &key, QChar &ch);
+    void CreaEditori();
     QWidget *creaIntestazione();
     QWidget *creaSchede();
     QWidget *creaSezioneDitta();

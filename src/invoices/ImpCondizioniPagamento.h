@@ -4,6 +4,7 @@
 class TfrmImpCondizioniPagamento : public TDialogo {
 public:
     explicit TfrmImpCondizioniPagamento(QWidget *owner = nullptr);
+    QLabel *lblMemory;
 };
 
 extern TfrmImpCondizioniPagamento *frmImpCondizioniPagamento;

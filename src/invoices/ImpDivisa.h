@@ -4,6 +4,7 @@
 class TfrmImpDivisa : public TDialogo {
 public:
     explicit TfrmImpDivisa(QWidget *owner = nullptr);
+    QLabel *lblMemory;
 };
 
 extern TfrmImpDivisa *frmImpDivisa;

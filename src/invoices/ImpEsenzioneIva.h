@@ -4,6 +4,7 @@
 class TfrmImpEsenzioneIva : public TDialogo {
 public:
     explicit TfrmImpEsenzioneIva(QWidget *owner = nullptr);
+    QLabel *lblMemory;
 };
 
 extern TfrmImpEsenzioneIva *frmImpEsenzioneIva;

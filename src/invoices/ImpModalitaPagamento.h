@@ -4,6 +4,7 @@
 class TfrmImpModalitaPagamento : public TDialogo {
 public:
     explicit TfrmImpModalitaPagamento(QWidget *owner = nullptr);
+    QLabel *lblMemory;
 };
 
 extern TfrmImpModalitaPagamento *frmImpModalitaPagamento;

@@ -4,6 +4,7 @@
 class TfrmImpPaese : public TDialogo {
 public:
     explicit TfrmImpPaese(QWidget *owner = nullptr);
+    QLabel *lblMemory;
 };
 
 extern TfrmImpPaese *frmImpPaese;

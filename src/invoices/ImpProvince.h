@@ -4,6 +4,7 @@
 class TfrmImpProvince : public TDialogo {
 public:
     explicit TfrmImpProvince(QWidget *owner = nullptr);
+    QLabel *lblMemory;
 };
 
 extern TfrmImpProvince *frmImpProvince;

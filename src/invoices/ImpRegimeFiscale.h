@@ -4,6 +4,7 @@
 class TfrmImpRegimeFiscale : public TDialogo {
 public:
     explicit TfrmImpRegimeFiscale(QWidget *owner = nullptr);
+    QLabel *lblMemory;
 };
 
 extern TfrmImpRegimeFiscale *frmImpRegimeFiscale;

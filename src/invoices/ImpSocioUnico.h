@@ -4,6 +4,7 @@
 class TfrmImpSocioUnico : public TDialogo {
 public:
     explicit TfrmImpSocioUnico(QWidget *owner = nullptr);
+    QLabel *lblMemory;
 };
 
 extern TfrmImpSocioUnico *frmImpSocioUnico;

@@ -4,6 +4,7 @@
 class TfrmImpStatoLiquidazione : public TDialogo {
 public:
     explicit TfrmImpStatoLiquidazione(QWidget *owner = nullptr);
+    QLabel *lblMemory;
 };
 
 extern TfrmImpStatoLiquidazione *frmImpStatoLiquidazione;

@@ -4,6 +4,7 @@
 class TfrmImpTipoDocumento : public TDialogo {
 public:
     explicit TfrmImpTipoDocumento(QWidget *owner = nullptr);
+    QLabel *lblMemory;
 };
 
 extern TfrmImpTipoDocumento *frmImpTipoDocumento;

@@ -4,6 +4,7 @@
 #include "invoices/MenuFattureXML.h"
 #include "support/Schede.h"
 #include "support/TestEnv.h"
+#include "invoices/FormFattura.h"
 
 #include <QFile>
 #include <QTest>
@@ -11,16 +12,8 @@
 
 namespace {
 
-class FattureTest : public FormsEnv {
+class FattureTest : public FormFatturaTest {
 protected:
-    TfrmFattureXML *f() { return frmFattureXML; }
-    void SetUp() override
-    {
-        FormsEnv::SetUp();
-        frmMenuFattureXML->Show();
-        frmMenuFattureXML->btnFattureClick();
-        QApplication::setActiveWindow(f());
-    }
     // The text of a field at its offset in a record of the file.
     static QByteArray campo(const QByteArray &file, qsizetype offset)
     {
@@ -260,8 +253,9 @@ TEST_F(FattureTest, SavedRecordHasTheStoredLayout)
     f()->txtComuneDitta->setText(QStringLiteral("Città di Castello"));
     f()->Linea(1).txtDescBene->setText(QString(300, u'x'));
     f()->Linea(1).txtQuant->setText(QStringLiteral("2"));
-    f()->Linea(50).txtPrezzoTot->setText(QStringLiteral("122,00"));
+    // The rate first, as a loaded invoice sets it: its change empties the gross amount.
     f()->Linea(50).txtPercIva->setEditText(QStringLiteral("22,00"));
+    f()->Linea(50).txtPrezzoTot->setText(QStringLiteral("122,00"));
     f()->RepEsigibilita[1]->setCurrentIndex(2);
     f()->RepRifeNatura[20]->setText(QStringLiteral("Rif. N7"));
     f()->lblTotFattura->setText(QStringLiteral("244,00"));

@@ -10,6 +10,7 @@
 #include "invoices/NumerazioneXML.h"
 #include "support/Schede.h"
 #include "support/TestEnv.h"
+#include "invoices/FormFattura.h"
 
 #include <QDate>
 #include <QFile>
@@ -22,28 +23,12 @@ QString u(const char *s) { return QString::fromUtf8(s); }
 
 const QString kDitta = QStringLiteral("Ditta Emittente");
 
-class SchedaFatturaTest : public FormsEnv {
+class SchedaFatturaTest : public FormFatturaTest {
 protected:
-    TfrmFattureXML *f() { return frmFattureXML; }
-    void SetUp() override
-    {
-        FormsEnv::SetUp();
-        apri();
-    }
-    void apri()
-    {
-        frmMenuFattureXML->Show();
-        frmMenuFattureXML->btnFattureClick();
-        QApplication::setActiveWindow(f());
-    }
     void chiudiERiapri()
     {
         f()->Close();
         apri();
-    }
-    QString fuoco() const
-    {
-        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
     }
     // An invoice that passes the eight checks.
     void compila()
