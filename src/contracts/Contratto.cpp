@@ -511,13 +511,8 @@ void TContratto::PulisciScheda()
 void TContratto::cmdNuovoClick()
 {
     try {
-        lblInizio->setText(InizioNumerazione(m_testi.tag));
-        const int conteggio = ArchiveFile(Trim(lblFile->text()), m_tipo.dimensione).Count();
-        PulisciScheda();
-        const auto numero = ProssimoNumero(lblInizio->text(), conteggio);
-        if (!numero)
-            throw EInOutError("numbering start");
-        txtNumContratto->setText(*numero);
+        txtNumContratto->setText(NumeroNuovoDocumento(lblInizio, m_testi.tag, Trim(lblFile->text()), m_tipo.dimensione,
+                                                       [this] { PulisciScheda(); }));
     } catch (const EInOutError &) {
         Avviso(ErroreArchivio(), TMsgDlgType::mtError);
         return;

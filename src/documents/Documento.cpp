@@ -594,13 +594,8 @@ void TDocumento::PulisciScheda()
 void TDocumento::cmdNuovoClick()
 {
     try {
-        lblInizio->setText(InizioNumerazione(m_testi.tag));
-        const int conteggio = ArchiveFile(PercorsoArchivio(), Definizione().record.dimensione).Count();
-        PulisciScheda();
-        const auto numero = ProssimoNumero(lblInizio->text(), conteggio);
-        if (!numero)
-            throw EInOutError("numbering start");
-        txtNumFatt->setText(*numero);
+        txtNumFatt->setText(NumeroNuovoDocumento(lblInizio, m_testi.tag, PercorsoArchivio(),
+                                                 Definizione().record.dimensione, [this] { PulisciScheda(); }));
     } catch (const EInOutError &) {
         Avviso(ErroreArchivio(), TMsgDlgType::mtError);
         return;

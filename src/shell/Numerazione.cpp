@@ -73,6 +73,18 @@ std::optional<QString> ProssimoNumero(const QString &inizio, int conteggio)
     return QString::number(primo + conteggio);
 }
 
+QString NumeroNuovoDocumento(QLabel *lblInizio, const QString &tag, const QString &archivio, int dimensione,
+                             const std::function<void()> &pulisci)
+{
+    lblInizio->setText(InizioNumerazione(tag));
+    const int conteggio = ArchiveFile(archivio, dimensione).Count();
+    pulisci();
+    const auto numero = ProssimoNumero(lblInizio->text(), conteggio);
+    if (!numero)
+        throw EInOutError("numbering start");
+    return *numero;
+}
+
 void ApriNumerazione(QWidget *owner, const QString &tag, const QString &caption)
 {
     auto dlg = std::make_unique<TfrmNumerazione>(owner);

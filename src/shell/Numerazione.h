@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <functional>
 #include <optional>
 
 // The number from which the automatic numbering of quotes, transport documents
@@ -42,5 +43,11 @@ QString InizioNumerazione(const QString &tag);
 // The number of a new document: the start of its numbering plus the records
 // already in the year's archive; none when the start is not a whole number.
 std::optional<QString> ProssimoNumero(const QString &inizio, int conteggio);
+// The number of a new document of the tag: the stored start shown in
+// lblInizio, the records of the archive counted, the card cleared (pulisci),
+// then the start plus the count. Throws EInOutError when the archive cannot be
+// counted or the start is not a whole number.
+QString NumeroNuovoDocumento(QLabel *lblInizio, const QString &tag, const QString &archivio, int dimensione,
+                             const std::function<void()> &pulisci);
 // A numbering command: the dialog over the owner with the tag and caption.
 void ApriNumerazione(QWidget *owner, const QString &tag, const QString &caption);
