@@ -1,4 +1,5 @@
 #include "common/Registro.h"
+#include "common/DataScheda.h"
 #include "common/ImportoTroppoLungo.h"
 #include "common/Archive.h"
 #include "common/Testo.h"
@@ -177,6 +178,17 @@ void AvvisoCampoRichiesto(QWidget *campo, const QString &cosa)
 {
     Avviso(QStringLiteral("Attenzione: per salvare la scheda è necessario indicare ") + cosa, TMsgDlgType::mtWarning);
     campo->setFocus();
+}
+
+bool DataSchedaValida(QLineEdit *data)
+{
+    if (DataValida(data->text()))
+        return true;
+    Avviso(QStringLiteral("Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la scheda è "
+                          "necessario indicare una data valida nel formato gg/mm/anno."),
+           TMsgDlgType::mtWarning);
+    data->setFocus();
+    return false;
 }
 
 bool CampiRichiesti(const std::vector<std::pair<QWidget *, QString>> &campi)

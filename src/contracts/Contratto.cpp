@@ -1,4 +1,5 @@
 #include "contracts/Contratto.h"
+#include "common/DataScheda.h"
 #include "common/Archive.h"
 #include "common/Artwork.h"
 #include "common/Date.h"
@@ -529,13 +530,8 @@ void TContratto::cmdSalvaClick()
                          {txtNumContratto, QStringLiteral("il numero del contratto")},
                          {txtData, QStringLiteral("la data di stipula del contratto")}}))
         return;
-    if (!DataValida(txtData->text())) {
-        Avviso(QStringLiteral("Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la scheda è "
-                              "necessario indicare una data valida nel formato gg/mm/anno."),
-               TMsgDlgType::mtWarning);
-        txtData->setFocus();
+    if (!DataSchedaValida(txtData))
         return;
-    }
     if (!CampiRichiesti({{txtLuogo, QStringLiteral("il luogo di stipula del contratto")},
                          {txtCliente, QStringLiteral("il nome del Cliente")}}))
         return;

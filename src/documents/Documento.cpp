@@ -1,4 +1,5 @@
 #include "documents/Documento.h"
+#include "common/DataScheda.h"
 #include "common/Archive.h"
 #include "common/Artwork.h"
 #include "common/Date.h"
@@ -705,13 +706,8 @@ void TDocumento::cmdSalvaClick()
                          {txtNumFatt, QStringLiteral("il numero ") + m_testi.nome},
                          {txtData, QStringLiteral("la data ") + m_testi.nome}}))
         return;
-    if (!DataValida(txtData->text())) {
-        Avviso(QStringLiteral("Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la scheda è "
-                              "necessario indicare una data valida nel formato gg/mm/anno."),
-               TMsgDlgType::mtWarning);
-        txtData->setFocus();
+    if (!DataSchedaValida(txtData))
         return;
-    }
     if (!numeriCheStanno())
         return;
     Archivio().Salva();
