@@ -1,6 +1,6 @@
 #include "documents/DDT.h"
 #include "common/Messaggi.h"
-#include "shell/ComandiDialoghi.h"
+#include "common/ComandiDialoghi.h"
 #include "shell/Logo.h"
 #include "shell/Numerazione.h"
 #include "common/Layout.h"

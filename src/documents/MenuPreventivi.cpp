@@ -1,4 +1,5 @@
 #include "documents/MenuPreventivi.h"
+#include "common/Moduli.h"
 #include "common/AppDir.h"
 #include "common/Date.h"
 #include "common/Layout.h"
@@ -8,7 +9,7 @@
 #include "common/Testo.h"
 #include "documents/DDT.h"
 #include "documents/Preventivi.h"
-#include "shell/Guida.h"
+#include "platform/Collega.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -51,8 +52,8 @@ TfrmMenuPreventivi::TfrmMenuPreventivi(QWidget *owner)
                                 QStringLiteral("btnApriPreventivi")), 0, 0);
     lay->addWidget(riquadroAnno(Corpo(), QStringLiteral("Archivio documenti di trasporto:"), txtAnnoDDT,
                                 QStringLiteral("txtAnnoDDT"), btnApriDDT, QStringLiteral("btnApriDDT")), 0, 1);
-    connect(btnApriPreventivi, &QPushButton::clicked, this, &TfrmMenuPreventivi::btnApriPreventiviClick);
-    connect(btnApriDDT, &QPushButton::clicked, this, &TfrmMenuPreventivi::btnApriDDTClick);
+    Collega(btnApriPreventivi, &QPushButton::clicked, this, &TfrmMenuPreventivi::btnApriPreventiviClick);
+    Collega(btnApriDDT, &QPushButton::clicked, this, &TfrmMenuPreventivi::btnApriDDTClick);
     AggiungiUscita(Tag::preventivi, [] { return frmPreventivi; });
     AggiungiUscita(Tag::ddt, [] { return frmDDT; });
 }

@@ -10,9 +10,9 @@
 #include "fleet/TrovaFlotta.h"
 #include "shell/AllegaCartella.h"
 #include "shell/Calendario.h"
-#include "shell/Dialoghi.h"
+#include "common/Moduli.h"
 #include "shell/Logo.h"
-#include "shell/Navigazione.h"
+#include "common/Navigazione.h"
 
 #include <QButtonGroup>
 #include <QFrame>
