@@ -1,7 +1,7 @@
 #include "bookings/ExpPrenotazioni.h"
 #include "bookings/AnnoAperto.h"
 #include "bookings/Prenotazioni.h"
-#include "shell/Guida.h"
+#include "common/Moduli.h"
 
 TfrmExpPrenotazioni *frmExpPrenotazioni = nullptr;
 

@@ -14,7 +14,8 @@
 #include "common/Testo.h"
 #include "customers/TrovaClienti.h"
 #include "fleet/TrovaFlotta.h"
-#include "shell/Dialoghi.h"
+#include "common/Moduli.h"
+#include "platform/Collega.h"
 
 #include <QDateTime>
 #include <QGridLayout>
@@ -65,6 +66,7 @@ QStringList guida()
 TfrmPrenotazioni::TfrmPrenotazioni(QWidget *owner)
     : TRegistroForm(owner, {.record = TipoRecord::Di<TRecPrenotazione>(),
                             .titolo = QStringLiteral(" ") + kProdotto + QStringLiteral(" - Prenotazione Veicoli"),
+                            .titoloAnno = QStringLiteral(" ") + kProdotto + QStringLiteral(" - Prenotazione veicoli"),
                             .comandi = {{Cmd::Nuovo}, {Cmd::Salva}, {Cmd::Trova}, {Cmd::Esporta, "Esporta"},
                                         {Cmd::Anteprima, nullptr, "Visualizza l'anteprima di stampa della scheda corrente."},
                                         {Cmd::Stampa}, {Cmd::Guida}, {Cmd::Esci}},
@@ -73,15 +75,7 @@ TfrmPrenotazioni::TfrmPrenotazioni(QWidget *owner)
                             .pronto = QStringLiteral("Pronto per stampare una nuova scheda..."),
                             .inserita = QStringLiteral("La scheda corrente è stata salvata in archivio.")})
 {
-    // Opening panel: the year.
-    const PannelloAnno avvio = CreaPannelloAnno(this, QStringLiteral("PRENOTAZIONE VEICOLI"));
-    panAvvio = PannelloCentrato(avvio.panAvvio);
-    lblApri = avvio.lblApri;
-    lblFile = avvio.lblFile;
-    txtAnno = avvio.txtAnno;
-    btnApri = avvio.btnApri;
-    imgGuida = avvio.imgGuida;
-    imgEsci = avvio.imgEsci;
+    ArchivioAnnuale(CreaPannelloAnno(this, QStringLiteral("PRENOTAZIONE VEICOLI")), &TRecPrenotazione::Archivio);
 
     // Record panel.
     auto combo = [&](const char *name, const QStringList &items, int maxLength) {
@@ -200,19 +194,16 @@ TfrmPrenotazioni::TfrmPrenotazioni(QWidget *owner)
     RiscriviDigitando(txtEmail, [](const QString &t) { return Trim(t); });
     OnFocus(txtEmail, nullptr, [this] { txtEmail->setText(Trim(txtEmail->text())); });
 
-    connect(btnApri, &QPushButton::clicked, this, &TfrmPrenotazioni::btnApriClick);
-    connect(imgGuida, &ClickLabel::clicked, this, &TfrmPrenotazioni::imgGuidaClick);
-    connect(imgEsci, &ClickLabel::clicked, this, &TfrmPrenotazioni::imgEsciClick);
-    connect(cmdRiepGiornaliero, &QPushButton::clicked, this, &TfrmPrenotazioni::cmdRiepGiornalieroClick);
-    connect(cmdRiepMensile, &QPushButton::clicked, this, &TfrmPrenotazioni::cmdRiepMensileClick);
-    connect(cmdRiepAnnuale, &QPushButton::clicked, this, &TfrmPrenotazioni::cmdRiepAnnualeClick);
+    Collega(cmdRiepGiornaliero, &QPushButton::clicked, this, &TfrmPrenotazioni::cmdRiepGiornalieroClick);
+    Collega(cmdRiepMensile, &QPushButton::clicked, this, &TfrmPrenotazioni::cmdRiepMensileClick);
+    Collega(cmdRiepAnnuale, &QPushButton::clicked, this, &TfrmPrenotazioni::cmdRiepAnnualeClick);
     const std::pair<ClickLabel *, void (TfrmPrenotazioni::*)()> pictures[] = {
         {cmdEmail, &TfrmPrenotazioni::cmdEmailClick}, {impVeicolo, &TfrmPrenotazioni::impVeicoloClick},
         {impCliente, &TfrmPrenotazioni::impClienteClick}, {btnCodFisc, &TfrmPrenotazioni::btnCodFiscClick},
         {impRitiro, &TfrmPrenotazioni::impRitiroClick}, {impRiconsegna, &TfrmPrenotazioni::impRiconsegnaClick},
     };
     for (const auto &[picture, handler] : pictures)
-        connect(picture, &ClickLabel::clicked, this, handler);
+        Collega(picture, &ClickLabel::clicked, this, handler);
 }
 
 std::vector<QWidget *> TfrmPrenotazioni::Ingressi() const
@@ -227,27 +218,10 @@ std::vector<QComboBox *> TfrmPrenotazioni::CampiData() const
     return {txtGiornoRit, txtMeseRit, txtOreRit, txtMinutiRit, txtGiornoRic, txtMeseRic, txtOreRic, txtMinutiRic};
 }
 
-void TfrmPrenotazioni::FormShow()
+void TfrmPrenotazioni::AnnoAperto(const QString &anno)
 {
-    SetCaption(Definizione().titolo);
-    panContainer->hide();
-    panAvvio->show();
-    txtAnno->setText(AnnoCorrente());
-    txtAnno->setFocus();
-}
-
-void TfrmPrenotazioni::btnApriClick()
-{
-    if (!AnnoAccettato(txtAnno))
-        return;
-    const QString y = Trim(txtAnno->text());
-    lblFile->setText(TRecPrenotazione::Archivio(y));
-    lblAnnoRit->setText(y);
-    lblAnnoRic->setText(y);
-    SetCaption(QStringLiteral(" ") + kProdotto + QStringLiteral(" - Prenotazione veicoli anno ") + y);
-    panAvvio->hide();
-    panContainer->show();
-    PulisciScheda();
+    lblAnnoRit->setText(anno);
+    lblAnnoRic->setText(anno);
 }
 
 void TfrmPrenotazioni::PulisciScheda()

@@ -45,13 +45,6 @@ class TfrmPrenotazioni : public TRegistroForm {
 public:
     explicit TfrmPrenotazioni(QWidget *owner = nullptr);
 
-    // Opening panel.
-    QWidget *panAvvio;
-    QLabel *lblApri, *lblFile;
-    QLineEdit *txtAnno;
-    QPushButton *btnApri;
-    ClickLabel *imgGuida, *imgEsci;
-
     // Record panel (panContainer).
     QComboBox *txtGiornoRit, *txtMeseRit, *txtOreRit, *txtMinutiRit, *txtGiornoRic, *txtMeseRic, *txtOreRic,
         *txtMinutiRic;
@@ -64,14 +57,8 @@ public:
     // The inputs in the order of the Enter chain.
     std::vector<QWidget *> Ingressi() const override;
     std::vector<QComboBox *> CampiData() const;
-    // The archive of the year opened on the opening panel.
-    QString PercorsoArchivio() const override { return lblFile->text(); }
 
 public Q_SLOTS:
-    void FormShow() override;
-    void btnApriClick();
-    void imgGuidaClick() { cmdGuidaClick(); }
-    void imgEsciClick() { Close(); }
     void cmdTrovaClick() override;
     void cmdEsportaClick() override;
     void cmdAnteprimaClick() override;
@@ -87,6 +74,7 @@ public Q_SLOTS:
     void impRiconsegnaClick();
 
 protected:
+    void AnnoAperto(const QString &anno) override;
     void PulisciScheda() override;
     bool ControlliSalvataggio() override;
 };

@@ -1,6 +1,7 @@
 #include "bookings/RiepilogoPren.h"
 #include "bookings/AnnoAperto.h"
 #include "bookings/ExpPrenotazioni.h"
+#include "common/Moduli.h"
 #include "common/Archive.h"
 #include "common/Date.h"
 #include "common/Artwork.h"
@@ -9,7 +10,7 @@
 #include "common/ListaSchede.h"
 #include "common/Registro.h"
 #include "common/Testo.h"
-#include "shell/Guida.h"
+#include "platform/Collega.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -123,9 +124,9 @@ TRiepilogoPeriodo::TRiepilogoPeriodo(const QString &caption, const QString &istr
     lay->addLayout(basso);
     TestoDiStato(panAnno, panInfo, QString());
 
-    connect(btnVisualizza, &QPushButton::clicked, this, &TRiepilogoPeriodo::btnVisualizzaClick);
-    connect(icoGuida, &ClickLabel::clicked, this, &TRiepilogoPeriodo::cmdGuidaClick);
-    connect(icoEsci, &ClickLabel::clicked, this, &TRiepilogoPeriodo::icoEsciClick);
+    Collega(btnVisualizza, &QPushButton::clicked, this, &TRiepilogoPeriodo::btnVisualizzaClick);
+    Collega(icoGuida, &ClickLabel::clicked, this, &TRiepilogoPeriodo::cmdGuidaClick);
+    Collega(icoEsci, &ClickLabel::clicked, this, &TRiepilogoPeriodo::icoEsciClick);
 }
 
 void TRiepilogoPeriodo::FormShow() { cboSelezione->setCurrentIndex(0); }

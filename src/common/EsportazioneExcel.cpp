@@ -6,6 +6,7 @@
 #include "common/TestoVeloce.h"
 #include "common/ListaSchede.h"
 #include "common/Testo.h"
+#include "platform/Collega.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -151,9 +152,9 @@ TEsportazioneExcel::TEsportazioneExcel(const DefinizioneEsportazione &definizion
     stato->addWidget(panInfo);
     lay->addWidget(shpInfo);
 
-    connect(cmdEsporta, &ClickLabel::clicked, this, &TEsportazioneExcel::cmdEsportaClick);
-    connect(cmdGuida, &ClickLabel::clicked, this, &TEsportazioneExcel::cmdGuidaClick);
-    connect(cmdEsci, &ClickLabel::clicked, this, &TEsportazioneExcel::cmdEsciClick);
+    Collega(cmdEsporta, &ClickLabel::clicked, this, &TEsportazioneExcel::cmdEsportaClick);
+    Collega(cmdGuida, &ClickLabel::clicked, this, &TEsportazioneExcel::cmdGuidaClick);
+    Collega(cmdEsci, &ClickLabel::clicked, this, &TEsportazioneExcel::cmdEsciClick);
     TestoDiStato(cmdEsporta, panInfo, kStatoEsporta);
     TestoDiStato(cmdGuida, panInfo, kStatoGuida);
     TestoDiStato(cmdEsci, panInfo, kStatoEsci);

@@ -367,10 +367,10 @@ TfrmElenco::TfrmElenco(const DefinizioneElenco &definizione, const TipoRecord &r
     frxReport = CreaReportElenco();
 
     InvioPoiFiltro(txtTrova, btnTrova, nullptr);
-    connect(btnTrova, &QPushButton::clicked, this, &TfrmElenco::btnTrovaClick);
-    connect(btnStampa, &QPushButton::clicked, this, &TfrmElenco::btnStampaClick);
-    connect(btnChiudi, &QPushButton::clicked, this, &TfrmElenco::btnChiudiClick);
-    connect(lstRecords, &QListView::doubleClicked, this, [this] { Protect([this] { lstRecordsDblClick(); }); });
+    Collega(btnTrova, &QPushButton::clicked, this, &TfrmElenco::btnTrovaClick);
+    Collega(btnStampa, &QPushButton::clicked, this, &TfrmElenco::btnStampaClick);
+    Collega(btnChiudi, &QPushButton::clicked, this, &TfrmElenco::btnChiudiClick);
+    Collega(lstRecords, &QListView::doubleClicked, this, &TfrmElenco::lstRecordsDblClick);
 }
 
 QString TfrmElenco::PercorsoArchivio() const
@@ -484,9 +484,9 @@ TfrmCercaSchede::TfrmCercaSchede(const DefinizioneElenco &definizione, const Tip
     lblConta = HiddenLabel(this, QStringLiteral("lblConta"), QStringLiteral("0"));
     lblMemory = HiddenLabel(this, QStringLiteral("lblMemory"), QStringLiteral("lblMemory"));
 
-    connect(btnCerca, &QPushButton::pressed, this, &TfrmCercaSchede::btnCercaMouseDown);
-    connect(btnCerca, &QPushButton::clicked, this, &TfrmCercaSchede::btnCercaClick);
-    connect(btnAnnulla, &QPushButton::clicked, this, &TfrmCercaSchede::btnAnnullaClick);
+    Collega(btnCerca, &QPushButton::pressed, this, &TfrmCercaSchede::btnCercaMouseDown);
+    Collega(btnCerca, &QPushButton::clicked, this, &TfrmCercaSchede::btnCercaClick);
+    Collega(btnAnnulla, &QPushButton::clicked, this, &TfrmCercaSchede::btnAnnullaClick);
 }
 
 QLineEdit *TfrmCercaSchede::AggiungiFiltro(const QString &etichetta, const QString &nome, const FieldInfo &campo,

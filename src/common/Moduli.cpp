@@ -1,4 +1,5 @@
 #include "common/Moduli.h"
+#include "common/Testo.h"
 #include "platform/Form.h"
 
 #include <stdexcept>
@@ -31,6 +32,19 @@ void ApriAllegati(QWidget *caller, const QString &tag) { richiesto(guscio().apri
 void MostraGuida(QWidget *owner, const QString &titolo, const QString &testo)
 {
     richiesto(guscio().mostraGuida)(owner, titolo, testo);
+}
+
+void ApriCalendario(QWidget *owner, const QString &tag) { richiesto(guscio().apriCalendario)(owner, tag); }
+
+void ApriControllo(QWidget *caller, Dialogo which, const QString &text)
+{
+    richiesto(guscio().apriControllo)(caller, which, Trim(text));
+}
+
+void ApriControlloCodice(QWidget *caller, const QString &text)
+{
+    const QString code = Trim(text);
+    ApriControllo(caller, !code.isEmpty() && SoloCifre(code) ? Dialogo::PartitaIva : Dialogo::CodFisc, code);
 }
 
 QString ParagrafiGuida(const QStringList &paragraphs) { return paragraphs.join(QStringLiteral("\r\n\r\n")); }

@@ -1,6 +1,7 @@
 #pragma once
 // What every module window asks of the shell: the way back to the main menu,
-// the attachments dialog and the help window. Start-up sets them once.
+// the attachments dialog, the help window, the date picker and the code checks.
+// Start-up sets them once.
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -8,10 +9,14 @@
 class QWidget;
 class TForm;
 
+enum class Dialogo { CodFisc, PartitaIva, Carta, Iban };
+
 struct Guscio {
     std::function<void()> mostraMenu;
     std::function<void(QWidget *caller, const QString &tag)> apriAllegati;
     std::function<void(QWidget *owner, const QString &titolo, const QString &testo)> mostraGuida;
+    std::function<void(QWidget *owner, const QString &tag)> apriCalendario;
+    std::function<void(QWidget *caller, Dialogo which, const QString &text)> apriControllo;
 };
 void ImpostaGuscio(Guscio guscio);
 
@@ -21,5 +26,12 @@ void TornaAlMenu(TForm *form);
 void ApriAllegati(QWidget *caller, const QString &tag);
 // Opens a help window over the owner with the title and text, modally.
 void MostraGuida(QWidget *owner, const QString &titolo, const QString &testo);
+// The date picker over the owner with a caller tag, modally; it writes the
+// chosen date into the date field that the tag names.
+void ApriCalendario(QWidget *owner, const QString &tag);
+// Opens a check dialog with the field's trimmed text; nothing is written back.
+void ApriControllo(QWidget *caller, Dialogo which, const QString &text);
+// The fiscal-code check button: a code of digits only is a VAT number.
+void ApriControlloCodice(QWidget *caller, const QString &text);
 // Paragraphs joined by an empty line (CR LF CR LF), as every help text is.
 QString ParagrafiGuida(const QStringList &paragraphs);

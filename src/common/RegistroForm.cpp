@@ -1,13 +1,16 @@
 #include "common/RegistroForm.h"
+#include "common/Date.h"
 #include "common/Moduli.h"
 #include "common/SchedaForm.h"
 #include "common/Tasti.h"
+#include "common/Testo.h"
 #include "platform/Collega.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -49,6 +52,15 @@ Standard standard(Cmd c)
                 "Visualizza la pagina della guida sensibile al contesto."};
     case Cmd::Esci:
         return {&F::cmdEsci, &F::cmdEsciClick, "cmdEsci", "Esci", "Esci da questa schermata di lavoro."};
+    case Cmd::Primo:
+        return {&F::cmdPrimo, &F::cmdPrimoClick, "cmdPrimo", "|<", "Visualizza la prima scheda in archivio."};
+    case Cmd::Indietro:
+        return {&F::cmdIndietro, &F::cmdIndietroClick, "cmdIndietro", "<",
+                "Visualizza la scheda precedente in archivio."};
+    case Cmd::Avanti:
+        return {&F::cmdAvanti, &F::cmdAvantiClick, "cmdAvanti", ">", "Visualizza la scheda successiva in archivio."};
+    case Cmd::Ultimo:
+        return {&F::cmdUltimo, &F::cmdUltimoClick, "cmdUltimo", ">|", "Visualizza l'ultima scheda in archivio."};
     }
     throw std::logic_error("unknown register command");
 }
@@ -81,29 +93,16 @@ TRegistroForm::TRegistroForm(QWidget *owner, DefinizioneRegistro definizione)
     for (QWidget *sfondo : {static_cast<QWidget *>(this), panContainer, static_cast<QWidget *>(lblPosizione)})
         TestoDiStato(sfondo, panInfo, QString());
 
-    for (const ComandoRegistro &c : m_def.comandi) {
+    std::vector<ComandoRegistro> comandi = m_def.comandi;
+    const Cmd frecce[] = {Cmd::Primo, Cmd::Indietro, Cmd::Avanti, Cmd::Ultimo};
+    for (std::size_t i = 0; i < std::size(frecce); ++i)
+        if (std::none_of(comandi.begin(), comandi.end(), [&](const ComandoRegistro &c) { return c.quale == frecce[i]; }))
+            comandi.push_back({frecce[i], nullptr, i < m_def.statiFrecce.size() ? m_def.statiFrecce[i] : nullptr});
+    for (const ComandoRegistro &c : comandi) {
         const Standard s = standard(c.quale);
         QPushButton *b = Comando(panContainer, QString::fromLatin1(c.nome ? c.nome : s.nome),
                                  QString::fromUtf8(c.testo ? c.testo : s.testo), panInfo,
                                  QString::fromUtf8(c.stato ? c.stato : s.stato));
-        this->*s.membro = b;
-        Collega(b, &QPushButton::clicked, this, s.gestore);
-    }
-    const Standard frecce[] = {
-        {&TRegistroForm::cmdPrimo, &TRegistroForm::cmdPrimoClick, "cmdPrimo", "|<",
-         "Visualizza la prima scheda in archivio."},
-        {&TRegistroForm::cmdIndietro, &TRegistroForm::cmdIndietroClick, "cmdIndietro", "<",
-         "Visualizza la scheda precedente in archivio."},
-        {&TRegistroForm::cmdAvanti, &TRegistroForm::cmdAvantiClick, "cmdAvanti", ">",
-         "Visualizza la scheda successiva in archivio."},
-        {&TRegistroForm::cmdUltimo, &TRegistroForm::cmdUltimoClick, "cmdUltimo", ">|",
-         "Visualizza l'ultima scheda in archivio."},
-    };
-    for (std::size_t i = 0; i < std::size(frecce); ++i) {
-        const Standard &s = frecce[i];
-        const char *stato = i < m_def.statiFrecce.size() ? m_def.statiFrecce[i] : s.stato;
-        QPushButton *b = Comando(panContainer, QString::fromLatin1(s.nome), QString::fromLatin1(s.testo), panInfo,
-                                 QString::fromUtf8(stato));
         this->*s.membro = b;
         Collega(b, &QPushButton::clicked, this, s.gestore);
     }
@@ -154,9 +153,48 @@ void TRegistroForm::CaricaScheda(const void *record, int numero)
 
 QString TRegistroForm::PercorsoArchivio() const
 {
+    if (m_archivioAnnuale)
+        return Trim(lblFile->text());
     if (!m_def.record.archivio)
-        throw std::logic_error("a yearly register gives its archive path");
+        throw std::logic_error("a register of yearly archives hands over its year panel");
     return m_def.record.archivio();
+}
+
+void TRegistroForm::ArchivioAnnuale(const PannelloAnno &p, QString (*archivio)(const QString &anno))
+{
+    m_archivioAnnuale = archivio;
+    panAvvio = PannelloCentrato(p.panAvvio);
+    lblApri = p.lblApri;
+    lblFile = p.lblFile;
+    txtAnno = p.txtAnno;
+    btnApri = p.btnApri;
+    imgGuida = p.imgGuida;
+    imgEsci = p.imgEsci;
+    panContainer->hide();
+    Collega(btnApri, &QPushButton::clicked, this, &TRegistroForm::btnApriClick);
+    Collega(imgGuida, &ClickLabel::clicked, this, &TRegistroForm::imgGuidaClick);
+    Collega(imgEsci, &ClickLabel::clicked, this, &TRegistroForm::imgEsciClick);
+}
+
+void TRegistroForm::btnApriClick()
+{
+    if (!AnnoAccettato(txtAnno))
+        return;
+    const QString anno = Trim(txtAnno->text());
+    lblFile->setText(m_archivioAnnuale(anno));
+    AnnoAperto(anno);
+    SetCaption((m_def.titoloAnno.isEmpty() ? m_def.titolo : m_def.titoloAnno) + QStringLiteral(" anno ") + anno);
+    panAvvio->hide();
+    panContainer->show();
+    PulisciScheda();
+}
+
+// A register of yearly archives opens on its year panel.
+void TRegistroForm::mostraPannelloAnno()
+{
+    SetCaption(m_def.titolo);
+    panContainer->hide();
+    panAvvio->show();
 }
 
 QPushButton *TRegistroForm::NuovoComando(const char *nome, const char *testo, const char *stato)
@@ -246,8 +284,22 @@ void TRegistroForm::PulisciScheda()
         in.front()->setFocus();
 }
 
-void TRegistroForm::FormShow() { PulisciScheda(); }
-void TRegistroForm::FormClose() { TornaAlMenu(this); }
+void TRegistroForm::FormShow()
+{
+    PulisciScheda();
+    if (!panAvvio)
+        return;
+    mostraPannelloAnno();
+    txtAnno->setText(AnnoCorrente());
+    txtAnno->setFocus();
+}
+
+void TRegistroForm::FormClose()
+{
+    if (panAvvio)
+        mostraPannelloAnno();
+    TornaAlMenu(this);
+}
 void TRegistroForm::cmdNuovoClick() { PulisciScheda(); }
 void TRegistroForm::cmdDuplicaClick() { m_registro->Duplica(Ingressi().front()); }
 void TRegistroForm::cmdFileClick() { ApriAllegati(this, m_def.allegati); }

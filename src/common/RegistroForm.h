@@ -32,10 +32,12 @@
 //
 // Handlers are public virtual slots named as the forms name them; a register
 // overrides what it does differently (PulisciScheda, ControlliSalvataggio,
-// Ingressi, PercorsoArchivio for a yearly archive).
+// Ingressi). A register of yearly archives hands its year panel to
+// ArchivioAnnuale and opens on it.
 #include "common/Layout.h"
 #include "common/Record.h"
 #include "common/Registro.h"
+#include "common/SchedaForm.h"
 #include "platform/Form.h"
 
 #include <QPushButton>
@@ -46,8 +48,11 @@
 
 class QBoxLayout;
 
-// The standard commands of a register.
-enum class Cmd { Nuovo, Duplica, Allega, Salva, Trova, Anteprima, Stampa, PDF, Esporta, Guida, Esci };
+// The standard commands of a register; the four arrows are there even when not listed.
+enum class Cmd {
+    Nuovo, Duplica, Allega, Salva, Trova, Anteprima, Stampa, PDF, Esporta, Guida, Esci,
+    Primo, Indietro, Avanti, Ultimo
+};
 
 struct ComandoRegistro {
     Cmd quale;
@@ -59,6 +64,7 @@ struct ComandoRegistro {
 struct DefinizioneRegistro {
     TipoRecord record;
     QString titolo;                                 // window caption
+    QString titoloAnno;                             // caption before " anno ", where worded otherwise
     std::vector<ComandoRegistro> comandi;           // besides navigation, which every register has
     QString allegati;                               // caller tag of the attachments dialog
     QString titoloGuida;
@@ -82,14 +88,20 @@ public:
     QPushButton *cmdNuovo = nullptr, *cmdDuplica = nullptr, *cmdFile = nullptr, *cmdSalva = nullptr,
                 *cmdTrova = nullptr, *cmdAnteprima = nullptr, *cmdStampa = nullptr, *cmdPDF = nullptr,
                 *cmdEsporta = nullptr, *cmdGuida = nullptr, *cmdEsci = nullptr;
-    QPushButton *cmdPrimo, *cmdIndietro, *cmdAvanti, *cmdUltimo;
+    QPushButton *cmdPrimo = nullptr, *cmdIndietro = nullptr, *cmdAvanti = nullptr, *cmdUltimo = nullptr;
+    // The year panel of a register of yearly archives.
+    QWidget *panAvvio = nullptr;
+    QLabel *lblApri = nullptr, *lblFile = nullptr;
+    QLineEdit *txtAnno = nullptr;
+    QPushButton *btnApri = nullptr;
+    ClickLabel *imgGuida = nullptr, *imgEsci = nullptr;
 
     // The inputs in the order of the Enter chain: the bound edits and combo
     // edits in the record's order, unless the register orders them otherwise.
     virtual std::vector<QWidget *> Ingressi() const;
     // Shows a stored record with its number (CaricaScheda).
     void CaricaScheda(const void *record, int numero);
-    // The archive file of the shown records.
+    // The archive file of the shown records: the program's, or the open year's.
     virtual QString PercorsoArchivio() const;
 
 public Q_SLOTS:
@@ -110,6 +122,10 @@ public Q_SLOTS:
     virtual void cmdIndietroClick();
     virtual void cmdAvantiClick();
     virtual void cmdUltimoClick();
+    // The year panel: the typed year opens its archive on the card.
+    virtual void btnApriClick();
+    virtual void imgGuidaClick() { cmdGuidaClick(); }
+    virtual void imgEsciClick() { Close(); }
 
 protected:
     QWidget *Contenitore() const { return panContainer; }
@@ -140,6 +156,12 @@ protected:
     // The same for a panel already built.
     QWidget *PannelloCentrato(QWidget *p);
 
+    // The register keeps one archive a year: the panel where the year is chosen,
+    // shown in the container's place until a year is open, and the archive of a year.
+    void ArchivioAnnuale(const PannelloAnno &pannello, QString (*archivio)(const QString &anno));
+    // What a register shows of the year it opens, before the card appears.
+    virtual void AnnoAperto(const QString &anno) {}
+
     // Empties the form for a new record and gives the first input the focus.
     virtual void PulisciScheda();
     // What a save checks after the required fields; false stops it.
@@ -158,6 +180,9 @@ private:
     std::unique_ptr<Registro> m_registro;
     std::vector<std::pair<QWidget *, QString>> m_richiesti;
     QWidget *m_barraStato = nullptr;
+    QString (*m_archivioAnnuale)(const QString &) = nullptr;
+
+    void mostraPannelloAnno();
 
     template <class T> T *Trovato(const QString &nome)
     {

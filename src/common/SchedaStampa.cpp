@@ -31,8 +31,7 @@ TfrxObject *testo(TfrxBand *band, const QString &name, const QRectF &rect, const
 
 void imposta(TfrxReport &rep, const QString &name, const QString &text)
 {
-    if (TfrxObject *o = rep.FindObject(name))
-        o->text = text;
+    rep.FindObject(name)->text = text;
 }
 
 } // namespace

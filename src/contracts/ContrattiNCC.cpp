@@ -3,6 +3,7 @@
 #include "common/Numeri.h"
 #include "common/SchedaForm.h"
 #include "common/Testo.h"
+#include "platform/Collega.h"
 #include "contracts/DaSaldareNCC.h"
 #include "contracts/ExpContrattiNCC.h"
 #include "contracts/ImpPrenotazioni.h"
@@ -109,7 +110,7 @@ TfrmContrattiNCC::TfrmContrattiNCC(QWidget *owner)
     txtKmPrevisti = Figlio<QLineEdit>("txtKmPrevisti");
     btnCalcolaKm = Figlio<QPushButton>("btnCalcolaKm");
     setTabOrder(txtKmRientro, btnCalcolaKm);
-    connect(btnCalcolaKm, &QPushButton::clicked, this, &TfrmContrattiNCC::btnCalcolaKmClick);
+    Collega(btnCalcolaKm, &QPushButton::clicked, this, &TfrmContrattiNCC::btnCalcolaKmClick);
 }
 
 void TfrmContrattiNCC::btnCalcolaKmClick()

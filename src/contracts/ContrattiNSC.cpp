@@ -2,6 +2,7 @@
 #include "common/Messaggi.h"
 #include "common/SchedaForm.h"
 #include "common/Testo.h"
+#include "platform/Collega.h"
 #include "contracts/DaSaldare.h"
 #include "contracts/ExpContratti.h"
 #include "contracts/ImpPrenotazioni.h"
@@ -121,7 +122,7 @@ TfrmContrattiNSC::TfrmContrattiNSC(QWidget *owner)
     txtDifetti = Figlio<QLineEdit>("txtDifetti");
     txtLivello = Figlio<QComboBox>("txtLivello");
     btnPrivacy = Figlio<ClickLabel>("btnPrivacy");
-    connect(btnPrivacy, &ClickLabel::clicked, this, &TfrmContrattiNSC::btnPrivacyClick);
+    Collega(btnPrivacy, &ClickLabel::clicked, this, &TfrmContrattiNSC::btnPrivacyClick);
 }
 
 void TfrmContrattiNSC::btnPrivacyClick()

@@ -9,23 +9,22 @@
 #include "common/Province.h"
 #include "common/SchedaForm.h"
 #include "common/Tasti.h"
+#include "platform/Collega.h"
 #include "common/Testo.h"
 #include "customers/TrovaClienti.h"
 #include "fleet/TrovaFlotta.h"
 #include "rates/TrovaTariffa.h"
-#include "shell/Calendario.h"
-#include "shell/Dialoghi.h"
-#include "shell/ErroriFile.h"
-#include "shell/Guida.h"
+#include "common/ComandiDialoghi.h"
+#include "common/Moduli.h"
+#include "common/ErroriFile.h"
 #include "shell/Logo.h"
-#include "shell/Navigazione.h"
+#include "common/Navigazione.h"
 #include "shell/Numerazione.h"
 
 #include <QDateTime>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QSet>
-#include <QStackedLayout>
 #include <QVBoxLayout>
 
 namespace {
@@ -57,28 +56,24 @@ const QSet<QString> &centrati()
     return s;
 }
 
-// The toolbar, left to right, with the record number between the arrows.
-struct VoceBarra {
-    const char *nome, *didascalia, *stato;
-};
-const VoceBarra kBarra[] = {
-    {"cmdNuovo", "Nuovo", "Predispone la schermata per l'emissione di un nuovo contratto."},
-    {"cmdImporta", "Importa", "Importa i dati dall'archivio annuale delle prenotazioni."},
-    {"cmdSalva", "Salva", "Salva o aggiorna il contratto corrente."},
-    {"cmdTrova", "Trova", "Trova un contratto in archivio."},
-    {"cmdFile", "Allega", "Allega file al contratto corrente."},
-    {"cmdWord", "Word", "Esporta e stampa il contratto corrente."},
-    {"cmdStampa", "Stampa", "Stampa il contratto corrente."},
-    {"cmdDaSaldare", "Da saldare", "Visualizza il riepilogo dei contratti da saldare."},
-    {"cmdPrimo", "|<", "Visualizza il primo contratto in archivio."},
-    {"cmdIndietro", "<", "Visualizza il contratto precedente in archivio."},
-    {"cmdAvanti", ">", "Visualizza il contratto successivo in archivio."},
-    {"cmdUltimo", ">|", "Visualizza l'ultimo contratto in archivio."},
-    {"cmdEsporta", "Esporta", "Esporta i contratti in archivio in un file di Microsoft Excel."},
-    {"cmdNumerazione", "Numerazione", "Imposta il numero iniziale per la numerazione dei contratti."},
-    {"cmdGuida", "Guida", "Visualizza la pagina della guida sensibile al contesto."},
-    {"cmdEsci", "Esci", "Esci da questa schermata di lavoro."},
-};
+// The toolbar, left to right: the standard commands as a contract words them.
+std::vector<ComandoRegistro> comandiStandard()
+{
+    return {
+        {Cmd::Nuovo, nullptr, "Predispone la schermata per l'emissione di un nuovo contratto."},
+        {Cmd::Salva, nullptr, "Salva o aggiorna il contratto corrente."},
+        {Cmd::Trova, nullptr, "Trova un contratto in archivio."},
+        {Cmd::Allega, "Allega", "Allega file al contratto corrente."},
+        {Cmd::Stampa, nullptr, "Stampa il contratto corrente."},
+        {Cmd::Primo, nullptr, "Visualizza il primo contratto in archivio."},
+        {Cmd::Indietro, nullptr, "Visualizza il contratto precedente in archivio."},
+        {Cmd::Avanti, nullptr, "Visualizza il contratto successivo in archivio."},
+        {Cmd::Ultimo, nullptr, "Visualizza l'ultimo contratto in archivio."},
+        {Cmd::Esporta, "Esporta", "Esporta i contratti in archivio in un file di Microsoft Excel."},
+        {Cmd::Guida},
+        {Cmd::Esci},
+    };
+}
 
 // The width a field takes in its row, from its capacity.
 void larghezza(QWidget *cella, int capacita, int &stretch)
@@ -120,75 +115,44 @@ const QString kNonEsiste = QStringLiteral(" non esiste.\n\r\n\rPer poter visuali
 } // namespace
 
 TContratto::TContratto(const TestiContratto &testi, const TipoRecord &tipo, QWidget *owner)
-    : TForm(owner), m_testi(testi), m_tipo(tipo), m_campi(*m_tipo.campi)
+    : TRegistroForm(owner, {.record = tipo,
+                            .titolo = QStringLiteral(" ") + kProdotto + QStringLiteral(" - Contratti di trivanta ")
+                                      + testi.tipo,
+                            .comandi = comandiStandard(),
+                            .allegati = testi.tag,
+                            .titoloGuida = testi.titoloGuida,
+                            .guida = testi.guida,
+                            .pronto = testi.infoIniziale,
+                            .contenitore = {1240, 692}}),
+      m_testi(testi)
 {
-    SetCaption(caption());
-    SetMaximised(true);
-    SetGradient(QColor(0x46, 0x82, 0xB4), Qt::white);
-    resize(1280, 800);
-    auto *stack = new QStackedLayout(this);
-
-    const PannelloAnno anno = CreaPannelloAnno(this, m_testi.titolo);
-    panAvvio = anno.panAvvio;
-    lblApri = anno.lblApri;
-    lblFile = anno.lblFile;
-    txtAnno = anno.txtAnno;
-    btnApri = anno.btnApri;
-    imgGuida = anno.imgGuida;
-    imgEsci = anno.imgEsci;
-    stack->addWidget(panAvvio);
-
-    panContainer = Named<QWidget>(this, QStringLiteral("panContainer"));
-    panInfo = MakeLabel(panContainer, QStringLiteral("panInfo"), m_testi.infoIniziale);
-    lblPosizione = MakeLabel(panContainer, QStringLiteral("lblPosizione"), QString());
-    lblPosizione->setMinimumWidth(56);
-    lblPosizione->setAlignment(Qt::AlignCenter);
-    SetFontOf(lblPosizione, QStringLiteral("Verdana"), 12, true);
+    ArchivioAnnuale(CreaPannelloAnno(this, m_testi.titolo), m_testi.archivio);
     lblInizio = HiddenLabel(panContainer, QStringLiteral("lblInizio"), QStringLiteral("1"));
     creaCampi();
     creaComandi();
     disponi();
-    stack->addWidget(panContainer);
     regoleTasti();
-
-    m_registro = std::make_unique<Registro>(this, m_tipo, [this] { return Trim(lblFile->text()); },
-                                            lblPosizione);
-    m_registro->SetTipoErrore(Registro::Operazione::Primo, TMsgDlgType::mtWarning);
-    m_registro->SetTipoErrore(Registro::Operazione::Salva, TMsgDlgType::mtWarning);
-    collega();
-}
-
-QString TContratto::caption() const
-{
-    return QStringLiteral(" ") + kProdotto + QStringLiteral(" - Contratti di trivanta ") + m_testi.tipo;
+    Archivio().SetTipoErrore(Registro::Operazione::Primo, TMsgDlgType::mtWarning);
+    Archivio().SetTipoErrore(Registro::Operazione::Salva, TMsgDlgType::mtWarning);
 }
 
 void TContratto::creaCampi()
 {
-    // One control per field of the record: hidden labels for the attachments,
-    // the check box for the flag, combo edits where the kind lists items.
-    for (const FieldInfo &f : m_campi) {
-        if (f.control.startsWith(QLatin1String("lbl"))) {
-            HiddenLabel(panContainer, f.control);
+    // The check box of the flag and the combo edits where the kind lists items;
+    // the base makes the plain edits and the hidden labels.
+    auto *chk = Named<QCheckBox>(panContainer, QStringLiteral("chkDaSaldare"), QStringLiteral("Da saldare"));
+    SetFontOf(chk, QStringLiteral("Verdana"), 12, true);
+    for (const char *prov : {"txtProvRes", "txtProvNasc"})
+        ComboProvince(panContainer, QString::fromLatin1(prov));
+    for (const auto &[nome, voci] : m_testi.elenchi)
+        ComboModificabile(panContainer, QString::fromLatin1(nome), *voci);
+    CreaCampi();
+    for (const FieldInfo &f : *Definizione().record.campi) {
+        if (!f.control.startsWith(QLatin1String("txt")))
             continue;
-        }
-        if (f.kind == FieldKind::Flag) {
-            auto *chk = Named<QCheckBox>(panContainer, f.control, QStringLiteral("Da saldare"));
-            SetFontOf(chk, QStringLiteral("Verdana"), 12, true);
-            continue;
-        }
-        QWidget *input = nullptr;
-        if (f.control == QLatin1String("txtProvRes") || f.control == QLatin1String("txtProvNasc"))
-            input = ComboProvince(panContainer, f.control);
-        for (const auto &[nome, voci] : m_testi.elenchi)
-            if (f.control == QLatin1String(nome))
-                input = ComboModificabile(panContainer, f.control, *voci);
-        if (!input) {
-            auto *e = MakeEdit(panContainer, f.control);
-            if (centrati().contains(f.control))
-                e->setAlignment(Qt::AlignCenter);
-            input = e;
-        }
+        QWidget *input = Control(this, f.control);
+        if (auto *e = qobject_cast<QLineEdit *>(input); e && centrati().contains(f.control))
+            e->setAlignment(Qt::AlignCenter);
         SetFontOf(input, QStringLiteral("Verdana"), 12, true);
     }
     for (const char *importo : m_testi.importi) {
@@ -196,7 +160,6 @@ void TContratto::creaCampi()
         e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         e->setText(QStringLiteral("0,00"));
     }
-    ApplyCapacities(this, m_campi);
 
     txtDitta = Figlio<QLineEdit>("txtDitta");
     txtNumContratto = Figlio<QLineEdit>("txtNumContratto");
@@ -242,42 +205,26 @@ void TContratto::creaCampi()
     txtPrivacy = Figlio<QLineEdit>("txtPrivacy");
     txtNote = Figlio<QLineEdit>("txtNote");
     chkDaSaldare = Figlio<QCheckBox>("chkDaSaldare");
-    lblFile01 = Figlio<QLabel>("lblFile01");
-    lblFile02 = Figlio<QLabel>("lblFile02");
-    lblFile03 = Figlio<QLabel>("lblFile03");
-    lblDesc01 = Figlio<QLabel>("lblDesc01");
-    lblDesc02 = Figlio<QLabel>("lblDesc02");
-    lblDesc03 = Figlio<QLabel>("lblDesc03");
 }
 
 void TContratto::creaComandi()
 {
-    for (const VoceBarra &v : kBarra)
-        Comando(panContainer, QString::fromLatin1(v.nome), QString::fromUtf8(v.didascalia), panInfo,
-                QString::fromUtf8(v.stato));
-    cmdNuovo = Figlio<QPushButton>("cmdNuovo");
-    cmdImporta = Figlio<QPushButton>("cmdImporta");
-    cmdSalva = Figlio<QPushButton>("cmdSalva");
-    cmdTrova = Figlio<QPushButton>("cmdTrova");
-    cmdFile = Figlio<QPushButton>("cmdFile");
-    cmdWord = Figlio<QPushButton>("cmdWord");
-    cmdStampa = Figlio<QPushButton>("cmdStampa");
-    cmdDaSaldare = Figlio<QPushButton>("cmdDaSaldare");
-    cmdPrimo = Figlio<QPushButton>("cmdPrimo");
-    cmdIndietro = Figlio<QPushButton>("cmdIndietro");
-    cmdAvanti = Figlio<QPushButton>("cmdAvanti");
-    cmdUltimo = Figlio<QPushButton>("cmdUltimo");
-    cmdEsporta = Figlio<QPushButton>("cmdEsporta");
-    cmdNumerazione = Figlio<QPushButton>("cmdNumerazione");
-    cmdGuida = Figlio<QPushButton>("cmdGuida");
-    cmdEsci = Figlio<QPushButton>("cmdEsci");
-    cmdCalcola = Comando(panContainer, QStringLiteral("cmdCalcola"), QStringLiteral("Calcola"), panInfo,
-                         QStringLiteral("Calcola il numero totale dei giorni di noleggio."));
+    cmdImporta = NuovoComando("cmdImporta", "Importa", "Importa i dati dall'archivio annuale delle prenotazioni.");
+    cmdWord = NuovoComando("cmdWord", "Word", "Esporta e stampa il contratto corrente.");
+    cmdDaSaldare = NuovoComando("cmdDaSaldare", "Da saldare", "Visualizza il riepilogo dei contratti da saldare.");
+    cmdNumerazione = NuovoComando("cmdNumerazione", "Numerazione",
+                                  "Imposta il numero iniziale per la numerazione dei contratti.");
+    cmdCalcola = NuovoComando("cmdCalcola", "Calcola", "Calcola il numero totale dei giorni di noleggio.");
+    const std::pair<QPushButton *, void (TContratto::*)()> comandi[] = {
+        {cmdImporta, &TContratto::cmdImportaClick},   {cmdWord, &TContratto::cmdWordClick},
+        {cmdDaSaldare, &TContratto::cmdDaSaldareClick}, {cmdNumerazione, &TContratto::cmdNumerazioneClick},
+        {cmdCalcola, &TContratto::cmdCalcolaClick},
+    };
+    for (const auto &[comando, gestore] : comandi)
+        Collega(comando, &QPushButton::clicked, this, gestore);
 
     auto immagine = [this](const char *nome, const QPixmap &pm, const char *stato) {
-        auto *p = MakePicture(panContainer, QString::fromLatin1(nome), pm);
-        TestoDiStato(p, panInfo, QString::fromUtf8(stato));
-        return p;
+        return NuovaImmagine(nome, pm, stato);
     };
     impCliente = immagine("impCliente", GlifoPixmap(Glifo::Persona, 28, kBlu),
                           "Importa i dati dall'archivio anagrafico dei Clienti.");
@@ -287,42 +234,29 @@ void TContratto::creaComandi()
     btnLogo = immagine("btnLogo", GlifoPixmap(Glifo::Documento, 28, kBlu), "Carica il logo della Ditta emittente.");
     for (const ComandoContratto &c : m_testi.comandi) {
         if (c.pulsante)
-            Comando(panContainer, QString::fromLatin1(c.nome), QString::fromUtf8(c.didascalia), panInfo,
-                    QString::fromUtf8(c.stato));
+            NuovoComando(c.nome, c.didascalia, c.stato);
         else
             immagine(c.nome, CaptionPixmap(QString::fromUtf8(c.didascalia), kBlu, 32, 26), c.stato);
     }
+    const std::pair<ClickLabel *, void (TContratto::*)()> immagini[] = {
+        {impCliente, &TContratto::impClienteClick}, {impVeicolo, &TContratto::impVeicoloClick},
+        {impTariffa, &TContratto::impTariffaClick}, {btnCodFisc, &TContratto::btnCodFiscClick},
+        {btnLogo, &TContratto::btnLogoClick},
+    };
+    for (const auto &[img, gestore] : immagini)
+        Collega(img, &ClickLabel::clicked, this, gestore);
 }
 
 void TContratto::disponi()
 {
     auto *lay = new QVBoxLayout(panContainer);
     lay->setContentsMargins(8, 8, 8, 8);
-    auto *barra = new QHBoxLayout;
-    std::vector<QWidget *> gruppo;
-    auto chiudiGruppo = [&] {
-        auto *g = new QWidget(panContainer);
-        g->setAutoFillBackground(true);
-        g->setStyleSheet(QStringLiteral("background: white;"));
-        auto *gl = new QHBoxLayout(g);
-        gl->setContentsMargins(4, 4, 4, 4);
-        for (QWidget *w : gruppo)
-            gl->addWidget(w);
-        TestoDiStato(g, panInfo, QString());
-        barra->addWidget(g);
-        gruppo.clear();
-    };
-    for (const VoceBarra &v : kBarra) {
-        gruppo.push_back(Figlio<QWidget>(v.nome));
-        if (QLatin1String(v.nome) == QLatin1String("cmdIndietro"))
-            gruppo.push_back(lblPosizione);
-        if (QLatin1String(v.nome) == QLatin1String("cmdDaSaldare") || QLatin1String(v.nome) == QLatin1String("cmdUltimo"))
-            chiudiGruppo();
-    }
-    chiudiGruppo();
+    std::vector<QWidget *> frecce = Navigazione();
+    lay->addWidget(BarraComandi({{cmdNuovo, cmdImporta, cmdSalva, cmdTrova, cmdFile, cmdWord, cmdStampa, cmdDaSaldare},
+                                 frecce,
+                                 {cmdEsporta, cmdNumerazione, cmdGuida, cmdEsci}}));
     for (QPushButton *b : {cmdPrimo, cmdIndietro, cmdAvanti, cmdUltimo})
         b->setFixedWidth(30);
-    lay->addLayout(barra);
 
     // The card: its rows on a white panel, captions over the fields.
     auto *scheda = Named<QFrame>(panContainer, QStringLiteral("shpContainer"));
@@ -345,7 +279,7 @@ void TContratto::disponi()
             }
             QWidget *cella = casella(scheda, QString::fromUtf8(c.etichetta), w);
             int stretch = 0;
-            for (const FieldInfo &f : m_campi)
+            for (const FieldInfo &f : *Definizione().record.campi)
                 if (f.control == QLatin1String(c.nome))
                     larghezza(cella, f.capacity, stretch);
             r->addWidget(cella, stretch, Qt::AlignBottom);
@@ -358,9 +292,7 @@ void TContratto::disponi()
     righe->addStretch();
     TestoDiStato(scheda, panInfo, QString());
     lay->addWidget(scheda, 1);
-    lay->addWidget(BarraStato(panContainer, panInfo));
-    for (QWidget *sfondo : std::initializer_list<QWidget *>{this, panContainer, lblPosizione})
-        TestoDiStato(sfondo, panInfo, QString());
+    lay->addWidget(BarraStato());
 }
 
 std::vector<QWidget *> TContratto::Ingressi() const
@@ -374,8 +306,8 @@ std::vector<QWidget *> TContratto::Ingressi() const
 void TContratto::regoleTasti()
 {
     // The chain first: Enter moves on before any filter sees it.
+    FineCampi();
     const std::vector<QWidget *> catena = Ingressi();
-    CatenaInvio(catena);
     for (std::size_t i = 1; i < catena.size(); ++i)
         setTabOrder(catena[i - 1], catena[i]);
     setTabOrder(txtTotGiorni, cmdCalcola);
@@ -407,33 +339,6 @@ void TContratto::regoleTasti()
     }
 }
 
-void TContratto::collega()
-{
-    connect(btnApri, &QPushButton::clicked, this, &TContratto::btnApriClick);
-    connect(imgGuida, &ClickLabel::clicked, this, &TContratto::imgGuidaClick);
-    connect(imgEsci, &ClickLabel::clicked, this, &TContratto::imgEsciClick);
-    const std::pair<QPushButton *, void (TContratto::*)()> comandi[] = {
-        {cmdNuovo, &TContratto::cmdNuovoClick},         {cmdImporta, &TContratto::cmdImportaClick},
-        {cmdSalva, &TContratto::cmdSalvaClick},         {cmdTrova, &TContratto::cmdTrovaClick},
-        {cmdFile, &TContratto::cmdFileClick},           {cmdWord, &TContratto::cmdWordClick},
-        {cmdStampa, &TContratto::cmdStampaClick},       {cmdDaSaldare, &TContratto::cmdDaSaldareClick},
-        {cmdPrimo, &TContratto::cmdPrimoClick},         {cmdIndietro, &TContratto::cmdIndietroClick},
-        {cmdAvanti, &TContratto::cmdAvantiClick},       {cmdUltimo, &TContratto::cmdUltimoClick},
-        {cmdEsporta, &TContratto::cmdEsportaClick},     {cmdNumerazione, &TContratto::cmdNumerazioneClick},
-        {cmdGuida, &TContratto::cmdGuidaClick},         {cmdEsci, &TContratto::cmdEsciClick},
-        {cmdCalcola, &TContratto::cmdCalcolaClick},
-    };
-    for (const auto &[comando, gestore] : comandi)
-        connect(comando, &QPushButton::clicked, this, gestore);
-    const std::pair<ClickLabel *, void (TContratto::*)()> immagini[] = {
-        {impCliente, &TContratto::impClienteClick}, {impVeicolo, &TContratto::impVeicoloClick},
-        {impTariffa, &TContratto::impTariffaClick}, {btnCodFisc, &TContratto::btnCodFiscClick},
-        {btnLogo, &TContratto::btnLogoClick},
-    };
-    for (const auto &[immagine, gestore] : immagini)
-        connect(immagine, &ClickLabel::clicked, this, gestore);
-}
-
 QString TContratto::NomeCampo(const char *nome) const
 {
     for (const auto &riga : m_testi.righe)
@@ -460,22 +365,7 @@ std::vector<std::pair<QString, QWidget *>> TContratto::intestazione() const
 void TContratto::FormShow()
 {
     LeggiSezione(FileTrivanta(), m_testi.sezione, intestazione());
-    SetCaption(caption());
-    static_cast<QStackedLayout *>(layout())->setCurrentWidget(panAvvio);
-    txtAnno->setText(AnnoCorrente());
-    txtAnno->setFocus();
-    PulisciScheda();
-}
-
-void TContratto::btnApriClick()
-{
-    if (!AnnoAccettato(txtAnno))
-        return;
-    const QString anno = Trim(txtAnno->text());
-    lblFile->setText(m_testi.archivio(anno));
-    SetCaption(caption() + QStringLiteral(" anno ") + anno);
-    static_cast<QStackedLayout *>(layout())->setCurrentWidget(panContainer);
-    PulisciScheda();
+    TRegistroForm::FormShow();
 }
 
 void TContratto::FormClose()
@@ -486,15 +376,12 @@ void TContratto::FormClose()
     } catch (const EInOutError &) {
         MessageDlg(ErroreScrittura(FileTrivanta()), TMsgDlgType::mtError, mbOK);
     }
-    TornaAlMenu(this);
+    TRegistroForm::FormClose();
 }
-
-void TContratto::imgEsciClick() { Close(); }
-void TContratto::cmdEsciClick() { Close(); }
 
 void TContratto::PulisciScheda()
 {
-    for (const FieldInfo &f : m_campi) {
+    for (const FieldInfo &f : *Definizione().record.campi) {
         if (f.control.isEmpty() || diIntestazione(f.control))
             continue;
         SetControlText(Control(this, f.control), f.kind == FieldKind::Flag ? FlagSiNo(false) : QString());
@@ -512,8 +399,8 @@ void TContratto::PulisciScheda()
 void TContratto::cmdNuovoClick()
 {
     try {
-        txtNumContratto->setText(NumeroNuovoDocumento(lblInizio, m_testi.tag, Trim(lblFile->text()), m_tipo.dimensione,
-                                                       [this] { PulisciScheda(); }));
+        txtNumContratto->setText(NumeroNuovoDocumento(lblInizio, m_testi.tag, PercorsoArchivio(),
+                                                       Definizione().record.dimensione, [this] { PulisciScheda(); }));
     } catch (const EInOutError &) {
         Avviso(ErroreArchivio(), TMsgDlgType::mtError);
         return;
@@ -524,28 +411,23 @@ void TContratto::cmdNuovoClick()
     txtCliente->setFocus();
 }
 
-void TContratto::cmdSalvaClick()
+bool TContratto::ControlliSalvataggio()
 {
     if (!CampiRichiesti({{txtDitta, QStringLiteral("la denominazione della propria Ditta di trivanta")},
                          {txtNumContratto, QStringLiteral("il numero del contratto")},
                          {txtData, QStringLiteral("la data di stipula del contratto")}}))
-        return;
+        return false;
     if (!DataSchedaValida(txtData))
-        return;
+        return false;
     if (!CampiRichiesti({{txtLuogo, QStringLiteral("il luogo di stipula del contratto")},
                          {txtCliente, QStringLiteral("il nome del Cliente")}}))
-        return;
+        return false;
     // No amount is stored cut.
     for (const char *importo : m_testi.importi)
         if (!ImportiCheStanno({{Figlio<QLineEdit>(importo), NomeCampo(importo)}}, 4))
-            return;
-    m_registro->Salva();
+            return false;
+    return true;
 }
-
-void TContratto::cmdPrimoClick() { m_registro->Primo(); }
-void TContratto::cmdIndietroClick() { m_registro->Indietro(); }
-void TContratto::cmdAvantiClick() { m_registro->Avanti(); }
-void TContratto::cmdUltimoClick() { m_registro->Ultimo(); }
 
 void TContratto::cmdCalcolaClick()
 {
@@ -596,15 +478,12 @@ void TContratto::cmdStampaClick() { m_testi.stampa(this); }
 void TContratto::cmdWordClick() { m_testi.word(this); }
 void TContratto::cmdEsportaClick() { m_testi.esporta(this); }
 void TContratto::cmdDaSaldareClick() { m_testi.daSaldare(this); }
-void TContratto::cmdFileClick() { ApriAllegati(this, m_testi.tag); }
 
 void TContratto::cmdNumerazioneClick()
 {
     ApriNumerazione(this, m_testi.tag, QStringLiteral(" Impostazione inizio numerazione contratti"));
 }
 
-void TContratto::cmdGuidaClick() { MostraGuida(this, m_testi.titoloGuida, ParagrafiGuida(m_testi.guida)); }
-void TContratto::imgGuidaClick() { cmdGuidaClick(); }
 
 void TContratto::impClienteClick() { ApriModale<TfrmTrovaClienti>(this, m_testi.tag); }
 void TContratto::impVeicoloClick() { ApriModale<TfrmTrovaFlotta>(this, m_testi.tag); }

@@ -1,11 +1,10 @@
 #pragma once
-// The contract form that the contracts with and without driver share: the
-// opening panel with the year, the card made from the record's field list and
-// a table of texts, the toolbar, and the commands over the year's archive.
+// The contract register that the contracts with and without driver share: the
+// opening panel with the year, the card laid out from a table of texts over the
+// record's field list, the toolbar, and the commands over the year's archive.
 #include "common/Layout.h"
 #include "common/Record.h"
-#include "common/Registro.h"
-#include "platform/Form.h"
+#include "common/RegistroForm.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -53,20 +52,12 @@ struct TestiContratto {
     Apertura trova, importa, stampa, word, esporta, daSaldare;
 };
 
-class TContratto : public TForm {
+class TContratto : public TRegistroForm {
     Q_OBJECT
 public:
     TContratto(const TestiContratto &testi, const TipoRecord &tipo, QWidget *owner);
 
-    // Opening panel.
-    QWidget *panAvvio;
-    QLabel *lblApri, *lblFile;
-    QLineEdit *txtAnno;
-    QPushButton *btnApri;
-    ClickLabel *imgGuida, *imgEsci;
-
     // The card.
-    QWidget *panContainer;
     QLineEdit *txtDitta, *txtNumContratto, *txtData, *txtLuogo, *txtCliente, *txtSesso, *txtIndirizzoRes,
         *txtComuneRes, *txtCapRes, *txtCodFisc, *txtRecapito, *txtDataNasc, *txtComuneNasc, *txtConducente,
         *txtMarca, *txtColore, *txtTarga, *txtPosti, *txtImpianti, *txtConteggio, *txtEccedenza, *txtImporto,
@@ -75,39 +66,25 @@ public:
         *txtPrivacy, *txtNote;
     QComboBox *txtProvRes, *txtProvNasc, *txtVeicolo, *txtAlimentazione, *txtTariffa;
     QCheckBox *chkDaSaldare;
-    QLabel *lblFile01, *lblFile02, *lblFile03, *lblDesc01, *lblDesc02, *lblDesc03;
-    QLabel *lblPosizione, *lblInizio, *panInfo;
-    QPushButton *cmdNuovo, *cmdImporta, *cmdSalva, *cmdTrova, *cmdFile, *cmdWord, *cmdStampa, *cmdDaSaldare,
-        *cmdPrimo, *cmdIndietro, *cmdAvanti, *cmdUltimo, *cmdEsporta, *cmdNumerazione, *cmdGuida, *cmdEsci,
-        *cmdCalcola;
+    QLabel *lblInizio;
+    QPushButton *cmdImporta, *cmdWord, *cmdDaSaldare, *cmdNumerazione, *cmdCalcola;
     ClickLabel *impCliente, *impVeicolo, *impTariffa, *btnCodFisc, *btnLogo;
 
     // The inputs in the order of the Enter chain.
-    std::vector<QWidget *> Ingressi() const;
+    std::vector<QWidget *> Ingressi() const override;
 
 public Q_SLOTS:
     void FormShow() override;
     void FormClose() override;
-    void btnApriClick();
-    void imgGuidaClick();
-    void imgEsciClick();
-    void cmdEsciClick();
-    void cmdNuovoClick();
-    void cmdSalvaClick();
-    void cmdPrimoClick();
-    void cmdIndietroClick();
-    void cmdAvantiClick();
-    void cmdUltimoClick();
+    void cmdNuovoClick() override;
+    void cmdTrovaClick() override;
+    void cmdStampaClick() override;
+    void cmdEsportaClick() override;
     void cmdCalcolaClick();
-    void cmdTrovaClick();
     void cmdImportaClick();
-    void cmdStampaClick();
     void cmdWordClick();
-    void cmdEsportaClick();
     void cmdDaSaldareClick();
-    void cmdFileClick();
     void cmdNumerazioneClick();
-    void cmdGuidaClick();
     void impClienteClick();
     void impVeicoloClick();
     void impTariffaClick();
@@ -122,19 +99,15 @@ protected:
     }
     // The caption of a field without its colon, as a message names it.
     QString NomeCampo(const char *nome) const;
+    void PulisciScheda() override;
+    bool ControlliSalvataggio() override;
 
 private:
     const TestiContratto &m_testi;
-    TipoRecord m_tipo;
-    const FieldList &m_campi;
-    std::unique_ptr<Registro> m_registro;
 
     void creaCampi();
     void creaComandi();
     void disponi();
     void regoleTasti();
-    void collega();
-    void PulisciScheda();
-    QString caption() const;
     std::vector<std::pair<QString, QWidget *>> intestazione() const;
 };

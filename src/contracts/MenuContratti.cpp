@@ -1,9 +1,10 @@
 #include "contracts/MenuContratti.h"
+#include "common/Moduli.h"
 #include "common/Layout.h"
 #include "common/Messaggi.h"
 #include "contracts/ContrattiNCC.h"
 #include "contracts/ContrattiNSC.h"
-#include "shell/Guida.h"
+#include "platform/Collega.h"
 
 #include <QVBoxLayout>
 
@@ -28,8 +29,8 @@ TfrmMenuContratti::TfrmMenuContratti(QWidget *owner)
     lay->addWidget(btnContrattoNCC, 0, Qt::AlignCenter);
     lay->addWidget(btnContrattoNSC, 0, Qt::AlignCenter);
     lay->addStretch();
-    connect(btnContrattoNSC, &QPushButton::clicked, this, &TfrmMenuContratti::btnContrattoNSCClick);
-    connect(btnContrattoNCC, &QPushButton::clicked, this, &TfrmMenuContratti::btnContrattoNCCClick);
+    Collega(btnContrattoNSC, &QPushButton::clicked, this, &TfrmMenuContratti::btnContrattoNSCClick);
+    Collega(btnContrattoNCC, &QPushButton::clicked, this, &TfrmMenuContratti::btnContrattoNCCClick);
     AggiungiUscita(Tag::ncc, [] { return frmContrattiNCC; });
     AggiungiUscita(Tag::nsc, [] { return frmContrattiNSC; });
 }

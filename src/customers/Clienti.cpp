@@ -11,7 +11,8 @@
 #include "customers/Ricontatta.h"
 #include "customers/SchedaCliente.h"
 #include "customers/TrovaClienti.h"
-#include "shell/Dialoghi.h"
+#include "common/Moduli.h"
+#include "platform/Collega.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -219,7 +220,7 @@ TfrmClienti::TfrmClienti(QWidget *owner)
     for (QLineEdit *e : {txtCapRes, txtPec, txtCodFisc, txtIban, txtCodiceDest, txtProvRes->lineEdit(),
                          txtProvNasc->lineEdit()})
         MaiuscoleTrim(e);
-    connect(txtEmail, &QLineEdit::textEdited, this, [this](const QString &t) {
+    Collega(txtEmail, &QLineEdit::textEdited, this, [this](const QString &t) {
         if (Trim(t) != t)
             txtEmail->setText(Trim(t));
     });
@@ -227,14 +228,14 @@ TfrmClienti::TfrmClienti(QWidget *owner)
     for (QComboBox *prov : {txtProvRes, txtProvNasc})
         OnFocus(prov, nullptr, [prov] { prov->setEditText(Trim(UpperAZ(prov->currentText()))); });
 
-    connect(cmdRicontatta, &QPushButton::clicked, this, &TfrmClienti::cmdRicontattaClick);
+    Collega(cmdRicontatta, &QPushButton::clicked, this, &TfrmClienti::cmdRicontattaClick);
     const std::pair<ClickLabel *, void (TfrmClienti::*)()> immagini[] = {
         {btnCodFisc, &TfrmClienti::btnCodFiscClick}, {btnPartitaIva, &TfrmClienti::btnPartitaIvaClick},
         {btnCarta, &TfrmClienti::btnCartaClick},     {btnIban, &TfrmClienti::btnIbanClick},
         {btnEmail, &TfrmClienti::btnEmailClick},
     };
     for (const auto &[immagine, gestore] : immagini)
-        connect(immagine, &ClickLabel::clicked, this, gestore);
+        Collega(immagine, &ClickLabel::clicked, this, gestore);
 }
 
 void TfrmClienti::cmdTrovaClick() { ApriModale<TfrmTrovaClienti>(this, Tag::clienti); }

@@ -1,6 +1,6 @@
 #include "customers/ExpClienti.h"
 #include "customers/Clienti.h"
-#include "shell/Guida.h"
+#include "common/Moduli.h"
 
 TfrmExpClienti *frmExpClienti = nullptr;
 

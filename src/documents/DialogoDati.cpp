@@ -6,7 +6,7 @@
 #include "common/Tasti.h"
 #include "common/Testo.h"
 #include "platform/Collega.h"
-#include "shell/ComandiDialoghi.h"
+#include "common/ComandiDialoghi.h"
 
 #include <QComboBox>
 #include <QFormLayout>

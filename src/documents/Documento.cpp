@@ -13,8 +13,7 @@
 #include "documents/ImportaMagazzinoDoc.h"
 #include "common/Numeri.h"
 #include "platform/Collega.h"
-#include "shell/Dialoghi.h"
-#include "shell/ErroriFile.h"
+#include "common/ErroriFile.h"
 #include "shell/Logo.h"
 #include "shell/Numerazione.h"
 

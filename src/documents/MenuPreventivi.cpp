@@ -1,4 +1,5 @@
 #include "documents/MenuPreventivi.h"
+#include "common/Moduli.h"
 #include "common/AppDir.h"
 #include "common/Date.h"
 #include "common/Layout.h"
@@ -9,7 +10,7 @@
 #include "platform/Collega.h"
 #include "documents/DDT.h"
 #include "documents/Preventivi.h"
-#include "shell/Guida.h"
+#include "platform/Collega.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

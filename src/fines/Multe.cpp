@@ -2,8 +2,8 @@
 #include "common/Layout.h"
 #include "common/Messaggi.h"
 #include "shell/AllegaCartella.h"
-#include "shell/ComandiDialoghi.h"
-#include "shell/Dialoghi.h"
+#include "common/ComandiDialoghi.h"
+#include "common/Moduli.h"
 
 TfrmMulte *frmMulte = nullptr;
 

@@ -1,6 +1,6 @@
 #include "fleet/ExpFlotta.h"
 #include "fleet/Flotta.h"
-#include "shell/Guida.h"
+#include "common/Moduli.h"
 
 TfrmExpFlotta *frmExpFlotta = nullptr;
 

@@ -9,7 +9,8 @@
 #include "fleet/ExpFlotta.h"
 #include "fleet/SchedaAutomezzo.h"
 #include "fleet/TrovaFlotta.h"
-#include "shell/Dialoghi.h"
+#include "common/Moduli.h"
+#include "platform/Collega.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -168,9 +169,9 @@ TfrmFlotta::TfrmFlotta(QWidget *owner)
     for (QComboBox *c : {txtVeicolo, txtAlimentazione, txtStato})
         OnFocus(c, [c] { DeselezionaCombo(c); }, nullptr);
 
-    connect(cmdDisponibili, &QPushButton::clicked, this, &TfrmFlotta::cmdDisponibiliClick);
-    connect(impAutomezzo, &ClickLabel::clicked, this, &TfrmFlotta::impAutomezzoClick);
-    connect(btnCodFisc, &ClickLabel::clicked, this, &TfrmFlotta::btnCodFiscClick);
+    Collega(cmdDisponibili, &QPushButton::clicked, this, &TfrmFlotta::cmdDisponibiliClick);
+    Collega(impAutomezzo, &ClickLabel::clicked, this, &TfrmFlotta::impAutomezzoClick);
+    Collega(btnCodFisc, &ClickLabel::clicked, this, &TfrmFlotta::btnCodFiscClick);
 }
 
 void TfrmFlotta::cmdTrovaClick() { ApriModale<TfrmTrovaFlotta>(this, Tag::flotta); }

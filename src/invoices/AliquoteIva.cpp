@@ -6,7 +6,7 @@
 #include "common/Numeri.h"
 #include "common/Tasti.h"
 #include "common/Testo.h"
-#include "shell/ErroriFile.h"
+#include "common/ErroriFile.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/Navigazione.h"
+#include "common/Navigazione.h"
 
 class TfrmImpRegimeFiscale : public TDialogo {
 public:

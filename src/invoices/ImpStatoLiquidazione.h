@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/Navigazione.h"
+#include "common/Navigazione.h"
 
 class TfrmImpStatoLiquidazione : public TDialogo {
 public:

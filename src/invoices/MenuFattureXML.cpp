@@ -1,4 +1,5 @@
 #include "invoices/MenuFattureXML.h"
+#include "common/Moduli.h"
 #include "common/Artwork.h"
 #include "common/Layout.h"
 #include "common/Messaggi.h"
@@ -6,7 +7,6 @@
 #include "invoices/FattureXML.h"
 #include "reports/MenuRiepCosti.h"
 #include "reports/Statistiche.h"
-#include "shell/Guida.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

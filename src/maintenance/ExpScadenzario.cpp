@@ -1,7 +1,7 @@
 #include "maintenance/ExpScadenzario.h"
+#include "common/Moduli.h"
 #include "common/Testo.h"
 #include "maintenance/Scadenzario.h"
-#include "shell/Guida.h"
 
 TfrmExpScadenzario *frmExpScadenzario = nullptr;
 

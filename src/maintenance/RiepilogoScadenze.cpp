@@ -1,9 +1,9 @@
 #include "maintenance/RiepilogoScadenze.h"
+#include "common/Moduli.h"
 #include "common/Artwork.h"
 #include "common/Testo.h"
 #include "maintenance/ExpScadenzario.h"
 #include "maintenance/ScadenzaImminente.h"
-#include "shell/Guida.h"
 
 namespace {
 

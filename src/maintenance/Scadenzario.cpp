@@ -9,6 +9,7 @@
 #include "common/SchedaStampa.h"
 #include "common/Tasti.h"
 #include "common/Testo.h"
+#include "platform/Collega.h"
 #include "fleet/TrovaFlotta.h"
 #include "maintenance/Confermati.h"
 #include "maintenance/DaConfermare.h"
@@ -19,9 +20,8 @@
 #include "maintenance/NonConfermati.h"
 #include "maintenance/ScadenzaImminente.h"
 #include "maintenance/TrovaScadenzario.h"
-#include "shell/Dialoghi.h"
-#include "shell/Guida.h"
-#include "shell/Navigazione.h"
+#include "common/Moduli.h"
+#include "common/Navigazione.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -63,20 +63,70 @@ QLabel *testo(QWidget *parent, const QString &t, bool grassetto = false)
     return l;
 }
 
+// No day and month, the time "00:00": the date fields of a new card.
+void azzeraDataOra(const std::vector<QComboBox *> &giornoMeseOreMinuti)
+{
+    for (QComboBox *c : giornoMeseOreMinuti)
+        c->setCurrentIndex(-1);
+    giornoMeseOreMinuti[0]->setEditText(QString());
+    giornoMeseOreMinuti[1]->setEditText(QString());
+    giornoMeseOreMinuti[2]->setEditText(QStringLiteral("00"));
+    giornoMeseOreMinuti[3]->setEditText(QStringLiteral("00"));
+}
+
+QStringList guida()
+{
+    return {
+        QStringLiteral("Lo Scadenzario Manutenzioni tiene sotto controllo, giorno per giorno, mese per mese "
+                       "o per l'intero anno, le scadenze e gli appuntamenti dei veicoli da revisionare o "
+                       "riparare, e avvisa quando la data si avvicina: manutenzioni ordinarie o "
+                       "straordinarie, pagamenti del bollo o qualsiasi appuntamento con i clienti."),
+        QStringLiteral("Per compilare una nuova scheda fare clic sull'icona Nuovo; per salvarla occorrono "
+                       "almeno la data e l'ora della scadenza, i giorni di preavviso, il tipo di "
+                       "manutenzione e i dati del veicolo."),
+        QStringLiteral("Le scadenze che si ripetono durante l'anno si inseriscono salvando la prima scheda "
+                       "e usando poi Duplica, che riporta tutti i dati tranne la data e l'ora: restano da "
+                       "indicare soltanto il giorno, il mese e l'ora."),
+        QStringLiteral("I dati del proprietario (nome, codice fiscale, recapito preferenziale) e del veicolo "
+                       "(tipo, marca, modello, colore, alimentazione, targa) si importano dall'archivio "
+                       "della flotta con il pulsante Importa dati."),
+        QStringLiteral("Ogni scadenza ha i propri giorni di preavviso: le scadenze imminenti sono annunciate "
+                       "da un messaggio e da un suono che parte da solo all'apertura della finestra; il "
+                       "pulsante OK ne mostra l'elenco, e il calendario elenca le scadenze del giorno o "
+                       "del mese scelto."),
+        QStringLiteral("La casella Appuntamento da confermare segnala un appuntamento, con il cliente che "
+                       "noleggia il veicolo o con il meccanico, in attesa di conferma; il pulsante Da "
+                       "confermare li elenca con il nome e il telefono di ogni cliente da chiamare."),
+        QStringLiteral("Quando un veicolo è stato revisionato, spuntare Manutenzione effettuata e salvare la "
+                       "scheda. Il pulsante Da effettuare elenca tutte le manutenzioni non ancora "
+                       "eseguite, scadute o no: per ritrovare un veicolo basta scriverne la targa nel "
+                       "campo di ricerca, premere Trova e fare doppio clic sulla riga, che riporta la "
+                       "scheda nella finestra principale, dove si spunta la casella e si salva."),
+        QStringLiteral("Per ogni giorno si possono registrare quante scadenze si desidera: sono elencate in "
+                       "ordine di data e ora, qualunque sia l'ordine di inserimento. Il pulsante Effettuate "
+                       "mostra lo storico delle manutenzioni eseguite e serve a stampare l'elenco dei "
+                       "lavori fatti sui veicoli."),
+        QStringLiteral("La ricerca avanzata combina più criteri, per esempio le scadenze di un mese per un "
+                       "veicolo o per un cliente."),
+        QStringLiteral("Il pulsante Esporta archivio esporta tutte le scadenze dell'archivio in un foglio di "
+                       "calcolo in formato XLS, che si apre con i comuni programmi per ufficio."),
+    };
+}
+
 } // namespace
 
-TfrmScadenzario::TfrmScadenzario(QWidget *owner) : TForm(owner)
+TfrmScadenzario::TfrmScadenzario(QWidget *owner)
+    : TRegistroForm(owner, {.record = TipoRecord::Di<TRecScadenza>(),
+                            .titolo = kCaption,
+                            .comandi = {{Cmd::Nuovo}, {Cmd::Duplica}, {Cmd::Salva}, {Cmd::Trova}, {Cmd::Stampa},
+                                        {Cmd::Esporta, "Esporta"}, {Cmd::Guida}, {Cmd::Esci}},
+                            .titoloGuida = QStringLiteral("Applicazione Scadenzario Manutenzioni."),
+                            .guida = guida(),
+                            .inserita = QStringLiteral("La scheda corrente è stata salvata in archivio.")})
 {
-    SetCaption(kCaption);
-    SetMaximised(true);
-    SetGradient(QColor(0x46, 0x82, 0xB4), Qt::white);
-    resize(1100, 760);
-    auto *pannelli = new QGridLayout(this);
-
     // ---- opening panel: year, imminent deadlines, calendar ----
-    panAvvio = Named<QWidget>(this, QStringLiteral("panAvvio"));
-    panAvvio->setFixedSize(995, 692);
-    pannelli->addWidget(panAvvio, 0, 0, Qt::AlignCenter);
+    PannelloAnno avvio;
+    panAvvio = avvio.panAvvio = Named<QWidget>(this, QStringLiteral("panAvvio"));
     auto *al = new QVBoxLayout(panAvvio);
     auto *titolo = MakePicture(panAvvio, QStringLiteral("imgTitolo"),
                                TitlePixmap(QStringLiteral("SCADENZARIO MANUTENZIONI"), 700, 60));
@@ -91,11 +141,11 @@ TfrmScadenzario::TfrmScadenzario(QWidget *owner) : TForm(owner)
     yl->addWidget(testo(anno, QStringLiteral("Accedi all'archivio annuale per inserire o modificare le scadenze."), true),
                   0, 0, 1, 2);
     yl->addWidget(testo(anno, QStringLiteral("Indicare l'anno solare e premere Apri.")), 1, 0, 1, 2);
-    txtAnno = MakeEdit(anno, QStringLiteral("txtAnno"));
+    txtAnno = avvio.txtAnno = MakeEdit(anno, QStringLiteral("txtAnno"));
     txtAnno->setMaxLength(4);
     txtAnno->setFixedWidth(130);
     SetFontOf(txtAnno, QStringLiteral("Verdana"), 28, true);
-    btnApri = MakeButton(anno, QStringLiteral("btnApri"), QStringLiteral("Apri"));
+    btnApri = avvio.btnApri = MakeButton(anno, QStringLiteral("btnApri"), QStringLiteral("Apri"));
     yl->addWidget(txtAnno, 2, 0);
     yl->addWidget(btnApri, 2, 1, Qt::AlignLeft);
     sinistra->addWidget(anno);
@@ -145,26 +195,19 @@ TfrmScadenzario::TfrmScadenzario(QWidget *owner) : TForm(owner)
     al->addLayout(corpo, 1);
 
     auto *basso = new QHBoxLayout;
-    imgGuida = MakePicture(panAvvio, QStringLiteral("imgGuida"), PictureButton(QStringLiteral("Guida"), 141, 67));
-    imgEsci = MakePicture(panAvvio, QStringLiteral("imgEsci"), PictureButton(QStringLiteral("Esci")));
+    imgGuida = avvio.imgGuida = MakePicture(panAvvio, QStringLiteral("imgGuida"), PictureButton(QStringLiteral("Guida"), 141, 67));
+    imgEsci = avvio.imgEsci = MakePicture(panAvvio, QStringLiteral("imgEsci"), PictureButton(QStringLiteral("Esci")));
     basso->addWidget(imgGuida);
     basso->addStretch();
     basso->addWidget(imgEsci);
     al->addLayout(basso);
-    lblFile = HiddenLabel(panAvvio, QStringLiteral("lblFile"), QStringLiteral("FilePath"));
+    lblFile = avvio.lblFile = HiddenLabel(panAvvio, QStringLiteral("lblFile"), QStringLiteral("FilePath"));
+    avvio.lblApri = nullptr;
+    ArchivioAnnuale(avvio, &ArchivioScadenzario);
     MediaPlayer = new TMediaPlayer(this);
     MediaPlayer->setObjectName(QStringLiteral("MediaPlayer"));
 
     // ---- card panel ----
-    panContainer = Named<QWidget>(this, QStringLiteral("panContainer"));
-    panContainer->setFixedSize(995, 692);
-    pannelli->addWidget(panContainer, 0, 0, Qt::AlignCenter);
-    panContainer->hide();
-    panInfo = MakeLabel(panContainer, QStringLiteral("panInfo"), QStringLiteral("Pronto per archiviare una nuova scheda..."));
-    lblPosizione = MakeLabel(panContainer, QStringLiteral("lblPosizione"), QString());
-    lblPosizione->setMinimumWidth(50);
-    lblPosizione->setAlignment(Qt::AlignCenter);
-    SetFontOf(lblPosizione, QStringLiteral("Verdana"), 12, true);
 
     txtGiorno = ComboDaLista(panContainer, QStringLiteral("txtGiorno"), NumeriDueCifre(1, 31), 2);
     txtMese = ComboDaLista(panContainer, QStringLiteral("txtMese"), NomiMesi(), 10);
@@ -172,30 +215,6 @@ TfrmScadenzario::TfrmScadenzario(QWidget *owner) : TForm(owner)
     txtMinutiApp = ComboDaLista(panContainer, QStringLiteral("txtMinutiApp"), NumeriDueCifre(0, 59), 2);
     txtOreApp->setEditText(QStringLiteral("00"));
     txtMinutiApp->setEditText(QStringLiteral("00"));
-    auto edit = [&](const char *name) {
-        auto *e = MakeEdit(panContainer, QString::fromLatin1(name));
-        SetFontOf(e, QStringLiteral("Verdana"), 12, true);
-        return e;
-    };
-    txtAvviso = edit("txtAvviso");
-    txtAvviso->setAlignment(Qt::AlignCenter);
-    txtAvviso->setFixedWidth(60);
-    txtConducente = edit("txtConducente");
-    txtCodFisc = edit("txtCodFisc");
-    txtRecapito = edit("txtRecapito");
-    txtVeicolo = edit("txtVeicolo");
-    txtMarca = edit("txtMarca");
-    txtModello = edit("txtModello");
-    txtColore = edit("txtColore");
-    txtAlimentazione = edit("txtAlimentazione");
-    txtTarga = edit("txtTarga");
-    txtManutenzione = edit("txtManutenzione");
-    txtDettagli = edit("txtDettagli");
-    txtOfficina = edit("txtOfficina");
-    txtCosto = edit("txtCosto");
-    txtCosto->setText(QStringLiteral("0,00"));
-    txtContatto = edit("txtContatto");
-    txtNote = edit("txtNote");
     for (QComboBox *c : CampiData()) {
         SetFontOf(c, QStringLiteral("Verdana"), 12, true);
         c->setMinimumWidth(c == txtMese ? 160 : 70);
@@ -210,38 +229,25 @@ TfrmScadenzario::TfrmScadenzario(QWidget *owner) : TForm(owner)
                  QStringLiteral("Spunta questa casella per annotare che la manutenzione è stata effettuata."));
     lblAnno = MakeLabel(panContainer, QStringLiteral("lblAnno"), QStringLiteral("ANNO"));
     SetFontOf(lblAnno, QStringLiteral("Verdana"), 18, true);
-    lblData = HiddenLabel(panContainer, QStringLiteral("lblData"));
-    lblOra = HiddenLabel(panContainer, QStringLiteral("lblOra"));
+    CreaCampi();
+    LEGA_CAMPI(txtAvviso, txtConducente, txtCodFisc, txtRecapito, txtVeicolo, txtMarca, txtModello, txtColore,
+               txtAlimentazione, txtTarga, txtManutenzione, txtDettagli, txtOfficina, txtCosto, txtContatto, txtNote,
+               lblData, lblOra);
+    for (QWidget *w : Ingressi())
+        SetFontOf(w, QStringLiteral("Verdana"), 12, true);
+    txtAvviso->setAlignment(Qt::AlignCenter);
+    txtAvviso->setFixedWidth(60);
+    txtCosto->setText(QStringLiteral("0,00"));
 
     const QColor blu(0x1F, 0x5F, 0xBF);
-    btnCodFisc = MakePicture(panContainer, QStringLiteral("btnCodFisc"), CaptionPixmap(QStringLiteral("CF"), blu, 32, 26));
-    TestoDiStato(btnCodFisc, panInfo, QStringLiteral("Controlla il codice fiscale."));
-    cmdImporta = MakePicture(panContainer, QStringLiteral("cmdImporta"), GlifoPixmap(Glifo::Auto, 28, blu));
-    TestoDiStato(cmdImporta, panInfo, QStringLiteral("Importa i dati dal parco automezzi."));
-
-    auto cmd = [&](const char *name, const char *caption, const char *status) {
-        auto *b = Comando(panContainer, QString::fromLatin1(name), QString::fromUtf8(caption), panInfo,
-                          QString::fromUtf8(status));
-        b->setCursor(Qt::PointingHandCursor);
-        return b;
-    };
-    cmdNuovo = cmd("cmdNuovo", "Nuovo", "Prepara la schermata per la registrazione di una nuova scheda.");
-    cmdDuplica = cmd("cmdDuplica", "Duplica",
-                     "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti.");
-    cmdSalva = cmd("cmdSalva", "Salva", "Salva la scheda corrente in archivio.");
-    cmdTrova = cmd("cmdTrova", "Trova", "Trova una scheda in archivio.");
-    cmdStampa = cmd("cmdStampa", "Stampa", "Stampa la scheda corrente.");
-    cmdEsporta = cmd("cmdEsporta", "Esporta", "Esporta le schede in archivio in un file di Microsoft Excel.");
-    cmdDaConfermare = cmd("cmdDaConfermare", "Da confermare", "Visualizza l'elenco degli appuntamenti in attesa di conferma.");
-    cmdDaEffettuare = cmd("cmdDaEffettuare", "Da effettuare",
-                          "Visualizza il riepilogo delle manutenzioni da effettuare, sia scadute che non.");
-    cmdEffettuate = cmd("cmdEffettuate", "Effettuate", "Visualizza il riepilogo storico delle manutenzioni effettuate.");
-    cmdGuida = cmd("cmdGuida", "Guida", "Visualizza la pagina della guida sensibile al contesto.");
-    cmdEsci = cmd("cmdEsci", "Esci", "Esci da questa schermata di lavoro.");
-    cmdPrimo = cmd("cmdPrimo", "|<", "Visualizza la prima scheda in archivio.");
-    cmdIndietro = cmd("cmdIndietro", "<", "Visualizza la scheda precedente in archivio.");
-    cmdAvanti = cmd("cmdAvanti", ">", "Visualizza la scheda successiva in archivio.");
-    cmdUltimo = cmd("cmdUltimo", ">|", "Visualizza l'ultima scheda in archivio.");
+    btnCodFisc = NuovaImmagine("btnCodFisc", CaptionPixmap(QStringLiteral("CF"), blu, 32, 26), "Controlla il codice fiscale.");
+    cmdImporta = NuovaImmagine("cmdImporta", GlifoPixmap(Glifo::Auto, 28, blu), "Importa i dati dal parco automezzi.");
+    cmdDaConfermare = NuovoComando("cmdDaConfermare", "Da confermare",
+                                   "Visualizza l'elenco degli appuntamenti in attesa di conferma.");
+    cmdDaEffettuare = NuovoComando("cmdDaEffettuare", "Da effettuare",
+                                   "Visualizza il riepilogo delle manutenzioni da effettuare, sia scadute che non.");
+    cmdEffettuate = NuovoComando("cmdEffettuate", "Effettuate",
+                                 "Visualizza il riepilogo storico delle manutenzioni effettuate.");
 
     // Date and time groups, the warning days.
     auto gruppo = [&](const QString &title, std::initializer_list<QWidget *> widgets) {
@@ -300,35 +306,19 @@ TfrmScadenzario::TfrmScadenzario(QWidget *owner) : TForm(owner)
     scheda->setColumnStretch(0, 1);
     scheda->setColumnStretch(1, 1);
 
-    auto *comandi = new QVBoxLayout;
     // The toolbar stands on the right, its commands top to bottom.
-    auto *barra = new QWidget(panContainer);
-    barra->setAutoFillBackground(true);
-    barra->setStyleSheet(QStringLiteral("background: white;"));
-    auto *bl = new QVBoxLayout(barra);
-    TestoDiStato(barra, panInfo, QString());
-    for (QPushButton *b : {cmdNuovo, cmdDuplica, cmdSalva, cmdTrova, cmdStampa, cmdEsporta, cmdDaConfermare,
-                           cmdDaEffettuare, cmdEffettuate, cmdGuida, cmdEsci}) {
-        b->setParent(barra);
-        bl->addWidget(b);
-    }
-    barra->setFixedWidth(170);
-    comandi->addWidget(barra);
-    comandi->addWidget(GruppoComandi(panContainer, {cmdPrimo, cmdIndietro, lblPosizione, cmdAvanti, cmdUltimo}, panInfo));
-    comandi->addStretch();
-
     auto *corpoScheda = new QHBoxLayout;
     corpoScheda->addLayout(scheda, 1);
-    corpoScheda->addLayout(comandi);
+    corpoScheda->addWidget(ColonnaComandi({cmdNuovo, cmdDuplica, cmdSalva, cmdTrova, cmdStampa, cmdEsporta,
+                                           cmdDaConfermare, cmdDaEffettuare, cmdEffettuate, cmdGuida, cmdEsci}));
     auto *rl = new QVBoxLayout(panContainer);
     rl->addLayout(corpoScheda, 1);
-    rl->addWidget(BarraStato(panContainer, panInfo));
-    TestoDiStato(panContainer, panInfo, QString());
-    TestoDiStato(lblPosizione, panInfo, QString());
+    rl->addWidget(BarraStato());
+    for (QPushButton *b : panContainer->findChildren<QPushButton *>())
+        b->setCursor(Qt::PointingHandCursor);
 
     // ---- field rules ----
-    ApplyCapacities<TRecScadenza>(this);
-    CatenaInvio(Ingressi());
+    FineCampi();
     OnKeyDown(txtAvviso, [](int &key, QChar &ch, Qt::KeyboardModifiers) { FiltroCifre(key, ch); });
     OnKeyDown(txtCosto, [](int &key, QChar &ch, Qt::KeyboardModifiers) { FiltroImporto(key, ch); });
     OnFocus(txtCosto, nullptr, [this] { NormalizzaImporto(txtCosto, 4, QStringLiteral("0,00")); });
@@ -336,36 +326,24 @@ TfrmScadenzario::TfrmScadenzario(QWidget *owner) : TForm(owner)
     MaiuscoleTrim(txtTarga);
     InvioPoiFiltro(txtAnno, btnApri, FiltroCifre);
 
-    m_registro = std::make_unique<Registro>(this, TipoRecord::Di<TRecScadenza>(),
-                                            [this] { return Trim(lblFile->text()); }, lblPosizione);
-    m_registro->SetMessaggioInserimento(QStringLiteral("La scheda corrente è stata salvata in archivio."));
-
     // After start-up: no imminent deadline shown, OK usable.
     imgPresenti->hide();
     calAppuntamenti->setSelectedDate(QDate::currentDate());
 
-    connect(btnApri, &QPushButton::clicked, this, &TfrmScadenzario::btnApriClick);
-    connect(btnOK, &QPushButton::clicked, this, &TfrmScadenzario::btnOKClick);
+    Collega(btnOK, &QPushButton::clicked, this, &TfrmScadenzario::btnOKClick);
     const std::pair<ClickLabel *, void (TfrmScadenzario::*)()> immagini[] = {
-        {btnGiorno, &TfrmScadenzario::btnGiornoClick}, {btnMese, &TfrmScadenzario::btnMeseClick},
-        {imgGuida, &TfrmScadenzario::imgGuidaClick},   {imgEsci, &TfrmScadenzario::imgEsciClick},
+        {btnGiorno, &TfrmScadenzario::btnGiornoClick},   {btnMese, &TfrmScadenzario::btnMeseClick},
         {cmdImporta, &TfrmScadenzario::cmdImportaClick}, {btnCodFisc, &TfrmScadenzario::btnCodFiscClick},
     };
     for (const auto &[img, handler] : immagini)
-        connect(img, &ClickLabel::clicked, this, handler);
+        Collega(img, &ClickLabel::clicked, this, handler);
     const std::pair<QPushButton *, void (TfrmScadenzario::*)()> commands[] = {
-        {cmdNuovo, &TfrmScadenzario::cmdNuovoClick},       {cmdDuplica, &TfrmScadenzario::cmdDuplicaClick},
-        {cmdSalva, &TfrmScadenzario::cmdSalvaClick},       {cmdTrova, &TfrmScadenzario::cmdTrovaClick},
-        {cmdStampa, &TfrmScadenzario::cmdStampaClick},     {cmdEsporta, &TfrmScadenzario::cmdEsportaClick},
         {cmdDaConfermare, &TfrmScadenzario::cmdDaConfermareClick},
         {cmdDaEffettuare, &TfrmScadenzario::cmdDaEffettuareClick},
-        {cmdEffettuate, &TfrmScadenzario::cmdEffettuateClick}, {cmdGuida, &TfrmScadenzario::imgGuidaClick},
-        {cmdEsci, &TfrmScadenzario::cmdEsciClick},         {cmdPrimo, &TfrmScadenzario::cmdPrimoClick},
-        {cmdIndietro, &TfrmScadenzario::cmdIndietroClick}, {cmdAvanti, &TfrmScadenzario::cmdAvantiClick},
-        {cmdUltimo, &TfrmScadenzario::cmdUltimoClick},
+        {cmdEffettuate, &TfrmScadenzario::cmdEffettuateClick},
     };
     for (const auto &[button, handler] : commands)
-        connect(button, &QPushButton::clicked, this, handler);
+        Collega(button, &QPushButton::clicked, this, handler);
 }
 
 std::vector<QWidget *> TfrmScadenzario::Ingressi() const
@@ -379,11 +357,7 @@ std::vector<QComboBox *> TfrmScadenzario::CampiData() const { return {txtGiorno,
 
 void TfrmScadenzario::FormShow()
 {
-    SetCaption(kCaption);
-    panContainer->hide();
-    panAvvio->show();
-    txtAnno->setText(AnnoCorrente());
-    txtAnno->setFocus();
+    TRegistroForm::FormShow();
     ControllaImminenti();
 }
 
@@ -406,39 +380,16 @@ void TfrmScadenzario::ControllaImminenti()
 
 void TfrmScadenzario::FormClose()
 {
-    SetCaption(kCaption);
-    panContainer->hide();
-    panAvvio->show();
     if (MediaPlayer->HasMedia())
         MediaPlayer->Stop();
-    TornaAlMenu(this);
+    TRegistroForm::FormClose();
 }
 
-void TfrmScadenzario::btnApriClick()
-{
-    // The year names the archive file: exactly four digits.
-    if (!AnnoValido(txtAnno->text())) {
-        Avviso(QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."), TMsgDlgType::mtWarning);
-        txtAnno->setFocus();
-        return;
-    }
-    const QString y = Trim(txtAnno->text());
-    lblFile->setText(ArchivioScadenzario(y));
-    lblAnno->setText(y);
-    SetCaption(kCaption + QStringLiteral(" anno ") + y);
-    panAvvio->hide();
-    panContainer->show();
-    PulisciScheda();
-}
+void TfrmScadenzario::AnnoAperto(const QString &anno) { lblAnno->setText(anno); }
 
 void TfrmScadenzario::PulisciScheda()
 {
-    for (QComboBox *c : CampiData())
-        c->setCurrentIndex(-1);
-    txtGiorno->setEditText(QString());
-    txtMese->setEditText(QString());
-    txtOreApp->setEditText(QStringLiteral("00"));
-    txtMinutiApp->setEditText(QStringLiteral("00"));
+    azzeraDataOra(CampiData());
     for (QLineEdit *e : {txtAvviso, txtConducente, txtCodFisc, txtRecapito, txtVeicolo, txtMarca, txtModello,
                          txtColore, txtAlimentazione, txtTarga, txtManutenzione, txtDettagli, txtOfficina,
                          txtContatto, txtNote})
@@ -454,71 +405,23 @@ void TfrmScadenzario::btnOKClick() { ApriModale<TfrmExpImminenti>(this); }
 void TfrmScadenzario::btnGiornoClick() { ApriModale<TfrmExpGiornaliere>(this); }
 void TfrmScadenzario::btnMeseClick() { ApriModale<TfrmExpMensili>(this); }
 
-void TfrmScadenzario::imgGuidaClick()
-{
-    MostraGuida(this, QStringLiteral("Applicazione Scadenzario Manutenzioni."),
-                ParagrafiGuida({
-                    QStringLiteral("Lo Scadenzario Manutenzioni tiene sotto controllo, giorno per giorno, mese per mese "
-                                   "o per l'intero anno, le scadenze e gli appuntamenti dei veicoli da revisionare o "
-                                   "riparare, e avvisa quando la data si avvicina: manutenzioni ordinarie o "
-                                   "straordinarie, pagamenti del bollo o qualsiasi appuntamento con i clienti."),
-                    QStringLiteral("Per compilare una nuova scheda fare clic sull'icona Nuovo; per salvarla occorrono "
-                                   "almeno la data e l'ora della scadenza, i giorni di preavviso, il tipo di "
-                                   "manutenzione e i dati del veicolo."),
-                    QStringLiteral("Le scadenze che si ripetono durante l'anno si inseriscono salvando la prima scheda "
-                                   "e usando poi Duplica, che riporta tutti i dati tranne la data e l'ora: restano da "
-                                   "indicare soltanto il giorno, il mese e l'ora."),
-                    QStringLiteral("I dati del proprietario (nome, codice fiscale, recapito preferenziale) e del veicolo "
-                                   "(tipo, marca, modello, colore, alimentazione, targa) si importano dall'archivio "
-                                   "della flotta con il pulsante Importa dati."),
-                    QStringLiteral("Ogni scadenza ha i propri giorni di preavviso: le scadenze imminenti sono annunciate "
-                                   "da un messaggio e da un suono che parte da solo all'apertura della finestra; il "
-                                   "pulsante OK ne mostra l'elenco, e il calendario elenca le scadenze del giorno o "
-                                   "del mese scelto."),
-                    QStringLiteral("La casella Appuntamento da confermare segnala un appuntamento, con il cliente che "
-                                   "noleggia il veicolo o con il meccanico, in attesa di conferma; il pulsante Da "
-                                   "confermare li elenca con il nome e il telefono di ogni cliente da chiamare."),
-                    QStringLiteral("Quando un veicolo è stato revisionato, spuntare Manutenzione effettuata e salvare la "
-                                   "scheda. Il pulsante Da effettuare elenca tutte le manutenzioni non ancora "
-                                   "eseguite, scadute o no: per ritrovare un veicolo basta scriverne la targa nel "
-                                   "campo di ricerca, premere Trova e fare doppio clic sulla riga, che riporta la "
-                                   "scheda nella finestra principale, dove si spunta la casella e si salva."),
-                    QStringLiteral("Per ogni giorno si possono registrare quante scadenze si desidera: sono elencate in "
-                                   "ordine di data e ora, qualunque sia l'ordine di inserimento. Il pulsante Effettuate "
-                                   "mostra lo storico delle manutenzioni eseguite e serve a stampare l'elenco dei "
-                                   "lavori fatti sui veicoli."),
-                    QStringLiteral("La ricerca avanzata combina più criteri, per esempio le scadenze di un mese per un "
-                                   "veicolo o per un cliente."),
-                    QStringLiteral("Il pulsante Esporta archivio esporta tutte le scadenze dell'archivio in un foglio di "
-                                   "calcolo in formato XLS, che si apre con i comuni programmi per ufficio."),
-                }));
-}
-
-void TfrmScadenzario::imgEsciClick() { Close(); }
-void TfrmScadenzario::cmdEsciClick() { Close(); }
-void TfrmScadenzario::cmdNuovoClick() { PulisciScheda(); }
 
 void TfrmScadenzario::cmdDuplicaClick()
 {
     if (!Trim(lblPosizione->text()).isEmpty()) {
         // The copy keeps everything but its date and time.
-        for (QComboBox *c : CampiData())
-            c->setCurrentIndex(-1);
-        txtGiorno->setEditText(QString());
-        txtMese->setEditText(QString());
-        txtOreApp->setEditText(QStringLiteral("00"));
-        txtMinutiApp->setEditText(QStringLiteral("00"));
+        azzeraDataOra(CampiData());
     }
-    m_registro->Duplica(txtGiorno);
+    TRegistroForm::cmdDuplicaClick();
 }
 
-void TfrmScadenzario::cmdSalvaClick()
+bool TfrmScadenzario::ControlliSalvataggio()
 {
     for (QComboBox *c : CampiData())
         DeselezionaCombo(c);
     if (Trim(txtCosto->text()).isEmpty())
         txtCosto->setText(QStringLiteral("0,00"));
-    if (!ControlliSalvataggio({
+    if (!::ControlliSalvataggio({
             {txtGiorno, false, "il giorno della scadenza"},
             {txtGiorno, true, "il giorno della scadenza"},
             {txtMese, false, "il mese della scadenza"},
@@ -533,20 +436,14 @@ void TfrmScadenzario::cmdSalvaClick()
             {txtTarga, false, "il numero di targa del veicolo"},
             {txtManutenzione, false, "il tipo di manutenzione da effettuare"},
         }))
-        return;
+        return false;
     lblOra->setText(Trim(txtOreApp->currentText()) + u':' + Trim(txtMinutiApp->currentText()));
     if (!CostruisciData(txtGiorno, txtMese, lblAnno, lblData))
-        return;
+        return false;
     // A cost is stored whole or not at all.
-    if (!ImportiCheStanno({{txtCosto, QStringLiteral("Costo intervento")}}, 4))
-        return;
-    m_registro->Salva();
+    return ImportiCheStanno({{txtCosto, QStringLiteral("Costo intervento")}}, 4);
 }
 
-void TfrmScadenzario::cmdPrimoClick() { m_registro->Primo(); }
-void TfrmScadenzario::cmdIndietroClick() { m_registro->Indietro(); }
-void TfrmScadenzario::cmdAvantiClick() { m_registro->Avanti(); }
-void TfrmScadenzario::cmdUltimoClick() { m_registro->Ultimo(); }
 void TfrmScadenzario::cmdTrovaClick() { ApriModale<TfrmTrovaScadenzario>(this, Tag::Scadenzario); }
 void TfrmScadenzario::cmdImportaClick() { ApriModale<TfrmTrovaFlotta>(this, Tag::scadenzario); }
 void TfrmScadenzario::cmdEsportaClick() { ApriModale<TfrmExpScadenzario>(this); }

@@ -1,8 +1,7 @@
 #pragma once
 #include "common/Layout.h"
 #include "common/Record.h"
-#include "common/Registro.h"
-#include "platform/Form.h"
+#include "common/RegistroForm.h"
 #include "platform/MediaPlayer.h"
 
 #include <QCalendarWidget>
@@ -41,65 +40,53 @@
 DECLARE_RECORD(TRecScadenza, TRECSCADENZA_FIELDS, 1328, ARCHIVIO_ANNUALE(".sca"))
 
 // The maintenance deadlines of one year, with the alert for imminent ones.
-class TfrmScadenzario : public TForm {
+class TfrmScadenzario : public TRegistroForm {
     Q_OBJECT
 public:
     explicit TfrmScadenzario(QWidget *owner = nullptr);
 
-    // Opening panel.
-    QWidget *panAvvio;
-    QLineEdit *txtAnno;
-    QPushButton *btnApri, *btnOK;
-    QLabel *lblFile;
-    ClickLabel *imgPresenti, *imgAssenti, *btnGiorno, *btnMese, *imgGuida, *imgEsci;
+    // Opening panel, besides the year.
+    QPushButton *btnOK;
+    ClickLabel *imgPresenti, *imgAssenti, *btnGiorno, *btnMese;
     QCalendarWidget *calAppuntamenti;
     TMediaPlayer *MediaPlayer;
 
     // Card panel.
-    QWidget *panContainer;
     QComboBox *txtGiorno, *txtMese, *txtOreApp, *txtMinutiApp;
     QLineEdit *txtAvviso, *txtConducente, *txtCodFisc, *txtRecapito, *txtVeicolo, *txtMarca, *txtModello,
         *txtColore, *txtAlimentazione, *txtTarga, *txtManutenzione, *txtDettagli, *txtOfficina, *txtCosto,
         *txtContatto, *txtNote;
     QCheckBox *chkDaConfermare, *chkEffettuata;
-    QLabel *lblAnno, *lblData, *lblOra, *lblPosizione, *panInfo;
-    QPushButton *cmdNuovo, *cmdDuplica, *cmdSalva, *cmdTrova, *cmdStampa, *cmdEsporta, *cmdDaConfermare,
-        *cmdDaEffettuare, *cmdEffettuate, *cmdGuida, *cmdEsci, *cmdPrimo, *cmdIndietro, *cmdAvanti, *cmdUltimo;
+    QLabel *lblAnno, *lblData, *lblOra;
+    QPushButton *cmdDaConfermare, *cmdDaEffettuare, *cmdEffettuate;
     ClickLabel *cmdImporta, *btnCodFisc;
 
     // The card's inputs in the order of the Enter chain.
-    std::vector<QWidget *> Ingressi() const;
+    std::vector<QWidget *> Ingressi() const override;
     std::vector<QComboBox *> CampiData() const;
 
 public Q_SLOTS:
     void FormShow() override;
     void FormClose() override;
-    void btnApriClick();
     void btnOKClick();
     void btnGiornoClick();
     void btnMeseClick();
-    void imgGuidaClick();
-    void imgEsciClick();
-    void cmdEsciClick();
-    void cmdNuovoClick();
-    void cmdDuplicaClick();
-    void cmdSalvaClick();
-    void cmdPrimoClick();
-    void cmdIndietroClick();
-    void cmdAvantiClick();
-    void cmdUltimoClick();
-    void cmdTrovaClick();
+    void cmdDuplicaClick() override;
+    void cmdTrovaClick() override;
+    void cmdStampaClick() override;
+    void cmdEsportaClick() override;
     void cmdImportaClick();
-    void cmdStampaClick();
-    void cmdEsportaClick();
     void cmdDaConfermareClick();
     void cmdDaEffettuareClick();
     void cmdEffettuateClick();
     void btnCodFiscClick();
 
+protected:
+    void AnnoAperto(const QString &anno) override;
+    void PulisciScheda() override;
+    bool ControlliSalvataggio() override;
+
 private:
-    std::unique_ptr<Registro> m_registro;
-    void PulisciScheda();
     // The imminent-deadline test on the current year's archive: pictures, OK and sound.
     void ControllaImminenti();
 };

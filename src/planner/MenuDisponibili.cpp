@@ -1,4 +1,5 @@
 #include "planner/MenuDisponibili.h"
+#include "common/Moduli.h"
 #include "common/AppDir.h"
 #include "common/Archive.h"
 #include "common/Artwork.h"
@@ -8,7 +9,7 @@
 #include "common/Tasti.h"
 #include "common/Testo.h"
 #include "planner/Planning.h"
-#include "shell/Guida.h"
+#include "platform/Collega.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -99,8 +100,8 @@ TfrmMenuDisponibili::TfrmMenuDisponibili(QWidget *owner)
     setTabOrder(txtAnnoFatture, btnApriFatture);
 
     InvioPoiFiltro(txtAnnoFatture, btnApriFatture, FiltroCifre);
-    connect(lstRecords, &QListView::clicked, this, &TfrmMenuDisponibili::lstRecordsClick);
-    connect(btnApriFatture, &QPushButton::clicked, this, &TfrmMenuDisponibili::btnApriFattureClick);
+    Collega(lstRecords, &QListView::clicked, this, &TfrmMenuDisponibili::lstRecordsClick);
+    Collega(btnApriFatture, &QPushButton::clicked, this, &TfrmMenuDisponibili::btnApriFattureClick);
     AggiungiUscita(Tag::planning, [] { return frmPlanning; });
 }
 

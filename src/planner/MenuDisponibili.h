@@ -1,7 +1,7 @@
 #pragma once
 #include "common/ListaSchede.h"
 #include "fleet/Flotta.h"
-#include "shell/Navigazione.h"
+#include "common/Navigazione.h"
 
 #include <QLineEdit>
 #include <QPushButton>

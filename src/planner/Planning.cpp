@@ -1,4 +1,5 @@
 #include "planner/Planning.h"
+#include "common/Moduli.h"
 #include "common/Archive.h"
 #include "common/Artwork.h"
 #include "common/Date.h"
@@ -13,8 +14,7 @@
 #include "planner/MenuDisponibili.h"
 #include "planner/RiepPrenotazioni.h"
 #include "planner/StampaPlanning.h"
-#include "shell/Guida.h"
-#include "shell/Navigazione.h"
+#include "common/Navigazione.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QSaveFile>
 #include <QString>
 
 // Writes a whole file through a temporary file in the same folder, renamed over
@@ -11,7 +12,6 @@ bool WriteFileAtomic(const QString &path, const QByteArray &data);
 class AtomicFileWriter {
 public:
     explicit AtomicFileWriter(const QString &path);
-    ~AtomicFileWriter();
     AtomicFileWriter(const AtomicFileWriter &) = delete;
     AtomicFileWriter &operator=(const AtomicFileWriter &) = delete;
 
@@ -21,7 +21,6 @@ public:
     bool Commit();
 
 private:
-    QByteArray m_target, m_tmp;
-    int m_fd = -1;
+    QSaveFile m_file;
     bool m_ok = false;
 };

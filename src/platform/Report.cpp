@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <stdexcept>
 #include "platform/FileIo.h"
 
 namespace {
@@ -121,7 +122,7 @@ TfrxObject *TfrxReport::FindObject(const QString &name) const
         for (const auto &o : b->objects)
             if (o->name == name)
                 return o.get();
-    return nullptr;
+    throw std::runtime_error(("missing report object " + name).toStdString());
 }
 
 TfrxBand *TfrxReport::FindBand(const QString &name) const
@@ -129,7 +130,7 @@ TfrxBand *TfrxReport::FindBand(const QString &name) const
     for (const auto &b : m_bands)
         if (b->name == name)
             return b.get();
-    return nullptr;
+    throw std::runtime_error(("missing report band " + name).toStdString());
 }
 
 void TfrxReport::SetMargins(double left, double top, double right, double bottom)

@@ -65,6 +65,7 @@ public:
     TfrxReport();
 
     TfrxBand *AddBand(TfrxBand::Type type, const QString &name, double height);
+    // Both throw on an unknown name.
     TfrxObject *FindObject(const QString &name) const;
     TfrxBand *FindBand(const QString &name) const;
 

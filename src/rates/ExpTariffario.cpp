@@ -1,6 +1,6 @@
 #include "rates/ExpTariffario.h"
 #include "rates/Tariffario.h"
-#include "shell/Guida.h"
+#include "common/Moduli.h"
 
 TfrmExpTariffario *frmExpTariffario = nullptr;
 

@@ -1,10 +1,11 @@
 #include "rates/Listino.h"
+#include "common/Moduli.h"
 #include "common/SchedaStampa.h"
 #include "common/Archive.h"
 #include "common/Artwork.h"
 #include "common/Registro.h"
 #include "common/Testo.h"
-#include "shell/Guida.h"
+#include "platform/Collega.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -137,14 +138,14 @@ TfrmListino::TfrmListino(QWidget *owner) : TForm(owner, true)
     cl->addLayout(comandi);
     frxReport = CreaReportElenco();
 
-    connect(btnVisualizza, &QPushButton::clicked, this, &TfrmListino::btnVisualizzaClick);
-    connect(btnElimina, &QPushButton::clicked, this, &TfrmListino::btnEliminaClick);
-    connect(btnStampa, &QPushButton::clicked, this, &TfrmListino::btnStampaClick);
-    connect(btnTrova, &QPushButton::clicked, this, &TfrmListino::btnTrovaClick);
-    connect(btnEsci, &QPushButton::clicked, this, &TfrmListino::btnEsciClick);
-    connect(imgEsci, &ClickLabel::clicked, this, &TfrmListino::imgEsciClick);
-    connect(imgGuida, &ClickLabel::clicked, this, &TfrmListino::imgGuidaClick);
-    connect(Image1, &ClickLabel::clicked, this, &TfrmListino::imgGuidaClick);
+    Collega(btnVisualizza, &QPushButton::clicked, this, &TfrmListino::btnVisualizzaClick);
+    Collega(btnElimina, &QPushButton::clicked, this, &TfrmListino::btnEliminaClick);
+    Collega(btnStampa, &QPushButton::clicked, this, &TfrmListino::btnStampaClick);
+    Collega(btnTrova, &QPushButton::clicked, this, &TfrmListino::btnTrovaClick);
+    Collega(btnEsci, &QPushButton::clicked, this, &TfrmListino::btnEsciClick);
+    Collega(imgEsci, &ClickLabel::clicked, this, &TfrmListino::imgEsciClick);
+    Collega(imgGuida, &ClickLabel::clicked, this, &TfrmListino::imgGuidaClick);
+    Collega(Image1, &ClickLabel::clicked, this, &TfrmListino::imgGuidaClick);
 }
 
 void TfrmListino::FormShow() { txtTipologia->setFocus(); }

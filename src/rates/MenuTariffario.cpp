@@ -1,11 +1,12 @@
 #include "rates/MenuTariffario.h"
+#include "common/Moduli.h"
 #include "common/Artwork.h"
 #include "common/Layout.h"
 #include "common/Messaggi.h"
 #include "invoices/AliquoteIva.h"
 #include "rates/Tariffario.h"
-#include "shell/Guida.h"
 #include "warehouse/Magazzino.h"
+#include "platform/Collega.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -46,10 +47,10 @@ TfrmMenuTariffario::TfrmMenuTariffario(QWidget *owner)
     grid->setRowStretch(1, 1);
     lay->addLayout(grid, 1);
 
-    connect(btnTariffario, &QPushButton::clicked, this, &TfrmMenuTariffario::btnTariffarioClick);
-    connect(icoTariffario01, &ClickLabel::clicked, this, &TfrmMenuTariffario::btnTariffarioClick);
-    connect(btnMagazzino, &QPushButton::clicked, this, &TfrmMenuTariffario::btnMagazzinoClick);
-    connect(icoMagazzino, &ClickLabel::clicked, this, &TfrmMenuTariffario::btnMagazzinoClick);
+    Collega(btnTariffario, &QPushButton::clicked, this, &TfrmMenuTariffario::btnTariffarioClick);
+    Collega(icoTariffario01, &ClickLabel::clicked, this, &TfrmMenuTariffario::btnTariffarioClick);
+    Collega(btnMagazzino, &QPushButton::clicked, this, &TfrmMenuTariffario::btnMagazzinoClick);
+    Collega(icoMagazzino, &ClickLabel::clicked, this, &TfrmMenuTariffario::btnMagazzinoClick);
     CollegaLink(this, {lnkWeb, imgEmail}, &TfrmMenuTariffario::lnkWebClick,
                 &TfrmMenuTariffario::lnkWebMouseDown, &TfrmMenuTariffario::lnkWebMouseUp);
     AggiungiUscita(Tag::tariffario, [] { return frmTariffario; });

@@ -9,7 +9,8 @@
 #include "rates/Listino.h"
 #include "rates/SchedaTariffa.h"
 #include "rates/TrovaTariffa.h"
-#include "shell/Dialoghi.h"
+#include "common/Moduli.h"
+#include "platform/Collega.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -133,8 +134,8 @@ TfrmTariffario::TfrmTariffario(QWidget *owner)
         OnFocus(c, [c] { DeselezionaCombo(c); }, nullptr);
     MaiuscoleTrim(txtIban);
 
-    connect(cmdListino, &QPushButton::clicked, this, &TfrmTariffario::cmdListinoClick);
-    connect(btnIban, &ClickLabel::clicked, this, &TfrmTariffario::btnIbanClick);
+    Collega(cmdListino, &QPushButton::clicked, this, &TfrmTariffario::cmdListinoClick);
+    Collega(btnIban, &ClickLabel::clicked, this, &TfrmTariffario::btnIbanClick);
 }
 
 void TfrmTariffario::PulisciScheda()

@@ -11,8 +11,9 @@
 #include "fleet/Flotta.h"
 #include "invoices/FattureXML.h"
 #include "rates/Tariffario.h"
-#include "shell/ComandiDialoghi.h"
+#include "common/ComandiDialoghi.h"
 #include "warehouse/Magazzino.h"
+#include "platform/Collega.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -147,10 +148,10 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget *owner) : TForm(owner, true)
         if (i < 2)
             grid->setRowMinimumHeight(r + 3, 34);
 
-        connect(*sfoglia[i], &QPushButton::clicked, this, sfogliaClick[i]);
-        connect(m_apri[i], &QPushButton::clicked, this, apriClick[i]);
-        connect(*cancella[i], &ClickLabel::clicked, this, cancellaClick[i]);
-        connect(m_file[i], &QLineEdit::textChanged, this, fileChange[i]);
+        Collega(*sfoglia[i], &QPushButton::clicked, this, sfogliaClick[i]);
+        Collega(m_apri[i], &QPushButton::clicked, this, apriClick[i]);
+        Collega(*cancella[i], &ClickLabel::clicked, this, cancellaClick[i]);
+        Collega(m_file[i], &QLineEdit::textChanged, this, fileChange[i]);
     }
     grid->setColumnStretch(0, 1);
     lay->addWidget(panel, 1);
@@ -160,8 +161,8 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget *owner) : TForm(owner, true)
     lay->addLayout(RigaPulsanti({btnAnnulla, btnApplica}));
     lblMemory = HiddenLabel(this, QStringLiteral("lblMemory"));
 
-    connect(btnApplica, &QPushButton::clicked, this, &TfrmAllegaCartella::btnApplicaClick);
-    connect(btnAnnulla, &QPushButton::clicked, this, &TfrmAllegaCartella::btnAnnullaClick);
+    Collega(btnApplica, &QPushButton::clicked, this, &TfrmAllegaCartella::btnApplicaClick);
+    Collega(btnAnnulla, &QPushButton::clicked, this, &TfrmAllegaCartella::btnAnnullaClick);
 }
 
 void TfrmAllegaCartella::Sfoglia(int i)

@@ -13,6 +13,7 @@
 #include "maintenance/Scadenzario.h"
 #include "planner/MenuDisponibili.h"
 #include "rates/MenuTariffario.h"
+#include "platform/Collega.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -79,8 +80,8 @@ TfrmAvvio::TfrmAvvio(QWidget *owner) : TForm(owner)
         t.btn = MakePicture(panel, QStringLiteral("btn") + name, CaptionPixmap(QString::fromLatin1(t.caption), c));
         grid->addWidget(t.img, row * 2, col, Qt::AlignHCenter | Qt::AlignBottom);
         grid->addWidget(t.btn, row * 2 + 1, col, Qt::AlignHCenter | Qt::AlignTop);
-        connect(t.img, &ClickLabel::clicked, this, t.handler);
-        connect(t.btn, &ClickLabel::clicked, this, t.handler);
+        Collega(t.img, &ClickLabel::clicked, this, t.handler);
+        Collega(t.btn, &ClickLabel::clicked, this, t.handler);
     }
     lay->addLayout(grid, 1);
     auto *bottom = new QHBoxLayout;
@@ -89,8 +90,8 @@ TfrmAvvio::TfrmAvvio(QWidget *owner) : TForm(owner)
     bottom->addWidget(imgEsci);
     lay->addLayout(bottom);
 
-    connect(imgGuida, &ClickLabel::clicked, this, &TfrmAvvio::imgGuidaClick);
-    connect(imgEsci, &ClickLabel::clicked, this, &TfrmAvvio::imgEsciClick);
+    Collega(imgGuida, &ClickLabel::clicked, this, &TfrmAvvio::imgGuidaClick);
+    Collega(imgEsci, &ClickLabel::clicked, this, &TfrmAvvio::imgEsciClick);
 }
 
 void TfrmAvvio::apri(TForm *target)

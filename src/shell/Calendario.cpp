@@ -1,5 +1,5 @@
 #include "shell/Calendario.h"
-#include "shell/ComandiDialoghi.h"
+#include "common/ComandiDialoghi.h"
 #include "common/Date.h"
 #include "common/Messaggi.h"
 #include "common/Tasti.h"
@@ -7,6 +7,7 @@
 #include "contracts/ContrattiNSC.h"
 #include "documents/DDT.h"
 #include "invoices/FattureXML.h"
+#include "platform/Collega.h"
 
 #include <QVBoxLayout>
 #include <functional>
@@ -61,8 +62,8 @@ TfrmCalendario::TfrmCalendario(QWidget *owner) : TForm(owner, true)
     lay->addLayout(RigaPulsanti({btnAnnulla, btnImportaData}, 114));
     lblMemory = HiddenLabel(this, QStringLiteral("lblMemory"));
 
-    connect(btnImportaData, &QPushButton::clicked, this, &TfrmCalendario::btnImportaDataClick);
-    connect(btnAnnulla, &QPushButton::clicked, this, &TfrmCalendario::btnAnnullaClick);
+    Collega(btnImportaData, &QPushButton::clicked, this, &TfrmCalendario::btnImportaDataClick);
+    Collega(btnAnnulla, &QPushButton::clicked, this, &TfrmCalendario::btnAnnullaClick);
 }
 
 void TfrmCalendario::btnImportaDataClick()
@@ -78,26 +79,9 @@ void TfrmCalendario::btnImportaDataClick()
 
 void TfrmCalendario::btnAnnullaClick() { Close(); }
 
-void ApriCalendario(QWidget *owner, const QString &tag)
+void MostraCalendario(QWidget *owner, const QString &tag)
 {
     auto dlg = std::make_unique<TfrmCalendario>(owner);
     dlg->lblMemory->setText(tag);
     dlg->ShowModal();
-}
-
-void CampoData(QLineEdit *campo, QWidget *owner, const QString &tag, bool invioApre)
-{
-    campo->setReadOnly(true);
-    campo->setAlignment(Qt::AlignCenter);
-    OnKeyDown(campo, [campo, owner, tag, invioApre](int &key, QChar &ch, Qt::KeyboardModifiers) {
-        if (key == Qt::Key_Backspace || key == Qt::Key_Delete) {
-            campo->clear();
-            return;
-        }
-        if (IsEnter(key) && !invioApre)
-            return;
-        key = 0;
-        ch = QChar();
-        ApriCalendario(owner, tag);
-    });
 }

@@ -1,5 +1,7 @@
 #pragma once
+#include "common/ComandiDialoghi.h"
 #include "common/Layout.h"
+#include "common/Moduli.h"
 #include "platform/Form.h"
 
 #include <QCalendarWidget>
@@ -27,8 +29,6 @@ public Q_SLOTS:
 
 extern TfrmCalendario *frmCalendario;
 
-// The picker over the owner with a caller tag, modally.
-void ApriCalendario(QWidget *owner, const QString &tag);
-// A read-only date field: Backspace or Delete empties it, any other key opens
-// the picker with the tag; Enter passes on unless invioApre.
-void CampoData(QLineEdit *campo, QWidget *owner, const QString &tag, bool invioApre = false);
+// The picker over the owner with a caller tag, modally. Start-up hands it to
+// common as ApriCalendario.
+void MostraCalendario(QWidget *owner, const QString &tag);

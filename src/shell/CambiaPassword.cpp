@@ -6,6 +6,7 @@
 #include "shell/Accesso.h"
 #include "shell/Crypt.h"
 #include "shell/Password.h"
+#include "platform/Collega.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>
@@ -68,11 +69,11 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget *owner) : TForm(owner)
     lblMemory = HiddenLabel(this, QStringLiteral("lblMemory"));
     lay->addStretch();
 
-    connect(cmdOK, &QPushButton::clicked, this, &TfrmCambiaPassword::cmdOKClick);
-    connect(cmdEsci, &QPushButton::clicked, this, &TfrmCambiaPassword::cmdEsciClick);
-    connect(txtPasswordOld, &QLineEdit::textChanged, this, &TfrmCambiaPassword::txtPasswordOldChange);
-    connect(txtPasswordNew, &QLineEdit::textChanged, this, &TfrmCambiaPassword::txtPasswordNewChange);
-    connect(txtConferma, &QLineEdit::textChanged, this, &TfrmCambiaPassword::txtConfermaChange);
+    Collega(cmdOK, &QPushButton::clicked, this, &TfrmCambiaPassword::cmdOKClick);
+    Collega(cmdEsci, &QPushButton::clicked, this, &TfrmCambiaPassword::cmdEsciClick);
+    Collega(txtPasswordOld, &QLineEdit::textChanged, this, &TfrmCambiaPassword::txtPasswordOldChange);
+    Collega(txtPasswordNew, &QLineEdit::textChanged, this, &TfrmCambiaPassword::txtPasswordNewChange);
+    Collega(txtConferma, &QLineEdit::textChanged, this, &TfrmCambiaPassword::txtConfermaChange);
     // Enter moves round the three fields and never runs OK.
     CatenaInvio({txtPasswordOld, txtPasswordNew, txtConferma});
 }

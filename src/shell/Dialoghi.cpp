@@ -22,7 +22,7 @@ void ApriAllegatiCartella(QWidget *caller, const QString &tag)
     dlg->ShowModal();
 }
 
-void ApriControllo(QWidget *caller, Dialogo which, const QString &text)
+void MostraControllo(QWidget *caller, Dialogo which, const QString &text)
 {
     std::unique_ptr<TForm> dlg;
     QString edit;
@@ -32,12 +32,6 @@ void ApriControllo(QWidget *caller, Dialogo which, const QString &text)
     case Dialogo::Carta: dlg = std::make_unique<TfrmCarta>(caller); edit = QStringLiteral("txtNumero"); break;
     case Dialogo::Iban: dlg = std::make_unique<TfrmIban>(caller); edit = QStringLiteral("txtIban"); break;
     }
-    SetControlText(Control(dlg.get(), edit), Trim(text));
+    SetControlText(Control(dlg.get(), edit), text);
     dlg->ShowModal();
-}
-
-void ApriControlloCodice(QWidget *caller, const QString &text)
-{
-    const QString code = Trim(text);
-    ApriControllo(caller, !code.isEmpty() && SoloCifre(code) ? Dialogo::PartitaIva : Dialogo::CodFisc, code);
 }

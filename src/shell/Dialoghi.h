@@ -11,8 +11,6 @@ class QWidget;
 // Start-up hands it to common as ApriAllegati.
 void ApriAllegatiCartella(QWidget *caller, const QString &tag);
 
-enum class Dialogo { CodFisc, PartitaIva, Carta, Iban };
-// Opens a check dialog with the field's trimmed text; nothing is written back.
-void ApriControllo(QWidget *caller, Dialogo which, const QString &text);
-// The fiscal-code check button: a code of digits only is a VAT number.
-void ApriControlloCodice(QWidget *caller, const QString &text);
+// Opens a check dialog with the text; nothing is written back. Start-up hands
+// it to common as ApriControllo.
+void MostraControllo(QWidget *caller, Dialogo which, const QString &text);

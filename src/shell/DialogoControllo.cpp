@@ -1,7 +1,8 @@
 #include "shell/DialogoControllo.h"
 #include "common/Registro.h"
 #include "common/Tasti.h"
-#include "shell/ComandiDialoghi.h"
+#include "common/ComandiDialoghi.h"
+#include "platform/Collega.h"
 
 #include <QVBoxLayout>
 
@@ -32,8 +33,8 @@ TDialogoControllo::TDialogoControllo(const Aspetto &a, QWidget *owner) : TForm(o
     btnControlla = MakeButton(this, QStringLiteral("btnControlla"), QStringLiteral("Controlla"));
     lay->addLayout(RigaPulsanti({btnChiudi, btnControlla}, 140));
 
-    connect(btnControlla, &QPushButton::clicked, this, &TDialogoControllo::btnControllaClick);
-    connect(btnChiudi, &QPushButton::clicked, this, &TDialogoControllo::btnChiudiClick);
+    Collega(btnControlla, &QPushButton::clicked, this, &TDialogoControllo::btnControllaClick);
+    Collega(btnChiudi, &QPushButton::clicked, this, &TDialogoControllo::btnChiudiClick);
     if (a.maiuscole)
         MaiuscoleTrim(m_campo);
     InvioPoiFiltro(m_campo, btnControlla, a.soloCifre ? FiltroCifre : nullptr);

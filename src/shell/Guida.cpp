@@ -1,6 +1,7 @@
 #include "shell/Guida.h"
 #include "common/AppDir.h"
 #include "common/Artwork.h"
+#include "platform/Collega.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -45,7 +46,7 @@ TfrmGuida::TfrmGuida(QWidget *owner) : TForm(owner, true)
     row->addWidget(btnChiudi);
     lay->addLayout(row);
 
-    connect(btnChiudi, &QPushButton::clicked, this, &TfrmGuida::btnChiudiClick);
+    Collega(btnChiudi, &QPushButton::clicked, this, &TfrmGuida::btnChiudiClick);
     CollegaLink(this, {lnkWeb, imgPDF}, &TfrmGuida::lnkWebClick, &TfrmGuida::lnkWebMouseDown,
                 &TfrmGuida::lnkWebMouseUp);
 }

@@ -2,8 +2,9 @@
 #include "common/AppDir.h"
 #include "common/Artwork.h"
 #include "platform/FileIo.h"
-#include "shell/ComandiDialoghi.h"
-#include "shell/ErroriFile.h"
+#include "common/ComandiDialoghi.h"
+#include "common/ErroriFile.h"
+#include "platform/Collega.h"
 
 #include <QBuffer>
 #include <QHBoxLayout>
@@ -86,11 +87,11 @@ TfrmLogo::TfrmLogo(QWidget *owner) : TForm(owner, true)
     btnApplica = MakeButton(this, QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"));
     lay->addLayout(RigaPulsanti({btnSfoglia, btnAnnulla, btnApplica}, 108));
 
-    connect(btnSfoglia, &QPushButton::clicked, this, &TfrmLogo::btnSfogliaClick);
-    connect(btnApplica, &QPushButton::clicked, this, &TfrmLogo::btnApplicaClick);
-    connect(btnAnnulla, &QPushButton::clicked, this, &TfrmLogo::btnAnnullaClick);
-    connect(btnCancLogo, &ClickLabel::clicked, this, &TfrmLogo::btnCancLogoClick);
-    connect(imgEuro, &ClickLabel::clicked, this, &TfrmLogo::imgEuroClick);
+    Collega(btnSfoglia, &QPushButton::clicked, this, &TfrmLogo::btnSfogliaClick);
+    Collega(btnApplica, &QPushButton::clicked, this, &TfrmLogo::btnApplicaClick);
+    Collega(btnAnnulla, &QPushButton::clicked, this, &TfrmLogo::btnAnnullaClick);
+    Collega(btnCancLogo, &ClickLabel::clicked, this, &TfrmLogo::btnCancLogoClick);
+    Collega(imgEuro, &ClickLabel::clicked, this, &TfrmLogo::imgEuroClick);
 }
 
 void TfrmLogo::Mostra(const QImage &img)

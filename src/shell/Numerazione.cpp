@@ -8,8 +8,9 @@
 #include "common/Numeri.h"
 #include "common/Tasti.h"
 #include "common/Testo.h"
-#include "shell/ErroriFile.h"
-#include "shell/ComandiDialoghi.h"
+#include "common/ErroriFile.h"
+#include "common/ComandiDialoghi.h"
+#include "platform/Collega.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -142,8 +143,8 @@ TfrmNumerazione::TfrmNumerazione(QWidget *owner) : TForm(owner, true)
     lay->addLayout(RigaPulsanti({btnAnnulla, btnApplica}));
     lblMemory = HiddenLabel(this, QStringLiteral("lblMemory"));
 
-    connect(btnApplica, &QPushButton::clicked, this, &TfrmNumerazione::btnApplicaClick);
-    connect(btnAnnulla, &QPushButton::clicked, this, &TfrmNumerazione::btnAnnullaClick);
+    Collega(btnApplica, &QPushButton::clicked, this, &TfrmNumerazione::btnApplicaClick);
+    Collega(btnAnnulla, &QPushButton::clicked, this, &TfrmNumerazione::btnAnnullaClick);
     InvioPoiFiltro(txtInizio, btnApplica, FiltroCifre);
     LimiteDigitazione(txtInizio, 5);
     OnFocus(txtInizio, [this] { txtInizioEnter(); }, [this] { txtInizioExit(); });

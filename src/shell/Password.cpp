@@ -6,6 +6,7 @@
 #include "shell/Accesso.h"
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
+#include "platform/Collega.h"
 
 #include <QVBoxLayout>
 
@@ -49,10 +50,10 @@ TfrmPassword::TfrmPassword(QWidget *owner) : TForm(owner)
     lblMemory = HiddenLabel(this, QStringLiteral("lblMemory"));
     lay->addStretch();
 
-    connect(cmdOK, &QPushButton::clicked, this, &TfrmPassword::cmdOKClick);
-    connect(cmdEsci, &QPushButton::clicked, this, &TfrmPassword::cmdEsciClick);
-    connect(btnCambiaPassword, &QPushButton::clicked, this, &TfrmPassword::btnCambiaPasswordClick);
-    connect(txtPassword, &QLineEdit::textChanged, this, &TfrmPassword::txtPasswordChange);
+    Collega(cmdOK, &QPushButton::clicked, this, &TfrmPassword::cmdOKClick);
+    Collega(cmdEsci, &QPushButton::clicked, this, &TfrmPassword::cmdEsciClick);
+    Collega(btnCambiaPassword, &QPushButton::clicked, this, &TfrmPassword::btnCambiaPasswordClick);
+    Collega(txtPassword, &QLineEdit::textChanged, this, &TfrmPassword::txtPasswordChange);
     OnKeyDown(txtPassword, [this](int &key, QChar &ch, Qt::KeyboardModifiers) { txtPasswordKeyDown(key, ch); });
     OnKeyUp(txtPassword, [this] { txtPasswordKeyUp(); });
     OnFocus(txtPassword, [this] { txtPasswordEnter(); }, [this] { txtPasswordExit(); });

@@ -5,8 +5,6 @@ list(APPEND FORMS_SOURCES
   src/shell/Accesso.cpp
   src/shell/Dialoghi.h
   src/shell/Dialoghi.cpp
-  src/shell/Navigazione.h
-  src/shell/Navigazione.cpp
   src/shell/Startup.h
   src/shell/Startup.cpp
   src/shell/Password.h
@@ -37,8 +35,4 @@ list(APPEND FORMS_SOURCES
   src/shell/DialogoControllo.cpp
   src/shell/UfficiIva.h
   src/shell/UfficiIva.cpp
-  src/shell/ErroriFile.h
-  src/shell/ErroriFile.cpp
-  src/shell/ComandiDialoghi.h
-  src/shell/ComandiDialoghi.cpp
 )

@@ -1,8 +1,9 @@
 #include "warehouse/DatiPneumatici.h"
 #include "common/Tasti.h"
 #include "common/Testo.h"
-#include "shell/ComandiDialoghi.h"
+#include "common/ComandiDialoghi.h"
 #include "warehouse/Magazzino.h"
+#include "platform/Collega.h"
 
 #include <QGroupBox>
 #include <QVBoxLayout>
@@ -52,8 +53,8 @@ TfrmDatiPneumatici::TfrmDatiPneumatici(QWidget *owner) : TForm(owner, true)
     InvioPoiFiltro(txtAderenza, txtRumore, nullptr);
     InvioPoiFiltro(txtRumore, txtOnde, nullptr);
     InvioPoiFiltro(txtOnde, btnApplica, nullptr);
-    connect(btnApplica, &QPushButton::clicked, this, &TfrmDatiPneumatici::btnApplicaClick);
-    connect(btnAnnulla, &QPushButton::clicked, this, &TfrmDatiPneumatici::btnAnnullaClick);
+    Collega(btnApplica, &QPushButton::clicked, this, &TfrmDatiPneumatici::btnApplicaClick);
+    Collega(btnAnnulla, &QPushButton::clicked, this, &TfrmDatiPneumatici::btnAnnullaClick);
 }
 
 void TfrmDatiPneumatici::FormShow() { txtConsumo->setFocus(); }

@@ -2,8 +2,9 @@
 #include "common/Numeri.h"
 #include "common/Tasti.h"
 #include "common/Testo.h"
-#include "shell/ComandiDialoghi.h"
+#include "common/ComandiDialoghi.h"
 #include "warehouse/Magazzino.h"
+#include "platform/Collega.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>
@@ -86,9 +87,9 @@ TfrmGiacenza::TfrmGiacenza(QWidget *owner) : TForm(owner, true)
     TastiQuantita(txtAggiunta, btnTotale);
     OnFocus(txtGiacenza, nullptr, [this] { txtGiacenzaExit(); });
     OnFocus(txtAggiunta, nullptr, [this] { txtAggiuntaExit(); });
-    connect(btnTotale, &QPushButton::clicked, this, &TfrmGiacenza::btnTotaleClick);
-    connect(btnAggiorna, &QPushButton::clicked, this, &TfrmGiacenza::btnAggiornaClick);
-    connect(btnChiudi, &QPushButton::clicked, this, &TfrmGiacenza::btnChiudiClick);
+    Collega(btnTotale, &QPushButton::clicked, this, &TfrmGiacenza::btnTotaleClick);
+    Collega(btnAggiorna, &QPushButton::clicked, this, &TfrmGiacenza::btnAggiornaClick);
+    Collega(btnChiudi, &QPushButton::clicked, this, &TfrmGiacenza::btnChiudiClick);
 }
 
 void TfrmGiacenza::btnTotaleClick()

@@ -7,9 +7,9 @@
 #include "common/SchedaForm.h"
 #include "common/Tasti.h"
 #include "common/Testo.h"
-#include "shell/Dialoghi.h"
-#include "shell/Guida.h"
-#include "shell/Navigazione.h"
+#include "platform/Collega.h"
+#include "common/Moduli.h"
+#include "common/Navigazione.h"
 #include "warehouse/DatiPneumatici.h"
 #include "warehouse/ExpMagazzino.h"
 #include "warehouse/Giacenza.h"
@@ -56,64 +56,74 @@ QString OPredefinito(const QLineEdit *e, const QString &predefinito)
 
 void Predefinito(QLineEdit *e, const QString &predefinito) { e->setText(OPredefinito(e, predefinito)); }
 
+QStringList guida()
+{
+    return {
+        QStringLiteral("L'applicazione Magazzino Prodotti e Servizi conserva una scheda per ogni articolo "
+                       "dell'attività, come i ricambi di un'officina interna, e anche per i servizi offerti ai "
+                       "clienti, come il noleggio di un veicolo o le riparazioni dopo un incidente: i dati delle "
+                       "schede si possono importare nelle fatture elettroniche, e l'elenco dei materiali in "
+                       "esaurimento aiuta a riordinare la merce."),
+        QStringLiteral("Per inserire una scheda premere Nuovo, compilare i campi e premere Salva; il codice "
+                       "articolo e la descrizione da riportare in fattura sono obbligatori. Per aggiornare una "
+                       "scheda, richiamarla con la ricerca o con le frecce (precedente, successiva, prima, "
+                       "ultima), apportare le modifiche e premere Salva."),
+        QStringLiteral("Il pulsante Duplica aiuta a registrare un articolo che ha molti dati in comune con una "
+                       "scheda già in archivio: visualizzare la scheda, premere Duplica, modificare i dati e "
+                       "premere Salva."),
+        QStringLiteral("Ogni scheda riporta codice, tipologia della merce, marca, modello, descrizione in "
+                       "fattura, accessori, collocazione in magazzino, fornitore con i suoi recapiti, data e "
+                       "documento di acquisto e modalità di ordine della merce; il pulsante Altre informazioni "
+                       "registra altezza, larghezza, lunghezza e data di scadenza."),
+        QStringLiteral("Il campo Giacenza riporta la quantità in magazzino: i pulsanti più e meno la aggiornano "
+                       "aggiungendo o sottraendo una quantità. La giacenza si aggiorna anche quando l'articolo "
+                       "viene importato in una fattura."),
+        QStringLiteral("Calcola ricava il prezzo IVA inclusa dal prezzo senza IVA e dall'aliquota; Calcola "
+                       "valore moltiplica il costo per la giacenza; Scorpora ricava il prezzo senza IVA dal "
+                       "prezzo IVA inclusa e dall'aliquota."),
+        QStringLiteral("Nel campo Avviso sottoscorta si indica il numero di pezzi rimasti sotto il quale la "
+                       "merce va riordinata: il comando Sottoscorta elenca i materiali in esaurimento."),
+        QStringLiteral("Il campo Note accoglie un testo libero, che la ricerca può trovare."),
+        QStringLiteral("La ricerca accetta chiavi parziali in uno o più campi contemporaneamente, e i suoi "
+                       "risultati si possono stampare."),
+        QStringLiteral("Il comando Inventario mostra l'inventario di magazzino con il valore totale degli "
+                       "articoli in giacenza."),
+        QStringLiteral("A ogni scheda si possono allegare fino a tre file esterni."),
+        QStringLiteral("La scheda si può stampare o esportare in PDF; Esporta archivio scrive tutte le schede in "
+                       "un file che i comuni programmi per ufficio possono aprire."),
+    };
+}
+
 } // namespace
 
-TfrmMagazzino::TfrmMagazzino(QWidget *owner) : TForm(owner)
+TfrmMagazzino::TfrmMagazzino(QWidget *owner)
+    : TRegistroForm(owner, {.record = TipoRecord::Di<TRecArticolo>(),
+                            .titolo = QStringLiteral(" ") + kProdotto + QStringLiteral(" - Magazzino Prodotti e Servizi"),
+                            .comandi = {{Cmd::Nuovo}, {Cmd::Duplica}, {Cmd::Allega}, {Cmd::Salva}, {Cmd::Trova},
+                                        {Cmd::Stampa}, {Cmd::PDF}, {Cmd::Esporta}, {Cmd::Guida}, {Cmd::Esci}},
+                            .allegati = Tag::magazzino,
+                            .titoloGuida = QStringLiteral("Applicazione Magazzino Prodotti e Servizi."),
+                            .guida = guida()})
 {
-    SetCaption(QStringLiteral(" Ruzazeru Trivanta Pro 4.0 - Magazzino Prodotti e Servizi"));
-    SetMaximised(true);
-    SetGradient(QColor(0x46, 0x82, 0xB4), Qt::white);
-    resize(1200, 800);
-    panInfo = MakeLabel(this, QStringLiteral("panInfo"), QStringLiteral("Pronto per archiviare una nuova scheda..."));
-    lblPosizione = MakeLabel(this, QStringLiteral("lblPosizione"), QString());
-    lblPosizione->setMinimumWidth(60);
-    lblPosizione->setAlignment(Qt::AlignCenter);
-    SetFontOf(lblPosizione, QStringLiteral("Verdana"), 12, true);
-    TestoDiStato(lblPosizione, panInfo, QString());
-
-    auto edit = [&](const char *name, Qt::Alignment align = Qt::AlignLeft) {
-        auto *e = MakeEdit(this, QString::fromLatin1(name));
-        SetFontOf(e, QStringLiteral("Verdana"), 12, true);
-        e->setAlignment(align | Qt::AlignVCenter);
-        return e;
-    };
-    txtCodice = edit("txtCodice");
-    txtTipologia = edit("txtTipologia");
-    txtMarca = edit("txtMarca");
-    txtModello = edit("txtModello");
-    txtDescrizione = edit("txtDescrizione");
-    txtAccessori = edit("txtAccessori");
-    txtFornitore = edit("txtFornitore");
-    txtRecapiti = edit("txtRecapiti");
-    txtData = edit("txtData");
-    txtDocumento = edit("txtDocumento");
-    txtOrdine = edit("txtOrdine");
-    txtGiacenza = edit("txtGiacenza", Qt::AlignHCenter);
-    txtSottoscorta = edit("txtSottoscorta", Qt::AlignHCenter);
-    txtCosto = edit("txtCosto", Qt::AlignRight);
-    txtValore = edit("txtValore", Qt::AlignRight);
-    txtPrezzo = edit("txtPrezzo", Qt::AlignRight);
-    txtPercIva = ComboModificabile(this, QStringLiteral("txtPercIva"), {});
-    SetFontOf(txtPercIva, QStringLiteral("Verdana"), 12, true);
-    txtPrezzo_con_Iva = edit("txtPrezzo_con_Iva", Qt::AlignRight);
-    txtCollocazione = edit("txtCollocazione");
-    txtNote = edit("txtNote");
-    memIva01 = HiddenLabel(this, QStringLiteral("memIva01"));
-    memIva02 = HiddenLabel(this, QStringLiteral("memIva02"));
-    memIva03 = HiddenLabel(this, QStringLiteral("memIva03"));
-    memConsumo = HiddenLabel(this, QStringLiteral("memConsumo"));
-    memAderenza = HiddenLabel(this, QStringLiteral("memAderenza"));
-    memRumore = HiddenLabel(this, QStringLiteral("memRumore"));
-    memOnde = HiddenLabel(this, QStringLiteral("memOnde"));
-    QLabel **nascoste[] = {&lblFile01, &lblFile02, &lblFile03, &lblDesc01, &lblDesc02, &lblDesc03,
-                           &lblCartella, &lblCartellaDesc};
-    const char *nomi[] = {"lblFile01", "lblFile02", "lblFile03", "lblDesc01", "lblDesc02", "lblDesc03",
-                          "lblCartella", "lblCartellaDesc"};
-    for (int i = 0; i < 8; ++i)
+    QWidget *panel = Contenitore();
+    txtPercIva = ComboModificabile(panel, QStringLiteral("txtPercIva"), {});
+    QLabel **nascoste[] = {&memIva01, &memIva02, &memIva03, &memConsumo, &memAderenza, &memRumore, &memOnde};
+    const char *nomi[] = {"memIva01", "memIva02", "memIva03", "memConsumo", "memAderenza", "memRumore", "memOnde"};
+    for (int i = 0; i < 7; ++i)
         *nascoste[i] = HiddenLabel(this, QString::fromLatin1(nomi[i]));
+    CreaCampi();
+    LEGA_CAMPI(txtCodice, txtTipologia, txtMarca, txtModello, txtDescrizione, txtAccessori, txtFornitore, txtRecapiti,
+               txtData, txtDocumento, txtOrdine, txtGiacenza, txtSottoscorta, txtCosto, txtValore, txtPrezzo,
+               txtPrezzo_con_Iva, txtCollocazione, txtNote, lblCartella, lblCartellaDesc);
+    for (QWidget *w : Ingressi())
+        SetFontOf(w, QStringLiteral("Verdana"), 12, true);
+    for (QLineEdit *e : {txtGiacenza, txtSottoscorta})
+        e->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    for (QLineEdit *e : {txtCosto, txtValore, txtPrezzo, txtPrezzo_con_Iva})
+        e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     auto button = [&](const char *name, const char *caption, const char *status) {
-        auto *b = MakeButton(this, QString::fromLatin1(name), QString::fromUtf8(caption));
+        auto *b = MakeButton(panel, QString::fromLatin1(name), QString::fromUtf8(caption));
         TestoDiStato(b, panInfo, QString::fromUtf8(status));
         return b;
     };
@@ -134,7 +144,7 @@ TfrmMagazzino::TfrmMagazzino(QWidget *owner) : TForm(owner)
     auto riga = [&](QWidget *input, std::initializer_list<QWidget *> dopo, int larghezza = 0) -> QWidget * {
         if (larghezza)
             input->setFixedWidth(larghezza);
-        auto *row = new QWidget(this);
+        auto *row = new QWidget(panel);
         auto *rl = new QHBoxLayout(row);
         rl->setContentsMargins(0, 0, 0, 0);
         rl->addWidget(Cornice(input), larghezza ? 0 : 1);
@@ -144,9 +154,9 @@ TfrmMagazzino::TfrmMagazzino(QWidget *owner) : TForm(owner)
             rl->addStretch(1);
         return row;
     };
-    auto testo = [&](const char *t) { return new QLabel(QString::fromUtf8(t), this); };
-    auto sezione = [&](std::vector<RigaSezione> rows) { return Sezione(this, QString(), rows, panInfo, 260); };
-    auto *panels = new QWidget(this);
+    auto testo = [&](const char *t) { return new QLabel(QString::fromUtf8(t), panel); };
+    auto sezione = [&](std::vector<RigaSezione> rows) { return Sezione(panel, QString(), rows, panInfo, 260); };
+    auto *panels = new QWidget(panel);
     auto *pl = new QVBoxLayout(panels);
     pl->setContentsMargins(0, 0, 0, 0);
     pl->addWidget(sezione({{QStringLiteral("Codice articolo:"), riga(txtCodice, {btnPneumatici})},
@@ -173,49 +183,19 @@ TfrmMagazzino::TfrmMagazzino(QWidget *owner) : TForm(owner)
     TestoDiStato(panels, panInfo, QString());
 
     // Commands: a column on the right with the navigation strip below it.
-    auto cmd = [&](const char *name, const char *caption, const char *status) {
-        return Comando(this, QString::fromLatin1(name), QString::fromUtf8(caption), panInfo, QString::fromUtf8(status));
-    };
-    cmdNuovo = cmd("cmdNuovo", "Nuovo", "Prepara la schermata per la registrazione di una nuova scheda.");
-    cmdDuplica = cmd("cmdDuplica", "Duplica", "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti.");
-    cmdFile = cmd("cmdFile", "Allega file", "Allega file alla scheda corrente.");
-    cmdSalva = cmd("cmdSalva", "Salva", "Salva la scheda corrente in archivio.");
-    cmdTrova = cmd("cmdTrova", "Trova", "Trova una scheda in archivio.");
-    cmdStampa = cmd("cmdStampa", "Stampa", "Stampa la scheda corrente.");
-    cmdPDF = cmd("cmdPDF", "Crea PDF", "Esporta la scheda in formato PDF.");
-    cmdWeb = cmd("cmdWeb", "Inventario", "Visualizza l'inventario di magazzino con il valore totale degli articoli in giacenza.");
-    cmdSottoscorta = cmd("cmdSottoscorta", "Sottoscorta", "Visualizza l'elenco dei materiali in esaurimento.");
-    cmdEsporta = cmd("cmdEsporta", "Esporta archivio", "Esporta le schede in archivio in un file di Microsoft Excel.");
-    cmdGuida = cmd("cmdGuida", "Guida", "Visualizza la pagina della guida sensibile al contesto.");
-    cmdEsci = cmd("cmdEsci", "Esci", "Esci da questa schermata di lavoro.");
-    cmdPrimo = cmd("cmdPrimo", "|<", "Visualizza la prima scheda in archivio.");
-    cmdIndietro = cmd("cmdIndietro", "<", "Visualizza la scheda precedente in archivio.");
-    cmdAvanti = cmd("cmdAvanti", ">", "Visualizza la scheda successiva in archivio.");
-    cmdUltimo = cmd("cmdUltimo", ">|", "Visualizza l'ultima scheda in archivio.");
-    auto *column = new QWidget(this);
-    column->setAutoFillBackground(true);
-    column->setStyleSheet(QStringLiteral("background: white;"));
-    auto *cl = new QVBoxLayout(column);
-    for (QPushButton *b : {cmdNuovo, cmdDuplica, cmdFile, cmdSalva, cmdTrova, cmdStampa, cmdPDF, cmdWeb,
-                           cmdSottoscorta, cmdEsporta, cmdGuida, cmdEsci}) {
-        b->setMinimumHeight(34);
-        cl->addWidget(b);
-    }
-    cl->addStretch();
-    cl->addWidget(GruppoComandi(column, {cmdPrimo, cmdIndietro, lblPosizione, cmdAvanti, cmdUltimo}, panInfo));
-    TestoDiStato(column, panInfo, QString());
-
-    auto *lay = new QVBoxLayout(this);
+    cmdWeb = NuovoComando("cmdWeb", "Inventario",
+                          "Visualizza l'inventario di magazzino con il valore totale degli articoli in giacenza.");
+    cmdSottoscorta = NuovoComando("cmdSottoscorta", "Sottoscorta", "Visualizza l'elenco dei materiali in esaurimento.");
+    auto *lay = new QVBoxLayout(panel);
     auto *body = new QHBoxLayout;
     body->addWidget(panels, 1);
-    body->addWidget(column);
+    body->addWidget(ColonnaComandi({cmdNuovo, cmdDuplica, cmdFile, cmdSalva, cmdTrova, cmdStampa, cmdPDF, cmdWeb,
+                                    cmdSottoscorta, cmdEsporta, cmdGuida, cmdEsci}));
     lay->addLayout(body, 1);
-    lay->addWidget(BarraStato(this, panInfo));
-    TestoDiStato(this, panInfo, QString());
+    lay->addWidget(BarraStato());
 
     // Field editing: capacities, the Enter ring, key filters and the rules for leaving a field.
-    ApplyCapacities<TRecArticolo>(this);
-    CatenaInvio(Ingressi());
+    FineCampi();
     OnKeyDown(txtDescrizione, [](int &key, QChar &ch, Qt::KeyboardModifiers) { CaratteriVietati(key, ch); });
     for (QLineEdit *e : {txtGiacenza, txtSottoscorta})
         OnKeyDown(e, [](int &key, QChar &ch, Qt::KeyboardModifiers) { FiltroCifre(key, ch); });
@@ -230,24 +210,14 @@ TfrmMagazzino::TfrmMagazzino(QWidget *owner) : TForm(owner)
     for (const auto &[e, uscita] : uscite)
         OnFocus(e, nullptr, [this, uscita = uscita] { (this->*uscita)(); });
 
-    m_registro = std::make_unique<Registro>(this, TipoRecord::Di<TRecArticolo>(),
-                                            [] { return ArchivioMagazzino(); }, lblPosizione);
-
     const std::pair<QPushButton *, void (TfrmMagazzino::*)()> handlers[] = {
-        {cmdNuovo, &TfrmMagazzino::cmdNuovoClick},       {cmdDuplica, &TfrmMagazzino::cmdDuplicaClick},
-        {cmdFile, &TfrmMagazzino::cmdFileClick},         {cmdSalva, &TfrmMagazzino::cmdSalvaClick},
-        {cmdTrova, &TfrmMagazzino::cmdTrovaClick},       {cmdStampa, &TfrmMagazzino::cmdStampaClick},
-        {cmdPDF, &TfrmMagazzino::cmdPDFClick},           {cmdWeb, &TfrmMagazzino::cmdWebClick},
-        {cmdSottoscorta, &TfrmMagazzino::cmdSottoscortaClick}, {cmdEsporta, &TfrmMagazzino::cmdEsportaClick},
-        {cmdGuida, &TfrmMagazzino::cmdGuidaClick},       {cmdEsci, &TfrmMagazzino::cmdEsciClick},
-        {cmdPrimo, &TfrmMagazzino::cmdPrimoClick},       {cmdIndietro, &TfrmMagazzino::cmdIndietroClick},
-        {cmdAvanti, &TfrmMagazzino::cmdAvantiClick},     {cmdUltimo, &TfrmMagazzino::cmdUltimoClick},
+        {cmdWeb, &TfrmMagazzino::cmdWebClick},           {cmdSottoscorta, &TfrmMagazzino::cmdSottoscortaClick},
         {btnPneumatici, &TfrmMagazzino::btnPneumaticiClick}, {btnAggiungi, &TfrmMagazzino::btnAggiungiClick},
         {btnSottrai, &TfrmMagazzino::btnSottraiClick},   {btnValore, &TfrmMagazzino::btnValoreClick},
         {btnCalcola, &TfrmMagazzino::btnCalcolaClick},   {btnScorpora, &TfrmMagazzino::btnScorporaClick},
     };
     for (const auto &[b, handler] : handlers)
-        connect(b, &QPushButton::clicked, this, handler);
+        Collega(b, &QPushButton::clicked, this, handler);
 }
 
 std::vector<QWidget *> TfrmMagazzino::Ingressi() const
@@ -259,20 +229,11 @@ std::vector<QWidget *> TfrmMagazzino::Ingressi() const
 
 void TfrmMagazzino::PulisciScheda()
 {
-    ClearForm<TRecArticolo>(this);
+    TRegistroForm::PulisciScheda();
     for (QLineEdit *e : {txtGiacenza, txtSottoscorta})
         e->setText(kZero);
     for (QLineEdit *e : {txtCosto, txtValore, txtPrezzo, txtPrezzo_con_Iva})
         e->setText(kZeroImporto);
-    SvuotaCombo(txtPercIva);
-    lblPosizione->clear();
-    txtCodice->setFocus();
-}
-
-void TfrmMagazzino::CaricaScheda(const TRecArticolo &r, int numero)
-{
-    RecordToForm(r, this);
-    lblPosizione->setText(QString::number(numero));
 }
 
 void TfrmMagazzino::FormShow()
@@ -287,8 +248,6 @@ void TfrmMagazzino::FormShow()
     PulisciScheda();
 }
 
-void TfrmMagazzino::FormClose() { TornaAlMenu(this); }
-void TfrmMagazzino::cmdNuovoClick() { PulisciScheda(); }
 
 void TfrmMagazzino::cmdDuplicaClick()
 {
@@ -297,10 +256,8 @@ void TfrmMagazzino::cmdDuplicaClick()
         lblCartella->clear();
         lblCartellaDesc->clear();
     }
-    m_registro->Duplica(txtCodice);
+    TRegistroForm::cmdDuplicaClick();
 }
-
-void TfrmMagazzino::cmdFileClick() { ApriAllegati(this, Tag::magazzino); }
 
 QWidget *TfrmMagazzino::PrezzoConIva(const QString &prezzo, const QString &prezzoConIva, QString &risultato) const
 {
@@ -359,7 +316,7 @@ void TfrmMagazzino::cmdSalvaClick()
     txtPrezzo_con_Iva->setText(prezzoConIva);
     if (!ImportiCheStanno({{txtCosto, QStringLiteral("Costo")}, {txtPrezzo, QStringLiteral("Prezzo")}}, 2))
         return;
-    m_registro->Salva();
+    Archivio().Salva();
 }
 
 void TfrmMagazzino::cmdTrovaClick() { ApriModale<TfrmTrovaMagazzino>(this, Tag::magazzino); }
@@ -369,51 +326,6 @@ void TfrmMagazzino::cmdWebClick() { ApriModale<TfrmValoreTotale>(this); }
 void TfrmMagazzino::cmdSottoscortaClick() { ApriModale<TfrmSottoscorta>(this); }
 void TfrmMagazzino::cmdEsportaClick() { ApriModale<TfrmExpMagazzino>(this); }
 
-void TfrmMagazzino::cmdGuidaClick()
-{
-    MostraGuida(
-        this, QStringLiteral("Applicazione Magazzino Prodotti e Servizi."),
-        ParagrafiGuida({
-            QStringLiteral("L'applicazione Magazzino Prodotti e Servizi conserva una scheda per ogni articolo "
-                           "dell'attività, come i ricambi di un'officina interna, e anche per i servizi offerti ai "
-                           "clienti, come il noleggio di un veicolo o le riparazioni dopo un incidente: i dati delle "
-                           "schede si possono importare nelle fatture elettroniche, e l'elenco dei materiali in "
-                           "esaurimento aiuta a riordinare la merce."),
-            QStringLiteral("Per inserire una scheda premere Nuovo, compilare i campi e premere Salva; il codice "
-                           "articolo e la descrizione da riportare in fattura sono obbligatori. Per aggiornare una "
-                           "scheda, richiamarla con la ricerca o con le frecce (precedente, successiva, prima, "
-                           "ultima), apportare le modifiche e premere Salva."),
-            QStringLiteral("Il pulsante Duplica aiuta a registrare un articolo che ha molti dati in comune con una "
-                           "scheda già in archivio: visualizzare la scheda, premere Duplica, modificare i dati e "
-                           "premere Salva."),
-            QStringLiteral("Ogni scheda riporta codice, tipologia della merce, marca, modello, descrizione in "
-                           "fattura, accessori, collocazione in magazzino, fornitore con i suoi recapiti, data e "
-                           "documento di acquisto e modalità di ordine della merce; il pulsante Altre informazioni "
-                           "registra altezza, larghezza, lunghezza e data di scadenza."),
-            QStringLiteral("Il campo Giacenza riporta la quantità in magazzino: i pulsanti più e meno la aggiornano "
-                           "aggiungendo o sottraendo una quantità. La giacenza si aggiorna anche quando l'articolo "
-                           "viene importato in una fattura."),
-            QStringLiteral("Calcola ricava il prezzo IVA inclusa dal prezzo senza IVA e dall'aliquota; Calcola "
-                           "valore moltiplica il costo per la giacenza; Scorpora ricava il prezzo senza IVA dal "
-                           "prezzo IVA inclusa e dall'aliquota."),
-            QStringLiteral("Nel campo Avviso sottoscorta si indica il numero di pezzi rimasti sotto il quale la "
-                           "merce va riordinata: il comando Sottoscorta elenca i materiali in esaurimento."),
-            QStringLiteral("Il campo Note accoglie un testo libero, che la ricerca può trovare."),
-            QStringLiteral("La ricerca accetta chiavi parziali in uno o più campi contemporaneamente, e i suoi "
-                           "risultati si possono stampare."),
-            QStringLiteral("Il comando Inventario mostra l'inventario di magazzino con il valore totale degli "
-                           "articoli in giacenza."),
-            QStringLiteral("A ogni scheda si possono allegare fino a tre file esterni."),
-            QStringLiteral("La scheda si può stampare o esportare in PDF; Esporta archivio scrive tutte le schede in "
-                           "un file che i comuni programmi per ufficio possono aprire."),
-        }));
-}
-
-void TfrmMagazzino::cmdEsciClick() { Close(); }
-void TfrmMagazzino::cmdPrimoClick() { m_registro->Primo(); }
-void TfrmMagazzino::cmdIndietroClick() { m_registro->Indietro(); }
-void TfrmMagazzino::cmdAvantiClick() { m_registro->Avanti(); }
-void TfrmMagazzino::cmdUltimoClick() { m_registro->Ultimo(); }
 
 void TfrmMagazzino::btnPneumaticiClick()
 {

@@ -117,8 +117,8 @@ TEST_F(SchedaPlanningTest, TheTemplateIsFilledOnEveryUse)
     auto rep = CreaReportPlanning();
     auto testo = [&](const char *nome) { return rep->FindObject(QLatin1String(nome))->text; };
     EXPECT_EQ(testo("txtFeb_29"), QStringLiteral("X"));
-    EXPECT_EQ(rep->FindObject(QStringLiteral("txtFeb_30")), nullptr);
-    EXPECT_EQ(rep->FindObject(QStringLiteral("txtApr_31")), nullptr);
+    EXPECT_ANY_THROW(rep->FindObject(QStringLiteral("txtFeb_30")));
+    EXPECT_ANY_THROW(rep->FindObject(QStringLiteral("txtApr_31")));
     prenota({"mar_03"});
     struct Caso { const char *marca, *modello, *atteso; };
     for (const Caso &c : {Caso{" Fiat ", " Panda", "Fiat Panda"}, Caso{"", "Panda", " Panda"}, Caso{"", " ", " "}}) {

@@ -66,7 +66,19 @@ void Verifica(ScriptedUi &ui, QLineEdit *D::*campo, const CasoControllo &c)
     EXPECT_EQ(d.isVisible(), c.restaAperto) << c.testo;
 }
 
-class ControlliTest : public TestEnv {};
+class ControlliTest : public TestEnv {
+protected:
+    void SetUp() override
+    {
+        TestEnv::SetUp();
+        ImpostaGuscio({.apriControllo = MostraControllo});
+    }
+    void TearDown() override
+    {
+        ImpostaGuscio({});
+        TestEnv::TearDown();
+    }
+};
 
 TEST_F(ControlliTest, FiscalCodes)
 {

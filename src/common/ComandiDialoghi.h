@@ -11,6 +11,10 @@
 // The bottom row of a dialog: buttons of one size, on the right.
 QHBoxLayout *RigaPulsanti(std::initializer_list<QPushButton *> buttons, int width = 150);
 
+// A read-only date field: Backspace or Delete empties it, any other key opens
+// the date picker with the tag; Enter passes on unless invioApre.
+void CampoData(QLineEdit *campo, QWidget *owner, const QString &tag, bool invioApre = false);
+
 // A row at the foot of a module window for the controls through which it
 // opens the shared dialogs.
 QHBoxLayout *RigaDialoghi(QWidget *form);

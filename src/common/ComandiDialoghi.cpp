@@ -1,7 +1,7 @@
-#include "shell/ComandiDialoghi.h"
+#include "common/ComandiDialoghi.h"
 #include "common/Layout.h"
 #include "common/Tasti.h"
-#include "shell/Calendario.h"
+#include "common/Moduli.h"
 
 QHBoxLayout *RigaPulsanti(std::initializer_list<QPushButton *> buttons, int width)
 {
@@ -35,4 +35,21 @@ QPushButton *PulsanteIn(QHBoxLayout *riga, QWidget *form, const QString &name, c
     QPushButton *b = MakeButton(form, name, caption);
     riga->addWidget(b);
     return b;
+}
+
+void CampoData(QLineEdit *campo, QWidget *owner, const QString &tag, bool invioApre)
+{
+    campo->setReadOnly(true);
+    campo->setAlignment(Qt::AlignCenter);
+    OnKeyDown(campo, [campo, owner, tag, invioApre](int &key, QChar &ch, Qt::KeyboardModifiers) {
+        if (key == Qt::Key_Backspace || key == Qt::Key_Delete) {
+            campo->clear();
+            return;
+        }
+        if (IsEnter(key) && !invioApre)
+            return;
+        key = 0;
+        ch = QChar();
+        ApriCalendario(owner, tag);
+    });
 }

@@ -1,10 +1,10 @@
-#include "shell/Navigazione.h"
+#include "common/Navigazione.h"
+#include "common/Moduli.h"
 #include "common/Layout.h"
 #include "common/Messaggi.h"
 #include "common/Testo.h"
 #include "common/Artwork.h"
-#include "shell/Avvio.h"
-#include "shell/Guida.h"
+#include "platform/Collega.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -50,8 +50,8 @@ TSubMenu::TSubMenu(const QString &caption, const QString &titolo, const QString 
     bottomLay->addWidget(imgEsci);
     lay->addWidget(bottom);
     lblMemory = HiddenLabel(this, QStringLiteral("lblMemory"), Tag::avvio);
-    connect(imgEsci, &ClickLabel::clicked, this, &TSubMenu::imgEsciClick);
-    connect(imgGuida, &ClickLabel::clicked, this, &TSubMenu::imgGuidaClick);
+    Collega(imgEsci, &ClickLabel::clicked, this, &TSubMenu::imgEsciClick);
+    Collega(imgGuida, &ClickLabel::clicked, this, &TSubMenu::imgGuidaClick);
 }
 
 void TSubMenu::imgEsciClick() { Close(); }
@@ -67,12 +67,13 @@ void TSubMenu::FormShow()
 void TSubMenu::FormClose()
 {
     const QString k = Trim(lblMemory->text());
-    TForm *target = frmAvvio;
     for (const auto &[key, form] : m_uscite)
-        if (key == k)
-            target = form();
-    target->Show();
-    Hide();
+        if (key == k) {
+            form()->Show();
+            Hide();
+            return;
+        }
+    TornaAlMenu(this);
 }
 
 void TSubMenu::AggiungiUscita(const QString &key, std::function<TForm *()> target)
@@ -99,7 +100,7 @@ TModulo::TModulo(const QString &caption, QWidget *owner) : TForm(owner)
     auto *esci = MakeButton(this, QStringLiteral("cmdEsci"), QStringLiteral("Esci"));
     lay->addWidget(esci, 0, Qt::AlignCenter);
     lay->addStretch();
-    connect(esci, &QPushButton::clicked, this, &TModulo::cmdEsciClick);
+    Collega(esci, &QPushButton::clicked, this, &TModulo::cmdEsciClick);
 }
 
 void TModulo::FormClose() { TornaAlMenu(this); }
@@ -115,7 +116,7 @@ TDialogo::TDialogo(const QString &caption, QWidget *owner) : TForm(owner, true)
     lay->addWidget(title, 0, Qt::AlignCenter);
     auto *chiudi = MakeButton(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
     lay->addWidget(chiudi, 0, Qt::AlignCenter);
-    connect(chiudi, &QPushButton::clicked, this, &TDialogo::btnChiudiClick);
+    Collega(chiudi, &QPushButton::clicked, this, &TDialogo::btnChiudiClick);
     resize(420, 160);
 }
 

@@ -1,4 +1,4 @@
-#include "shell/ErroriFile.h"
+#include "common/ErroriFile.h"
 
 QString ErroreScrittura(const QString &path)
 {
