@@ -18,6 +18,9 @@
 #include "shell/Numerazione.h"
 #include "invoices/NumerazioneXML.h"
 #include "invoices/TotaliFattura.h"
+#include "invoices/ControlloFattura.h"
+#include "invoices/FatturaXml.h"
+#include "platform/FileIo.h"
 #include "common/ColoraCampo.h"
 #include "common/FiltroIncollato.h"
 #include "invoices/ImpCondizioniPagamento.h"
@@ -37,6 +40,8 @@
 #include "platform/Collega.h"
 
 #include <QButtonGroup>
+#include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -234,12 +239,16 @@ TfrmFattureXML::TfrmFattureXML(QWidget *owner) : TForm(owner)
     });
     // Each customer pair follows its first flag alone.
     m_registro->SetDopoCaricamento([this](const QByteArray &r) {
+        // Another invoice: no file before its own check.
+        btnCreaXML->setEnabled(false);
         TRecFattura rec;
         std::memcpy(&rec, r.constData(), sizeof rec);
         chkCognomeCliente->setChecked(Trim(rec.DenominazioneClienteInXml) == FlagSiNo(false));
         chkPecDest->setChecked(Trim(rec.CodiceDestInXml) == FlagSiNo(false));
     });
     FormCreate();
+    // An XML file only for the invoice on screen as the last check saw it.
+    RitiraSuModifica(this, btnCreaXML);
 }
 
 TfrmFattureXML::~TfrmFattureXML() = default;
@@ -628,6 +637,7 @@ QWidget *TfrmFattureXML::creaSezioneRiepilogo()
     auto *destra = new QVBoxLayout;
     btnRiepilogo = MakeButton(p, QStringLiteral("btnRiepilogo"), QStringLiteral("CALCOLA  >>"));
     btnRiepilogo->setFont(carattere(12, true));
+    Collega(btnRiepilogo, &QPushButton::clicked, this, &TfrmFattureXML::btnRiepilogoClick);
     icoControlloDati = Named<QLabel>(p, QStringLiteral("icoControlloDati"));
     icoControlloDati->setPixmap(GlifoPixmap(Glifo::Mano, 40, kRosso));
     icoControlloDati->setFixedSize(44, 44);
@@ -660,6 +670,8 @@ QWidget *TfrmFattureXML::creaSezioneXml()
     btnControlloDati = MakeButton(p, QStringLiteral("btnControlloDati"), QStringLiteral("Controlla dati inseriti"));
     btnCreaXML = MakeButton(p, QStringLiteral("btnCreaXML"), QStringLiteral("Crea file XML"));
     btnCreaXML->setEnabled(false);
+    Collega(btnControlloDati, &QPushButton::clicked, this, &TfrmFattureXML::btnControlloDatiClick);
+    Collega(btnCreaXML, &QPushButton::clicked, this, &TfrmFattureXML::btnCreaXMLClick);
     btnVisualizzaXML = MakeButton(p, QStringLiteral("btnVisualizzaXML"), QStringLiteral("Trasmetti Fattura Elettronica"));
     for (QPushButton *b : {btnControlloDati, btnCreaXML, btnVisualizzaXML}) {
         b->setFont(carattere(12, true));
@@ -1034,6 +1046,7 @@ void TfrmFattureXML::cmdNuovoClick()
         return;
     }
     PulisciScheda();
+    btnCreaXML->setEnabled(false);
     const std::optional<QString> numero = ProssimoNumero(lblInizio->text(), conteggio);
     if (!numero) {
         Avviso(ErroreArchivio(), TMsgDlgType::mtError);
@@ -1091,6 +1104,105 @@ bool TfrmFattureXML::CalcolaTotali()
 }
 
 void TfrmFattureXML::btnCalcolaTotFatturaClick() { CalcolaTotali(); }
+
+// ---- data check and VAT summary ------------------------------------------
+
+void TfrmFattureXML::ControlloFallito(const FalloControllo &f)
+{
+    if (f.errore)
+        return Avviso(f.messaggio, TMsgDlgType::mtError);
+    Avviso(f.messaggio, TMsgDlgType::mtWarning);
+    if (f.sezione > 0)
+        MostraSezione(f.sezione);
+    if (f.linea > 0)
+        MostraPaginaLinee((f.linea - 1) / kLineePerPagina + 1);
+    if (auto *campo = findChild<QWidget *>(f.campo))
+        campo->setFocus();
+}
+
+bool TfrmFattureXML::RiepilogoIva(ComandoControllo comando)
+{
+    btnCreaXML->setEnabled(false);
+    m_controllo.reset();
+    const bool riepilogo = comando == ComandoControllo::Riepilogo;
+    if (riepilogo)
+        AzzeraRiepilogo();
+    else {
+        const QString totImponibile = txtTotImponibile->text(), totImposta = txtTotImposta->text();
+        AzzeraRiepilogo();
+        txtTotImponibile->setText(totImponibile);
+        txtTotImposta->setText(totImposta);
+    }
+    Timer1->stop();
+    icoControlloDati->setVisible(true);
+    if (!CalcolaTotali())
+        return false;
+    txtTotDocumento->setText(Trim(lblTotFattura->text()));
+    for (int i = 0; i < 3; ++i)
+        repIva[i]->setText(Trim(std::array{memIva01, memIva02, memIva03}[i]->text()));
+    auto esito = std::make_unique<EsitoControllo>(ControllaFattura(LeggiDatiFattura(this), comando));
+    if (esito->codiceDestPec)
+        txtCodiceDest->setText(QStringLiteral("0000000"));
+    // A number that does not convert leaves no partial summary, and no total.
+    if (esito->fallo && esito->fallo->errore)
+        AzzeraRiepilogo();
+    else {
+        for (int r = 0; r < kRigheRiepilogo; ++r) {
+            const RigaRiepilogo &riga = esito->righe[r];
+            (r < 3 ? repImponibile[r] : repImponibileNatura[r - 3])->setText(riga.imponibile);
+            if (r < 3)
+                repImposta[r]->setText(riga.imposta);
+        }
+    }
+    if (riepilogo && esito->completo) {
+        txtTotImponibile->setText(esito->totImponibile);
+        txtTotImposta->setText(esito->totImposta);
+    }
+    if (esito->fallo) {
+        ControlloFallito(*esito->fallo);
+        return false;
+    }
+    m_controllo = std::move(esito);
+    return true;
+}
+
+void TfrmFattureXML::btnControlloDatiClick()
+{
+    if (!RiepilogoIva(ComandoControllo::ControlloDati))
+        return;
+    Avviso(QStringLiteral("Controllo dati completato con successo.\n\r\n\rE' ora possibile creare il file XML."),
+           TMsgDlgType::mtInformation);
+    btnCreaXML->setEnabled(true);
+}
+
+void TfrmFattureXML::btnRiepilogoClick() { RiepilogoIva(ComandoControllo::Riepilogo); }
+
+void TfrmFattureXML::btnCreaXMLClick()
+{
+    const DatiFattura dati = LeggiDatiFattura(this);
+    if (const auto fallo = ControllaPrimaDelFile(dati))
+        return ControlloFallito(*fallo);
+    lblNumVoce->setText(QStringLiteral("1"));
+    // Released only by a passing data check, which left its summary.
+    if (!m_controllo)
+        return;
+    const QString proposto =
+        QStringLiteral("IT") + Trim(txtCodFiscTra->text()) + u'_' + Trim(txtProgressivo->text()) + QStringLiteral(".xml");
+    QString file = Ui().saveFileName(this, QString(), QStringLiteral("File XML (*.xml)"), proposto);
+    if (file.isEmpty())
+        return;
+    if (QFileInfo(file).suffix().isEmpty())
+        file += QStringLiteral(".XML");
+    int righe = 0;
+    const QByteArray xml = FatturaXml(dati, *m_controllo, &righe);
+    lblNumVoce->setText(QString::number(righe));
+    // Written whole or not at all: an earlier file of the name stays as it was.
+    if (!WriteFileAtomic(file, xml))
+        Avviso(QStringLiteral("Attenzione: non è stato possibile scrivere il file XML \"%1\".\n\r\n\rVerificare di "
+                              "possedere i privilegi di scrittura nella cartella scelta e lo spazio disponibile.")
+                   .arg(QDir::toNativeSeparators(file)),
+               TMsgDlgType::mtError);
+}
 
 bool TfrmFattureXML::CampiObbligatori()
 {

@@ -95,6 +95,10 @@ DECLARE_RECORD(TRecFattura, TRECFATTURA_FIELDS, 23390, ARCHIVIO("Archivio_Fattur
 // The invoice archive beside the program.
 inline QString ArchivioFatture() { return TRecFattura::Archivio(); }
 
+struct EsitoControllo;
+struct FalloControllo;
+enum class ComandoControllo;
+
 // The 21 VAT natura codes of the summary, in their order ("N1", "N2.1" ... "N7").
 const QStringList &CodiciNatura();
 // The ending of a natura row's controls: the code without its point, padded
@@ -266,8 +270,16 @@ public Q_SLOTS:
     void impDenominazioneClienteClick();
     void impVeicoloClick();
     void btnLogoClick();
+    void btnControlloDatiClick();
+    void btnRiepilogoClick();
+    void btnCreaXMLClick();
 
 private:
+    // The summary of the last data check that passed: what the XML file is written from.
+    std::unique_ptr<EsitoControllo> m_controllo;
+    // The common run of the data check and the recalculation: false when a check failed.
+    bool RiepilogoIva(ComandoControllo comando);
+    void ControlloFallito(const FalloControllo &fallo);
     std::unique_ptr<Registro> m_registro;
     ChiaviControlli chiaviDitta() const;
     // Typed and computed amounts whose text would not fit their field are refused.
