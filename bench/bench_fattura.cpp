@@ -3,6 +3,7 @@
 #include "invoices/ControlloFattura.h"
 #include "invoices/FatturaCompilata.h"
 #include "invoices/FatturaXml.h"
+#include "platform/ScriptedUi.h"
 
 #include <benchmark/benchmark.h>
 
@@ -50,5 +51,32 @@ void BM_ControlloEXmlFattura(benchmark::State &state)
     }
 }
 BENCHMARK(BM_ControlloEXmlFattura)->Unit(benchmark::kMillisecond);
+
+// The same invoice on the form: the click on "Controlla dati inseriti" (totals,
+// check, summary on screen) and the document written from it.
+void BM_ControlloDatiForm(benchmark::State &state)
+{
+    ScriptedUiScope ui;
+    TfrmFattureXML form;
+    form.memIva01->setText(QStringLiteral("22,00"));
+    form.memIva02->setText(QStringLiteral("10,00"));
+    form.memIva03->setText(QStringLiteral("5,00"));
+    form.CaricaAliquote();
+    CompilaFattura(&form);
+    const DatiFattura d = Cinquanta();
+    for (int n = 1; n <= 50; ++n)
+        for (const char *famiglia : {"txtQuant", "txtPrezzoUni", "txtDescBene", "txtPercIva", "txtEsenz"})
+            SetControlText(form.findChild<QWidget *>(CampoLinea(famiglia, n)), d.testo(CampoLinea(famiglia, n)));
+    form.btnSezioneBlu_05Click();
+    for (auto _ : state) {
+        ui->clear();
+        form.btnControlloDatiClick();
+        if (!form.btnCreaXML->isEnabled())
+            state.SkipWithError(ui->last().text.toStdString().c_str());
+        const QByteArray xml = FatturaXml(LeggiDatiFattura(&form), ControllaFattura(LeggiDatiFattura(&form), ComandoControllo::ControlloDati));
+        benchmark::DoNotOptimize(xml.constData());
+    }
+}
+BENCHMARK(BM_ControlloDatiForm)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -209,10 +209,16 @@ struct Forma {
     const char *messaggio;
 };
 
-bool Corrisponde(const char *schema, const QString &testo)
+bool Corrisponde(const QString &schema, const QString &testo)
 {
-    return QRegularExpression(QRegularExpression::anchoredPattern(QString::fromLatin1(schema))).match(testo).hasMatch();
+    // Each form compiled once.
+    static QHash<QString, QRegularExpression> compilate;
+    auto it = compilate.constFind(schema);
+    if (it == compilate.constEnd())
+        it = compilate.insert(schema, QRegularExpression(QRegularExpression::anchoredPattern(schema)));
+    return it->match(testo).hasMatch();
 }
+bool Corrisponde(const char *schema, const QString &testo) { return Corrisponde(QString::fromLatin1(schema), testo); }
 
 bool CodiceFiscale(const QString &t) { return Corrisponde("[A-Z0-9]{11,16}", t); }
 bool Cap(const QString &t) { return Corrisponde("[0-9]{5}", t); }
@@ -226,8 +232,7 @@ bool Indirizzo(const QString &t)
     const QString p = QString::fromLatin1(parte);
     const QString schema = p + QStringLiteral("(\\.") + p + QStringLiteral(")*@") + p + QStringLiteral("(\\.") + p
         + QStringLiteral(")+");
-    return t.size() >= 7
-        && QRegularExpression(QRegularExpression::anchoredPattern(schema)).match(t).hasMatch();
+    return t.size() >= 7 && Corrisponde(schema, t);
 }
 
 bool Data(const QString &t) { return DataValida(t); }
