@@ -599,6 +599,9 @@ QWidget *TfrmFattureXML::creaSezioneRiepilogo()
         repIva[i] = campo(panRiepilogo, QStringLiteral("repIva") + n, true);
         repImponibile[i] = campo(panRiepilogo, QStringLiteral("repImponibile") + n, true);
         repImposta[i] = campo(panRiepilogo, QStringLiteral("repImposta") + n, true);
+        repIva[i]->setAlignment(Qt::AlignCenter);
+        repImponibile[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        repImposta[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         RepEsigibilita[i] = ComboModificabile(panRiepilogo, QStringLiteral("RepEsigibilita") + n,
                                               {QStringLiteral("D - Esigibilità differita"),
                                                QStringLiteral("I - Esigibilità immediata"),
@@ -620,6 +623,7 @@ QWidget *TfrmFattureXML::creaSezioneRiepilogo()
         const QString s = SuffissoNatura(codici[k]);
         repImponibileNatura[k] = campo(panRiepilogo, QStringLiteral("repImponibile") + s, true);
         repImponibileNatura[k]->setMaximumWidth(120);
+        repImponibileNatura[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         RepRifeNatura[k] = campo(panRiepilogo, QStringLiteral("RepRife") + s);
         const int riga = k % 7, colonna = (k / 7) * 3;
         auto *codice = didascalia(panRiepilogo, codici[k]);
