@@ -190,6 +190,7 @@ TEST_F(FatturaXmlTest, ATableOfInvoicesAllPassTheSchema)
         Cambio cambia;
         QStringList presenti; // leaves that must be there, in this order
         QStringList assenti;  // leaf paths (before "=") that must not
+        int righe = 1;        // the lines written, as lblNumVoce counts them
     } casi[] = {
         {"REA, contatti, ditta per cognome, cliente per PEC",
          [](FatturaXmlTest &t, TfrmFattureXML *f) {
@@ -267,7 +268,8 @@ TEST_F(FatturaXmlTest, ATableOfInvoicesAllPassTheSchema)
           "FatturaElettronicaBody/DatiBeniServizi/DatiRiepilogo/RiferimentoNormativo=Art. 10 DPR 633/72",
           "FatturaElettronicaBody/DatiBeniServizi/DatiRiepilogo/Natura=N4",
           "FatturaElettronicaBody/DatiBeniServizi/DatiRiepilogo/ImponibileImporto=0.00"},
-         {"FatturaElettronicaBody/DatiBeniServizi/DettaglioLinee/NumeroLinea=6", "FatturaElettronicaBody/DatiPagamento"}},
+         {"FatturaElettronicaBody/DatiBeniServizi/DettaglioLinee/NumeroLinea=6", "FatturaElettronicaBody/DatiPagamento"},
+         5},
         {"pagamento con IBAN di 27 caratteri",
          [](FatturaXmlTest &t, TfrmFattureXML *) {
              t.testo("txtCondizioniPagamento", "TP02 - Pagamento completo");
@@ -317,6 +319,7 @@ TEST_F(FatturaXmlTest, ATableOfInvoicesAllPassTheSchema)
         rilascia([&](TfrmFattureXML *form) { c.cambia(*this, form); });
         const QString file = scrivi(QStringLiteral("caso%1.xml").arg(++i));
         EXPECT_TRUE(soloDialogo());
+        EXPECT_EQ(f()->lblNumVoce->text(), QString::number(c.righe));
         const QByteArray xml = ReadBytes(file);
         ASSERT_FALSE(xml.isEmpty());
         EXPECT_FALSE(xml.startsWith("\xEF\xBB\xBF"));
