@@ -1142,8 +1142,9 @@ bool TfrmFattureXML::RiepilogoIva(ComandoControllo comando)
     if (!CalcolaTotali())
         return false;
     txtTotDocumento->setText(Trim(lblTotFattura->text()));
+    const std::array<QLabel *, 3> memIva = {memIva01, memIva02, memIva03};
     for (int i = 0; i < 3; ++i)
-        repIva[i]->setText(Trim(std::array{memIva01, memIva02, memIva03}[i]->text()));
+        repIva[i]->setText(Trim(memIva[i]->text()));
     auto esito = std::make_unique<EsitoControllo>(ControllaFattura(LeggiDatiFattura(this), comando));
     if (esito->codiceDestPec)
         txtCodiceDest->setText(QStringLiteral("0000000"));
