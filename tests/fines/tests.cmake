@@ -1,0 +1,1 @@
+trivanta_test(test_fines GUI fines/test_multe.cpp fines/ArchivioMulte.h)
