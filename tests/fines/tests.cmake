@@ -1,1 +1,1 @@
-trivanta_test(test_fines GUI fines/test_multe.cpp fines/ArchivioMulte.h)
+trivanta_test(test_fines GUI fines/test_multe.cpp fines/test_elenchi_multe.cpp fines/ArchivioMulte.h)
