@@ -4,6 +4,7 @@
 #include "fines/Sospeso.h"
 #include "fines/TrovaMulte.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -206,4 +207,23 @@ TEST_F(ElenchiMulteTest, ExportCellByCell)
                   {"V2", "03/02/2024", "Polizia Municipale", "Bari", "", "", "", "", "Bianchi", "", "", "", "", "Data:  - Ora:",
                    "Data:  - Ora:", "", "", "", "", "Semaforo", "142", "", "", "Accolto", ""},
                   intestazioni);
+}
+
+TEST_F(ElenchiMulteTest, AnUnreadableArchiveIsReportedAndNeverPassesForEmpty)
+{
+    // A folder in the place of the archive: it cannot be read.
+    QFile::remove(archivio());
+    QDir().mkpath(archivio());
+    TfrmSospeso sospesi(f());
+    sospesi.Show();
+    EXPECT_EQ(sospesi.lstRecords->Count(), 0);
+    EXPECT_EQ(ui().texts(QStringLiteral("error")).size(), 1);
+
+    ui().clear();
+    TfrmExpMulte esporta(f());
+    esporta.Show();
+    EXPECT_FALSE(esporta.GrigliaCompleta());
+    esporta.cmdEsportaClick();
+    EXPECT_EQ(ui().texts(QStringLiteral("error")).size(), 2);
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("Multe.xls"))));
 }
