@@ -95,6 +95,10 @@ DECLARE_RECORD(TRecFattura, TRECFATTURA_FIELDS, 23390, ARCHIVIO("Archivio_Fattur
 // The invoice archive beside the program.
 inline QString ArchivioFatture() { return TRecFattura::Archivio(); }
 
+// The fixed-width list line of an invoice: number, date, customer, fiscal
+// code and first line's description in columns (143 characters), then the total.
+QString RigaElencoFatture(const TRecFattura &r);
+
 // The 21 VAT natura codes of the summary, in their order ("N1", "N2.1" ... "N7").
 const QStringList &CodiciNatura();
 // The ending of a natura row's controls: the code without its point, padded
@@ -128,7 +132,7 @@ public:
     static constexpr int kLinee = 50;
 
     // Command bar and status.
-    QPushButton *cmdNuovo, *cmdSalva, *cmdFile, *cmdPrimo, *cmdIndietro, *cmdAvanti, *cmdUltimo, *cmdNumerazione,
+    QPushButton *cmdNuovo, *cmdSalva, *cmdTrova, *cmdDaSaldare, *cmdFile, *cmdPrimo, *cmdIndietro, *cmdAvanti, *cmdUltimo, *cmdNumerazione,
         *cmdEsci;
     QLabel *lblPosizione, *panInfo, *lblInizio;
     QCheckBox *chkSaldata;
@@ -137,6 +141,10 @@ public:
     // Document header.
     QLineEdit *txtTipoDocumento, *txtNumero, *txtData, *txtDivisa;
     ClickLabel *impData;
+    // The launchers of the code tables and the recipient-code information.
+    ClickLabel *impTipoDocumento, *impDivisa, *impRegimeFiscaleDitta, *impProvDittaDitta, *impUfficioDitta,
+        *impStatoLiquidazioneDitta, *impSocioUnico, *impPaeseCliente, *impNazioneCliente, *impProvCliente,
+        *hlpCodiceDest, *impCondizioniPagamento, *impModalitaPagamento;
 
     // Tabs and sections, index 0 for section 1.
     std::array<ClickLabel *, kSezioni> btnSezioneBlu;
@@ -207,6 +215,10 @@ public:
 
     // Empties the form for a new invoice; the issuer stays.
     void PulisciScheda();
+    // Shows a stored invoice with its number: every field, the flags and the
+    // attachments; the VAT summary emptied and the XML file held back until
+    // the next data check.
+    void CaricaFattura(const TRecFattura &r, int numero);
     // The totals command: false, with the fault shown and the totals at "---",
     // when a text does not convert.
     bool CalcolaTotali();
@@ -240,6 +252,8 @@ public Q_SLOTS:
     void FormClose() override;
     void cmdNuovoClick();
     void cmdSalvaClick();
+    void cmdTrovaClick();
+    void cmdDaSaldareClick();
     void cmdNumerazioneClick();
     void cmdPrimoClick();
     void cmdIndietroClick();
@@ -266,10 +280,25 @@ public Q_SLOTS:
     void impDenominazioneClienteClick();
     void impVeicoloClick();
     void btnLogoClick();
+    void impTipoDocumentoClick();
+    void impDivisaClick();
+    void impRegimeFiscaleDittaClick();
+    void impProvDittaDittaClick();
+    void impUfficioDittaClick();
+    void impStatoLiquidazioneDittaClick();
+    void impSocioUnicoClick();
+    void impPaeseClienteClick();
+    void impNazioneClienteClick();
+    void impProvClienteClick();
+    void impCondizioniPagamentoClick();
+    void impModalitaPagamentoClick();
+    void hlpCodiceDestClick();
 
 private:
     std::unique_ptr<Registro> m_registro;
     ChiaviControlli chiaviDitta() const;
+    // What every load of an invoice adds to the bound controls.
+    void dopoCaricamento(const TRecFattura &r);
     // Typed and computed amounts whose text would not fit their field are refused.
     bool ImportiRegistrabili();
     bool ImportiCalcolatiRegistrabili();

@@ -11,6 +11,9 @@ list(APPEND FORMS_SOURCES
   src/invoices/ImportaMagazzino.cpp
   src/invoices/AliquoteIva.h
   src/invoices/AliquoteIva.cpp
+  src/invoices/TabellaCodici.h
+  src/invoices/TabellaCodici.cpp
+  src/invoices/TabelleCodici.cpp
   src/invoices/ImpTipoDocumento.h
   src/invoices/ImpTipoDocumento.cpp
   src/invoices/ImpDivisa.h
@@ -27,6 +30,7 @@ list(APPEND FORMS_SOURCES
   src/invoices/ImpEsenzioneIva.cpp
   src/invoices/Istruzioni.h
   src/invoices/Istruzioni.cpp
+  src/invoices/RigaElencoFatture.cpp
   src/invoices/TrovaFattureXML.h
   src/invoices/TrovaFattureXML.cpp
   src/invoices/Sospese.h
