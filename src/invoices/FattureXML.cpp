@@ -323,6 +323,8 @@ QWidget *TfrmFattureXML::creaIntestazione()
     // A date and a ten-character number read whole.
     txtNumero->setMinimumWidth(120);
     txtData->setMinimumWidth(120);
+    txtTipoDocumento->setMinimumWidth(150);
+    txtDivisa->setMinimumWidth(110);
     impTipoDocumento = lanciatore(testa, "impTipoDocumento");
     impDivisa = lanciatore(testa, "impDivisa");
     cella(g, 0, 0, QStringLiteral("Tipo documento:"), txtTipoDocumento, {impTipoDocumento});
