@@ -31,6 +31,10 @@
 #include "invoices/ImpStatoLiquidazione.h"
 #include "invoices/ImpTipoDocumento.h"
 #include "invoices/Istruzioni.h"
+#include "invoices/ExpFattureXML.h"
+#include "invoices/GuidaFatture.h"
+#include "invoices/ImportaPreventivi.h"
+#include "invoices/StampaFat.h"
 #include "invoices/Sospese.h"
 #include "invoices/TrovaFattureXML.h"
 #include "common/Archive.h"
@@ -85,6 +89,9 @@ QString SuffissoNatura(const QString &codice)
 }
 
 namespace {
+
+// The revenue agency's e-invoicing portal.
+const QString kPortaleFatture = QStringLiteral("https://ivaservizi.agenziaentrate.gov.it/portale/");
 
 const QColor kBlu(0x1F, 0x5F, 0xBF);
 const QColor kRosso(0xC0, 0x1C, 0x28);
@@ -282,10 +289,14 @@ QWidget *TfrmFattureXML::creaIntestazione()
     cmdTrova = comando("cmdTrova", "Trova", "Trova una fattura in archivio.");
     cmdDaSaldare = comando("cmdDaSaldare", "Non saldate", "Visualizza il riepilogo delle fatture non saldate.");
     cmdFile = comando("cmdFile", "Allega", "Allega file alla fattura corrente.");
+    cmdImportaPrev = comando("cmdImportaPrev", "Preventivo", "Importa beni e servizi da un preventivo in archivio.");
+    cmdStampa = comando("cmdStampa", "Stampa", "Stampa il documento di sintesi della fattura corrente.");
     cmdPrimo = comando("cmdPrimo", "|<", "Visualizza la prima fattura in archivio.");
     cmdIndietro = comando("cmdIndietro", "<", "Visualizza la fattura precedente in archivio.");
     cmdAvanti = comando("cmdAvanti", ">", "Visualizza la fattura successiva in archivio.");
     cmdUltimo = comando("cmdUltimo", ">|", "Visualizza l'ultima fattura in archivio.");
+    cmdEsporta = comando("cmdEsporta", "Esporta", "Esporta le fatture in archivio in un file di Microsoft Excel.");
+    cmdGuida = comando("cmdGuida", "Guida", "Visualizza la guida in linea.");
     cmdNumerazione = comando("cmdNumerazione", "Numerazione",
                              "Imposta il numero iniziale per la numerazione automatica delle fatture.");
     cmdEsci = comando("cmdEsci", "Esci", "Esci da questa schermata di lavoro.");
@@ -295,14 +306,19 @@ QWidget *TfrmFattureXML::creaIntestazione()
     lblPosizione->setFont(carattere(12, true));
     lblInizio = HiddenLabel(this, QStringLiteral("lblInizio"), QStringLiteral("1"));
     h->addWidget(GruppoComandi(barra,
-                               {cmdNuovo, cmdSalva, cmdTrova, cmdDaSaldare, cmdFile, cmdPrimo, cmdIndietro, lblPosizione, cmdAvanti, cmdUltimo,
-                                cmdNumerazione, cmdEsci},
+                               {cmdNuovo, cmdSalva, cmdTrova, cmdDaSaldare, cmdFile, cmdImportaPrev, cmdStampa, cmdPrimo,
+                                cmdIndietro, lblPosizione, cmdAvanti, cmdUltimo, cmdEsporta, cmdNumerazione, cmdGuida,
+                                cmdEsci},
                                panInfo));
     Collega(cmdNuovo, &QPushButton::clicked, this, &TfrmFattureXML::cmdNuovoClick);
     Collega(cmdSalva, &QPushButton::clicked, this, &TfrmFattureXML::cmdSalvaClick);
     Collega(cmdTrova, &QPushButton::clicked, this, &TfrmFattureXML::cmdTrovaClick);
     Collega(cmdDaSaldare, &QPushButton::clicked, this, &TfrmFattureXML::cmdDaSaldareClick);
     Collega(cmdFile, &QPushButton::clicked, this, &TfrmFattureXML::cmdFileClick);
+    Collega(cmdImportaPrev, &QPushButton::clicked, this, &TfrmFattureXML::cmdImportaPrevClick);
+    Collega(cmdStampa, &QPushButton::clicked, this, &TfrmFattureXML::cmdStampaClick);
+    Collega(cmdEsporta, &QPushButton::clicked, this, &TfrmFattureXML::cmdEsportaClick);
+    Collega(cmdGuida, &QPushButton::clicked, this, &TfrmFattureXML::cmdGuidaClick);
     Collega(cmdNumerazione, &QPushButton::clicked, this, &TfrmFattureXML::cmdNumerazioneClick);
     Collega(cmdPrimo, &QPushButton::clicked, this, &TfrmFattureXML::cmdPrimoClick);
     Collega(cmdIndietro, &QPushButton::clicked, this, &TfrmFattureXML::cmdIndietroClick);
@@ -915,6 +931,45 @@ void TfrmFattureXML::cmdTrovaClick() { ApriModale<TfrmTrovaFattureXML>(this, Tag
 
 void TfrmFattureXML::cmdDaSaldareClick() { ApriModale<TfrmSospese>(this); }
 
+void TfrmFattureXML::cmdImportaPrevClick() { ApriModale<TfrmImportaPreventivi>(this, Tag::fatturexml); }
+
+void TfrmFattureXML::cmdEsportaClick() { ApriModale<TfrmExpFattureXML>(this); }
+
+void TfrmFattureXML::cmdGuidaClick() { MostraGuida(this, TitoloGuidaFatture(), TestoGuidaFatture()); }
+
+void TfrmFattureXML::cmdStampaClick()
+{
+    if (Trim(lblPosizione->text()).isEmpty()) {
+        Avviso(QStringLiteral("Attenzione: è obbligatorio salvare la fattura in archivio prima di procedere alla "
+                              "stampa."),
+               TMsgDlgType::mtWarning);
+        txtNumero->setFocus();
+        return;
+    }
+    // A line text that does not convert stops here, as the save does.
+    if (!CampiObbligatori() || !CalcolaTotali())
+        return;
+    ApriModale<TfrmStampaFat>(this);
+}
+
+void TfrmFattureXML::btnIdCodiceDittaClick()
+{
+    ApriControllo(this, Dialogo::PartitaIva, Trim(txtIdCodiceDitta->text()));
+}
+
+void TfrmFattureXML::btnCodFiscDittaClick() { ApriControlloCodice(this, Trim(txtCodFiscDitta->text())); }
+
+void TfrmFattureXML::btnIdCodiceClienteClick()
+{
+    ApriControllo(this, Dialogo::PartitaIva, Trim(txtIdCodiceCliente->text()));
+}
+
+void TfrmFattureXML::btnCodFiscClienteClick() { ApriControlloCodice(this, Trim(txtCodFiscCliente->text())); }
+
+void TfrmFattureXML::btnIbanClick() { ApriControllo(this, Dialogo::Iban, Trim(txtIBAN->text())); }
+
+void TfrmFattureXML::btnVisualizzaXMLClick() { TMisc::Open(kPortaleFatture); }
+
 void TfrmFattureXML::btnLogoClick() { ApriLogo(this); }
 
 void TfrmFattureXML::impTipoDocumentoClick() { ApriTabella(Tag::tipodocumento); }
@@ -1502,6 +1557,44 @@ void TfrmFattureXML::CreaEditori()
         Collega(lanciatore, &ClickLabel::clicked, this, clic);
         TestoDiStato(lanciatore, panInfo, QString::fromUtf8(suggerimento));
     }
+    // The check buttons and the portal.
+    const std::tuple<ClickLabel *, Clic, const char *> controlli[] = {
+        {btnIdCodiceDitta, &TfrmFattureXML::btnIdCodiceDittaClick, "Controlla il numero di partita IVA."},
+        {btnCodFiscDitta, &TfrmFattureXML::btnCodFiscDittaClick, "Controlla il codice fiscale."},
+        {btnIdCodiceCliente, &TfrmFattureXML::btnIdCodiceClienteClick, "Controlla il numero di partita IVA."},
+        {btnCodFiscCliente, &TfrmFattureXML::btnCodFiscClienteClick, "Controlla il codice fiscale."},
+        {btnIban, &TfrmFattureXML::btnIbanClick, "Controlla il codice IBAN."},
+    };
+    for (const auto &[pulsante, clic, suggerimento] : controlli) {
+        Collega(pulsante, &ClickLabel::clicked, this, clic);
+        TestoDiStato(pulsante, panInfo, QString::fromUtf8(suggerimento));
+    }
+    Collega(btnVisualizzaXML, &QPushButton::clicked, this, &TfrmFattureXML::btnVisualizzaXMLClick);
+    // The hints of the other controls.
+    const std::pair<QWidget *, const char *> suggerimenti[] = {
+        {chkSaldata, "Spunta questa casella per indicare che la fattura è stata saldata."},
+        {btnSezioneBlu[0], "Visualizza la sezione relativa ai dati della ditta emittente."},
+        {btnSezioneBlu[1], "Visualizza la sezione relativa ai dati del cliente."},
+        {btnSezioneBlu[2], "Visualizza la sezione relativa ai dati dei beni e servizi."},
+        {btnSezioneBlu[3], "Visualizza la sezione relativa al riepilogo degli importi."},
+        {btnSezioneBlu[4], "Visualizza la sezione relativa alla creazione del file XML."},
+        {btnSezioneBlu[5], "Visualizza la sezione relativa ad altri dati facoltativi."},
+        {btnLogo, "Carica il logo della Ditta emittente."},
+        {btnIndietro, "Visualizza la pagina precedente dell'elenco dei beni e servizi."},
+        {btnAvanti, "Visualizza la pagina successiva dell'elenco dei beni e servizi."},
+        {btnCalcolaTotFattura, "Calcola il totale degli importi in fattura IVA inclusa."},
+        {btnRiepilogo, "Controlla i dati immessi nei campi e visualizza il riepilogo degli importi totali."},
+        {btnControlloDati, "Controlla di aver inserito tutti i dati richiesti nei campi di testo."},
+        {btnCreaXML, "Salva sul tuo computer il file XML da inviare all'Agenzia delle Entrate."},
+        {btnVisualizzaXML, "Collegati al sito Fatture e Corrispettivi dell'Agenzia delle Entrate e trasmetti la "
+                           "fattura elettronica."},
+    };
+    for (const auto &[w, testo] : suggerimenti)
+        TestoDiStato(w, panInfo, QString::fromUtf8(testo));
+    // Over the background the hint goes away.
+    TestoDiStato(this, panInfo, QString());
+    for (QWidget *p : panSezione)
+        TestoDiStato(p, panInfo, QString());
     for (QComboBox *c : RepEsigibilita)
         SoloDaLista(c, false);
     TestoDiStato(sfoBollo, panInfo, QString());

@@ -132,7 +132,8 @@ public:
     static constexpr int kLinee = 50;
 
     // Command bar and status.
-    QPushButton *cmdNuovo, *cmdSalva, *cmdTrova, *cmdDaSaldare, *cmdFile, *cmdPrimo, *cmdIndietro, *cmdAvanti, *cmdUltimo, *cmdNumerazione,
+    QPushButton *cmdNuovo, *cmdSalva, *cmdTrova, *cmdDaSaldare, *cmdFile, *cmdImportaPrev, *cmdStampa, *cmdEsporta,
+        *cmdGuida, *cmdPrimo, *cmdIndietro, *cmdAvanti, *cmdUltimo, *cmdNumerazione,
         *cmdEsci;
     QLabel *lblPosizione, *panInfo, *lblInizio;
     QCheckBox *chkSaldata;
@@ -254,6 +255,17 @@ public Q_SLOTS:
     void cmdSalvaClick();
     void cmdTrovaClick();
     void cmdDaSaldareClick();
+    void cmdImportaPrevClick();
+    // The print launch: the invoice stored, the required fields, the totals, then the print form.
+    void cmdStampaClick();
+    void cmdEsportaClick();
+    void cmdGuidaClick();
+    void btnIdCodiceDittaClick();
+    void btnCodFiscDittaClick();
+    void btnIdCodiceClienteClick();
+    void btnCodFiscClienteClick();
+    void btnIbanClick();
+    void btnVisualizzaXMLClick();
     void cmdNumerazioneClick();
     void cmdPrimoClick();
     void cmdIndietroClick();

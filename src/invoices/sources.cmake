@@ -1,6 +1,8 @@
 list(APPEND FORMS_SOURCES
   src/invoices/MenuFattureXML.h
   src/invoices/MenuFattureXML.cpp
+  src/invoices/GuidaFatture.h
+  src/invoices/GuidaFatture.cpp
   src/invoices/FattureXML.h
   src/invoices/FattureXML.cpp
   src/invoices/TotaliFattura.h
