@@ -34,6 +34,8 @@
 #include "invoices/ExpFattureXML.h"
 #include "invoices/GuidaFatture.h"
 #include "invoices/ImportaPreventivi.h"
+#include "invoices/ImportaDDT.h"
+#include "invoices/ImportaMagazzino.h"
 #include "invoices/StampaFat.h"
 #include "invoices/Sospese.h"
 #include "invoices/TrovaFattureXML.h"
@@ -771,7 +773,8 @@ QWidget *TfrmFattureXML::creaSezioneAltri()
     cella(g, 3, 2, QStringLiteral("Importo:"), txtImportoPagamento);
     cella(g, 3, 3, QStringLiteral("IBAN:"), txtIBAN, {btnIban});
     g->addWidget(titolo(p, QStringLiteral("DATI DEL DOCUMENTO DI TRASPORTO")), 4, 0, 1, 4);
-    cella(g, 5, 0, QStringLiteral("Numero DDT:"), txtNumeroDDT);
+    impDDT = MakePicture(p, QStringLiteral("impDDT"), GlifoPixmap(Glifo::Documento, 22, kBlu));
+    cella(g, 5, 0, QStringLiteral("Numero DDT:"), txtNumeroDDT, {impDDT});
     cella(g, 5, 1, QStringLiteral("Data DDT:"), txtDataDDT, {impDataDDT});
     cella(g, 6, 0, QStringLiteral("Annotazioni personali (non appariranno in file XML):"), txtAnnotazioni, {}, 4);
     allarga(g, 4, 7);
@@ -924,6 +927,10 @@ void TfrmFattureXML::impDataDDTClick() { ApriCalendario(this, Tag::fatturexml_da
 void TfrmFattureXML::impDenominazioneClienteClick() { ApriModale<TfrmTrovaClienti>(this, Tag::fatturexml); }
 
 void TfrmFattureXML::impVeicoloClick() { ApriModale<TfrmTrovaFlotta>(this, Tag::fatturexml); }
+
+void TfrmFattureXML::impDDTClick() { ApriModale<TfrmImportaDDT>(this, Tag::fatturexml); }
+
+void TfrmFattureXML::impLineaClick(int n) { ApriModale<TfrmImportaMagazzino>(this, Tag::linea(n)); }
 
 void TfrmFattureXML::cmdFileClick() { ApriAllegati(this, Tag::fattureXML); }
 
@@ -1570,6 +1577,12 @@ void TfrmFattureXML::CreaEditori()
         TestoDiStato(pulsante, panInfo, QString::fromUtf8(suggerimento));
     }
     Collega(btnVisualizzaXML, &QPushButton::clicked, this, &TfrmFattureXML::btnVisualizzaXMLClick);
+    Collega(impDDT, &ClickLabel::clicked, this, &TfrmFattureXML::impDDTClick);
+    TestoDiStato(impDDT, panInfo, QStringLiteral("Importa beni e servizi da un DDT in archivio."));
+    for (int n = 1; n <= kLinee; ++n) {
+        Collega(Linea(n).impLinea, &ClickLabel::clicked, this, [this, n] { impLineaClick(n); });
+        TestoDiStato(Linea(n).impLinea, panInfo, QStringLiteral("Importa i dati dal magazzino."));
+    }
     // The hints of the other controls.
     const std::pair<QWidget *, const char *> suggerimenti[] = {
         {chkSaldata, "Spunta questa casella per indicare che la fattura è stata saldata."},

@@ -197,7 +197,7 @@ public:
     QLineEdit *txtCausale, *txtImportoBollo, *txtBeneficiario, *txtCondizioniPagamento, *txtModalitaPagamento,
         *txtImportoPagamento, *txtIBAN, *txtNumeroDDT, *txtDataDDT, *txtAnnotazioni;
     QWidget *sfoBollo;
-    ClickLabel *impVeicolo, *impDataDDT, *btnIban;
+    ClickLabel *impVeicolo, *impDataDDT, *impDDT, *btnIban;
 
     // Shows section n (1 to 6) and hides the others; no focus, no timer.
     void MostraSezione(int n);
@@ -291,6 +291,9 @@ public Q_SLOTS:
     void cmdFileClick();
     void impDenominazioneClienteClick();
     void impVeicoloClick();
+    void impDDTClick();
+    // The article of line n from the warehouse ("linea01".."linea50").
+    void impLineaClick(int n);
     void btnLogoClick();
     void impTipoDocumentoClick();
     void impDivisaClick();

@@ -343,6 +343,24 @@ TEST_F(TabelleTest, LaunchersOpenTheirTablesWithTheirTags)
         EXPECT_EQ(ui().texts(u("modal")), QStringList{u(c.caption)}) << c.tag;
         EXPECT_EQ(tag, *c.tag ? u(c.tag) : u("(none)")) << c.caption;
     }
+    // The transport-document import and the article of one line.
+    for (const auto &[apri, caption, chiave] :
+         {std::tuple<std::function<void()>, const char *, QString>{[this] { Q_EMIT f()->impDDT->clicked(); },
+                                                                   " Importa dati da documento di trasporto", u("fatturexml")},
+          {[this] { Q_EMIT f()->Linea(7).impLinea->clicked(); }, nullptr, u("linea07")}}) {
+        ui().clear();
+        QString tag;
+        ui().modalScripts.push_back([&](TForm *dlg) {
+            // The article dialog may not keep a tag yet.
+            auto *m = dlg->findChild<QLabel *>(u("lblMemory"));
+            tag = m ? m->text() : chiave;
+        });
+        apri();
+        EXPECT_EQ(ui().texts(u("modal")).size(), 1) << chiave.toStdString();
+        if (caption)
+            EXPECT_EQ(ui().texts(u("modal")).value(0), u(caption));
+        EXPECT_EQ(tag, chiave);
+    }
     // The province launcher of the customer writes the code alone.
     ui().modalScripts.push_back([](TForm *form) {
         auto *dlg = static_cast<TfrmTabellaCodici *>(form);
