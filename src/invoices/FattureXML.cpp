@@ -33,6 +33,15 @@
 #include "invoices/ImpSocioUnico.h"
 #include "invoices/ImpStatoLiquidazione.h"
 #include "invoices/ImpTipoDocumento.h"
+#include "invoices/Istruzioni.h"
+#include "invoices/ExpFattureXML.h"
+#include "invoices/GuidaFatture.h"
+#include "invoices/ImportaPreventivi.h"
+#include "invoices/ImportaDDT.h"
+#include "invoices/ImportaMagazzino.h"
+#include "invoices/StampaFat.h"
+#include "invoices/Sospese.h"
+#include "invoices/TrovaFattureXML.h"
 #include "common/Archive.h"
 #include "common/Impostazioni.h"
 #include "common/IniFile.h"
@@ -87,6 +96,9 @@ QString SuffissoNatura(const QString &codice)
 }
 
 namespace {
+
+// The revenue agency's e-invoicing portal.
+const QString kPortaleFatture = QStringLiteral("https://ivaservizi.agenziaentrate.gov.it/portale/");
 
 const QColor kBlu(0x1F, 0x5F, 0xBF);
 const QColor kRosso(0xC0, 0x1C, 0x28);
@@ -173,6 +185,12 @@ QLabel *titolo(QWidget *parent, const QString &text)
     return l;
 }
 
+// A code-table launcher beside its field.
+ClickLabel *lanciatore(QWidget *parent, const char *name)
+{
+    return MakePicture(parent, QString::fromLatin1(name), GlifoPixmap(Glifo::Libro, 22, kBlu));
+}
+
 ClickLabel *pulsanteCodice(QWidget *parent, const QString &name, const QString &sigla)
 {
     return MakePicture(parent, name, CaptionPixmap(sigla, kBlu, 32, 26));
@@ -243,8 +261,7 @@ TfrmFattureXML::TfrmFattureXML(QWidget *owner) : TForm(owner)
         btnCreaXML->setEnabled(false);
         TRecFattura rec;
         std::memcpy(&rec, r.constData(), sizeof rec);
-        chkCognomeCliente->setChecked(Trim(rec.DenominazioneClienteInXml) == FlagSiNo(false));
-        chkPecDest->setChecked(Trim(rec.CodiceDestInXml) == FlagSiNo(false));
+        dopoCaricamento(rec);
     });
     FormCreate();
     // An XML file only for the invoice on screen as the last check saw it.
@@ -252,6 +269,23 @@ TfrmFattureXML::TfrmFattureXML(QWidget *owner) : TForm(owner)
 }
 
 TfrmFattureXML::~TfrmFattureXML() = default;
+
+void TfrmFattureXML::dopoCaricamento(const TRecFattura &r)
+{
+    // Each customer pair follows its first flag alone.
+    chkCognomeCliente->setChecked(Trim(r.DenominazioneClienteInXml) == FlagSiNo(false));
+    chkPecDest->setChecked(Trim(r.CodiceDestInXml) == FlagSiNo(false));
+    // A summary or a data check of the invoice shown before holds no more.
+    AzzeraRiepilogo();
+    btnCreaXML->setEnabled(false);
+}
+
+void TfrmFattureXML::CaricaFattura(const TRecFattura &r, int numero)
+{
+    RecordToForm(r, this);
+    dopoCaricamento(r);
+    lblPosizione->setText(QString::number(numero));
+}
 
 QWidget *TfrmFattureXML::creaIntestazione()
 {
@@ -263,11 +297,17 @@ QWidget *TfrmFattureXML::creaIntestazione()
     };
     cmdNuovo = comando("cmdNuovo", "Nuovo", "Prepara la schermata per l'emissione di una nuova fattura.");
     cmdSalva = comando("cmdSalva", "Salva", "Salva in archivio la fattura corrente.");
+    cmdTrova = comando("cmdTrova", "Trova", "Trova una fattura in archivio.");
+    cmdDaSaldare = comando("cmdDaSaldare", "Non saldate", "Visualizza il riepilogo delle fatture non saldate.");
     cmdFile = comando("cmdFile", "Allega", "Allega file alla fattura corrente.");
+    cmdImportaPrev = comando("cmdImportaPrev", "Preventivo", "Importa beni e servizi da un preventivo in archivio.");
+    cmdStampa = comando("cmdStampa", "Stampa", "Stampa il documento di sintesi della fattura corrente.");
     cmdPrimo = comando("cmdPrimo", "|<", "Visualizza la prima fattura in archivio.");
     cmdIndietro = comando("cmdIndietro", "<", "Visualizza la fattura precedente in archivio.");
     cmdAvanti = comando("cmdAvanti", ">", "Visualizza la fattura successiva in archivio.");
     cmdUltimo = comando("cmdUltimo", ">|", "Visualizza l'ultima fattura in archivio.");
+    cmdEsporta = comando("cmdEsporta", "Esporta", "Esporta le fatture in archivio in un file di Microsoft Excel.");
+    cmdGuida = comando("cmdGuida", "Guida", "Visualizza la guida in linea.");
     cmdNumerazione = comando("cmdNumerazione", "Numerazione",
                              "Imposta il numero iniziale per la numerazione automatica delle fatture.");
     cmdEsci = comando("cmdEsci", "Esci", "Esci da questa schermata di lavoro.");
@@ -277,12 +317,19 @@ QWidget *TfrmFattureXML::creaIntestazione()
     lblPosizione->setFont(carattere(12, true));
     lblInizio = HiddenLabel(this, QStringLiteral("lblInizio"), QStringLiteral("1"));
     h->addWidget(GruppoComandi(barra,
-                               {cmdNuovo, cmdSalva, cmdFile, cmdPrimo, cmdIndietro, lblPosizione, cmdAvanti, cmdUltimo,
-                                cmdNumerazione, cmdEsci},
+                               {cmdNuovo, cmdSalva, cmdTrova, cmdDaSaldare, cmdFile, cmdImportaPrev, cmdStampa, cmdPrimo,
+                                cmdIndietro, lblPosizione, cmdAvanti, cmdUltimo, cmdEsporta, cmdNumerazione, cmdGuida,
+                                cmdEsci},
                                panInfo));
     Collega(cmdNuovo, &QPushButton::clicked, this, &TfrmFattureXML::cmdNuovoClick);
     Collega(cmdSalva, &QPushButton::clicked, this, &TfrmFattureXML::cmdSalvaClick);
+    Collega(cmdTrova, &QPushButton::clicked, this, &TfrmFattureXML::cmdTrovaClick);
+    Collega(cmdDaSaldare, &QPushButton::clicked, this, &TfrmFattureXML::cmdDaSaldareClick);
     Collega(cmdFile, &QPushButton::clicked, this, &TfrmFattureXML::cmdFileClick);
+    Collega(cmdImportaPrev, &QPushButton::clicked, this, &TfrmFattureXML::cmdImportaPrevClick);
+    Collega(cmdStampa, &QPushButton::clicked, this, &TfrmFattureXML::cmdStampaClick);
+    Collega(cmdEsporta, &QPushButton::clicked, this, &TfrmFattureXML::cmdEsportaClick);
+    Collega(cmdGuida, &QPushButton::clicked, this, &TfrmFattureXML::cmdGuidaClick);
     Collega(cmdNumerazione, &QPushButton::clicked, this, &TfrmFattureXML::cmdNumerazioneClick);
     Collega(cmdPrimo, &QPushButton::clicked, this, &TfrmFattureXML::cmdPrimoClick);
     Collega(cmdIndietro, &QPushButton::clicked, this, &TfrmFattureXML::cmdIndietroClick);
@@ -303,10 +350,14 @@ QWidget *TfrmFattureXML::creaIntestazione()
     // A date and a ten-character number read whole.
     txtNumero->setMinimumWidth(120);
     txtData->setMinimumWidth(120);
-    cella(g, 0, 0, QStringLiteral("Tipo documento:"), txtTipoDocumento);
+    txtTipoDocumento->setMinimumWidth(150);
+    txtDivisa->setMinimumWidth(110);
+    impTipoDocumento = lanciatore(testa, "impTipoDocumento");
+    impDivisa = lanciatore(testa, "impDivisa");
+    cella(g, 0, 0, QStringLiteral("Tipo documento:"), txtTipoDocumento, {impTipoDocumento});
     cella(g, 0, 1, QStringLiteral("Numero documento:"), txtNumero);
     cella(g, 0, 2, QStringLiteral("Data emissione:"), txtData, {impData});
-    cella(g, 0, 3, QStringLiteral("Divisa:"), txtDivisa);
+    cella(g, 0, 3, QStringLiteral("Divisa:"), txtDivisa, {impDivisa});
     g->setColumnStretch(0, 3);
     g->setColumnStretch(1, 1);
     g->setColumnStretch(2, 1);
@@ -388,18 +439,23 @@ QWidget *TfrmFattureXML::creaSezioneDitta()
     g->addWidget(optCognomeDitta, 1, 2);
     cella(g, 2, 0, QStringLiteral("Partita IVA:"), txtIdCodiceDitta, {btnIdCodiceDitta});
     cella(g, 2, 1, QStringLiteral("Codice fiscale:"), txtCodFiscDitta, {btnCodFiscDitta});
-    cella(g, 2, 2, QStringLiteral("Regime Fiscale:"), txtRegimeFiscaleDitta, {}, 2);
+    impRegimeFiscaleDitta = lanciatore(p, "impRegimeFiscaleDitta");
+    impProvDittaDitta = lanciatore(p, "impProvDittaDitta");
+    impUfficioDitta = lanciatore(p, "impUfficioDitta");
+    impSocioUnico = lanciatore(p, "impSocioUnico");
+    impStatoLiquidazioneDitta = lanciatore(p, "impStatoLiquidazioneDitta");
+    cella(g, 2, 2, QStringLiteral("Regime Fiscale:"), txtRegimeFiscaleDitta, {impRegimeFiscaleDitta}, 2);
     cella(g, 3, 0, QStringLiteral("Indirizzo sede e numero civico:"), txtIndirizzoDitta, {}, 2);
     cella(g, 3, 2, QStringLiteral("Comune:"), txtComuneDitta);
     cella(g, 3, 3, QStringLiteral("CAP:"), txtCapDitta);
-    cella(g, 4, 0, QStringLiteral("Provincia:"), txtProvDitta);
+    cella(g, 4, 0, QStringLiteral("Provincia:"), txtProvDitta, {impProvDittaDitta});
     cella(g, 4, 1, QStringLiteral("Telefono:"), txtTelefonoDitta);
     cella(g, 4, 2, QStringLiteral("Email:"), txtEmailDitta, {}, 2);
-    cella(g, 5, 0, QStringLiteral("Ufficio REA:"), txtUfficioDitta);
+    cella(g, 5, 0, QStringLiteral("Ufficio REA:"), txtUfficioDitta, {impUfficioDitta});
     cella(g, 5, 1, QStringLiteral("Numero REA:"), txtNumeroREADitta);
     cella(g, 5, 2, QStringLiteral("Capitale sociale:"), txtCapitaleSociale);
-    cella(g, 5, 3, QStringLiteral("Socio unico:"), txtSocioUnico);
-    cella(g, 6, 0, QStringLiteral("Stato Liquidazione:"), txtStatoLiquidazioneDitta, {}, 2);
+    cella(g, 5, 3, QStringLiteral("Socio unico:"), txtSocioUnico, {impSocioUnico});
+    cella(g, 6, 0, QStringLiteral("Stato Liquidazione:"), txtStatoLiquidazioneDitta, {impStatoLiquidazioneDitta}, 2);
     auto *logo = new QWidget(p);
     auto *lh = new QHBoxLayout(logo);
     lh->setContentsMargins(0, 0, 0, 0);
@@ -461,7 +517,8 @@ QWidget *TfrmFattureXML::creaSezioneCliente()
     cPec->primaDelCambio = [this] { chkPecDestClick(); };
     chkCodiceDest = cCod;
     chkPecDest = cPec;
-    cella(cd, 0, 0, QStringLiteral("Codice Destinatario (attribuito da SdI):"), txtCodiceDest);
+    hlpCodiceDest = MakePicture(panCodiceDest, QStringLiteral("hlpCodiceDest"), GlifoPixmap(Glifo::Domanda, 22, kBlu));
+    cella(cd, 0, 0, QStringLiteral("Codice Destinatario (attribuito da SdI):"), txtCodiceDest, {hlpCodiceDest});
     cella(cd, 0, 1, QStringLiteral("Indirizzo PEC Destinatario:"), txtPecDest);
     cd->addWidget(chkCodiceDest, 1, 0);
     cd->addWidget(chkPecDest, 1, 1);
@@ -475,13 +532,16 @@ QWidget *TfrmFattureXML::creaSezioneCliente()
     g->addWidget(chkCognomeCliente, 1, 2);
     cella(g, 2, 0, QStringLiteral("Partita IVA italiana / ID fiscale estero:"), txtIdCodiceCliente, {btnIdCodiceCliente});
     cella(g, 2, 1, QStringLiteral("Codice fiscale:"), txtCodFiscCliente, {btnCodFiscCliente});
-    cella(g, 2, 2, QStringLiteral("Paese:"), txtPaeseCliente, {}, 2);
+    impPaeseCliente = lanciatore(p, "impPaeseCliente");
+    impNazioneCliente = lanciatore(p, "impNazioneCliente");
+    impProvCliente = lanciatore(p, "impProvCliente");
+    cella(g, 2, 2, QStringLiteral("Paese:"), txtPaeseCliente, {impPaeseCliente}, 2);
     g->addWidget(panCodiceDest, 3, 0, 1, 4);
     cella(g, 4, 0, QStringLiteral("Indirizzo sede e numero civico:"), txtIndirizzoCliente, {}, 2);
     cella(g, 4, 2, QStringLiteral("Comune:"), txtComuneCliente);
     cella(g, 4, 3, QStringLiteral("CAP:"), txtCapCliente);
-    cella(g, 5, 0, QStringLiteral("Sigla prov."), txtProvCliente);
-    cella(g, 5, 1, QStringLiteral("Nazione:"), txtNazioneCliente, {}, 2);
+    cella(g, 5, 0, QStringLiteral("Sigla prov."), txtProvCliente, {impProvCliente});
+    cella(g, 5, 1, QStringLiteral("Nazione:"), txtNazioneCliente, {impNazioneCliente}, 2);
     allarga(g, 4, 6);
     return p;
 }
@@ -722,12 +782,15 @@ QWidget *TfrmFattureXML::creaSezioneAltri()
     cella(g, 2, 0,
           QStringLiteral("Estremi anagrafici del beneficiario del pagamento (se diverso dalla Ditta emittente):"),
           txtBeneficiario, {}, 4);
-    cella(g, 3, 0, QStringLiteral("Condizioni:"), txtCondizioniPagamento);
-    cella(g, 3, 1, QStringLiteral("Modalità:"), txtModalitaPagamento);
+    impCondizioniPagamento = lanciatore(p, "impCondizioniPagamento");
+    impModalitaPagamento = lanciatore(p, "impModalitaPagamento");
+    cella(g, 3, 0, QStringLiteral("Condizioni:"), txtCondizioniPagamento, {impCondizioniPagamento});
+    cella(g, 3, 1, QStringLiteral("Modalità:"), txtModalitaPagamento, {impModalitaPagamento});
     cella(g, 3, 2, QStringLiteral("Importo:"), txtImportoPagamento);
     cella(g, 3, 3, QStringLiteral("IBAN:"), txtIBAN, {btnIban});
     g->addWidget(titolo(p, QStringLiteral("DATI DEL DOCUMENTO DI TRASPORTO")), 4, 0, 1, 4);
-    cella(g, 5, 0, QStringLiteral("Numero DDT:"), txtNumeroDDT);
+    impDDT = MakePicture(p, QStringLiteral("impDDT"), GlifoPixmap(Glifo::Documento, 22, kBlu));
+    cella(g, 5, 0, QStringLiteral("Numero DDT:"), txtNumeroDDT, {impDDT});
     cella(g, 5, 1, QStringLiteral("Data DDT:"), txtDataDDT, {impDataDDT});
     cella(g, 6, 0, QStringLiteral("Annotazioni personali (non appariranno in file XML):"), txtAnnotazioni, {}, 4);
     allarga(g, 4, 7);
@@ -881,9 +944,70 @@ void TfrmFattureXML::impDenominazioneClienteClick() { ApriModale<TfrmTrovaClient
 
 void TfrmFattureXML::impVeicoloClick() { ApriModale<TfrmTrovaFlotta>(this, Tag::fatturexml); }
 
+void TfrmFattureXML::impDDTClick() { ApriModale<TfrmImportaDDT>(this, Tag::fatturexml); }
+
+void TfrmFattureXML::impLineaClick(int n) { ApriModale<TfrmImportaMagazzino>(this, Tag::linea(n)); }
+
 void TfrmFattureXML::cmdFileClick() { ApriAllegati(this, Tag::fattureXML); }
 
+void TfrmFattureXML::cmdTrovaClick() { ApriModale<TfrmTrovaFattureXML>(this, Tag::fattureXML); }
+
+void TfrmFattureXML::cmdDaSaldareClick() { ApriModale<TfrmSospese>(this); }
+
+void TfrmFattureXML::cmdImportaPrevClick() { ApriModale<TfrmImportaPreventivi>(this, Tag::fatturexml); }
+
+void TfrmFattureXML::cmdEsportaClick() { ApriModale<TfrmExpFattureXML>(this); }
+
+void TfrmFattureXML::cmdGuidaClick() { MostraGuida(this, TitoloGuidaFatture(), TestoGuidaFatture()); }
+
+void TfrmFattureXML::cmdStampaClick()
+{
+    if (Trim(lblPosizione->text()).isEmpty()) {
+        Avviso(QStringLiteral("Attenzione: è obbligatorio salvare la fattura in archivio prima di procedere alla "
+                              "stampa."),
+               TMsgDlgType::mtWarning);
+        txtNumero->setFocus();
+        return;
+    }
+    // A line text that does not convert stops here, as the save does.
+    if (!CampiObbligatori() || !CalcolaTotali())
+        return;
+    ApriModale<TfrmStampaFat>(this);
+}
+
+void TfrmFattureXML::btnIdCodiceDittaClick()
+{
+    ApriControllo(this, Dialogo::PartitaIva, Trim(txtIdCodiceDitta->text()));
+}
+
+void TfrmFattureXML::btnCodFiscDittaClick() { ApriControlloCodice(this, Trim(txtCodFiscDitta->text())); }
+
+void TfrmFattureXML::btnIdCodiceClienteClick()
+{
+    ApriControllo(this, Dialogo::PartitaIva, Trim(txtIdCodiceCliente->text()));
+}
+
+void TfrmFattureXML::btnCodFiscClienteClick() { ApriControlloCodice(this, Trim(txtCodFiscCliente->text())); }
+
+void TfrmFattureXML::btnIbanClick() { ApriControllo(this, Dialogo::Iban, Trim(txtIBAN->text())); }
+
+void TfrmFattureXML::btnVisualizzaXMLClick() { TMisc::Open(kPortaleFatture); }
+
 void TfrmFattureXML::btnLogoClick() { ApriLogo(this); }
+
+void TfrmFattureXML::impTipoDocumentoClick() { ApriTabella(Tag::tipodocumento); }
+void TfrmFattureXML::impDivisaClick() { ApriTabella(Tag::divisa); }
+void TfrmFattureXML::impRegimeFiscaleDittaClick() { ApriTabella(Tag::regimefiscaleditta); }
+void TfrmFattureXML::impProvDittaDittaClick() { ApriTabella(Tag::provditta); }
+void TfrmFattureXML::impUfficioDittaClick() { ApriTabella(Tag::ufficioditta); }
+void TfrmFattureXML::impStatoLiquidazioneDittaClick() { ApriTabella(Tag::statoliquidazioneditta); }
+void TfrmFattureXML::impSocioUnicoClick() { ApriTabella(Tag::sociounico); }
+void TfrmFattureXML::impPaeseClienteClick() { ApriTabella(Tag::paesecliente); }
+void TfrmFattureXML::impNazioneClienteClick() { ApriTabella(Tag::nazionecliente); }
+void TfrmFattureXML::impProvClienteClick() { ApriTabella(Tag::provcliente); }
+void TfrmFattureXML::impCondizioniPagamentoClick() { ApriTabella(Tag::condizionipagamento); }
+void TfrmFattureXML::impModalitaPagamentoClick() { ApriTabella(Tag::modalitapagamento); }
+void TfrmFattureXML::hlpCodiceDestClick() { ApriModale<TfrmIstruzioni>(this); }
 
 // ---- set-up, issuer settings, new invoice --------------------------------
 
@@ -1530,6 +1654,77 @@ void TfrmFattureXML::CreaEditori()
         OnKeyDown(campo, [this, campo, tag](int &key, QChar &ch, Qt::KeyboardModifiers) {
             Protect([&] { CampoTabellaKeyDown(campo, *tag, key, ch); });
         });
+    // The launchers of the tables and their hints.
+    using Clic = void (TfrmFattureXML::*)();
+    const std::tuple<ClickLabel *, Clic, const char *> lanciatori[] = {
+        {impTipoDocumento, &TfrmFattureXML::impTipoDocumentoClick, "Seleziona il tipo di documento dall'elenco."},
+        {impDivisa, &TfrmFattureXML::impDivisaClick, "Seleziona il tipo di divisa dall'elenco."},
+        {impRegimeFiscaleDitta, &TfrmFattureXML::impRegimeFiscaleDittaClick,
+         "Seleziona il Regime Fiscale dall'elenco."},
+        {impProvDittaDitta, &TfrmFattureXML::impProvDittaDittaClick, "Seleziona la provincia dall'elenco."},
+        {impUfficioDitta, &TfrmFattureXML::impUfficioDittaClick, "Seleziona la provincia dall'elenco."},
+        {impStatoLiquidazioneDitta, &TfrmFattureXML::impStatoLiquidazioneDittaClick,
+         "Seleziona lo Stato Liquidazione dall'elenco."},
+        {impSocioUnico, &TfrmFattureXML::impSocioUnicoClick,
+         "Indica se la società si compone di un unico socio o di più soci."},
+        {impPaeseCliente, &TfrmFattureXML::impPaeseClienteClick, "Seleziona il Paese dall'elenco."},
+        {impNazioneCliente, &TfrmFattureXML::impNazioneClienteClick, "Seleziona il Paese dall'elenco."},
+        {impProvCliente, &TfrmFattureXML::impProvClienteClick, "Seleziona la sigla della provincia dall'elenco."},
+        {hlpCodiceDest, &TfrmFattureXML::hlpCodiceDestClick,
+         "Visualizza le informazioni relative al Codice Destinatario."},
+        {impCondizioniPagamento, &TfrmFattureXML::impCondizioniPagamentoClick,
+         "Seleziona le condizioni di pagamento dall'elenco."},
+        {impModalitaPagamento, &TfrmFattureXML::impModalitaPagamentoClick,
+         "Seleziona le modalità di pagamento dall'elenco."},
+    };
+    for (const auto &[lanciatore, clic, suggerimento] : lanciatori) {
+        Collega(lanciatore, &ClickLabel::clicked, this, clic);
+        TestoDiStato(lanciatore, panInfo, QString::fromUtf8(suggerimento));
+    }
+    // The check buttons and the portal.
+    const std::tuple<ClickLabel *, Clic, const char *> controlli[] = {
+        {btnIdCodiceDitta, &TfrmFattureXML::btnIdCodiceDittaClick, "Controlla il numero di partita IVA."},
+        {btnCodFiscDitta, &TfrmFattureXML::btnCodFiscDittaClick, "Controlla il codice fiscale."},
+        {btnIdCodiceCliente, &TfrmFattureXML::btnIdCodiceClienteClick, "Controlla il numero di partita IVA."},
+        {btnCodFiscCliente, &TfrmFattureXML::btnCodFiscClienteClick, "Controlla il codice fiscale."},
+        {btnIban, &TfrmFattureXML::btnIbanClick, "Controlla il codice IBAN."},
+    };
+    for (const auto &[pulsante, clic, suggerimento] : controlli) {
+        Collega(pulsante, &ClickLabel::clicked, this, clic);
+        TestoDiStato(pulsante, panInfo, QString::fromUtf8(suggerimento));
+    }
+    Collega(btnVisualizzaXML, &QPushButton::clicked, this, &TfrmFattureXML::btnVisualizzaXMLClick);
+    Collega(impDDT, &ClickLabel::clicked, this, &TfrmFattureXML::impDDTClick);
+    TestoDiStato(impDDT, panInfo, QStringLiteral("Importa beni e servizi da un DDT in archivio."));
+    for (int n = 1; n <= kLinee; ++n) {
+        Collega(Linea(n).impLinea, &ClickLabel::clicked, this, [this, n] { impLineaClick(n); });
+        TestoDiStato(Linea(n).impLinea, panInfo, QStringLiteral("Importa i dati dal magazzino."));
+    }
+    // The hints of the other controls.
+    const std::pair<QWidget *, const char *> suggerimenti[] = {
+        {chkSaldata, "Spunta questa casella per indicare che la fattura è stata saldata."},
+        {btnSezioneBlu[0], "Visualizza la sezione relativa ai dati della ditta emittente."},
+        {btnSezioneBlu[1], "Visualizza la sezione relativa ai dati del cliente."},
+        {btnSezioneBlu[2], "Visualizza la sezione relativa ai dati dei beni e servizi."},
+        {btnSezioneBlu[3], "Visualizza la sezione relativa al riepilogo degli importi."},
+        {btnSezioneBlu[4], "Visualizza la sezione relativa alla creazione del file XML."},
+        {btnSezioneBlu[5], "Visualizza la sezione relativa ad altri dati facoltativi."},
+        {btnLogo, "Carica il logo della Ditta emittente."},
+        {btnIndietro, "Visualizza la pagina precedente dell'elenco dei beni e servizi."},
+        {btnAvanti, "Visualizza la pagina successiva dell'elenco dei beni e servizi."},
+        {btnCalcolaTotFattura, "Calcola il totale degli importi in fattura IVA inclusa."},
+        {btnRiepilogo, "Controlla i dati immessi nei campi e visualizza il riepilogo degli importi totali."},
+        {btnControlloDati, "Controlla di aver inserito tutti i dati richiesti nei campi di testo."},
+        {btnCreaXML, "Salva sul tuo computer il file XML da inviare all'Agenzia delle Entrate."},
+        {btnVisualizzaXML, "Collegati al sito Fatture e Corrispettivi dell'Agenzia delle Entrate e trasmetti la "
+                           "fattura elettronica."},
+    };
+    for (const auto &[w, testo] : suggerimenti)
+        TestoDiStato(w, panInfo, QString::fromUtf8(testo));
+    // Over the background the hint goes away.
+    TestoDiStato(this, panInfo, QString());
+    for (QWidget *p : panSezione)
+        TestoDiStato(p, panInfo, QString());
     for (QComboBox *c : RepEsigibilita)
         SoloDaLista(c, false);
     TestoDiStato(sfoBollo, panInfo, QString());

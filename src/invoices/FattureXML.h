@@ -98,6 +98,9 @@ inline QString ArchivioFatture() { return TRecFattura::Archivio(); }
 struct EsitoControllo;
 struct FalloControllo;
 enum class ComandoControllo;
+// The fixed-width list line of an invoice: number, date, customer, fiscal
+// code and first line's description in columns (143 characters), then the total.
+QString RigaElencoFatture(const TRecFattura &r);
 
 // The 21 VAT natura codes of the summary, in their order ("N1", "N2.1" ... "N7").
 const QStringList &CodiciNatura();
@@ -132,7 +135,8 @@ public:
     static constexpr int kLinee = 50;
 
     // Command bar and status.
-    QPushButton *cmdNuovo, *cmdSalva, *cmdFile, *cmdPrimo, *cmdIndietro, *cmdAvanti, *cmdUltimo, *cmdNumerazione,
+    QPushButton *cmdNuovo, *cmdSalva, *cmdTrova, *cmdDaSaldare, *cmdFile, *cmdImportaPrev, *cmdStampa, *cmdEsporta,
+        *cmdGuida, *cmdPrimo, *cmdIndietro, *cmdAvanti, *cmdUltimo, *cmdNumerazione,
         *cmdEsci;
     QLabel *lblPosizione, *panInfo, *lblInizio;
     QCheckBox *chkSaldata;
@@ -141,6 +145,10 @@ public:
     // Document header.
     QLineEdit *txtTipoDocumento, *txtNumero, *txtData, *txtDivisa;
     ClickLabel *impData;
+    // The launchers of the code tables and the recipient-code information.
+    ClickLabel *impTipoDocumento, *impDivisa, *impRegimeFiscaleDitta, *impProvDittaDitta, *impUfficioDitta,
+        *impStatoLiquidazioneDitta, *impSocioUnico, *impPaeseCliente, *impNazioneCliente, *impProvCliente,
+        *hlpCodiceDest, *impCondizioniPagamento, *impModalitaPagamento;
 
     // Tabs and sections, index 0 for section 1.
     std::array<ClickLabel *, kSezioni> btnSezioneBlu;
@@ -192,7 +200,7 @@ public:
     QLineEdit *txtCausale, *txtImportoBollo, *txtBeneficiario, *txtCondizioniPagamento, *txtModalitaPagamento,
         *txtImportoPagamento, *txtIBAN, *txtNumeroDDT, *txtDataDDT, *txtAnnotazioni;
     QWidget *sfoBollo;
-    ClickLabel *impVeicolo, *impDataDDT, *btnIban;
+    ClickLabel *impVeicolo, *impDataDDT, *impDDT, *btnIban;
 
     // Shows section n (1 to 6) and hides the others; no focus, no timer.
     void MostraSezione(int n);
@@ -211,6 +219,10 @@ public:
 
     // Empties the form for a new invoice; the issuer stays.
     void PulisciScheda();
+    // Shows a stored invoice with its number: every field, the flags and the
+    // attachments; the VAT summary emptied and the XML file held back until
+    // the next data check.
+    void CaricaFattura(const TRecFattura &r, int numero);
     // The totals command: false, with the fault shown and the totals at "---",
     // when a text does not convert.
     bool CalcolaTotali();
@@ -244,6 +256,19 @@ public Q_SLOTS:
     void FormClose() override;
     void cmdNuovoClick();
     void cmdSalvaClick();
+    void cmdTrovaClick();
+    void cmdDaSaldareClick();
+    void cmdImportaPrevClick();
+    // The print launch: the invoice stored, the required fields, the totals, then the print form.
+    void cmdStampaClick();
+    void cmdEsportaClick();
+    void cmdGuidaClick();
+    void btnIdCodiceDittaClick();
+    void btnCodFiscDittaClick();
+    void btnIdCodiceClienteClick();
+    void btnCodFiscClienteClick();
+    void btnIbanClick();
+    void btnVisualizzaXMLClick();
     void cmdNumerazioneClick();
     void cmdPrimoClick();
     void cmdIndietroClick();
@@ -269,10 +294,26 @@ public Q_SLOTS:
     void cmdFileClick();
     void impDenominazioneClienteClick();
     void impVeicoloClick();
+    void impDDTClick();
+    // The article of line n from the warehouse ("linea01".."linea50").
+    void impLineaClick(int n);
     void btnLogoClick();
     void btnControlloDatiClick();
     void btnRiepilogoClick();
     void btnCreaXMLClick();
+    void impTipoDocumentoClick();
+    void impDivisaClick();
+    void impRegimeFiscaleDittaClick();
+    void impProvDittaDittaClick();
+    void impUfficioDittaClick();
+    void impStatoLiquidazioneDittaClick();
+    void impSocioUnicoClick();
+    void impPaeseClienteClick();
+    void impNazioneClienteClick();
+    void impProvClienteClick();
+    void impCondizioniPagamentoClick();
+    void impModalitaPagamentoClick();
+    void hlpCodiceDestClick();
 
 private:
     // The summary of the last data check that passed: what the XML file is written from.
@@ -282,6 +323,8 @@ private:
     void ControlloFallito(const FalloControllo &fallo);
     std::unique_ptr<Registro> m_registro;
     ChiaviControlli chiaviDitta() const;
+    // What every load of an invoice adds to the bound controls.
+    void dopoCaricamento(const TRecFattura &r);
     // Typed and computed amounts whose text would not fit their field are refused.
     bool ImportiRegistrabili();
     bool ImportiCalcolatiRegistrabili();

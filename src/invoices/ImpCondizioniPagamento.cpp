@@ -1,10 +1,5 @@
 #include "invoices/ImpCondizioniPagamento.h"
-#include "common/Layout.h"
 
 TfrmImpCondizioniPagamento *frmImpCondizioniPagamento = nullptr;
 
-TfrmImpCondizioniPagamento::TfrmImpCondizioniPagamento(QWidget *owner)
-    : TDialogo(QStringLiteral(" Tabella condizioni di pagamento"), owner)
-{
-    lblMemory = HiddenLabel(this, QStringLiteral("lblMemory"));
-}
+TfrmImpCondizioniPagamento::TfrmImpCondizioniPagamento(QWidget *owner) : TfrmTabellaCodici(Tabella::CondizioniPagamento, owner) {}

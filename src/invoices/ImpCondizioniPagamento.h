@@ -1,10 +1,9 @@
 #pragma once
-#include "common/Navigazione.h"
+#include "invoices/TabellaCodici.h"
 
-class TfrmImpCondizioniPagamento : public TDialogo {
+class TfrmImpCondizioniPagamento : public TfrmTabellaCodici {
 public:
     explicit TfrmImpCondizioniPagamento(QWidget *owner = nullptr);
-    QLabel *lblMemory;
 };
 
 extern TfrmImpCondizioniPagamento *frmImpCondizioniPagamento;

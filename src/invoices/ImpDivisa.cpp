@@ -1,10 +1,5 @@
 #include "invoices/ImpDivisa.h"
-#include "common/Layout.h"
 
 TfrmImpDivisa *frmImpDivisa = nullptr;
 
-TfrmImpDivisa::TfrmImpDivisa(QWidget *owner)
-    : TDialogo(QStringLiteral(" Tabella tipi di divisa"), owner)
-{
-    lblMemory = HiddenLabel(this, QStringLiteral("lblMemory"));
-}
+TfrmImpDivisa::TfrmImpDivisa(QWidget *owner) : TfrmTabellaCodici(Tabella::Divise, owner) {}

@@ -1,10 +1,9 @@
 #pragma once
-#include "common/Navigazione.h"
+#include "invoices/TabellaCodici.h"
 
-class TfrmImpDivisa : public TDialogo {
+class TfrmImpDivisa : public TfrmTabellaCodici {
 public:
     explicit TfrmImpDivisa(QWidget *owner = nullptr);
-    QLabel *lblMemory;
 };
 
 extern TfrmImpDivisa *frmImpDivisa;

@@ -1,10 +1,5 @@
 #include "invoices/ImpEsenzioneIva.h"
-#include "common/Layout.h"
 
 TfrmImpEsenzioneIva *frmImpEsenzioneIva = nullptr;
 
-TfrmImpEsenzioneIva::TfrmImpEsenzioneIva(QWidget *owner)
-    : TDialogo(QStringLiteral(" Tabella natura non imponibilità IVA"), owner)
-{
-    lblMemory = HiddenLabel(this, QStringLiteral("lblMemory"));
-}
+TfrmImpEsenzioneIva::TfrmImpEsenzioneIva(QWidget *owner) : TfrmTabellaCodici(Tabella::NatureIva, owner) {}

@@ -1,10 +1,9 @@
 #pragma once
-#include "common/Navigazione.h"
+#include "invoices/TabellaCodici.h"
 
-class TfrmImpEsenzioneIva : public TDialogo {
+class TfrmImpEsenzioneIva : public TfrmTabellaCodici {
 public:
     explicit TfrmImpEsenzioneIva(QWidget *owner = nullptr);
-    QLabel *lblMemory;
 };
 
 extern TfrmImpEsenzioneIva *frmImpEsenzioneIva;

@@ -1,10 +1,9 @@
 #pragma once
-#include "common/Navigazione.h"
+#include "invoices/TabellaCodici.h"
 
-class TfrmImpModalitaPagamento : public TDialogo {
+class TfrmImpModalitaPagamento : public TfrmTabellaCodici {
 public:
     explicit TfrmImpModalitaPagamento(QWidget *owner = nullptr);
-    QLabel *lblMemory;
 };
 
 extern TfrmImpModalitaPagamento *frmImpModalitaPagamento;

@@ -1,10 +1,9 @@
 #pragma once
-#include "common/Navigazione.h"
+#include "invoices/TabellaCodici.h"
 
-class TfrmImpPaese : public TDialogo {
+class TfrmImpPaese : public TfrmTabellaCodici {
 public:
     explicit TfrmImpPaese(QWidget *owner = nullptr);
-    QLabel *lblMemory;
 };
 
 extern TfrmImpPaese *frmImpPaese;

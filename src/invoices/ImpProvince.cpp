@@ -1,10 +1,5 @@
 #include "invoices/ImpProvince.h"
-#include "common/Layout.h"
 
 TfrmImpProvince *frmImpProvince = nullptr;
 
-TfrmImpProvince::TfrmImpProvince(QWidget *owner)
-    : TDialogo(QStringLiteral(" Tabella province italiane"), owner)
-{
-    lblMemory = HiddenLabel(this, QStringLiteral("lblMemory"));
-}
+TfrmImpProvince::TfrmImpProvince(QWidget *owner) : TfrmTabellaCodici(Tabella::Province, owner) {}

@@ -1,10 +1,9 @@
 #pragma once
-#include "common/Navigazione.h"
+#include "invoices/TabellaCodici.h"
 
-class TfrmImpProvince : public TDialogo {
+class TfrmImpProvince : public TfrmTabellaCodici {
 public:
     explicit TfrmImpProvince(QWidget *owner = nullptr);
-    QLabel *lblMemory;
 };
 
 extern TfrmImpProvince *frmImpProvince;

@@ -1,10 +1,9 @@
 #pragma once
-#include "common/Navigazione.h"
+#include "invoices/TabellaCodici.h"
 
-class TfrmImpRegimeFiscale : public TDialogo {
+class TfrmImpRegimeFiscale : public TfrmTabellaCodici {
 public:
     explicit TfrmImpRegimeFiscale(QWidget *owner = nullptr);
-    QLabel *lblMemory;
 };
 
 extern TfrmImpRegimeFiscale *frmImpRegimeFiscale;

@@ -1,10 +1,5 @@
 #include "invoices/ImpSocioUnico.h"
-#include "common/Layout.h"
 
 TfrmImpSocioUnico *frmImpSocioUnico = nullptr;
 
-TfrmImpSocioUnico::TfrmImpSocioUnico(QWidget *owner)
-    : TDialogo(QStringLiteral(" Tabella Socio Unico"), owner)
-{
-    lblMemory = HiddenLabel(this, QStringLiteral("lblMemory"));
-}
+TfrmImpSocioUnico::TfrmImpSocioUnico(QWidget *owner) : TfrmTabellaCodici(Tabella::SocioUnico, owner) {}

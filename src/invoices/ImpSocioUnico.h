@@ -1,10 +1,9 @@
 #pragma once
-#include "common/Navigazione.h"
+#include "invoices/TabellaCodici.h"
 
-class TfrmImpSocioUnico : public TDialogo {
+class TfrmImpSocioUnico : public TfrmTabellaCodici {
 public:
     explicit TfrmImpSocioUnico(QWidget *owner = nullptr);
-    QLabel *lblMemory;
 };
 
 extern TfrmImpSocioUnico *frmImpSocioUnico;

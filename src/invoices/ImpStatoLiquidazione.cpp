@@ -1,10 +1,5 @@
 #include "invoices/ImpStatoLiquidazione.h"
-#include "common/Layout.h"
 
 TfrmImpStatoLiquidazione *frmImpStatoLiquidazione = nullptr;
 
-TfrmImpStatoLiquidazione::TfrmImpStatoLiquidazione(QWidget *owner)
-    : TDialogo(QStringLiteral(" Tabella Stati Liquidazione"), owner)
-{
-    lblMemory = HiddenLabel(this, QStringLiteral("lblMemory"));
-}
+TfrmImpStatoLiquidazione::TfrmImpStatoLiquidazione(QWidget *owner) : TfrmTabellaCodici(Tabella::StatiLiquidazione, owner) {}

@@ -1,10 +1,9 @@
 #pragma once
-#include "common/Navigazione.h"
+#include "invoices/TabellaCodici.h"
 
-class TfrmImpStatoLiquidazione : public TDialogo {
+class TfrmImpStatoLiquidazione : public TfrmTabellaCodici {
 public:
     explicit TfrmImpStatoLiquidazione(QWidget *owner = nullptr);
-    QLabel *lblMemory;
 };
 
 extern TfrmImpStatoLiquidazione *frmImpStatoLiquidazione;

@@ -1,10 +1,9 @@
 #pragma once
-#include "common/Navigazione.h"
+#include "invoices/TabellaCodici.h"
 
-class TfrmImpTipoDocumento : public TDialogo {
+class TfrmImpTipoDocumento : public TfrmTabellaCodici {
 public:
     explicit TfrmImpTipoDocumento(QWidget *owner = nullptr);
-    QLabel *lblMemory;
 };
 
 extern TfrmImpTipoDocumento *frmImpTipoDocumento;

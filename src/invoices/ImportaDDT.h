@@ -4,6 +4,7 @@
 class TfrmImportaDDT : public TDialogo {
 public:
     explicit TfrmImportaDDT(QWidget *owner = nullptr);
+    QLabel *lblMemory;
 };
 
 extern TfrmImportaDDT *frmImportaDDT;

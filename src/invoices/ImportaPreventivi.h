@@ -4,6 +4,7 @@
 class TfrmImportaPreventivi : public TDialogo {
 public:
     explicit TfrmImportaPreventivi(QWidget *owner = nullptr);
+    QLabel *lblMemory;
 };
 
 extern TfrmImportaPreventivi *frmImportaPreventivi;

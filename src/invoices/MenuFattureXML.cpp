@@ -5,6 +5,7 @@
 #include "common/Messaggi.h"
 #include "invoices/AliquoteIva.h"
 #include "invoices/FattureXML.h"
+#include "invoices/GuidaFatture.h"
 #include "reports/MenuRiepCosti.h"
 #include "reports/Statistiche.h"
 
@@ -75,16 +76,6 @@ void TfrmMenuFattureXML::lnkWebClick()
 void TfrmMenuFattureXML::lnkWebMouseDown() { ColoreLink(lnkWeb, true); }
 void TfrmMenuFattureXML::lnkWebMouseUp() { ColoreLink(lnkWeb, false); }
 
-QString TfrmMenuFattureXML::TitoloGuida() const { return QStringLiteral("Fatture elettroniche XML."); }
+QString TfrmMenuFattureXML::TitoloGuida() const { return TitoloGuidaFatture(); }
 
-QString TfrmMenuFattureXML::TestoGuida() const
-{
-    return ParagrafiGuida({
-        QStringLiteral("Da qui si emettono le fatture elettroniche in formato FatturaPA 1.2 per clienti aziende e "
-                       "consumatori, da trasmettere al Sistema di Interscambio dell'Agenzia delle Entrate."),
-        QStringLiteral("Il riepilogo degli incassi percepiti somma le fatture saldate di un periodo; i grafici "
-                       "statistici mostrano il fatturato di un anno mese per mese."),
-        QStringLiteral("Il collegamento \"Impostazione aliquote IVA\" imposta le tre aliquote proposte nelle righe "
-                       "delle fatture."),
-    });
-}
+QString TfrmMenuFattureXML::TestoGuida() const { return TestoGuidaFatture(); }

@@ -1,8 +1,29 @@
 #include "invoices/Sospese.h"
+#include "common/Testo.h"
 
 TfrmSospese *frmSospese = nullptr;
 
-TfrmSospese::TfrmSospese(QWidget *owner)
-    : TDialogo(QStringLiteral(" Riepilogo fatture non saldate"), owner)
+namespace {
+
+DefinizioneElenco definizione()
 {
+    DefinizioneElenco d{QStringLiteral(" Riepilogo fatture non saldate"), QStringLiteral("Riepilogo fatture non saldate"),
+                        false};
+    d.ordinata = false;
+    return d;
 }
+
+} // namespace
+
+TfrmSospese::TfrmSospese(QWidget *owner) : TElencoDi<TRecFattura>(definizione(), owner) {}
+
+void TfrmSospese::FormShow()
+{
+    TfrmElenco::FormShow();
+    ElencaSe([](const TRecFattura &r) { return Trim(r.Saldata) == FlagSiNo(false); });
+    txtTrova->setFocus();
+}
+
+QString TfrmSospese::RigaScheda(const TRecFattura &r) const { return RigaElencoFatture(r); }
+
+void TfrmSospese::ConsegnaScheda(const TRecFattura &r, int numero) { frmFattureXML->CaricaFattura(r, numero); }

@@ -1,9 +1,20 @@
 #pragma once
-#include "common/Navigazione.h"
+#include "common/ListaSchede.h"
+#include "invoices/FattureXML.h"
 
-class TfrmSospese : public TDialogo {
+// The invoices not yet paid, in archive order; a double click shows the
+// invoice in the invoice form.
+class TfrmSospese : public TElencoDi<TRecFattura> {
+    Q_OBJECT
 public:
     explicit TfrmSospese(QWidget *owner = nullptr);
+
+public Q_SLOTS:
+    void FormShow() override;
+
+protected:
+    QString RigaScheda(const TRecFattura &r) const override;
+    void ConsegnaScheda(const TRecFattura &r, int numero) override;
 };
 
 extern TfrmSospese *frmSospese;

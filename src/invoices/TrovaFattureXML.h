@@ -1,9 +1,20 @@
 #pragma once
-#include "common/Navigazione.h"
+#include "common/ListaSchede.h"
+#include "invoices/FattureXML.h"
 
-class TfrmTrovaFattureXML : public TDialogo {
+// The search of the invoice archive; a double click shows the invoice in the
+// invoice form when the caller is that form.
+class TfrmTrovaFattureXML : public TCercaDi<TRecFattura> {
+    Q_OBJECT
 public:
     explicit TfrmTrovaFattureXML(QWidget *owner = nullptr);
+
+    QLineEdit *txtNumero, *txtData, *txtDenominazioneCliente, *txtCodiceDest, *txtCognomeCliente, *txtNomeCliente,
+        *txtIdCodiceCliente, *txtCodFiscCliente, *txtCausale, *txtAnnotazioni;
+
+protected:
+    QString RigaScheda(const TRecFattura &r) const override;
+    void ConsegnaScheda(const TRecFattura &r, int numero) override;
 };
 
 extern TfrmTrovaFattureXML *frmTrovaFattureXML;

@@ -1,6 +1,8 @@
 list(APPEND FORMS_SOURCES
   src/invoices/MenuFattureXML.h
   src/invoices/MenuFattureXML.cpp
+  src/invoices/GuidaFatture.h
+  src/invoices/GuidaFatture.cpp
   src/invoices/FattureXML.h
   src/invoices/FattureXML.cpp
   src/invoices/TotaliFattura.h
@@ -15,6 +17,9 @@ list(APPEND FORMS_SOURCES
   src/invoices/ImportaMagazzino.cpp
   src/invoices/AliquoteIva.h
   src/invoices/AliquoteIva.cpp
+  src/invoices/TabellaCodici.h
+  src/invoices/TabellaCodici.cpp
+  src/invoices/TabelleCodici.cpp
   src/invoices/ImpTipoDocumento.h
   src/invoices/ImpTipoDocumento.cpp
   src/invoices/ImpDivisa.h
@@ -31,6 +36,7 @@ list(APPEND FORMS_SOURCES
   src/invoices/ImpEsenzioneIva.cpp
   src/invoices/Istruzioni.h
   src/invoices/Istruzioni.cpp
+  src/invoices/RigaElencoFatture.cpp
   src/invoices/TrovaFattureXML.h
   src/invoices/TrovaFattureXML.cpp
   src/invoices/Sospese.h

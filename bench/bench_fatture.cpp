@@ -1,0 +1,103 @@
+// Times the invoice lists over 10,000 invoices of "Archivio_Fatture.sdi"
+// (234 MB): the search from the click on "Cerca" to the filled list, without a
+// filter and with the customer filter, and the unpaid list from its showing to
+// the filled list. BM_LetturaFatture reads the same file, for the ratio. The
+// archive is written once into TRIVANTA_BENCH_DIR and kept.
+#include "common/AppDir.h"
+#include "invoices/Sospese.h"
+#include "invoices/TrovaFattureXML.h"
+#include "platform/ScriptedUi.h"
+#include "Supporto.h"
+
+#include <QDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kFatture = 10000;
+
+QString cartella() { return CartellaBench() + QStringLiteral("/fatture"); }
+QString archivio() { return cartella() + QStringLiteral("/Archivio_Fatture.sdi"); }
+
+void preparaArchivio()
+{
+    QDir().mkpath(cartella());
+    static const char *clienti[] = {"Rossi Trasporti S.r.l.", "Bianchi Noleggi", "Ferrari e Figli S.n.c.",
+                                    "Esposito Viaggi", "Romano Logistica S.p.A.", "Colombo Autoservizi"};
+    PreparaFile(archivio(), qint64(kFatture) * qint64(sizeof(TRecFattura)),
+                [](int i) {
+                    TRecFattura r{};
+                    r.TipoDocumento = QStringLiteral("TD01 - Fattura");
+                    r.Numero = QStringLiteral("%1").arg(i + 1, 5, 10, QLatin1Char('0'));
+                    r.Data = QStringLiteral("%1/%2/2024").arg(i % 28 + 1, 2, 10, QLatin1Char('0')).arg(i % 12 + 1, 2, 10, QLatin1Char('0'));
+                    r.Divisa = QStringLiteral("EUR - Euro");
+                    r.DenominazioneDitta = QStringLiteral("Trivanta Noleggi S.r.l.");
+                    r.DenominazioneCliente = QString::fromLatin1(clienti[i % 6]) + QStringLiteral(" %1").arg(i % 997);
+                    r.CodFiscCliente = QStringLiteral("RSSMRA80A01H%1").arg(i % 1000, 3, 10, QLatin1Char('0')) + u'Z';
+                    r.Causale = QStringLiteral("Noleggio veicolo n. %1").arg(i);
+                    r.Annotazioni = QStringLiteral("Fattura di prova %1 & città").arg(i);
+                    for (int n = 0; n < 5; ++n) {
+                        r.Quant[n] = QStringLiteral("1,00");
+                        r.DescBene[n] = QStringLiteral("Giornata di noleggio %1").arg(n + 1);
+                        r.PrezzoUni[n] = QStringLiteral("50,0000");
+                        r.PercIva[n] = QStringLiteral("22,00");
+                        r.PrezzoTot[n] = QStringLiteral("61,0000");
+                    }
+                    r.TotFattura = QStringLiteral("305,00");
+                    for (auto *flag : {&r.DenominazioneDittaInXml, &r.DenominazioneClienteInXml, &r.CodiceDestInXml})
+                        *flag = FlagSiNo(true);
+                    for (auto *flag : {&r.CognomeDittaInXml, &r.CognomeClienteInXml, &r.PecDestInXml})
+                        *flag = FlagSiNo(false);
+                    r.Saldata = FlagSiNo(i % 10 != 0);
+                    return QByteArray(reinterpret_cast<const char *>(&r), sizeof r);
+                },
+                kFatture);
+}
+
+struct Ambiente {
+    ScriptedUiScope ui;
+    Ambiente()
+    {
+        preparaArchivio();
+        SetAppDir(cartella());
+    }
+    ~Ambiente() { SetAppDir(QString()); }
+};
+
+} // namespace
+
+static void BM_LetturaFatture(benchmark::State &state)
+{
+    preparaArchivio();
+    TempoLettura(state, archivio());
+}
+BENCHMARK(BM_LetturaFatture)->Unit(benchmark::kMillisecond);
+
+// range(0): 0 = no filter, 1 = the customer filter "ross".
+static void BM_CercaFatture(benchmark::State &state)
+{
+    Ambiente a;
+    TempoRicerca(state, [&state] {
+        auto dlg = std::make_unique<TfrmTrovaFattureXML>();
+        if (state.range(0) == 1)
+            dlg->txtDenominazioneCliente->setText(QStringLiteral("ross"));
+        return dlg;
+    });
+}
+BENCHMARK(BM_CercaFatture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The unpaid list, from its showing to the filled list.
+static void BM_FattureSospese(benchmark::State &state)
+{
+    Ambiente a;
+    int righe = 0;
+    for (auto _ : state) {
+        TfrmSospese dlg;
+        dlg.FormShow();
+        righe = dlg.lstRecords->Count();
+        if (righe != kFatture / 10)
+            state.SkipWithError("not every unpaid invoice in the list");
+    }
+    state.counters["righe"] = righe;
+}
+BENCHMARK(BM_FattureSospese)->Unit(benchmark::kMillisecond);

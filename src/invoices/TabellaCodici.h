@@ -1,0 +1,77 @@
+#pragma once
+// The pickers of the invoice's code tables: one dialog lists a fixed table,
+// finds a text in it, prints it and, on a double click, writes the chosen row
+// (or its code) into the field of the invoice form that the caller's tag names.
+#include "common/ListaSchede.h"
+#include "platform/Form.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+// What a picker writes for one caller tag.
+struct DestinazioneTabella {
+    QString tag;
+    QString campo;   // the control of the invoice form written
+    int codice = 0;  // 0: the whole row; n: its first n characters, trimmed
+    QString svuota;  // a control emptied after the write, or none
+};
+
+struct DefinizioneTabella {
+    QString caption;      // with its leading blank
+    QString titoloStampa;
+    QString banner;       // the words of the title picture
+    QStringList righe;    // in the order they are added
+    int larghezza;        // least item width of the list, pixels
+    int carattere;        // row font size, pixels
+    std::vector<DestinazioneTabella> destinazioni;
+};
+
+enum class Tabella {
+    TipiDocumento,
+    Divise,
+    Province,
+    RegimiFiscali,
+    StatiLiquidazione,
+    Paesi,
+    NatureIva,
+    CondizioniPagamento,
+    ModalitaPagamento,
+    SocioUnico,
+};
+inline constexpr int kTabelle = 10;
+
+const DefinizioneTabella &Definizione(Tabella tabella);
+
+class TfrmTabellaCodici : public TForm {
+    Q_OBJECT
+public:
+    QWidget *panContainer;
+    QLabel *imgLogo, *lblRigo01, *lblRigo02, *lblRigo03, *imgLente;
+    QLineEdit *txtTrova;
+    QPushButton *btnTrova, *btnChiudi, *btnStampa;
+    TElenco *lstRecords;
+    QLabel *lblMemory;
+    std::unique_ptr<TfrxReport> frxReport;
+
+    const DefinizioneTabella &Definita() const { return m_def; }
+
+public Q_SLOTS:
+    void FormShow() override;
+    void FormClose() override;
+    void btnTrovaClick();
+    void lstRecordsDblClick();
+    void btnStampaClick();
+    void btnChiudiClick();
+
+protected:
+    TfrmTabellaCodici(Tabella tabella, QWidget *owner);
+
+private:
+    const DefinizioneTabella &m_def;
+    // The last text searched, one per table, for the whole run.
+    QString &m_ricordato;
+};
