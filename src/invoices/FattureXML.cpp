@@ -17,6 +17,7 @@
 #include "common/Navigazione.h"
 #include "shell/Numerazione.h"
 #include "invoices/NumerazioneXML.h"
+#include "invoices/ImportaMagazzino.h"
 #include "invoices/TotaliFattura.h"
 #include "common/ColoraCampo.h"
 #include "common/FiltroIncollato.h"
@@ -1446,6 +1447,8 @@ void TfrmFattureXML::CreaEditori()
         });
         new DomandaFuoco(l.txtPercIva, [this, n] { txtPercIvaCanFocus(n); });
         Collega(l.txtPercIva, &QComboBox::currentTextChanged, this, [this, n] { txtPercIvaChange(n); });
+        // A warehouse article into the line.
+        Collega(l.impLinea, &ClickLabel::clicked, this, [this, n] { ApriModale<TfrmImportaMagazzino>(this, Tag::linea(n)); });
     }
 }
 
