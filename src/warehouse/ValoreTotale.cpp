@@ -16,6 +16,7 @@ TfrmValoreTotale::TfrmValoreTotale(QWidget *owner)
     lblTotale = MakeLabel(panContainer, QStringLiteral("lblTotale"), QStringLiteral("0,00"));
     lblTotale->setStyleSheet(QStringLiteral("font-weight: bold;"));
     lblTotale->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblTotale->setMinimumWidth(180);
     auto *banda = new QHBoxLayout;
     banda->addStretch();
     banda->addWidget(titValoreTotale);

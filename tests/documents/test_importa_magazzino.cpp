@@ -141,6 +141,8 @@ TEST_F(ImportaMagazzinoDocTest, SelectionMovedByFindImportsItsOwnRecordAndTwinsS
     EXPECT_EQ(d->lblCodice->text(), QStringLiteral("Z-99"));
     EXPECT_EQ(d->lblPosizione->text(), QStringLiteral("3"));
     const QByteArray prima = ReadBytes(ArchivioMagazzino());
+    if (const QByteArray dir = qgetenv("TRIVANTA_SCREENSHOTS"); !dir.isEmpty())
+        d->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/ImportaMagazzinoDoc.png"));
     d->btnAggiornaClick();
     EXPECT_EQ(LeggiArticolo(3).Giacenza.get(), QStringLiteral("3"));
     EXPECT_EQ(LeggiArticolo(3).Valore.get(), QStringLiteral("6,00"));

@@ -208,6 +208,8 @@ TEST_F(ElenchiMagazzinoTest, ValueListLineAndPrintTitleCarryTheTotal)
                                            + QStringLiteral("  Valore: € 17,50"));
     EXPECT_TRUE(d->lstRecords->Testo(1).contains(QStringLiteral("Batteria")));
     EXPECT_EQ(d->lblTotale->text(), QStringLiteral("€ 35,00"));
+    if (const QByteArray dir = qgetenv("TRIVANTA_SCREENSHOTS"); !dir.isEmpty())
+        d->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/ValoreTotale.png"));
     ui().printOutput = path(QStringLiteral("valore.pdf"));
     d->btnStampaClick();
     EXPECT_EQ(d->frxReport->FindObject(QStringLiteral("txtTitolo"))->text,
