@@ -187,6 +187,23 @@ TEST_F(ImportaMagazzinoDocTest, RefusalsWriteNothing)
         EXPECT_EQ(ReadBytes(ArchivioMagazzino()), cambiato);
         Archive<TRecArticolo>(ArchivioMagazzino()).Overwrite(2, Scheda<TRecArticolo>({{"Codice", "OK"}, {"Prezzo", "1"}, {"Giacenza", "5"}}));
     }
+    // A new value that would not fit its 15 characters.
+    {
+        ui().clear();
+        Archive<TRecArticolo>(ArchivioMagazzino()).Append(
+            Scheda<TRecArticolo>({{"Codice", "CARO"}, {"Prezzo", "1"}, {"Giacenza", "99999999999,99"}, {"Costo", "1000"}}));
+        const QByteArray conCaro = ReadBytes(ArchivioMagazzino());
+        auto d = apri(QStringLiteral("pre_art_03"), QStringLiteral("0,001"));
+        seleziona(d.get(), 3);
+        d->btnAggiornaClick();
+        const QStringList avvisi = ui().texts(QStringLiteral("warning"));
+        ASSERT_EQ(avvisi.size(), 1);
+        EXPECT_TRUE(avvisi[0].contains(QStringLiteral("\"Valore\""))) << avvisi[0].toStdString();
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(ReadBytes(ArchivioMagazzino()), conCaro);
+        QFile f(ArchivioMagazzino());
+        ASSERT_TRUE(f.resize(2 * 4877));
+    }
     EXPECT_EQ(ReadBytes(ArchivioMagazzino()), prima);
     EXPECT_EQ(riga(frmPreventivi, 3), (QStringList{"", "", "", ""}));
     EXPECT_EQ(riga(frmPreventivi, 4), (QStringList{"", "", "", ""}));
