@@ -39,6 +39,26 @@ double FiguraArticolo(const TRecArticolo &r, int numero, const QString &campo, c
     return v;
 }
 
+TfrmCercaArticoli::TfrmCercaArticoli(const DefinizioneElenco &definizione, const QString &etichettaDescrizione,
+                                     QWidget *owner)
+    : TCercaDi<TRecArticolo>(definizione, owner)
+{
+    auto filtro = [this](const QString &etichetta, const char *nome, const char *campo, bool largo = false) {
+        return AggiungiFiltro(etichetta, QString::fromLatin1(nome), Campo<TRecArticolo>(QString::fromLatin1(campo)),
+                              largo);
+    };
+    txtCodice = filtro(QStringLiteral("Codice articolo:"), "txtCodice", "Codice");
+    txtTipologia = filtro(QStringLiteral("Tipologia:"), "txtTipologia", "Tipologia");
+    txtMarca = filtro(QStringLiteral("Marca:"), "txtMarca", "Marca");
+    txtModello = filtro(QStringLiteral("Modello:"), "txtModello", "Modello");
+    txtDescrizione = filtro(etichettaDescrizione, "txtDescrizione", "Descrizione");
+    txtAccessori = filtro(QStringLiteral("Accessori:"), "txtAccessori", "Accessori");
+    txtFornitore = filtro(QStringLiteral("Fornitore:"), "txtFornitore", "Fornitore");
+    txtDocumento = filtro(QStringLiteral("Estremi documento di acquisto:"), "txtDocumento", "Documento");
+    txtCollocazione = filtro(QStringLiteral("Collocazione in magazzino:"), "txtCollocazione", "Collocazione", true);
+    txtNote = filtro(QStringLiteral("Note:"), "txtNote", "Note", true);
+}
+
 TfrmElencoArticoli::TfrmElencoArticoli(const DefinizioneElenco &definizione, QWidget *owner)
     : TElencoDi<TRecArticolo>(definizione, owner)
 {

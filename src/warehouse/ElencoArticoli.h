@@ -15,6 +15,18 @@ void MostraArticolo(const TRecArticolo &r, int numero);
 // the list being built (ErroreElenco), naming the record and the field.
 double FiguraArticolo(const TRecArticolo &r, int numero, const QString &campo, const QString &testo);
 
+// The search of the article archive by its ten filters: the search of the
+// article card and the article imports of documents and invoices.
+class TfrmCercaArticoli : public TCercaDi<TRecArticolo> {
+    Q_OBJECT
+public:
+    QLineEdit *txtCodice, *txtTipologia, *txtMarca, *txtModello, *txtDescrizione, *txtAccessori, *txtFornitore,
+        *txtDocumento, *txtCollocazione, *txtNote;
+
+protected:
+    TfrmCercaArticoli(const DefinizioneElenco &definizione, const QString &etichettaDescrizione, QWidget *owner);
+};
+
 // A list of the article card: filled when shown, a double click shows the
 // article in the card.
 class TfrmElencoArticoli : public TElencoDi<TRecArticolo> {

@@ -42,26 +42,11 @@ QString TfrmImportaArticolo::AvvisoQuantita()
 }
 
 TfrmImportaArticolo::TfrmImportaArticolo(const QString &etichettaDescrizione, QWidget *owner)
-    : TCercaDi<TRecArticolo>({QStringLiteral(" Importa articoli da magazzino"),
-                              QStringLiteral("Riepilogo articoli in magazzino"), true,
-                              QStringLiteral("Il presente elenco contiene ")},
-                             owner)
+    : TfrmCercaArticoli({QStringLiteral(" Importa articoli da magazzino"),
+                         QStringLiteral("Riepilogo articoli in magazzino"), true,
+                         QStringLiteral("Il presente elenco contiene ")},
+                        etichettaDescrizione, owner)
 {
-    auto filtro = [this](const QString &etichetta, const char *nome, const char *campo, bool largo = false) {
-        return AggiungiFiltro(etichetta, QString::fromLatin1(nome), Campo<TRecArticolo>(QString::fromLatin1(campo)),
-                              largo);
-    };
-    txtCodice = filtro(QStringLiteral("Codice articolo:"), "txtCodice", "Codice");
-    txtTipologia = filtro(QStringLiteral("Tipologia:"), "txtTipologia", "Tipologia");
-    txtMarca = filtro(QStringLiteral("Marca:"), "txtMarca", "Marca");
-    txtModello = filtro(QStringLiteral("Modello:"), "txtModello", "Modello");
-    txtDescrizione = filtro(etichettaDescrizione, "txtDescrizione", "Descrizione");
-    txtAccessori = filtro(QStringLiteral("Accessori:"), "txtAccessori", "Accessori");
-    txtFornitore = filtro(QStringLiteral("Fornitore:"), "txtFornitore", "Fornitore");
-    txtDocumento = filtro(QStringLiteral("Estremi documento di acquisto:"), "txtDocumento", "Documento");
-    txtCollocazione = filtro(QStringLiteral("Collocazione in magazzino:"), "txtCollocazione", "Collocazione", true);
-    txtNote = filtro(QStringLiteral("Note:"), "txtNote", "Note", true);
-
     // The result panel: the article under the list, the quantity and the imports.
     for (QLabel *l : panContainer->findChildren<QLabel *>())
         if (l->text().startsWith(QStringLiteral("Per richiamare i dati")))

@@ -5,19 +5,16 @@
 // quantity from the stock. A dialog names only its caller tags and what the
 // line receives.
 #include "common/Layout.h"
-#include "common/ListaSchede.h"
-#include "warehouse/Articolo.h"
+#include "warehouse/ElencoArticoli.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <utility>
 #include <vector>
 
-class TfrmImportaArticolo : public TCercaDi<TRecArticolo> {
+class TfrmImportaArticolo : public TfrmCercaArticoli {
     Q_OBJECT
 public:
-    QLineEdit *txtCodice, *txtTipologia, *txtMarca, *txtModello, *txtDescrizione, *txtAccessori, *txtFornitore,
-        *txtDocumento, *txtCollocazione, *txtNote;
     // The article of the selected line: shown, and hidden (cost, value, number).
     QLabel *lblCodice, *lblDescrizione, *lblGiacenza, *lblCosto, *lblValore, *lblPosizione;
     QLineEdit *txtQuant;

@@ -3,13 +3,10 @@
 
 // The search of the article archive; a double click shows the article in the
 // article card.
-class TfrmTrovaMagazzino : public TCercaDi<TRecArticolo> {
+class TfrmTrovaMagazzino : public TfrmCercaArticoli {
     Q_OBJECT
 public:
     explicit TfrmTrovaMagazzino(QWidget *owner = nullptr);
-
-    QLineEdit *txtCodice, *txtTipologia, *txtMarca, *txtModello, *txtDescrizione, *txtAccessori, *txtFornitore,
-        *txtDocumento, *txtCollocazione, *txtNote;
 
 protected:
     QString RigaScheda(const TRecArticolo &r) const override;
