@@ -17,6 +17,7 @@
 #include "common/Navigazione.h"
 #include "shell/Numerazione.h"
 #include "invoices/NumerazioneXML.h"
+#include "invoices/ImportaMagazzino.h"
 #include "invoices/TotaliFattura.h"
 #include "invoices/ControlloFattura.h"
 #include "invoices/FatturaXml.h"
@@ -1758,6 +1759,8 @@ void TfrmFattureXML::CreaEditori()
         });
         new DomandaFuoco(l.txtPercIva, [this, n] { txtPercIvaCanFocus(n); });
         Collega(l.txtPercIva, &QComboBox::currentTextChanged, this, [this, n] { txtPercIvaChange(n); });
+        // A warehouse article into the line.
+        Collega(l.impLinea, &ClickLabel::clicked, this, [this, n] { ApriModale<TfrmImportaMagazzino>(this, Tag::linea(n)); });
     }
 }
 
