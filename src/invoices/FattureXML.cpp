@@ -1759,8 +1759,6 @@ void TfrmFattureXML::CreaEditori()
         });
         new DomandaFuoco(l.txtPercIva, [this, n] { txtPercIvaCanFocus(n); });
         Collega(l.txtPercIva, &QComboBox::currentTextChanged, this, [this, n] { txtPercIvaChange(n); });
-        // A warehouse article into the line.
-        Collega(l.impLinea, &ClickLabel::clicked, this, [this, n] { ApriModale<TfrmImportaMagazzino>(this, Tag::linea(n)); });
     }
 }
 
