@@ -281,7 +281,8 @@ void TfrmFattureXML::CaricaFattura(const TRecFattura &r, int numero)
 QWidget *TfrmFattureXML::creaIntestazione()
 {
     auto *barra = new QWidget(this);
-    auto *h = new QHBoxLayout(barra);
+    // The sixteen commands take a row of their own, the document header the next.
+    auto *h = new QVBoxLayout(barra);
     h->setContentsMargins(0, 0, 0, 0);
     auto comando = [this](const char *nome, const char *testo, const char *stato) {
         return Comando(this, QString::fromLatin1(nome), QString::fromUtf8(testo), panInfo, QString::fromUtf8(stato));
