@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 packages=(cmake ninja-build g++ ccache qt6-base-dev qt6-charts-dev qt6-multimedia-dev libgl-dev
           libgtest-dev libbenchmark-dev poppler-utils xvfb xauth libreoffice-calc libreoffice-writer
-          qt6-translations-l10n fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra)
+          qt6-translations-l10n libxml2-utils fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

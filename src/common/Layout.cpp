@@ -79,7 +79,7 @@ ClickLabel *MakeLink(QWidget *parent, const QString &name, const QString &text)
 FrameBox::FrameBox(QWidget *edit, const QString &frameName, QWidget *parent) : QWidget(parent)
 {
     auto *lay = new QHBoxLayout(this);
-    lay->setContentsMargins(4, 4, 4, 4);
+    lay->setContentsMargins(3, 3, 3, 3);
     m_frame = new QWidget(this);
     m_frame->setObjectName(frameName);
     // Its own style sheet, so that a section's background rule does not paint it white.

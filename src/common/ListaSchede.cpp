@@ -4,6 +4,7 @@
 #include "common/AppDir.h"
 #include "common/Archive.h"
 #include "common/Attesa.h"
+#include "common/ErroreElenco.h"
 #include "common/TestoVeloce.h"
 #include "common/Date.h"
 #include "common/Tasti.h"
@@ -404,6 +405,10 @@ bool TfrmElenco::Elenca(const std::function<bool(const char *)> &accetta)
         // A partial list is never shown.
         lstRecords->Svuota();
         MessageDlg(ErroreArchivio(), TMsgDlgType::mtError, mbOK);
+        return false;
+    } catch (const ErroreElenco &e) {
+        lstRecords->Svuota();
+        MessageDlg(e.Messaggio(), TMsgDlgType::mtError, mbOK);
         return false;
     }
     return true;

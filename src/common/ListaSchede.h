@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <functional>
 #include <memory>
+#include <new>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -194,11 +196,11 @@ protected:
     void Consegna(const char *record, int numero) final { ConsegnaScheda(scheda(record), numero); }
 
 private:
-    static TRec scheda(const char *record)
+    // A record is text fields only: it is read in place, not copied for every line.
+    static const TRec &scheda(const char *record)
     {
-        TRec r;
-        std::memcpy(static_cast<void *>(&r), record, sizeof(TRec));
-        return r;
+        static_assert(alignof(TRec) == 1 && std::is_trivially_copyable_v<TRec>);
+        return *std::launder(reinterpret_cast<const TRec *>(record));
     }
 };
 

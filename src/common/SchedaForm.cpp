@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -23,6 +24,9 @@ QWidget *GruppoComandi(QWidget *parent, const std::vector<QWidget *> &commands, 
     gl->setContentsMargins(4, 4, 4, 4);
     for (QWidget *w : commands) {
         w->setParent(g);
+        // The group's style sheet drops the button's own margins: keep room for the whole caption.
+        if (auto *b = qobject_cast<QPushButton *>(w))
+            b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 12);
         gl->addWidget(w);
     }
     TestoDiStato(g, panInfo, QString());
@@ -43,14 +47,17 @@ QWidget *BarraStato(QWidget *parent, QLabel *panInfo)
 }
 
 QGroupBox *Sezione(QWidget *parent, const QString &title, const std::vector<RigaSezione> &rows, QLabel *panInfo,
-                   int labelWidth)
+                   int labelWidth, int colonne)
 {
     auto *g = SectionPanel(parent, title);
     g->setStyleSheet(QStringLiteral("QGroupBox { background: white; font-weight: bold; }"));
-    auto *gl = new QVBoxLayout(g);
-    for (const auto &[label, input] : rows)
-        gl->addWidget(FieldRow(label, input, labelWidth));
-    gl->addStretch();
+    auto *gl = new QGridLayout(g);
+    gl->setContentsMargins(8, 4, 8, 4);
+    gl->setVerticalSpacing(2);
+    gl->setHorizontalSpacing(16);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        gl->addWidget(FieldRow(rows[i].first, rows[i].second, labelWidth), int(i) / colonne, int(i) % colonne);
+    gl->setRowStretch(int(rows.size() + colonne - 1) / colonne, 1);
     TestoDiStato(g, panInfo, QString());
     return g;
 }

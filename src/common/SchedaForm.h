@@ -18,10 +18,11 @@ class QWidget;
 QWidget *GruppoComandi(QWidget *parent, const std::vector<QWidget *> &commands, QLabel *panInfo);
 // The blue status bar holding panInfo (white Tahoma 12).
 QWidget *BarraStato(QWidget *parent, QLabel *panInfo);
-// A white section: a caption and "label: input" rows, each input in its focus frame.
+// A white section: a caption and "label: input" rows, each input in its focus frame;
+// with more columns the rows run left to right, then down.
 using RigaSezione = std::pair<QString, QWidget *>;
 QGroupBox *Sezione(QWidget *parent, const QString &title, const std::vector<RigaSezione> &rows,
-                   QLabel *panInfo, int labelWidth = 200);
+                   QLabel *panInfo, int labelWidth = 200, int colonne = 1);
 // A combo edit with its list, accepting any typed text, with no item selected.
 QComboBox *ComboModificabile(QWidget *parent, const QString &name, const QStringList &items);
 // No list item selected; the text stays (done when the combo is about to take the focus).

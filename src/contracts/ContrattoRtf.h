@@ -1,11 +1,7 @@
 #pragma once
 // The dialog that writes the contract shown in a contract form, saved or not,
 // as an RTF document beside the program and offers to open it.
-#include "common/Layout.h"
-#include "platform/Form.h"
-
-#include <QLabel>
-#include <QPushButton>
+#include "common/DialogoRtf.h"
 
 // What sets the two kinds of document apart.
 struct DocumentoContratto {
@@ -17,26 +13,19 @@ struct DocumentoContratto {
     QWidget *(*form)();            // the contract form the values come from
 };
 
-class TStampaContrattoRtf : public TForm {
+class TStampaContrattoRtf : public TDialogoRtf {
     Q_OBJECT
 public:
-    QWidget *panContainer;
-    ClickLabel *imgEsporta01;
-    QPushButton *btnAnnulla, *btnStampa;
-    QLabel *lblMemory;
-
     // The document's bytes from the contract form's controls, trimmed.
     QByteArray Documento() const;
 
 public Q_SLOTS:
-    // With the form's own tag: writes the document; the dialog then closes.
-    void btnStampaClick();
-    void btnAnnullaClick();
     // Asks, writes the document whole (or keeps the earlier one), offers to open it.
     void ScriviContrattoRtf();
 
 protected:
     TStampaContrattoRtf(const DocumentoContratto &documento, QWidget *owner);
+    void ScriviDocumento() override { ScriviContrattoRtf(); }
 
 private:
     DocumentoContratto m_doc;

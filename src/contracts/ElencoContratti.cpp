@@ -1,6 +1,6 @@
 #include "contracts/ElencoContratti.h"
 #include "common/RigaLista.h"
-#include "common/Moduli.h"
+#include "common/GuidaEsportazione.h"
 
 namespace {
 
@@ -87,17 +87,10 @@ std::vector<ColonnaEsportazione> ColonneContratti(bool conConducente)
 
 void GuidaEsportazioneContratti(QWidget *owner, const QString &titolo)
 {
-    MostraGuida(owner, titolo,
-                ParagrafiGuida({
-                    QStringLiteral("Il pulsante Esporta archivio consente di esportare tutti i contratti stipulati in "
-                                   "un anno solare in un foglio di lavoro di Microsoft Excel, che potrà essere aperto "
-                                   "con qualsiasi software in grado di gestire i file in formato XLS (ad esempio, con "
-                                   "Open Office, Libre Office o Microsoft Office)."),
-                    QStringLiteral("Dopo aver aperto la finestra contenente la griglia dei dati, bisogna fare clic "
-                                   "sull'icona di Excel. Questa operazione crea in tempo reale un file in formato XLS "
-                                   "contenente le schede in archivio, che potrà essere aperto immediatamente "
-                                   "rispondendo affermativamente al messaggio di domanda che appare."),
-                    QStringLiteral("A questo punto è sufficiente salvare il file sul proprio disco fisso "
-                                   "assegnandogli un nome qualsiasi."),
-                }));
+    MostraGuidaEsportazione(owner, titolo,
+                            QStringLiteral("Il pulsante Esporta archivio consente di esportare tutti i contratti "
+                                           "stipulati in un anno solare in un foglio di lavoro di Microsoft Excel, che "
+                                           "potrà essere aperto con qualsiasi software in grado di gestire i file in "
+                                           "formato XLS (ad esempio, con Open Office, Libre Office o Microsoft "
+                                           "Office)."));
 }

@@ -99,6 +99,7 @@ TDocumento::TDocumento(QWidget *owner, const TipoRecord &tipo, const TestiDocume
     disponi();
     FineCampi();
     regoleTasti();
+    ordineTab();
 
     m_ditta = {{QStringLiteral("Nome"), txtDitta},
                {QStringLiteral("Indirizzo"), txtViaDitta},
@@ -487,12 +488,6 @@ void TDocumento::regoleTasti()
             }
         });
         InvioPoiFiltro(txtDesc[i], txtPrezzo[i], nullptr);
-        // Tab runs along the line, then to the next line of the page.
-        const std::array<QWidget *, 6> riga = {q, txtCodice[i], txtDesc[i], p, s, chkEs[i]};
-        for (std::size_t k = 1; k < riga.size(); ++k)
-            setTabOrder(riga[k - 1], riga[k]);
-        if (i % kRighePagina)
-            setTabOrder(chkEs[i - 1], q);
         Collega(impMag[i], &ClickLabel::clicked, this, [this, i] { impMagClick(i + 1); });
     }
     numero(txtPercIva, [this] { svuotaTotali(); }, txtNote, [this] { NormalizzaQuantita(txtPercIva, QString()); });
@@ -502,6 +497,34 @@ void TDocumento::regoleTasti()
         if (pg > 1)
             Collega(imgIndietro[pg - 1], &ClickLabel::clicked, this, [this, pg] { imgIndietroClick(pg); });
     }
+}
+
+// Tab: the issuer, the customer and the document blocks, page 1 (the check
+// boxes of its last two lines at its end), the foot, then pages 2 to 6, each
+// line by line.
+void TDocumento::ordineTab()
+{
+    std::vector<QWidget *> ordine = {txtDitta,       txtViaDitta,     txtCapDitta,       txtCittaDitta,
+                                     txtProvDitta,   txtIvaDitta,     txtCodFiscDitta,   txtLibero01,
+                                     txtLibero02,    txtCliente,      txtViaCliente,     txtCapCliente,
+                                     txtCittaCliente, txtProvCliente, txtIvaCliente,     txtCodFiscCliente,
+                                     txtRiferimenti, cmdDati,         txtNumFatt,        txtData,
+                                     txtPagamento,   txtBanca,        txtIban};
+    auto pagina = [&](int pg) {
+        for (int i = (pg - 1) * kRighePagina; i < pg * kRighePagina; ++i) {
+            ordine.insert(ordine.end(), {txtQuant[i], txtCodice[i], txtDesc[i], txtPrezzo[i], txtPercSconto[i]});
+            if (pg > 1 || i < 3)
+                ordine.push_back(chkEs[i]);
+        }
+        if (pg == 1)
+            ordine.insert(ordine.end(), {chkEs[3], chkEs[4]});
+    };
+    pagina(1);
+    ordine.insert(ordine.end(), {txtPercIva, cmdCalcola, txtNote, chkSaldata});
+    for (int pg = 2; pg <= kPagine; ++pg)
+        pagina(pg);
+    for (std::size_t k = 1; k < ordine.size(); ++k)
+        setTabOrder(ordine[k - 1], ordine[k]);
 }
 
 void TDocumento::imgAvantiClick(int pagina)

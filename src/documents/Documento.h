@@ -161,6 +161,7 @@ private:
     std::vector<std::pair<QString, QWidget *>> m_ditta; // the issuer defaults by key
 
     void creaControlli();
+    void ordineTab();
     void regoleTasti();
     void svuotaTotali();
     void disponi();

@@ -1,15 +1,16 @@
 #pragma once
-#include "common/Navigazione.h"
+#include "warehouse/ImportaArticolo.h"
 
-#include <QLineEdit>
-
-// The article import into a document line: the caller's tag names the line
-// ("pre_art_07"), the quantity may come preset.
-class TfrmImportaMagazzinoDoc : public TDialogo {
+// The article import into a line of a quote or of a transport document: the
+// caller's tag names the line ("pre_art_07", "ddt_art_30"), which receives the
+// article's code, description and price.
+class TfrmImportaMagazzinoDoc : public TfrmImportaArticolo {
+    Q_OBJECT
 public:
     explicit TfrmImportaMagazzinoDoc(QWidget *owner = nullptr);
-    QLabel *lblMemory;
-    QLineEdit *txtQuant;
+
+protected:
+    Destinazione RigaDestinazione(const TRecArticolo &r) const override;
 };
 
 extern TfrmImportaMagazzinoDoc *frmImportaMagazzinoDoc;

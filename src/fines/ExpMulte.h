@@ -1,9 +1,14 @@
 #pragma once
-#include "common/Navigazione.h"
+#include "common/EsportazioneExcel.h"
 
-class TfrmExpMulte : public TDialogo {
+// Every fine in a grid, exported to "Multe.xls".
+class TfrmExpMulte : public TEsportazioneExcel {
+    Q_OBJECT
 public:
     explicit TfrmExpMulte(QWidget *owner = nullptr);
+
+public Q_SLOTS:
+    void cmdGuidaClick() override;
 };
 
 extern TfrmExpMulte *frmExpMulte;

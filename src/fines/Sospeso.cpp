@@ -3,6 +3,15 @@
 TfrmSospeso *frmSospeso = nullptr;
 
 TfrmSospeso::TfrmSospeso(QWidget *owner)
-    : TDialogo(QStringLiteral(" Riepilogo ricorsi in sospeso"), owner)
+    : TElencoDi<TRecMulta>({QStringLiteral(" Riepilogo ricorsi in sospeso"),
+                            QStringLiteral("Riepilogo ricorsi in sospeso"), false},
+                           owner)
 {
+}
+
+void TfrmSospeso::FormShow()
+{
+    TfrmElenco::FormShow();
+    ElencaSe([](const TRecMulta &r) { return Trim(r.Sospeso) == FlagSiNo(true); });
+    txtTrova->setFocus();
 }

@@ -1,9 +1,19 @@
 #pragma once
-#include "common/Navigazione.h"
+#include "common/ListaSchede.h"
+#include "fines/Multe.h"
 
-class TfrmSospeso : public TDialogo {
+// The fines whose appeal is pending; a double click shows the fine in the fine form.
+class TfrmSospeso : public TElencoDi<TRecMulta> {
+    Q_OBJECT
 public:
     explicit TfrmSospeso(QWidget *owner = nullptr);
+
+public Q_SLOTS:
+    void FormShow() override;
+
+protected:
+    QString RigaScheda(const TRecMulta &r) const override { return RigaElencoMulte(r); }
+    void ConsegnaScheda(const TRecMulta &r, int numero) override { frmMulte->CaricaScheda(&r, numero); }
 };
 
 extern TfrmSospeso *frmSospeso;

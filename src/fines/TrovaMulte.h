@@ -1,9 +1,19 @@
 #pragma once
-#include "common/Navigazione.h"
+#include "common/ListaSchede.h"
+#include "fines/Multe.h"
 
-class TfrmTrovaMulte : public TDialogo {
+// The search of the fines; a double click shows the fine in the fine form.
+class TfrmTrovaMulte : public TCercaDi<TRecMulta> {
+    Q_OBJECT
 public:
     explicit TfrmTrovaMulte(QWidget *owner = nullptr);
+
+    QLineEdit *txtNumVerb, *txtDataVerb, *txtEnteVerb, *txtAgente, *txtCliente, *txtCodFisc, *txtTarga,
+        *txtInfrazione, *txtArticolo, *txtEsito;
+
+protected:
+    QString RigaScheda(const TRecMulta &r) const override { return RigaElencoMulte(r); }
+    void ConsegnaScheda(const TRecMulta &r, int numero) override;
 };
 
 extern TfrmTrovaMulte *frmTrovaMulte;

@@ -17,7 +17,11 @@
 #include "common/Navigazione.h"
 #include "shell/Numerazione.h"
 #include "invoices/NumerazioneXML.h"
+#include "invoices/ImportaMagazzino.h"
 #include "invoices/TotaliFattura.h"
+#include "invoices/ControlloFattura.h"
+#include "invoices/FatturaXml.h"
+#include "platform/FileIo.h"
 #include "common/ColoraCampo.h"
 #include "common/FiltroIncollato.h"
 #include "invoices/ImpCondizioniPagamento.h"
@@ -46,6 +50,8 @@
 #include "platform/Collega.h"
 
 #include <QButtonGroup>
+#include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -252,11 +258,15 @@ TfrmFattureXML::TfrmFattureXML(QWidget *owner) : TForm(owner)
     });
     // Each customer pair follows its first flag alone.
     m_registro->SetDopoCaricamento([this](const QByteArray &r) {
+        // Another invoice: no file before its own check.
+        btnCreaXML->setEnabled(false);
         TRecFattura rec;
         std::memcpy(&rec, r.constData(), sizeof rec);
         dopoCaricamento(rec);
     });
     FormCreate();
+    // An XML file only for the invoice on screen as the last check saw it.
+    RitiraSuModifica(this, btnCreaXML);
 }
 
 TfrmFattureXML::~TfrmFattureXML() = default;
@@ -651,6 +661,9 @@ QWidget *TfrmFattureXML::creaSezioneRiepilogo()
         repIva[i] = campo(panRiepilogo, QStringLiteral("repIva") + n, true);
         repImponibile[i] = campo(panRiepilogo, QStringLiteral("repImponibile") + n, true);
         repImposta[i] = campo(panRiepilogo, QStringLiteral("repImposta") + n, true);
+        repIva[i]->setAlignment(Qt::AlignCenter);
+        repImponibile[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        repImposta[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         RepEsigibilita[i] = ComboModificabile(panRiepilogo, QStringLiteral("RepEsigibilita") + n,
                                               {QStringLiteral("D - Esigibilità differita"),
                                                QStringLiteral("I - Esigibilità immediata"),
@@ -672,6 +685,7 @@ QWidget *TfrmFattureXML::creaSezioneRiepilogo()
         const QString s = SuffissoNatura(codici[k]);
         repImponibileNatura[k] = campo(panRiepilogo, QStringLiteral("repImponibile") + s, true);
         repImponibileNatura[k]->setMaximumWidth(120);
+        repImponibileNatura[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         RepRifeNatura[k] = campo(panRiepilogo, QStringLiteral("RepRife") + s);
         const int riga = k % 7, colonna = (k / 7) * 3;
         auto *codice = didascalia(panRiepilogo, codici[k]);
@@ -689,6 +703,7 @@ QWidget *TfrmFattureXML::creaSezioneRiepilogo()
     auto *destra = new QVBoxLayout;
     btnRiepilogo = MakeButton(p, QStringLiteral("btnRiepilogo"), QStringLiteral("CALCOLA  >>"));
     btnRiepilogo->setFont(carattere(12, true));
+    Collega(btnRiepilogo, &QPushButton::clicked, this, &TfrmFattureXML::btnRiepilogoClick);
     icoControlloDati = Named<QLabel>(p, QStringLiteral("icoControlloDati"));
     icoControlloDati->setPixmap(GlifoPixmap(Glifo::Mano, 40, kRosso));
     icoControlloDati->setFixedSize(44, 44);
@@ -721,6 +736,8 @@ QWidget *TfrmFattureXML::creaSezioneXml()
     btnControlloDati = MakeButton(p, QStringLiteral("btnControlloDati"), QStringLiteral("Controlla dati inseriti"));
     btnCreaXML = MakeButton(p, QStringLiteral("btnCreaXML"), QStringLiteral("Crea file XML"));
     btnCreaXML->setEnabled(false);
+    Collega(btnControlloDati, &QPushButton::clicked, this, &TfrmFattureXML::btnControlloDatiClick);
+    Collega(btnCreaXML, &QPushButton::clicked, this, &TfrmFattureXML::btnCreaXMLClick);
     btnVisualizzaXML = MakeButton(p, QStringLiteral("btnVisualizzaXML"), QStringLiteral("Trasmetti Fattura Elettronica"));
     for (QPushButton *b : {btnControlloDati, btnCreaXML, btnVisualizzaXML}) {
         b->setFont(carattere(12, true));
@@ -1159,6 +1176,7 @@ void TfrmFattureXML::cmdNuovoClick()
         return;
     }
     PulisciScheda();
+    btnCreaXML->setEnabled(false);
     const std::optional<QString> numero = ProssimoNumero(lblInizio->text(), conteggio);
     if (!numero) {
         Avviso(ErroreArchivio(), TMsgDlgType::mtError);
@@ -1216,6 +1234,106 @@ bool TfrmFattureXML::CalcolaTotali()
 }
 
 void TfrmFattureXML::btnCalcolaTotFatturaClick() { CalcolaTotali(); }
+
+// ---- data check and VAT summary ------------------------------------------
+
+void TfrmFattureXML::ControlloFallito(const FalloControllo &f)
+{
+    if (f.errore)
+        return Avviso(f.messaggio, TMsgDlgType::mtError);
+    Avviso(f.messaggio, TMsgDlgType::mtWarning);
+    if (f.sezione > 0)
+        MostraSezione(f.sezione);
+    if (f.linea > 0)
+        MostraPaginaLinee((f.linea - 1) / kLineePerPagina + 1);
+    if (auto *campo = findChild<QWidget *>(f.campo))
+        campo->setFocus();
+}
+
+bool TfrmFattureXML::RiepilogoIva(ComandoControllo comando)
+{
+    btnCreaXML->setEnabled(false);
+    m_controllo.reset();
+    const bool riepilogo = comando == ComandoControllo::Riepilogo;
+    if (riepilogo)
+        AzzeraRiepilogo();
+    else {
+        const QString totImponibile = txtTotImponibile->text(), totImposta = txtTotImposta->text();
+        AzzeraRiepilogo();
+        txtTotImponibile->setText(totImponibile);
+        txtTotImposta->setText(totImposta);
+    }
+    Timer1->stop();
+    icoControlloDati->setVisible(true);
+    if (!CalcolaTotali())
+        return false;
+    txtTotDocumento->setText(Trim(lblTotFattura->text()));
+    const std::array<QLabel *, 3> memIva = {memIva01, memIva02, memIva03};
+    for (int i = 0; i < 3; ++i)
+        repIva[i]->setText(Trim(memIva[i]->text()));
+    auto esito = std::make_unique<EsitoControllo>(ControllaFattura(LeggiDatiFattura(this), comando));
+    if (esito->codiceDestPec)
+        txtCodiceDest->setText(QStringLiteral("0000000"));
+    // A number that does not convert leaves no partial summary, and no total.
+    if (esito->fallo && esito->fallo->errore)
+        AzzeraRiepilogo();
+    else {
+        for (int r = 0; r < kRigheRiepilogo; ++r) {
+            const RigaRiepilogo &riga = esito->righe[r];
+            (r < 3 ? repImponibile[r] : repImponibileNatura[r - 3])->setText(riga.imponibile);
+            if (r < 3)
+                repImposta[r]->setText(riga.imposta);
+        }
+    }
+    if (riepilogo && esito->completo) {
+        txtTotImponibile->setText(esito->totImponibile);
+        txtTotImposta->setText(esito->totImposta);
+    }
+    if (esito->fallo) {
+        ControlloFallito(*esito->fallo);
+        return false;
+    }
+    m_controllo = std::move(esito);
+    return true;
+}
+
+void TfrmFattureXML::btnControlloDatiClick()
+{
+    if (!RiepilogoIva(ComandoControllo::ControlloDati))
+        return;
+    Avviso(QStringLiteral("Controllo dati completato con successo.\n\r\n\rE' ora possibile creare il file XML."),
+           TMsgDlgType::mtInformation);
+    btnCreaXML->setEnabled(true);
+}
+
+void TfrmFattureXML::btnRiepilogoClick() { RiepilogoIva(ComandoControllo::Riepilogo); }
+
+void TfrmFattureXML::btnCreaXMLClick()
+{
+    const DatiFattura dati = LeggiDatiFattura(this);
+    if (const auto fallo = ControllaPrimaDelFile(dati))
+        return ControlloFallito(*fallo);
+    lblNumVoce->setText(QStringLiteral("1"));
+    // Released only by a passing data check, which left its summary.
+    if (!m_controllo)
+        return;
+    const QString proposto =
+        QStringLiteral("IT") + Trim(txtCodFiscTra->text()) + u'_' + Trim(txtProgressivo->text()) + QStringLiteral(".xml");
+    QString file = Ui().saveFileName(this, QString(), QStringLiteral("File XML (*.xml)"), proposto);
+    if (file.isEmpty())
+        return;
+    if (QFileInfo(file).suffix().isEmpty())
+        file += QStringLiteral(".XML");
+    int righe = 0;
+    const QByteArray xml = FatturaXml(dati, *m_controllo, &righe);
+    lblNumVoce->setText(QString::number(righe));
+    // Written whole or not at all: an earlier file of the name stays as it was.
+    if (!WriteFileAtomic(file, xml))
+        Avviso(QStringLiteral("Attenzione: non è stato possibile scrivere il file XML \"%1\".\n\r\n\rVerificare di "
+                              "possedere i privilegi di scrittura nella cartella scelta e lo spazio disponibile.")
+                   .arg(QDir::toNativeSeparators(file)),
+               TMsgDlgType::mtError);
+}
 
 bool TfrmFattureXML::CampiObbligatori()
 {
@@ -1642,6 +1760,8 @@ void TfrmFattureXML::CreaEditori()
         });
         new DomandaFuoco(l.txtPercIva, [this, n] { txtPercIvaCanFocus(n); });
         Collega(l.txtPercIva, &QComboBox::currentTextChanged, this, [this, n] { txtPercIvaChange(n); });
+        // A warehouse article into the line.
+        Collega(l.impLinea, &ClickLabel::clicked, this, [this, n] { ApriModale<TfrmImportaMagazzino>(this, Tag::linea(n)); });
     }
 }
 

@@ -95,6 +95,9 @@ DECLARE_RECORD(TRecFattura, TRECFATTURA_FIELDS, 23390, ARCHIVIO("Archivio_Fattur
 // The invoice archive beside the program.
 inline QString ArchivioFatture() { return TRecFattura::Archivio(); }
 
+struct EsitoControllo;
+struct FalloControllo;
+enum class ComandoControllo;
 // The fixed-width list line of an invoice: number, date, customer, fiscal
 // code and first line's description in columns (143 characters), then the total.
 QString RigaElencoFatture(const TRecFattura &r);
@@ -295,6 +298,9 @@ public Q_SLOTS:
     // The article of line n from the warehouse ("linea01".."linea50").
     void impLineaClick(int n);
     void btnLogoClick();
+    void btnControlloDatiClick();
+    void btnRiepilogoClick();
+    void btnCreaXMLClick();
     void impTipoDocumentoClick();
     void impDivisaClick();
     void impRegimeFiscaleDittaClick();
@@ -310,6 +316,11 @@ public Q_SLOTS:
     void hlpCodiceDestClick();
 
 private:
+    // The summary of the last data check that passed: what the XML file is written from.
+    std::unique_ptr<EsitoControllo> m_controllo;
+    // The common run of the data check and the recalculation: false when a check failed.
+    bool RiepilogoIva(ComandoControllo comando);
+    void ControlloFallito(const FalloControllo &fallo);
     std::unique_ptr<Registro> m_registro;
     ChiaviControlli chiaviDitta() const;
     // What every load of an invoice adds to the bound controls.

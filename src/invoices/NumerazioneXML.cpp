@@ -1,10 +1,8 @@
 #include "invoices/NumerazioneXML.h"
-#include "common/Layout.h"
 
 TfrmNumerazioneXML *frmNumerazioneXML = nullptr;
 
-TfrmNumerazioneXML::TfrmNumerazioneXML(QWidget *owner)
-    : TDialogo(QStringLiteral(" Impostazione inizio numerazione fatture"), owner)
+TfrmNumerazioneXML::TfrmNumerazioneXML(QWidget *owner) : TfrmNumerazione(owner)
 {
-    lblMemory = HiddenLabel(this, QStringLiteral("lblMemory"));
+    SetCaption(QStringLiteral(" Impostazione inizio numerazione fatture"));
 }

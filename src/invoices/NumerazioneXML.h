@@ -1,10 +1,12 @@
 #pragma once
-#include "common/Navigazione.h"
+#include "shell/Numerazione.h"
 
-class TfrmNumerazioneXML : public TDialogo {
+// The number from which the automatic numbering of invoices starts, kept in
+// "Fatturazione_Elettronica_B2B.ini" under the tag "fatture".
+class TfrmNumerazioneXML : public TfrmNumerazione {
+    Q_OBJECT
 public:
     explicit TfrmNumerazioneXML(QWidget *owner = nullptr);
-    QLabel *lblMemory;
 };
 
 extern TfrmNumerazioneXML *frmNumerazioneXML;

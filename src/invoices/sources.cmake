@@ -7,6 +7,10 @@ list(APPEND FORMS_SOURCES
   src/invoices/FattureXML.cpp
   src/invoices/TotaliFattura.h
   src/invoices/TotaliFattura.cpp
+  src/invoices/ControlloFattura.h
+  src/invoices/ControlloFattura.cpp
+  src/invoices/FatturaXml.h
+  src/invoices/FatturaXml.cpp
   src/invoices/NumerazioneXML.h
   src/invoices/NumerazioneXML.cpp
   src/invoices/ImportaMagazzino.h

@@ -1,5 +1,5 @@
 #include "maintenance/ExpScadenzario.h"
-#include "common/Moduli.h"
+#include "common/GuidaEsportazione.h"
 #include "common/Testo.h"
 #include "maintenance/Scadenzario.h"
 
@@ -47,18 +47,10 @@ QString TfrmExpScadenzario::PercorsoArchivio() const { return Trim(frmScadenzari
 
 void TfrmExpScadenzario::cmdGuidaClick()
 {
-    MostraGuida(this, QStringLiteral("Esportazione archivio scadenzario manutenzioni in Microsoft Excel."),
-                ParagrafiGuida({
-                    QStringLiteral("Il pulsante Esporta archivio consente di esportare tutte le schede dello "
-                                   "scadenzario manutenzioni registrate in un anno solare in un foglio di lavoro di "
-                                   "Microsoft Excel, che potrà essere aperto con qualsiasi software in grado di "
-                                   "gestire i file in formato XLS (ad esempio, con Open Office, Libre Office o "
-                                   "Microsoft Office)."),
-                    QStringLiteral("Dopo aver aperto la finestra contenente la griglia dei dati, bisogna fare clic "
-                                   "sull'icona di Excel. Questa operazione crea in tempo reale un file in formato XLS "
-                                   "contenente le schede in archivio, che potrà essere aperto immediatamente "
-                                   "rispondendo affermativamente al messaggio di domanda che appare."),
-                    QStringLiteral("A questo punto è sufficiente salvare il file sul proprio disco fisso "
-                                   "assegnandogli un nome qualsiasi."),
-                }));
+    MostraGuidaEsportazione(
+        this, QStringLiteral("Esportazione archivio scadenzario manutenzioni in Microsoft Excel."),
+        QStringLiteral("Il pulsante Esporta archivio consente di esportare tutte le schede dello scadenzario "
+                       "manutenzioni registrate in un anno solare in un foglio di lavoro di Microsoft Excel, che potrà "
+                       "essere aperto con qualsiasi software in grado di gestire i file in formato XLS (ad esempio, con "
+                       "Open Office, Libre Office o Microsoft Office)."));
 }

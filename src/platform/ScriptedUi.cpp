@@ -62,8 +62,9 @@ QString ScriptedUi::openFileName(QWidget *, const QString &title, const QString 
 }
 
 QString ScriptedUi::saveFileName(QWidget *, const QString &title, const QString &,
-                                 const QString &)
+                                 const QString &proposed)
 {
+    proposedNames.push_back(proposed);
     return fileDialog(QStringLiteral("save"), title);
 }
 

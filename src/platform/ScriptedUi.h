@@ -36,6 +36,7 @@ public:
     bool clipboardAvailable = true;
     int terminated = 0;
     std::deque<bool> soundAnswers;                     // default: the file exists
+    QStringList proposedNames;                         // the names save dialogs proposed
 
     int messageDlg(const QString &text, TMsgDlgType kind, TMsgDlgButtons buttons) override;
     void showMessage(const QString &text) override;

@@ -56,12 +56,16 @@ QString SezioneNumerazione(const QString &tag)
         return QStringLiteral("Numerazione Contratti NSC");
     if (tag == Tag::contrattincc)
         return QStringLiteral("Numerazione Contratti NCC");
+    if (tag == Tag::fatture)
+        return QStringLiteral("Numerazione Fatture");
     return {};
 }
 
+QString FileNumerazione(const QString &tag) { return tag == Tag::fatture ? FileFatturazione() : FileTrivanta(); }
+
 QString InizioNumerazione(const QString &tag)
 {
-    const QString v = Trim(IniFile(FileTrivanta()).ReadString(SezioneNumerazione(tag), kChiave, QString()));
+    const QString v = Trim(IniFile(FileNumerazione(tag)).ReadString(SezioneNumerazione(tag), kChiave, QString()));
     return v.isEmpty() ? QStringLiteral("1") : v;
 }
 
@@ -152,9 +156,10 @@ TfrmNumerazione::TfrmNumerazione(QWidget *owner) : TForm(owner, true)
 
 void TfrmNumerazione::FormShow()
 {
-    const QString sezione = SezioneNumerazione(Trim(lblMemory->text()));
+    const QString tag = Trim(lblMemory->text());
+    const QString sezione = SezioneNumerazione(tag);
     if (!sezione.isEmpty())
-        txtInizio->setText(IniFile(FileTrivanta()).ReadString(sezione, kChiave, QString()));
+        txtInizio->setText(IniFile(FileNumerazione(tag)).ReadString(sezione, kChiave, QString()));
     if (Trim(txtInizio->text()).isEmpty())
         txtInizio->setText(QStringLiteral("1"));
     txtInizio->setFocus();
@@ -170,14 +175,15 @@ void TfrmNumerazione::txtInizioExit()
 
 void TfrmNumerazione::btnApplicaClick()
 {
-    const QString sezione = SezioneNumerazione(Trim(lblMemory->text()));
+    const QString tag = Trim(lblMemory->text());
+    const QString sezione = SezioneNumerazione(tag);
     if (!sezione.isEmpty()) {
         // The value is stored as the field shows it after leaving it.
         NormalizzaIntero(txtInizio, QStringLiteral("1"));
         try {
-            IniFile(FileTrivanta()).WriteString(sezione, kChiave, Trim(txtInizio->text()));
+            IniFile(FileNumerazione(tag)).WriteString(sezione, kChiave, Trim(txtInizio->text()));
         } catch (const EInOutError &) {
-            MessageDlg(ErroreScrittura(FileTrivanta()), TMsgDlgType::mtError, mbOK);
+            MessageDlg(ErroreScrittura(FileNumerazione(tag)), TMsgDlgType::mtError, mbOK);
             return;
         }
     }

@@ -8,8 +8,8 @@
 #include <functional>
 #include <optional>
 
-// The number from which the automatic numbering of quotes, transport documents
-// and contracts starts, kept in "Trivanta.ini" by the caller's tag.
+// The number from which the automatic numbering of quotes, transport documents,
+// contracts or invoices starts, kept in the settings file of the caller's tag.
 class TfrmNumerazione : public TForm {
     Q_OBJECT
 public:
@@ -35,9 +35,12 @@ public Q_SLOTS:
 
 extern TfrmNumerazione *frmNumerazione;
 
-// The "Trivanta.ini" section of a numbering tag ("preventivi", "ddt",
-// "contrattinsc", "contrattincc"); empty for any other tag.
+// The settings section of a numbering tag ("preventivi", "ddt",
+// "contrattinsc", "contrattincc" in "Trivanta.ini", "fatture" in
+// "Fatturazione_Elettronica_B2B.ini"); empty for any other tag.
 QString SezioneNumerazione(const QString &tag);
+// The settings file that keeps a tag's numbering.
+QString FileNumerazione(const QString &tag);
 // The stored start of a tag's numbering; an empty or missing value gives "1".
 QString InizioNumerazione(const QString &tag);
 // The number of a new document: the start of its numbering plus the records

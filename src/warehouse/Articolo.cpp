@@ -2,6 +2,7 @@
 #include "common/AppDir.h"
 #include "common/Archive.h"
 #include "common/Numeri.h"
+#include "common/RigaLista.h"
 #include "common/Testo.h"
 
 DEFINE_RECORD_FIELDS(TRecArticolo, TRECARTICOLO_FIELDS)
@@ -64,10 +65,23 @@ std::optional<QString> ValoreGiacenza(const QString &costo, const QString &giace
     return ImportoCalcolato(double((long double)c * g));
 }
 
-Scarico ScaricaGiacenza(int n, const QString &quantita)
+QString RigaElencoArticoli(const TRecArticolo &r)
+{
+    RigaLista l;
+    l.Colonna(r.Codice, 30) << u"  ";
+    l.Colonna(r.Descrizione, 45) << u"  Prezzo: ";
+    l.Colonna(r.Prezzo, 15) << u"  Giacenza: " << r.Giacenza;
+    return std::move(l).Testo();
+}
+
+Scarico ScaricaGiacenza(int n, const QString &quantita, const QString &riga)
 {
     const Archive<TRecArticolo> archivio(ArchivioMagazzino());
     Scarico s{EsitoScarico::Fatto, archivio.Read(n)};
+    if (!riga.isNull() && Trim(RigaElencoArticoli(s.scheda)) != Trim(riga)) {
+        s.esito = EsitoScarico::SchedaCambiata;
+        return s;
+    }
     double q, g;
     if (!ValoreOZero(quantita, q) || !ValoreOZero(s.scheda.Giacenza.get(), g)) {
         s.esito = EsitoScarico::ValoriNonValidi;
@@ -85,6 +99,7 @@ Scarico ScaricaGiacenza(int n, const QString &quantita)
     }
     if (giacenza.size() > s.scheda.Giacenza.capacity || valore->size() > s.scheda.Valore.capacity) {
         s.esito = EsitoScarico::TroppoLungo;
+        s.campo = giacenza.size() > s.scheda.Giacenza.capacity ? QStringLiteral("Giacenza") : QStringLiteral("Valore");
         return s;
     }
     s.scheda.Giacenza = giacenza;

@@ -49,18 +49,24 @@ std::optional<QString> ScorporaIva(const QString &prezzoConIva, const QString &a
 // as 0. Nothing when the cost or the stock is not a number.
 std::optional<QString> ValoreGiacenza(const QString &costo, const QString &giacenza);
 
+// The line of an article in the import lists: code, description, price, stock.
+QString RigaElencoArticoli(const TRecArticolo &r);
+
 // Taking a quantity from the stock of one stored article.
 enum class EsitoScarico {
     Fatto,
     QuantitaEccessiva,  // more than the stock
     ValoriNonValidi,    // the quantity, the stored stock or cost is not a number
-    TroppoLungo,        // the new stock or value would not fit its field
+    TroppoLungo,        // the new stock or value would not fit its field (campo)
+    SchedaCambiata,     // the record no longer gives the expected list line
 };
 struct Scarico {
     EsitoScarico esito;
     TRecArticolo scheda;  // the record as it is now stored
+    QString campo = {};   // the field that would not fit
 };
 // Re-reads record n of the archive, checks the quantity against its stock and
 // rewrites only its Giacenza (stock - quantity) and Valore (cost x new stock).
-// Anything but Fatto writes nothing. Throws EInOutError.
-Scarico ScaricaGiacenza(int n, const QString &quantita);
+// With riga given, the record must still give that line (RigaElencoArticoli,
+// blanks at the ends aside). Anything but Fatto writes nothing. Throws EInOutError.
+Scarico ScaricaGiacenza(int n, const QString &quantita, const QString &riga = QString());

@@ -1,9 +1,14 @@
 #pragma once
-#include "common/Navigazione.h"
+#include "common/EsportazioneExcel.h"
 
-class TfrmExpMagazzino : public TDialogo {
+// The article archive in a grid, exported to "Magazzino.xls".
+class TfrmExpMagazzino : public TEsportazioneExcel {
+    Q_OBJECT
 public:
     explicit TfrmExpMagazzino(QWidget *owner = nullptr);
+
+public Q_SLOTS:
+    void cmdGuidaClick() override;
 };
 
 extern TfrmExpMagazzino *frmExpMagazzino;

@@ -155,7 +155,9 @@ TfrmMagazzino::TfrmMagazzino(QWidget *owner)
         return row;
     };
     auto testo = [&](const char *t) { return new QLabel(QString::fromUtf8(t), panel); };
-    auto sezione = [&](std::vector<RigaSezione> rows) { return Sezione(panel, QString(), rows, panInfo, 260); };
+    auto sezione = [&](std::vector<RigaSezione> rows, int colonne = 1) {
+        return Sezione(panel, QString(), rows, panInfo, colonne == 1 ? 260 : 150, colonne);
+    };
     auto *panels = new QWidget(panel);
     auto *pl = new QVBoxLayout(panels);
     pl->setContentsMargins(0, 0, 0, 0);
@@ -169,14 +171,16 @@ TfrmMagazzino::TfrmMagazzino(QWidget *owner)
                            {QStringLiteral("Recapito preferenziale:"), Cornice(txtRecapiti)},
                            {QStringLiteral("Data di acquisto:"), Cornice(txtData)},
                            {QStringLiteral("Estremi documento di acquisto:"), Cornice(txtDocumento)},
-                           {QStringLiteral("Modalità di ordine merce:"), Cornice(txtOrdine)}}));
-    pl->addWidget(sezione({{QStringLiteral("Giacenza:"), riga(txtGiacenza, {btnAggiungi, btnSottrai}, 200)},
-                           {QStringLiteral("Avviso sottoscorta n."), riga(txtSottoscorta, {testo("pezzi rimasti.")}, 200)},
-                           {QStringLiteral("Costo:"), riga(txtCosto, {}, 200)},
-                           {QStringLiteral("Valore (costo x giacenza):"), riga(txtValore, {btnValore}, 200)},
-                           {QStringLiteral("Prezzo:"), riga(txtPrezzo, {}, 200)},
-                           {QStringLiteral("Perc. IVA:"), riga(txtPercIva, {testo("%")}, 200)},
-                           {QStringLiteral("Prezzo con IVA:"), riga(txtPrezzo_con_Iva, {btnCalcola, btnScorpora}, 200)}}));
+                           {QStringLiteral("Modalità di ordine merce:"), Cornice(txtOrdine)}},
+                          2));
+    pl->addWidget(sezione({{QStringLiteral("Giacenza:"), riga(txtGiacenza, {btnAggiungi, btnSottrai}, 110)},
+                           {QStringLiteral("Avviso sottoscorta n."), riga(txtSottoscorta, {testo("pezzi rimasti.")}, 110)},
+                           {QStringLiteral("Costo:"), riga(txtCosto, {}, 110)},
+                           {QStringLiteral("Valore (costo x giacenza):"), riga(txtValore, {btnValore}, 110)},
+                           {QStringLiteral("Prezzo:"), riga(txtPrezzo, {}, 110)},
+                           {QStringLiteral("Perc. IVA:"), riga(txtPercIva, {testo("%")}, 110)},
+                           {QStringLiteral("Prezzo con IVA:"), riga(txtPrezzo_con_Iva, {btnCalcola, btnScorpora}, 110)}},
+                          2));
     pl->addWidget(sezione({{QStringLiteral("Collocazione in magazzino:"), Cornice(txtCollocazione)},
                            {QStringLiteral("Note:"), Cornice(txtNote)}}));
     pl->addStretch();

@@ -3,6 +3,22 @@
 TfrmSottoscorta *frmSottoscorta = nullptr;
 
 TfrmSottoscorta::TfrmSottoscorta(QWidget *owner)
-    : TDialogo(QStringLiteral(" Materiali in esaurimento"), owner)
+    : TfrmElencoArticoli({QStringLiteral(" Materiali in esaurimento"), QStringLiteral("Materiali in esaurimento"),
+                          false},
+                         owner)
 {
 }
+
+bool TfrmSottoscorta::Riempi()
+{
+    int numero = 0;
+    return ElencaSe([&](const TRecArticolo &r) {
+        ++numero;
+        // Compared as numbers: a stock of 10 is above a threshold of 9.
+        const double giacenza = FiguraArticolo(r, numero, QStringLiteral("Giacenza"), r.Giacenza);
+        const double soglia = FiguraArticolo(r, numero, QStringLiteral("Sottoscorta"), r.Sottoscorta);
+        return giacenza <= soglia;
+    });
+}
+
+QString TfrmSottoscorta::RigaScheda(const TRecArticolo &r) const { return RigaArticolo(r); }

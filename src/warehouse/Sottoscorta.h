@@ -1,9 +1,15 @@
 #pragma once
-#include "common/Navigazione.h"
+#include "warehouse/ElencoArticoli.h"
 
-class TfrmSottoscorta : public TDialogo {
+// The articles whose stock is at or below their low-stock threshold.
+class TfrmSottoscorta : public TfrmElencoArticoli {
+    Q_OBJECT
 public:
     explicit TfrmSottoscorta(QWidget *owner = nullptr);
+
+protected:
+    bool Riempi() override;
+    QString RigaScheda(const TRecArticolo &r) const override;
 };
 
 extern TfrmSottoscorta *frmSottoscorta;

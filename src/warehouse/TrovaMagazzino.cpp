@@ -1,8 +1,19 @@
 #include "warehouse/TrovaMagazzino.h"
+#include "common/Messaggi.h"
 
 TfrmTrovaMagazzino *frmTrovaMagazzino = nullptr;
 
 TfrmTrovaMagazzino::TfrmTrovaMagazzino(QWidget *owner)
-    : TDialogo(QStringLiteral(" Trova articoli in magazzino"), owner)
+    : TfrmCercaArticoli({QStringLiteral(" Trova articoli in magazzino"), QStringLiteral("Riepilogo articoli in magazzino"),
+                         true, QStringLiteral("Il presente elenco contiene ")},
+                        QStringLiteral("Descrizione:"), owner)
 {
+}
+
+QString TfrmTrovaMagazzino::RigaScheda(const TRecArticolo &r) const { return RigaArticolo(r); }
+
+void TfrmTrovaMagazzino::ConsegnaScheda(const TRecArticolo &r, int numero)
+{
+    if (Chiamante() == Tag::magazzino)
+        MostraArticolo(r, numero);
 }

@@ -1,9 +1,16 @@
 #pragma once
-#include "common/Navigazione.h"
+#include "warehouse/ElencoArticoli.h"
 
-class TfrmTrovaMagazzino : public TDialogo {
+// The search of the article archive; a double click shows the article in the
+// article card.
+class TfrmTrovaMagazzino : public TfrmCercaArticoli {
+    Q_OBJECT
 public:
     explicit TfrmTrovaMagazzino(QWidget *owner = nullptr);
+
+protected:
+    QString RigaScheda(const TRecArticolo &r) const override;
+    void ConsegnaScheda(const TRecArticolo &r, int numero) override;
 };
 
 extern TfrmTrovaMagazzino *frmTrovaMagazzino;

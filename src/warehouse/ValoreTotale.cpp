@@ -1,8 +1,63 @@
 #include "warehouse/ValoreTotale.h"
+#include "common/Numeri.h"
+#include "common/SchedaStampa.h"
+#include "platform/Collega.h"
+
+#include <QBoxLayout>
+#include <QHBoxLayout>
 
 TfrmValoreTotale *frmValoreTotale = nullptr;
 
 TfrmValoreTotale::TfrmValoreTotale(QWidget *owner)
-    : TDialogo(QStringLiteral(" Inventario articoli in magazzino"), owner)
+    : TfrmElencoArticoli({QStringLiteral(" Inventario articoli in magazzino"), QString(), false}, owner)
 {
+    titValoreTotale = MakeLabel(panContainer, QStringLiteral("titValoreTotale"), QStringLiteral("VALORE TOTALE:"));
+    titValoreTotale->setStyleSheet(QStringLiteral("color: darkslategray; font-weight: bold;"));
+    lblTotale = MakeLabel(panContainer, QStringLiteral("lblTotale"), QStringLiteral("0,00"));
+    lblTotale->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    lblTotale->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblTotale->setMinimumWidth(180);
+    auto *banda = new QHBoxLayout;
+    banda->addStretch();
+    banda->addWidget(titValoreTotale);
+    banda->addWidget(lblTotale);
+    // Under the list, above the instruction and the commands.
+    auto *lay = static_cast<QBoxLayout *>(panContainer->layout());
+    lay->insertLayout(lay->indexOf(lstRecords) + 1, banda);
+    // The print title carries the total.
+    btnStampa->disconnect(this);
+    Collega(btnStampa, &QPushButton::clicked, this, &TfrmValoreTotale::btnStampaClick);
+}
+
+QString TfrmValoreTotale::TestoTotale(double totale)
+{
+    // Rounded to 4 decimals, so that the remainder of a sum (0,1 + 0,2) goes.
+    return QStringLiteral("\u20AC ") + NormalizzaImporto(NumeroInTesto(totale), 4, QStringLiteral("0,00"));
+}
+
+bool TfrmValoreTotale::Riempi()
+{
+    lblTotale->setText(QStringLiteral("0,00"));
+    double totale = 0;
+    int numero = 0;
+    const bool fatto = ElencaSe([&](const TRecArticolo &r) {
+        ++numero;
+        if (Trim(r.Valore).isEmpty())
+            return false;
+        // The stored values summed as they stand.
+        totale += FiguraArticolo(r, numero, QStringLiteral("Valore"), r.Valore);
+        return true;
+    });
+    // A total of part of the archive is never shown.
+    lblTotale->setText(fatto ? TestoTotale(totale) : QString());
+    return fatto;
+}
+
+QString TfrmValoreTotale::RigaScheda(const TRecArticolo &r) const { return RigaValoreArticolo(r); }
+
+void TfrmValoreTotale::btnStampaClick()
+{
+    PreparaElenco(*frxReport, QStringLiteral("Valore totale articoli in giacenza: ") + Trim(lblTotale->text()),
+                  lstRecords->Righe());
+    StampaOAvvisa(*frxReport, this, ErroreStampaElenco());
 }

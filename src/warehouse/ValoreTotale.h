@@ -1,9 +1,23 @@
 #pragma once
-#include "common/Navigazione.h"
+#include "warehouse/ElencoArticoli.h"
 
-class TfrmValoreTotale : public TDialogo {
+// The articles that have a stock value, with the total value of the stock.
+class TfrmValoreTotale : public TfrmElencoArticoli {
+    Q_OBJECT
 public:
     explicit TfrmValoreTotale(QWidget *owner = nullptr);
+
+    QLabel *titValoreTotale, *lblTotale;
+
+    // The total as shown: "€ " and at least two, at most four decimals.
+    static QString TestoTotale(double totale);
+
+public Q_SLOTS:
+    void btnStampaClick();
+
+protected:
+    bool Riempi() override;
+    QString RigaScheda(const TRecArticolo &r) const override;
 };
 
 extern TfrmValoreTotale *frmValoreTotale;

@@ -17,4 +17,8 @@ list(APPEND FORMS_SOURCES
   src/warehouse/DatiPneumatici.cpp
   src/warehouse/ValoreTotale.h
   src/warehouse/ValoreTotale.cpp
+  src/warehouse/ElencoArticoli.h
+  src/warehouse/ElencoArticoli.cpp
+  src/warehouse/ImportaArticolo.h
+  src/warehouse/ImportaArticolo.cpp
 )

@@ -6,6 +6,11 @@
 #include "customers/Clienti.h"
 #include "fleet/Flotta.h"
 #include "rates/Tariffario.h"
+#include "contracts/ContrattiNCC.h"
+#include "contracts/ContrattiNSC.h"
+#include "maintenance/Scadenzario.h"
+#include "warehouse/Magazzino.h"
+#include <QPushButton>
 #include "support/TestEnv.h"
 
 #include <QApplication>
@@ -242,24 +247,40 @@ namespace {
 class RegistriTest : public FormsEnv {};
 } // namespace
 
-// The four registers share one layout: a container of fixed size holding every input.
-TEST_F(RegistriTest, EveryRegisterKeepsItsInputsInItsFixedContainer)
+// Every register shares one layout: a container of fixed size holding every
+// input, none squeezed below the height its text needs.
+TEST_F(RegistriTest, EveryRegisterKeepsItsInputsWholeInItsFixedContainer)
 {
     const QSize finestra(1366, 768);
-    for (TRegistroForm *f : std::initializer_list<TRegistroForm *>{frmClienti, frmFlotta, frmTariffario,
-                                                                   frmPrenotazioni}) {
+    struct Caso {
+        TRegistroForm *form;
+        QSize contenitore;
+    };
+    const Caso casi[] = {{frmClienti, {995, 692}},      {frmFlotta, {995, 692}},       {frmTariffario, {995, 692}},
+                         {frmPrenotazioni, {995, 692}}, {frmMagazzino, {995, 692}},    {frmScadenzario, {995, 692}},
+                         {frmContrattiNSC, {1240, 692}}, {frmContrattiNCC, {1240, 692}}};
+    for (const auto &[f, contenitore] : casi) {
+        const std::string nome = f->metaObject()->className();
         f->Show();
         f->resize(finestra);
         QApplication::processEvents();
-        if (f == frmPrenotazioni) {
-            frmPrenotazioni->btnApriClick();
+        if (f->txtAnno && f->txtAnno->isVisible()) {
+            f->txtAnno->setText(QStringLiteral("2026"));
+            f->btnApriClick();
             QApplication::processEvents();
         }
         const QRect r(f->panContainer->mapTo(f, QPoint(0, 0)), f->panContainer->size());
-        EXPECT_EQ(r.size(), QSize(995, 692)) << f->objectName().toStdString();
-        for (QWidget *w : f->Ingressi())
+        EXPECT_EQ(r.size(), contenitore) << nome;
+        for (QWidget *w : f->Ingressi()) {
+            if (!w->isVisibleTo(f))
+                continue;
             EXPECT_TRUE(f->panContainer->rect().contains(QRect(w->mapTo(f->panContainer, QPoint(0, 0)), w->size())))
-                << w->objectName().toStdString();
+                << nome << " " << w->objectName().toStdString();
+            EXPECT_GE(w->height(), w->minimumSizeHint().height()) << nome << " " << w->objectName().toStdString();
+        }
+        for (QPushButton *b : f->panContainer->findChildren<QPushButton *>())
+            if (b->isVisibleTo(f) && !b->text().isEmpty())
+                EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text())) << nome << " " << b->text().toStdString();
         if (const QByteArray dir = qgetenv("TRIVANTA_SCREENSHOTS"); !dir.isEmpty())
             f->grab().save(QString::fromLocal8Bit(dir) + u'/' + f->metaObject()->className() + QStringLiteral(".png"));
         f->Hide();

@@ -7,6 +7,8 @@
 #include "support/Schede.h"
 #include "support/TestEnv.h"
 
+#include <QComboBox>
+
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -310,4 +312,36 @@ TEST_F(PreventiviTest, IssuerDefaultsComeBackAtTheNextOpening)
     EXPECT_EQ(ui().texts(QStringLiteral("error")).size(), 1);
     EXPECT_TRUE(frmAvvio->isVisible());
     EXPECT_FALSE(f->isVisible());
+}
+
+// Tab visits the blocks, page 1, the foot, then the visible later page.
+TEST_F(PreventiviTest, TabOrder)
+{
+    TfrmPreventivi *f = apri();
+    auto successivo = [f](QWidget *w) {
+        do
+            w = w->nextInFocusChain();
+        while (!((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(f) && w->isEnabled())
+               || qobject_cast<QComboBox *>(w->parentWidget())); // a combo's own edit
+        return w;
+    };
+    auto nomi = [&](QWidget *da, int quanti) {
+        QStringList visti;
+        for (QWidget *w = da; visti.size() < quanti; w = successivo(w))
+            visti << w->objectName();
+        return visti.join(u' ').toStdString();
+    };
+    EXPECT_EQ(nomi(f->txtDitta, 25),
+              std::string("txtDitta txtViaDitta txtCapDitta txtCittaDitta txtProvDitta txtIvaDitta txtCodFiscDitta "
+                             "txtLibero01 txtLibero02 txtCliente txtViaCliente txtCapCliente txtCittaCliente "
+                             "txtProvCliente txtIvaCliente txtCodFiscCliente txtRiferimenti cmdDatiComputer txtNumFatt "
+                             "txtData txtPagamento txtBanca txtIban txtQuant01 txtCodice01"));
+    EXPECT_EQ(nomi(f->txtPercSconto[2], 12),
+              std::string("txtPercSconto03 chkEs03 txtQuant04 txtCodice04 txtDesc04 txtPrezzo04 txtPercSconto04 "
+                             "txtQuant05 txtCodice05 txtDesc05 txtPrezzo05 txtPercSconto05"));
+    EXPECT_EQ(nomi(f->txtPercSconto[4], 7),
+              std::string("txtPercSconto05 chkEs04 chkEs05 txtPercIva cmdCalcola txtNote chkSaldata"));
+    f->imgAvantiClick(1);
+    EXPECT_EQ(nomi(f->chkSaldata, 8),
+              std::string("chkSaldata txtQuant06 txtCodice06 txtDesc06 txtPrezzo06 txtPercSconto06 chkEs06 txtQuant07"));
 }

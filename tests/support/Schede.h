@@ -21,6 +21,15 @@ TRec Scheda(const ValoriScheda &valori)
     return r;
 }
 
+// The row of a list that shows the record (1-based); -1 when none does.
+inline int RigaDelRecord(const TElenco *lista, int numero)
+{
+    for (int i = 0; i < lista->Count(); ++i)
+        if (lista->Voce(i).record == numero)
+            return i;
+    return -1;
+}
+
 // Appends the records to the archive.
 template <class TRec>
 void ArchiviaSchede(const QString &path, const std::vector<ValoriScheda> &schede)

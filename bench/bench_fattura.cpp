@@ -1,0 +1,82 @@
+// The data check and the XML file of a 50-line invoice with mixed rates and
+// natures: the check alone, and the check with the document it releases.
+#include "invoices/ControlloFattura.h"
+#include "invoices/FatturaCompilata.h"
+#include "invoices/FatturaXml.h"
+#include "platform/ScriptedUi.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+DatiFattura Cinquanta()
+{
+    DatiFattura d = DatiFatturaValida();
+    static const char *const iva[] = {"22,00", "10,00", "5,00", "", ""};
+    static const char *const natura[] = {"", "", "", "N2.1", "N4"};
+    for (int n = 1; n <= 50; ++n) {
+        const QString prezzo = QStringLiteral("%1,%2").arg(10 + n).arg(n % 100, 2, 10, QLatin1Char('0'));
+        d.testi[CampoLinea("txtQuant", n)] = QStringLiteral("1,00");
+        d.testi[CampoLinea("txtPrezzoUni", n)] = prezzo;
+        d.testi[CampoLinea("txtDescBene", n)] = QStringLiteral("Noleggio veicolo & accessori, giorno %1").arg(n);
+        d.testi[CampoLinea("txtImponibile", n)] = prezzo;
+        d.testi[CampoLinea("txtPrezzoTot", n)] = prezzo;
+        d.testi[CampoLinea("txtPercIva", n)] = QString::fromLatin1(iva[n % 5]);
+        d.testi[CampoLinea("txtEsenz", n)] = QString::fromLatin1(natura[n % 5]);
+    }
+    return d;
+}
+
+void BM_ControlloFattura(benchmark::State &state)
+{
+    const DatiFattura d = Cinquanta();
+    for (auto _ : state) {
+        const EsitoControllo e = ControllaFattura(d, ComandoControllo::ControlloDati);
+        if (e.fallo)
+            state.SkipWithError(e.fallo->messaggio.toStdString().c_str());
+        benchmark::DoNotOptimize(e.righe.data());
+    }
+}
+BENCHMARK(BM_ControlloFattura)->Unit(benchmark::kMillisecond);
+
+void BM_ControlloEXmlFattura(benchmark::State &state)
+{
+    const DatiFattura d = Cinquanta();
+    for (auto _ : state) {
+        const EsitoControllo e = ControllaFattura(d, ComandoControllo::ControlloDati);
+        if (e.fallo)
+            state.SkipWithError(e.fallo->messaggio.toStdString().c_str());
+        const QByteArray xml = FatturaXml(d, e);
+        benchmark::DoNotOptimize(xml.constData());
+    }
+}
+BENCHMARK(BM_ControlloEXmlFattura)->Unit(benchmark::kMillisecond);
+
+// The same invoice on the form: the click on "Controlla dati inseriti" (totals,
+// check, summary on screen) and the document written from it.
+void BM_ControlloDatiForm(benchmark::State &state)
+{
+    ScriptedUiScope ui;
+    TfrmFattureXML form;
+    form.memIva01->setText(QStringLiteral("22,00"));
+    form.memIva02->setText(QStringLiteral("10,00"));
+    form.memIva03->setText(QStringLiteral("5,00"));
+    form.CaricaAliquote();
+    CompilaFattura(&form);
+    const DatiFattura d = Cinquanta();
+    for (int n = 1; n <= 50; ++n)
+        for (const char *famiglia : {"txtQuant", "txtPrezzoUni", "txtDescBene", "txtPercIva", "txtEsenz"})
+            SetControlText(form.findChild<QWidget *>(CampoLinea(famiglia, n)), d.testo(CampoLinea(famiglia, n)));
+    form.btnSezioneBlu_05Click();
+    for (auto _ : state) {
+        ui->clear();
+        form.btnControlloDatiClick();
+        if (!form.btnCreaXML->isEnabled())
+            state.SkipWithError(ui->last().text.toStdString().c_str());
+        const QByteArray xml = FatturaXml(LeggiDatiFattura(&form), ControllaFattura(LeggiDatiFattura(&form), ComandoControllo::ControlloDati));
+        benchmark::DoNotOptimize(xml.constData());
+    }
+}
+BENCHMARK(BM_ControlloDatiForm)->Unit(benchmark::kMillisecond);
+
+} // namespace

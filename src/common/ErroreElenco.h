@@ -1,0 +1,17 @@
+#pragma once
+// A list that cannot be built from what its archive holds (a stored figure
+// that is no number): the list dialog shows the text and no partial list.
+#include <QString>
+#include <stdexcept>
+
+class ErroreElenco : public std::runtime_error {
+public:
+    explicit ErroreElenco(const QString &messaggio)
+        : std::runtime_error(messaggio.toStdString()), m_messaggio(messaggio)
+    {
+    }
+    const QString &Messaggio() const { return m_messaggio; }
+
+private:
+    QString m_messaggio;
+};

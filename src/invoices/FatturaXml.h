@@ -1,0 +1,18 @@
+#pragma once
+// The FatturaPA 1.2 file of an invoice (private-sector format "FPR12"): one
+// line of UTF-8 without byte-order mark, every value escaped by the writer.
+#include <QByteArray>
+#include <QString>
+
+struct DatiFattura;
+struct EsitoControllo;
+
+// The text conversions of the file.
+QString ImportoXml(const QString &testo);      // "12,50" -> "12.50"
+QString DataXml(const QString &testo);         // "05/03/2024" -> "2024-03-05"
+QString CodiceXml(const QString &testo, int n); // the code at the start of a table row
+QString DenominazioneXml(const QString &testo); // "&" -> "e"
+
+// The document, from the form's texts and the lines and summary rows of the
+// data check that released it; righeScritte gets the count of invoice lines.
+QByteArray FatturaXml(const DatiFattura &dati, const EsitoControllo &controllo, int *righeScritte = nullptr);

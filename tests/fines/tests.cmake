@@ -1,0 +1,2 @@
+trivanta_test(test_fines GUI fines/test_multe.cpp fines/test_elenchi_multe.cpp fines/test_importa_contratti.cpp
+              fines/test_ricorso.cpp fines/ArchivioMulte.h)
