@@ -39,7 +39,6 @@
 #include "invoices/GuidaFatture.h"
 #include "invoices/ImportaPreventivi.h"
 #include "invoices/ImportaDDT.h"
-#include "invoices/ImportaMagazzino.h"
 #include "invoices/StampaFat.h"
 #include "invoices/Sospese.h"
 #include "invoices/TrovaFattureXML.h"
@@ -1699,7 +1698,6 @@ void TfrmFattureXML::CreaEditori()
     Collega(impDDT, &ClickLabel::clicked, this, &TfrmFattureXML::impDDTClick);
     TestoDiStato(impDDT, panInfo, QStringLiteral("Importa beni e servizi da un DDT in archivio."));
     for (int n = 1; n <= kLinee; ++n) {
-        Collega(Linea(n).impLinea, &ClickLabel::clicked, this, [this, n] { impLineaClick(n); });
         TestoDiStato(Linea(n).impLinea, panInfo, QStringLiteral("Importa i dati dal magazzino."));
     }
     // The hints of the other controls.
@@ -1761,7 +1759,7 @@ void TfrmFattureXML::CreaEditori()
         new DomandaFuoco(l.txtPercIva, [this, n] { txtPercIvaCanFocus(n); });
         Collega(l.txtPercIva, &QComboBox::currentTextChanged, this, [this, n] { txtPercIvaChange(n); });
         // A warehouse article into the line.
-        Collega(l.impLinea, &ClickLabel::clicked, this, [this, n] { ApriModale<TfrmImportaMagazzino>(this, Tag::linea(n)); });
+        Collega(l.impLinea, &ClickLabel::clicked, this, [this, n] { impLineaClick(n); });
     }
 }
 
