@@ -39,7 +39,6 @@
 #include "invoices/GuidaFatture.h"
 #include "invoices/ImportaPreventivi.h"
 #include "invoices/ImportaDDT.h"
-#include "invoices/ImportaMagazzino.h"
 #include "invoices/StampaFat.h"
 #include "invoices/Sospese.h"
 #include "invoices/TrovaFattureXML.h"
@@ -291,7 +290,8 @@ void TfrmFattureXML::CaricaFattura(const TRecFattura &r, int numero)
 QWidget *TfrmFattureXML::creaIntestazione()
 {
     auto *barra = new QWidget(this);
-    auto *h = new QHBoxLayout(barra);
+    // The sixteen commands take a row of their own, the document header the next.
+    auto *h = new QVBoxLayout(barra);
     h->setContentsMargins(0, 0, 0, 0);
     auto comando = [this](const char *nome, const char *testo, const char *stato) {
         return Comando(this, QString::fromLatin1(nome), QString::fromUtf8(testo), panInfo, QString::fromUtf8(stato));
@@ -1698,7 +1698,6 @@ void TfrmFattureXML::CreaEditori()
     Collega(impDDT, &ClickLabel::clicked, this, &TfrmFattureXML::impDDTClick);
     TestoDiStato(impDDT, panInfo, QStringLiteral("Importa beni e servizi da un DDT in archivio."));
     for (int n = 1; n <= kLinee; ++n) {
-        Collega(Linea(n).impLinea, &ClickLabel::clicked, this, [this, n] { impLineaClick(n); });
         TestoDiStato(Linea(n).impLinea, panInfo, QStringLiteral("Importa i dati dal magazzino."));
     }
     // The hints of the other controls.
@@ -1759,6 +1758,8 @@ void TfrmFattureXML::CreaEditori()
         });
         new DomandaFuoco(l.txtPercIva, [this, n] { txtPercIvaCanFocus(n); });
         Collega(l.txtPercIva, &QComboBox::currentTextChanged, this, [this, n] { txtPercIvaChange(n); });
+        // A warehouse article into the line.
+        Collega(l.impLinea, &ClickLabel::clicked, this, [this, n] { impLineaClick(n); });
     }
 }
 
