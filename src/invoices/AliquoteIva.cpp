@@ -1,4 +1,5 @@
 #include "invoices/AliquoteIva.h"
+#include "platform/Collega.h"
 #include "common/Archive.h"
 #include "common/Artwork.h"
 #include "common/Impostazioni.h"
@@ -90,8 +91,8 @@ TfrmAliquoteIva::TfrmAliquoteIva(QWidget *owner) : TForm(owner, true)
     buttons->addWidget(btnApplica);
     lay->addLayout(buttons);
 
-    connect(btnApplica, &QPushButton::clicked, this, &TfrmAliquoteIva::btnApplicaClick);
-    connect(btnAnnulla, &QPushButton::clicked, this, &TfrmAliquoteIva::btnAnnullaClick);
+    Collega(btnApplica, &QPushButton::clicked, this, &TfrmAliquoteIva::btnApplicaClick);
+    Collega(btnAnnulla, &QPushButton::clicked, this, &TfrmAliquoteIva::btnAnnullaClick);
     void (TfrmAliquoteIva::*exits[])() = {&TfrmAliquoteIva::txtIva01Exit, &TfrmAliquoteIva::txtIva02Exit,
                                           &TfrmAliquoteIva::txtIva03Exit};
     for (int i = 0; i < 3; ++i) {

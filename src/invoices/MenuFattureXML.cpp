@@ -1,4 +1,5 @@
 #include "invoices/MenuFattureXML.h"
+#include "platform/Collega.h"
 #include "common/Moduli.h"
 #include "common/Artwork.h"
 #include "common/Layout.h"
@@ -45,8 +46,8 @@ TfrmMenuFattureXML::TfrmMenuFattureXML(QWidget *owner)
     links->addWidget(lnkStatistiche);
     lay->addLayout(links);
 
-    connect(btnFatture, &QPushButton::clicked, this, &TfrmMenuFattureXML::btnFattureClick);
-    connect(btnRiepilogo, &QPushButton::clicked, this, &TfrmMenuFattureXML::btnRiepilogoClick);
+    Collega(btnFatture, &QPushButton::clicked, this, &TfrmMenuFattureXML::btnFattureClick);
+    Collega(btnRiepilogo, &QPushButton::clicked, this, &TfrmMenuFattureXML::btnRiepilogoClick);
     CollegaLink(this, {lnkWeb, imgEmail}, &TfrmMenuFattureXML::lnkWebClick,
                 &TfrmMenuFattureXML::lnkWebMouseDown, &TfrmMenuFattureXML::lnkWebMouseUp);
     CollegaLink(this, {lnkStatistiche, imgStatistiche}, &TfrmMenuFattureXML::lnkStatisticheClick,

@@ -1,4 +1,5 @@
 #include "planner/Giorno.h"
+#include "platform/Collega.h"
 #include "common/Appunti.h"
 #include "common/Artwork.h"
 #include "common/Testo.h"
@@ -102,12 +103,12 @@ TfrmGiorno::TfrmGiorno(QWidget *owner) : TForm(owner, true)
     setTabOrder(txtPrenotazione, btnChiudi);
     setTabOrder(btnChiudi, btnAnnulla);
 
-    connect(txtPrenotazione, &QLineEdit::textChanged, this, &TfrmGiorno::txtPrenotazioneChange);
-    connect(txtPrenotazione, &QLineEdit::textEdited, this, &TfrmGiorno::txtPrenotazioneTyping);
-    connect(cmdCancella, &ClickLabel::clicked, this, &TfrmGiorno::cmdCancellaClick);
-    connect(cmdClipboard, &ClickLabel::clicked, this, &TfrmGiorno::cmdClipboardClick);
-    connect(btnChiudi, &QPushButton::clicked, this, &TfrmGiorno::btnChiudiClick);
-    connect(btnAnnulla, &QPushButton::clicked, this, &TfrmGiorno::btnAnnullaClick);
+    Collega(txtPrenotazione, &QLineEdit::textChanged, this, &TfrmGiorno::txtPrenotazioneChange);
+    Collega(txtPrenotazione, &QLineEdit::textEdited, this, &TfrmGiorno::txtPrenotazioneTyping);
+    Collega(cmdCancella, &ClickLabel::clicked, this, &TfrmGiorno::cmdCancellaClick);
+    Collega(cmdClipboard, &ClickLabel::clicked, this, &TfrmGiorno::cmdClipboardClick);
+    Collega(btnChiudi, &QPushButton::clicked, this, &TfrmGiorno::btnChiudiClick);
+    Collega(btnAnnulla, &QPushButton::clicked, this, &TfrmGiorno::btnAnnullaClick);
 }
 
 void TfrmGiorno::FormShow() { txtPrenotazione->setFocus(); }

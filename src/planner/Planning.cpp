@@ -1,4 +1,5 @@
 #include "planner/Planning.h"
+#include "platform/Collega.h"
 #include "common/Moduli.h"
 #include "common/Archive.h"
 #include "common/Artwork.h"
@@ -205,7 +206,7 @@ TfrmPlanning::TfrmPlanning(QWidget *owner) : TForm(owner)
             c->setFixedSize(24, 33);
             griglia->addWidget(c, g.mese - 1, g.giorno);
             TestoDiStato(c, panInfo, kSuggerimento);
-            connect(c, &ClickLabel::clicked, this, [this, i] { occGiornoClick(i); });
+            Collega(c, &ClickLabel::clicked, this, [this, i] { occGiornoClick(i); });
         }
         lib.push_back(l);
         occ.push_back(o);
@@ -224,7 +225,7 @@ TfrmPlanning::TfrmPlanning(QWidget *owner) : TForm(owner)
         {cmdNuovo, &TfrmPlanning::cmdNuovoClick},           {cmdSalva, &TfrmPlanning::cmdSalvaClick},
     };
     for (const auto &[picture, handler] : handlers)
-        connect(picture, &ClickLabel::clicked, this, handler);
+        Collega(picture, &ClickLabel::clicked, this, handler);
 }
 
 QString TfrmPlanning::Percorso() const { return Trim(frmMenuDisponibili->lblFile->text()); }
