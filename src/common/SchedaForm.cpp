@@ -55,8 +55,12 @@ QGroupBox *Sezione(QWidget *parent, const QString &title, const std::vector<Riga
     gl->setContentsMargins(8, 4, 8, 4);
     gl->setVerticalSpacing(2);
     gl->setHorizontalSpacing(16);
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        gl->addWidget(FieldRow(rows[i].first, rows[i].second, labelWidth), int(i) / colonne, int(i) % colonne);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        // A last row alone on its line takes the whole width.
+        const int colonna = int(i) % colonne;
+        const int larghezza = i + 1 == rows.size() && colonna == 0 ? colonne : 1;
+        gl->addWidget(FieldRow(rows[i].first, rows[i].second, labelWidth), int(i) / colonne, colonna, 1, larghezza);
+    }
     gl->setRowStretch(int(rows.size() + colonne - 1) / colonne, 1);
     TestoDiStato(g, panInfo, QString());
     return g;

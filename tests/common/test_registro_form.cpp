@@ -277,6 +277,7 @@ TEST_F(RegistriTest, EveryRegisterKeepsItsInputsWholeInItsFixedContainer)
             EXPECT_TRUE(f->panContainer->rect().contains(QRect(w->mapTo(f->panContainer, QPoint(0, 0)), w->size())))
                 << nome << " " << w->objectName().toStdString();
             EXPECT_GE(w->height(), w->minimumSizeHint().height()) << nome << " " << w->objectName().toStdString();
+            EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry())) << nome << " " << w->objectName().toStdString();
         }
         for (QPushButton *b : f->panContainer->findChildren<QPushButton *>())
             if (b->isVisibleTo(f) && !b->text().isEmpty())
