@@ -393,8 +393,9 @@ TEST_F(ControlloFormTest, EachCheckStopsBothCommandsWithItsMessageSectionPageAnd
             EXPECT_EQ(ui().shown[0].text, u(c.messaggio));
             EXPECT_EQ(ui().shown[0].buttons, unsigned(mbOK | mbCancel));
             EXPECT_EQ(f()->SezioneCorrente(), c.sezione ? c.sezione : datiXml ? 5 : 4);
-            if (c.pagina)
+            if (c.pagina) {
                 EXPECT_EQ(f()->PaginaCorrente(), c.pagina);
+            }
             EXPECT_EQ(fuoco(), u(c.fuoco));
             EXPECT_FALSE(f()->btnCreaXML->isEnabled());
             EXPECT_EQ(f()->txtTotImponibile->text(), u("---"));

@@ -59,15 +59,6 @@ QStringList Foglie(const QByteArray &xml)
     return foglie;
 }
 
-QStringList ConPrefisso(const QStringList &foglie, const QString &prefisso)
-{
-    QStringList l;
-    for (const QString &f : foglie)
-        if (f.startsWith(prefisso))
-            l << f.mid(prefisso.size());
-    return l;
-}
-
 class FatturaXmlTest : public FormFatturaTest {
 public:
     // The form filled, section 5 shown, the check passed.

@@ -75,9 +75,10 @@ TEST(TabelleCodici, RowsKeepTheirShape)
             minimo = std::min(minimo, int(s.size()));
             massimo = std::max(massimo, int(s.size()));
             corte += s.size() == c.corta;
-            if (c.soloAscii)
+            if (c.soloAscii) {
                 EXPECT_TRUE(std::all_of(s.cbegin(), s.cend(), [](QChar ch) { return ch.unicode() < 128; }))
                     << s.toStdString();
+            }
         }
         EXPECT_EQ(minimo, c.corta) << nome.toStdString();
         EXPECT_EQ(corte, c.quanteCorte) << nome.toStdString();
@@ -357,8 +358,9 @@ TEST_F(TabelleTest, LaunchersOpenTheirTablesWithTheirTags)
         });
         apri();
         EXPECT_EQ(ui().texts(u("modal")).size(), 1) << chiave.toStdString();
-        if (caption)
+        if (caption) {
             EXPECT_EQ(ui().texts(u("modal")).value(0), u(caption));
+        }
         EXPECT_EQ(tag, chiave);
     }
     // The province launcher of the customer writes the code alone.
