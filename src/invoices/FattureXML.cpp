@@ -255,10 +255,7 @@ TfrmFattureXML::TfrmFattureXML(QWidget *owner) : TForm(owner)
         rec.PecDestInXml = FlagSiNo(!chkCodiceDest->isChecked());
         std::memcpy(r.data(), &rec, sizeof rec);
     });
-    // Each customer pair follows its first flag alone.
     m_registro->SetDopoCaricamento([this](const QByteArray &r) {
-        // Another invoice: no file before its own check.
-        btnCreaXML->setEnabled(false);
         TRecFattura rec;
         std::memcpy(&rec, r.constData(), sizeof rec);
         dopoCaricamento(rec);
