@@ -21,6 +21,7 @@ struct ColonnaEsportazione {
     QStringList campi;       // record fields, each trimmed; none: the sort key of a selection
     QString modello = {};    // "%1 %2" style; empty: the fields joined by one blank
     QString intestazioneFile = {}; // the header in the file, where it differs from the screen's
+    bool destra = false;     // the file's data cells aligned right (amounts)
 };
 
 struct DefinizioneEsportazione {

@@ -12,6 +12,7 @@ class TabellaTesti;
 struct ColonnaXls {
     QString intestazione;
     int larghezza;
+    bool destra = false; // data cells aligned right (amounts); headers stay left
 };
 
 // A cell text as the file holds it: "&", "<", ">" and '"' as entities, every
