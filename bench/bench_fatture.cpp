@@ -1,15 +1,18 @@
 // Times the invoice lists over 10,000 invoices of "Archivio_Fatture.sdi"
 // (234 MB): the search from the click on "Cerca" to the filled list, without a
 // filter and with the customer filter, and the unpaid list from its showing to
-// the filled list. BM_LetturaFatture reads the same file, for the ratio. The
-// archive is written once into TRIVANTA_BENCH_DIR and kept.
+// the filled list; the export's listing of the whole year into its grid and the
+// grid written to "Riepilogo_Fatture.xls". BM_LetturaFatture reads the same
+// file, for the ratio. The archive is written once into TRIVANTA_BENCH_DIR and kept.
 #include "common/AppDir.h"
+#include "invoices/ExpFattureXML.h"
 #include "invoices/Sospese.h"
 #include "invoices/TrovaFattureXML.h"
 #include "platform/ScriptedUi.h"
 #include "Supporto.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -101,3 +104,31 @@ static void BM_FattureSospese(benchmark::State &state)
     state.counters["righe"] = righe;
 }
 BENCHMARK(BM_FattureSospese)->Unit(benchmark::kMillisecond);
+
+// The export: every invoice of the year listed in the grid (range 0), or that
+// grid written to the spreadsheet file (range 1).
+static void BM_EsportaFatture(benchmark::State &state)
+{
+    Ambiente a;
+    TfrmExpFattureXML dlg;
+    dlg.txtDataInizio->setText(QStringLiteral("01/01/2024"));
+    dlg.txtDataFine->setText(QStringLiteral("31/12/2024"));
+    dlg.btnAvantiClick();
+    for (auto _ : state) {
+        if (state.range(0) == 0) {
+            dlg.btnAvantiClick();
+        } else {
+            a.ui->messageAnswers = {mrYes, mrNo};
+            dlg.cmdEsportaClick();
+        }
+        state.PauseTiming();
+        a.ui->clear();
+        state.ResumeTiming();
+    }
+    if (dlg.grdRecords->rowCount() != kFatture)
+        state.SkipWithError("not every invoice in the grid");
+    state.counters["righe"] = dlg.grdRecords->rowCount();
+    if (state.range(0) == 1)
+        state.counters["MB"] = double(QFileInfo(cartella() + QStringLiteral("/Riepilogo_Fatture.xls")).size()) / 1e6;
+}
+BENCHMARK(BM_EsportaFatture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

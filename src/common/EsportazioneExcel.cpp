@@ -261,7 +261,7 @@ void TEsportazioneExcel::cmdEsportaClick()
     for (const auto &c : m_def.colonne)
         colonne.push_back({c.intestazioneFile.isEmpty() ? c.intestazione : c.intestazioneFile, c.larghezzaFile,
                            c.destra});
-    EsportaGriglia(grdRecords, m_def.file, m_def.foglio, colonne);
+    EsportaGriglia(grdRecords, m_def.file, m_def.foglio, colonne, NotaEsportazione());
 }
 
 void TEsportazioneExcel::cmdEsciClick() { Close(); }

@@ -63,6 +63,8 @@ public Q_SLOTS:
 protected:
     // The archive read by the grid; the record type's file unless overridden.
     virtual QString PercorsoArchivio() const;
+    // What the question after a written file says first (nothing unless overridden).
+    virtual QString NotaEsportazione() const { return {}; }
 
     enum class Esito { Elencate, ArchivioVuoto, Errore };
     // A selection of the archive in chronological order: the records for which

@@ -205,10 +205,11 @@ QString DomandaEsportazione()
                           "Si vuole esportare i dati adesso?");
 }
 
-QString EsportazioneRiuscita()
+QString EsportazioneRiuscita(const QString &nota)
 {
-    return QStringLiteral("Le schede in archivio sono state esportate con successo.\r\n\r\n"
-                          "Si vuole aprire il file di Excel?");
+    const QString capoverso = QStringLiteral("\r\n\r\n");
+    return QStringLiteral("Le schede in archivio sono state esportate con successo.") + capoverso
+           + (nota.isEmpty() ? QString() : nota + capoverso) + QStringLiteral("Si vuole aprire il file di Excel?");
 }
 
 QString ErroreEsportazione()
@@ -218,7 +219,7 @@ QString ErroreEsportazione()
 }
 
 bool EsportaGriglia(const TGriglia *grid, const QString &nomeFile, const QString &foglio,
-                    const std::vector<ColonnaXls> &colonne)
+                    const std::vector<ColonnaXls> &colonne, const QString &nota)
 {
     if (MessageDlg(DomandaEsportazione(), TMsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes)
         return false;
@@ -232,7 +233,7 @@ bool EsportaGriglia(const TGriglia *grid, const QString &nomeFile, const QString
         ShowMessage(ErroreEsportazione());
         return false;
     }
-    if (MessageDlg(EsportazioneRiuscita(), TMsgDlgType::mtConfirmation, mbYes | mbNo) != mrNo)
+    if (MessageDlg(EsportazioneRiuscita(nota), TMsgDlgType::mtConfirmation, mbYes | mbNo) != mrNo)
         TMisc::Open(u'"' + percorso + u'"');
     return true;
 }
