@@ -54,6 +54,23 @@ QLabel *TFinestraStampa::Immagine(const QString &nome, const QPixmap &pm, int x,
 
 void TFinestraStampa::btnAnnullaClick() { Close(); }
 
+QImage ImmaginiLogo(QWidget *finestra, QLabel *&imgLogo, QLabel *&imgTemp)
+{
+    const QPixmap euro = EuroLogo(297, 184);
+    imgTemp = HiddenLabel(finestra, QStringLiteral("imgTemp"));
+    imgTemp->setPixmap(euro);
+    imgLogo = HiddenLabel(finestra, QStringLiteral("imgLogo"));
+    imgLogo->setPixmap(euro);
+    return euro.toImage();
+}
+
+QImage MostraLogo(const QImage &logoDitta, QLabel *imgLogo, const QLabel *imgTemp)
+{
+    const QImage logo = logoDitta.isNull() ? imgTemp->pixmap().toImage() : logoDitta;
+    imgLogo->setPixmap(QPixmap::fromImage(logo));
+    return logo;
+}
+
 QPixmap StampantePixmap(int width, int height, bool lente)
 {
     QPixmap pm(width, height);

@@ -23,6 +23,14 @@ protected:
     QLabel *Immagine(const QString &nome, const QPixmap &pm, int x, int y);
 };
 
+// The hidden pictures of a print window: imgTemp keeps the built-in euro logo
+// as the fallback, imgLogo holds the logo printed, the euro until the company
+// logo is shown. Returns the euro logo.
+QImage ImmaginiLogo(QWidget *finestra, QLabel *&imgLogo, QLabel *&imgTemp);
+// Puts the company logo into imgLogo, or the picture of imgTemp when there is
+// none (a null image); returns the picture shown.
+QImage MostraLogo(const QImage &logoDitta, QLabel *imgLogo, const QLabel *imgTemp);
+
 // Pictures of the windows, drawn in code.
 // A printer, with a magnifying glass over its sheet when lente is true.
 QPixmap StampantePixmap(int width, int height, bool lente);

@@ -21,6 +21,8 @@ list(APPEND FORMS_SOURCES
   src/documents/TrovaPreventivi.cpp
   src/documents/Sospesi.h
   src/documents/Sospesi.cpp
+  src/documents/StampaDocumento.h
+  src/documents/StampaDocumento.cpp
   src/documents/StampaPrev.h
   src/documents/StampaPrev.cpp
   src/documents/AnteprimaPrev.h

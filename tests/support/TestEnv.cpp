@@ -70,6 +70,16 @@ QString PdfText(const QString &path) { return run(QStringLiteral("pdftotext"), {
 
 QString PdfInfoText(const QString &path) { return run(QStringLiteral("pdfinfo"), {path}); }
 
+QStringList PdfImmagini(const QString &path)
+{
+    QStringList r;
+    const QString elenco = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path});
+    for (const QString &l : elenco.split(u'\n').mid(2))
+        if (const QStringList c = l.simplified().split(u' '); c.size() > 4 && c[2] == QLatin1String("image"))
+            r << c[3] + u'x' + c[4];
+    return r;
+}
+
 void LimitFileSize(qint64 bytes)
 {
     std::signal(SIGXFSZ, SIG_IGN);
