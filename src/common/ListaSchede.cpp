@@ -17,13 +17,12 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QSet>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <stdexcept>
 
 namespace {
-
-bool primaDi(const VoceElenco &a, const VoceElenco &b) { return ConfrontaRighe(a.testo, b.testo) < 0; }
 
 constexpr double kAltezzaRiga = 12.822;
 const QColor kGrigioArdesia(0x70, 0x80, 0x90);
@@ -50,13 +49,48 @@ QWidget *Pannello(QWidget *parent, const QString &nome)
 
 // ---- the list ---------------------------------------------------------------
 
+void RigheElenco::Riserva(std::size_t righe)
+{
+    m_attese = righe;
+    m_righe.reserve(righe);
+}
+
+void RigheElenco::Aggiungi(QStringView testo, int record)
+{
+    if (m_righe.empty() && m_attese > 0)
+        m_testi.Riserva(qsizetype(m_attese) * testo.size() + 4096);
+    m_righe.push_back({m_testi.Size(), testo.size(), record});
+    m_testi.Aggiungi(testo);
+}
+
+namespace {
+
+bool latino(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 0x20 && u < 0x7F) || (u >= 0xA0 && u < 0x100);
+}
+
+// The characters of a line outside printable Latin-1, in order: fixed-pitch
+// lines of one length with the same such characters are equally wide.
+QString FuoriLatino(QStringView testo)
+{
+    QString s;
+    for (const QChar c : testo)
+        if (!latino(c))
+            s += c;
+    return s;
+}
+
+} // namespace
+
 ModelloElenco::ModelloElenco(QObject *parent)
     : QAbstractListModel(parent), m_font(FontPixel(QStringLiteral("Courier New"), 12))
 {
     m_font.setStyleHint(QFont::TypeWriter);
 }
 
-void ModelloElenco::Misura(const QString &testo)
+void ModelloElenco::Misura(QStringView testo)
 {
     if (testo.size() < m_caratteri)
         return;
@@ -64,7 +98,7 @@ void ModelloElenco::Misura(const QString &testo)
         m_caratteri = testo.size();
         m_larghezzaTesto = 0;
     }
-    m_larghezzaTesto = std::max(m_larghezzaTesto, QFontMetrics(m_font).horizontalAdvance(testo));
+    m_larghezzaTesto = std::max(m_larghezzaTesto, QFontMetrics(m_font).horizontalAdvance(testo.toString()));
 }
 
 void ModelloElenco::MisuraTutte()
@@ -72,38 +106,36 @@ void ModelloElenco::MisuraTutte()
     m_caratteri = 0;
     m_larghezzaTesto = 0;
     qsizetype massimo = 0;
-    for (const auto &v : m_voci)
-        massimo = std::max(massimo, v.testo.size());
-    // Fixed-pitch lines of printable Latin-1 characters of one length are
-    // equally wide: one of them is measured; any other line is measured alone.
+    for (const auto &r : m_righe.m_righe)
+        massimo = std::max(massimo, r.lunghezza);
+    // One line is measured for each set of characters outside Latin-1 among
+    // the longest lines (most often none, or one "€").
     const QFontMetrics fm(m_font);
-    bool latinoMisurato = false;
-    for (const auto &v : m_voci) {
-        if (v.testo.size() != massimo)
+    QSet<QString> misurate;
+    for (int i = 0; i < Count(); ++i) {
+        if (Riga(i).lunghezza != massimo)
             continue;
-        const bool latino = std::all_of(v.testo.cbegin(), v.testo.cend(), [](QChar c) {
-            const char16_t u = c.unicode();
-            return (u >= 0x20 && u < 0x7F) || (u >= 0xA0 && u < 0x100);
-        });
-        if (latino && latinoMisurato)
+        const QStringView testo = Vista(i);
+        const QString chiave = std::all_of(testo.cbegin(), testo.cend(), latino) ? QString() : FuoriLatino(testo);
+        if (misurate.contains(chiave))
             continue;
-        latinoMisurato = latinoMisurato || latino;
-        m_larghezzaTesto = std::max(m_larghezzaTesto, fm.horizontalAdvance(v.testo));
+        misurate.insert(chiave);
+        m_larghezzaTesto = std::max(m_larghezzaTesto, fm.horizontalAdvance(testo.toString()));
     }
     m_caratteri = massimo;
 }
 
 int ModelloElenco::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_voci.size());
+    return parent.isValid() ? 0 : Count();
 }
 
 QVariant ModelloElenco::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= int(m_voci.size()))
+    if (!index.isValid() || index.row() >= Count())
         return {};
     switch (role) {
-    case Qt::DisplayRole: return m_voci[std::size_t(index.row())].testo;
+    case Qt::DisplayRole: return Vista(index.row()).toString();
     case Qt::FontRole: return m_font;
     case Qt::ForegroundRole: return QColor(Qt::black);
     case Qt::SizeHintRole:
@@ -115,15 +147,30 @@ QVariant ModelloElenco::data(const QModelIndex &index, int role) const
 
 void ModelloElenco::Imposta(std::vector<VoceElenco> voci)
 {
+    RigheElenco righe;
+    righe.Riserva(voci.size());
+    for (const auto &v : voci)
+        righe.Aggiungi(v.testo, v.record);
+    Imposta(std::move(righe));
+}
+
+void ModelloElenco::Imposta(RigheElenco righe)
+{
     beginResetModel();
-    m_voci = std::move(voci);
+    m_righe = std::move(righe);
+    m_righe.m_attese = 0;
     if (m_ordinato) {
-        const auto ordine = OrdineRighe(int(m_voci.size()), [&](int i) -> const QString & { return m_voci[std::size_t(i)].testo; });
-        std::vector<VoceElenco> ordinate;
-        ordinate.reserve(m_voci.size());
+        // The texts stay where they are; only their places are reordered.
+        auto &posti = m_righe.m_righe;
+        const BloccoTesto &testi = m_righe.m_testi;
+        const auto ordine = OrdineRighe(int(posti.size()), [&](int i) {
+            return testi.Vista(posti[std::size_t(i)].inizio, posti[std::size_t(i)].lunghezza);
+        });
+        std::vector<RigheElenco::Riga> ordinate;
+        ordinate.reserve(posti.size());
         for (const int i : ordine)
-            ordinate.push_back(std::move(m_voci[std::size_t(i)]));
-        m_voci = std::move(ordinate);
+            ordinate.push_back(posti[std::size_t(i)]);
+        posti = std::move(ordinate);
     }
     MisuraTutte();
     endResetModel();
@@ -131,8 +178,14 @@ void ModelloElenco::Imposta(std::vector<VoceElenco> voci)
 
 int ModelloElenco::Aggiungi(VoceElenco voce)
 {
-    const auto it = m_ordinato ? std::upper_bound(m_voci.begin(), m_voci.end(), voce, primaDi) : m_voci.end();
-    const int row = int(it - m_voci.begin());
+    auto &posti = m_righe.m_righe;
+    auto it = posti.end();
+    if (m_ordinato)
+        it = std::upper_bound(posti.begin(), posti.end(), QStringView(voce.testo),
+                              [&](QStringView testo, const RigheElenco::Riga &r) {
+                                  return ConfrontaRighe(testo, m_righe.m_testi.Vista(r.inizio, r.lunghezza)) < 0;
+                              });
+    const int row = int(it - posti.begin());
     const int prima = m_larghezzaTesto;
     Misura(voce.testo);
     if (m_larghezzaTesto != prima) {
@@ -141,7 +194,8 @@ int ModelloElenco::Aggiungi(VoceElenco voce)
         Q_EMIT layoutChanged();
     }
     beginInsertRows(QModelIndex(), row, row);
-    m_voci.insert(it, std::move(voce));
+    posti.insert(it, {m_righe.m_testi.Size(), voce.testo.size(), voce.record});
+    m_righe.m_testi.Aggiungi(voce.testo);
     endInsertRows();
     return row;
 }
@@ -149,7 +203,7 @@ int ModelloElenco::Aggiungi(VoceElenco voce)
 void ModelloElenco::Svuota()
 {
     beginResetModel();
-    m_voci.clear();
+    m_righe = RigheElenco();
     MisuraTutte();
     endResetModel();
 }
@@ -208,6 +262,8 @@ void TElenco::SetItemIndex(int i)
 }
 
 void TElenco::Imposta(std::vector<VoceElenco> voci) { m_modello->Imposta(std::move(voci)); }
+
+void TElenco::Imposta(RigheElenco righe) { m_modello->Imposta(std::move(righe)); }
 
 void TElenco::Svuota() { m_modello->Svuota(); }
 
@@ -398,13 +454,13 @@ bool TfrmElenco::Elenca(const std::function<bool(const char *)> &accetta)
 {
     const bool letto = LetturaRiuscita([&] {
         const CursoreAttesa attesa;
-        std::vector<VoceElenco> voci;
-        voci.reserve(size_t(QFileInfo(PercorsoArchivio()).size() / m_record.dimensione));
+        RigheElenco righe;
+        righe.Riserva(size_t(QFileInfo(PercorsoArchivio()).size() / m_record.dimensione));
         ScorriArchivio(PercorsoArchivio(), m_record.dimensione, [&](const char *record, int numero) {
             if (accetta(record))
-                voci.push_back({Riga(record), numero});
+                righe.Aggiungi(Riga(record), numero);
         });
-        lstRecords->Imposta(std::move(voci));
+        lstRecords->Imposta(std::move(righe));
         lstRecords->MostraBarre();
     });
     // A partial list is never shown.

@@ -9,6 +9,7 @@
 #include "common/Record.h"
 #include "common/Testo.h"
 #include "platform/Form.h"
+#include "platform/Memoria.h"
 #include "platform/Report.h"
 
 #include <QAbstractListModel>
@@ -31,6 +32,27 @@ struct VoceElenco {
     int record = 0;
 };
 
+// Lines gathered for a list: their texts one after the other in one buffer,
+// so a long list costs one allocation, not one per line.
+class RigheElenco {
+public:
+    // About how many lines will come: the buffer is sized on the first line.
+    void Riserva(std::size_t righe);
+    void Aggiungi(QStringView testo, int record);
+    int Count() const { return int(m_righe.size()); }
+
+private:
+    friend class ModelloElenco;
+    struct Riga {
+        qsizetype inizio;
+        qsizetype lunghezza;
+        int record;
+    };
+    BloccoTesto m_testi;
+    std::vector<Riga> m_righe;
+    std::size_t m_attese = 0;
+};
+
 // The lines of a list, kept in the list order (ConfrontaRighe).
 class ModelloElenco final : public QAbstractListModel {
 public:
@@ -39,10 +61,12 @@ public:
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
 
-    const VoceElenco &Voce(int i) const { return m_voci[std::size_t(i)]; }
-    int Count() const { return int(m_voci.size()); }
+    VoceElenco Voce(int i) const { return {Vista(i).toString(), Riga(i).record}; }
+    QStringView Vista(int i) const { return m_righe.m_testi.Vista(Riga(i).inizio, Riga(i).lunghezza); }
+    int Count() const { return m_righe.Count(); }
     // Replaces every line; they are sorted first, unless the list keeps the fill order.
     void Imposta(std::vector<VoceElenco> voci);
+    void Imposta(RigheElenco righe);
     // Inserts one line at its place in the order (at the end in fill order); returns its row.
     int Aggiungi(VoceElenco voce);
     // A list in fill order keeps its lines as they were added; a sorted one
@@ -57,12 +81,13 @@ public:
     int LarghezzaTesto() const { return m_larghezzaTesto; }
 
 private:
+    const RigheElenco::Riga &Riga(int i) const { return m_righe.m_righe[std::size_t(i)]; }
     // Takes a line's width into account (lines are fixed-pitch, so only the
     // lines with the most characters are measured).
-    void Misura(const QString &testo);
+    void Misura(QStringView testo);
     void MisuraTutte();
 
-    std::vector<VoceElenco> m_voci;
+    RigheElenco m_righe; // the lines in list order
     QFont m_font;
     bool m_ordinato = true;
     int m_larghezza = 0;
@@ -79,13 +104,14 @@ public:
     explicit TElenco(QWidget *parent = nullptr);
 
     int Count() const { return m_modello->Count(); }
-    const VoceElenco &Voce(int i) const { return m_modello->Voce(i); }
-    QString Testo(int i) const { return Voce(i).testo; }
+    VoceElenco Voce(int i) const { return m_modello->Voce(i); }
+    QString Testo(int i) const { return m_modello->Vista(i).toString(); }
     QStringList Righe() const;
     // The selected row, -1 when none.
     int ItemIndex() const;
     void SetItemIndex(int i);
     void Imposta(std::vector<VoceElenco> voci);
+    void Imposta(RigheElenco righe);
     void Svuota();
     void SetOrdinato(bool ordinato) { m_modello->SetOrdinato(ordinato); }
     // Items at least 1600 wide, scroll bars shown: long lines scroll sideways.

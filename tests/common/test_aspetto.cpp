@@ -88,6 +88,40 @@ TEST(Elenco, ItemIsAsWideAsItsLongestLineAndScrollsSideways)
     EXPECT_EQ(lista.visualRect(lista.Modello()->index(0)).width(), 1600);
 }
 
+TEST(Elenco, EqualLengthLinesWithDifferentCharactersAreEachMeasured)
+{
+    // Same length; the wide glyph comes from another font and is wider.
+    const QString euro = QStringLiteral("€ ") + QString(300, u'a');
+    const QString largo = QStringLiteral("漢 ") + QString(300, u'a');
+    for (const auto &righe : {std::vector<VoceElenco>{{euro, 1}, {largo, 2}}, {{largo, 1}, {euro, 2}}}) {
+        TElenco lista;
+        lista.Imposta(righe);
+        const QFontMetrics fm(lista.Modello()->data(lista.Modello()->index(0), Qt::FontRole).value<QFont>());
+        EXPECT_EQ(lista.Modello()->LarghezzaTesto(),
+                  std::max(fm.horizontalAdvance(euro), fm.horizontalAdvance(largo)));
+    }
+}
+
+TEST(Elenco, ALongListKeepsEveryLineAndItsRecordInOrder)
+{
+    // Past the size where the line buffer comes straight from the system, grown
+    // without a size hint.
+    RigheElenco righe;
+    const int n = 40000;
+    for (int i = n; i >= 1; --i)
+        righe.Aggiungi(QStringLiteral("riga %1 ").arg(i, 6, 10, QLatin1Char('0')) + QString(60, u'€'), i);
+    TElenco lista;
+    lista.Imposta(std::move(righe));
+    ASSERT_EQ(lista.Count(), n);
+    for (const int i : {0, 1, n / 2, n - 1}) {
+        EXPECT_EQ(lista.Voce(i).record, i + 1);
+        EXPECT_EQ(lista.Testo(i), QStringLiteral("riga %1 ").arg(i + 1, 6, 10, QLatin1Char('0')) + QString(60, u'€'));
+    }
+    AggiungiVoce(&lista, QStringLiteral("riga 000000"), 0);
+    EXPECT_EQ(lista.Voce(0).record, 0);
+    EXPECT_EQ(lista.Voce(1).record, 1);
+}
+
 TEST(Artwork, TextIsShrunkUntilItFitsThePicture)
 {
     QFont f(QStringLiteral("DejaVu Sans"));
