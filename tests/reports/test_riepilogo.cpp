@@ -6,7 +6,9 @@
 #include "reports/RiepCosti.h"
 #include "shell/Avvio.h"
 
+#include <QDir>
 #include <QFile>
+#include <QTest>
 #include <QRegularExpression>
 
 namespace {
@@ -242,6 +244,38 @@ TEST_F(RiepilogoTest, AnUnreadableInvoiceIsReportedAndNoSummaryOpens)
         EXPECT_EQ(ui().texts(QStringLiteral("error")), QStringList{u8(messaggio)});
         EXPECT_FALSE(d()->lblAttendere->isVisibleTo(d()));
     }
+}
+
+TEST_F(RiepilogoTest, AnArchiveThatCannotBeReadIsReported)
+{
+    QFile::remove(ArchivioFatture());
+    ASSERT_TRUE(QDir().mkpath(ArchivioFatture()));
+    periodo("2024", "01", "Marzo", "31", "Marzo");
+    EXPECT_FALSE(visualizza().aperto);
+    ASSERT_EQ(ui().texts(QStringLiteral("error")).size(), 1);
+    EXPECT_TRUE(ui().texts(QStringLiteral("error"))[0].startsWith(
+        u8("Attenzione: il sistema non permette di accedere all'archivio.")));
+}
+
+TEST_F(RiepilogoTest, EnterWalksTheFieldsToTheButtonAndTheCodeTurnsToCapitals)
+{
+    const std::vector<QWidget *> catena = {d()->txtAnno, d()->txtCodFiscCliente, d()->txtDescBene01,
+                                           d()->txtGiornoInizio, d()->txtMeseInizio, d()->txtGiornoFine,
+                                           d()->txtMeseFine, d()->btnVisualizza};
+    for (std::size_t i = 0; i + 1 < catena.size(); ++i) {
+        catena[i]->setFocus();
+        QTest::keyClick(catena[i], Qt::Key_Return);
+        EXPECT_TRUE(catena[i + 1]->hasFocus()) << i;
+    }
+    // Keys typed into a day or the year that are not in their list or digits change nothing.
+    d()->txtGiornoInizio->setFocus();
+    QTest::keyClicks(d()->txtGiornoInizio, u8("12"));
+    EXPECT_EQ(d()->txtGiornoInizio->currentText(), QString());
+    d()->txtAnno->clear();
+    QTest::keyClicks(d()->txtAnno, u8("20a2"));
+    EXPECT_EQ(d()->txtAnno->text(), u8("202"));
+    QTest::keyClicks(d()->txtCodFiscCliente, u8("rs-s.m1"));
+    EXPECT_EQ(d()->txtCodFiscCliente->text(), u8("RSSM1"));
 }
 
 TEST_F(RiepilogoTest, FindGoesOnAcrossWindowsAndPrintAddsTheClosingLines)
