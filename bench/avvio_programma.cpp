@@ -1,12 +1,14 @@
 // The program started up to its login window, then closed at once: timed as a
 // whole process against avvio_qt (run both with QT_QPA_PLATFORM=offscreen).
 #include "platform/Form.h"
+#include "platform/Memoria.h"
 #include "shell/Startup.h"
 
 #include <QTimer>
 
 int main(int argc, char **argv)
 {
+    PreparaMemoria();
     QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
     TApplication app(argc, argv);
     CreaForms();

@@ -1,8 +1,10 @@
 #include "platform/Form.h"
+#include "platform/Memoria.h"
 #include "shell/Startup.h"
 
 int main(int argc, char **argv)
 {
+    PreparaMemoria();
     // Software rendering: the program needs no graphics device of its own.
     QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
     TApplication app(argc, argv);

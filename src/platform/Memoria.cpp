@@ -1,13 +1,16 @@
 #include "platform/Memoria.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 #include <utility>
 
 #if defined(Q_OS_LINUX)
+#include <malloc.h>
 #include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -90,4 +93,20 @@ void BloccoTesto::Aggiungi(QStringView testo)
         Riserva(std::max(m_size + testo.size(), m_capacita * 2 + 256));
     std::memcpy(m_dati + m_size, testo.utf16(), std::size_t(testo.size()) * sizeof(char16_t));
     m_size += testo.size();
+}
+
+void PreparaMemoria()
+{
+#if defined(Q_OS_LINUX)
+    // The heap grows in steps of 64 MB (address space only until touched);
+    // the step just taken is marked for huge pages.
+    constexpr std::size_t kPasso = std::size_t(64) << 20;
+    mallopt(M_TOP_PAD, int(kPasso));
+    const auto prima = reinterpret_cast<std::uintptr_t>(sbrk(0));
+    std::free(std::malloc(64 * 1024));
+    const auto dopo = reinterpret_cast<std::uintptr_t>(sbrk(0));
+    const std::uintptr_t inizio = (prima + kPagina - 1) / kPagina * kPagina;
+    if (dopo > inizio + kPagina)
+        madvise(reinterpret_cast<void *>(inizio), (dopo - inizio) / kPagina * kPagina, MADV_HUGEPAGE);
+#endif
 }
