@@ -2,10 +2,14 @@
 // (234 MB): the search from the click on "Cerca" to the filled list, without a
 // filter and with the customer filter, and the unpaid list from its showing to
 // the filled list; the export's listing of the whole year into its grid and the
-// grid written to "Riepilogo_Fatture.xls". BM_LetturaFatture reads the same
-// file, for the ratio. The archive is written once into TRIVANTA_BENCH_DIR and kept.
+// grid written to "Riepilogo_Fatture.xls"; the income summary of the whole year
+// and the turnover chart. BM_LetturaFatture reads the same file, for the ratio.
+// The archive is written once into TRIVANTA_BENCH_DIR and kept.
 #include "common/AppDir.h"
 #include "invoices/ExpFattureXML.h"
+#include "reports/MenuRiepCosti.h"
+#include "reports/RiepCosti.h"
+#include "reports/Statistiche.h"
 #include "invoices/Sospese.h"
 #include "invoices/TrovaFattureXML.h"
 #include "platform/ScriptedUi.h"
@@ -132,3 +136,40 @@ static void BM_EsportaFatture(benchmark::State &state)
         state.counters["MB"] = double(QFileInfo(cartella() + QStringLiteral("/Riepilogo_Fatture.xls")).size()) / 1e6;
 }
 BENCHMARK(BM_EsportaFatture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The income summary of the whole year, without filters: every invoice listed
+// and summed; from the archive to the filled list and total.
+static void BM_RiepilogoIncassi(benchmark::State &state)
+{
+    Ambiente a;
+    TfrmMenuRiepCosti periodo;
+    frmMenuRiepCosti = &periodo;
+    periodo.lblDataInizio->setText(QStringLiteral("01/01/2024"));
+    periodo.lblDataFine->setText(QStringLiteral("31/12/2024"));
+    int righe = 0;
+    for (auto _ : state) {
+        TfrmRiepCosti riepilogo;
+        if (!riepilogo.Riepiloga())
+            state.SkipWithError("the summary was not built");
+        righe = riepilogo.lstRecords->Count();
+    }
+    if (righe != kFatture)
+        state.SkipWithError("not every invoice in the summary");
+    frmMenuRiepCosti = nullptr;
+    state.counters["righe"] = righe;
+}
+BENCHMARK(BM_RiepilogoIncassi)->Unit(benchmark::kMillisecond);
+
+// The turnover chart of the year: from "Apri" to the twelve points.
+static void BM_GraficoFatturato(benchmark::State &state)
+{
+    Ambiente a;
+    TfrmStatistiche grafico;
+    grafico.txtAnno->setText(QStringLiteral("2024"));
+    for (auto _ : state) {
+        grafico.btnApriClick();
+        if (grafico.ChartStats->Count() != 12)
+            state.SkipWithError("the chart was not filled");
+    }
+}
+BENCHMARK(BM_GraficoFatturato)->Unit(benchmark::kMillisecond);
