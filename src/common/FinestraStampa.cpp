@@ -153,3 +153,18 @@ QPixmap TestoPixmap(const QString &titolo, const QString &testo, int width, int 
     p.drawText(box, flags, testo);
     return pm;
 }
+
+QPixmap SpiegazionePixmap(const QSize &size, const QString &titolo, const QString &testo, const QPixmap &figura,
+                          bool lente, const QString &istruzione)
+{
+    QPixmap pm(size);
+    pm.fill(Qt::white);
+    QPainter p(&pm);
+    const int w = size.width();
+    p.drawPixmap(0, 0, TestoPixmap(titolo, testo, w - figura.width() - 9, 84));
+    p.drawPixmap(w - figura.width(), 2, figura);
+    p.fillRect(QRect(0, 92, w, 4), QColor(0x42, 0x7A, 0xA8));
+    p.drawPixmap(4, 108, StampantePixmap(82, 72, lente));
+    p.drawPixmap(100, 108, TestoPixmap(QString(), istruzione, w - 103, size.height() - 113));
+    return pm;
+}

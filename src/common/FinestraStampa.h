@@ -40,3 +40,8 @@ QPixmap LentePixmap(int lato);
 QPixmap FotoPixmap(int width, int height);
 // Text in a box: a bold heading (may be empty) over word-wrapped lines.
 QPixmap TestoPixmap(const QString &titolo, const QString &testo, int width, int height);
+// The explanation of a print window on white: heading and text with a picture
+// beside them, a blue rule, then a printer (with a magnifying glass when lente
+// is true) and what to press.
+QPixmap SpiegazionePixmap(const QSize &size, const QString &titolo, const QString &testo, const QPixmap &figura,
+                          bool lente, const QString &istruzione);

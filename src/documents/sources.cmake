@@ -13,6 +13,8 @@ list(APPEND FORMS_SOURCES
   src/documents/DialogoDati.cpp
   src/documents/DatiVeicolo.h
   src/documents/DatiVeicolo.cpp
+  src/documents/ElencoDocumenti.h
+  src/documents/ElencoDocumenti.cpp
   src/documents/ExpPreventivi.h
   src/documents/ExpPreventivi.cpp
   src/documents/TrovaPreventivi.h

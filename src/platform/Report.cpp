@@ -279,6 +279,7 @@ TfrxReport::PrintOutcome TfrxReport::Print(QWidget *parent)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(m_orientation);
+    printer.setDocName(name);
     if (!Ui().printDialog(printer, parent))
         return PrintOutcome::Cancelled;
     return Render(printer) > 0 ? PrintOutcome::Printed : PrintOutcome::Failed;

@@ -65,6 +65,9 @@ class TfrxReport {
 public:
     TfrxReport();
 
+    // The report's name: the document name of its print jobs.
+    QString name;
+
     TfrxBand *AddBand(TfrxBand::Type type, const QString &name, double height);
     // Both throw on an unknown name.
     TfrxObject *FindObject(const QString &name) const;
