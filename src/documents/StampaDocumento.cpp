@@ -426,12 +426,17 @@ TStampaDocumento::TStampaDocumento(TipoDocumento tipo, UscitaDocumento uscita, Q
     shpSfondo->setGeometry(18, 18, 326, f.sfondo);
     btnAnnulla->setGeometry(18, f.pulsanti, f.larghezzaPulsante, 28);
     btnStampa->setGeometry(f.xConferma, f.pulsanti, f.larghezzaPulsante, 28);
-    imgLogo02 = Immagine(QStringLiteral("imgLogo02"), Figura(uscita, f), 23, f.yImmagine);
+    // The picture is drawn when the window is first shown: the start-up
+    // instances are never shown.
+    imgLogo02 = MakeLabel(this, QStringLiteral("imgLogo02"), QString());
+    imgLogo02->setGeometry(QRect(QPoint(23, f.yImmagine), f.immagine));
     m_logo = ImmaginiLogo(this, imgLogo, imgTemp);
 }
 
 void TStampaDocumento::FormShow()
 {
+    if (imgLogo02->pixmap().isNull())
+        imgLogo02->setPixmap(Figura(m_uscita, FinestraDi(m_uscita)));
     // The company logo, read anew at every showing; else the euro sign.
     m_logo = MostraLogo(LogoDitta(), imgLogo, imgTemp);
 }
