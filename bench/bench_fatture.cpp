@@ -1,15 +1,22 @@
 // Times the invoice lists over 10,000 invoices of "Archivio_Fatture.sdi"
 // (234 MB): the search from the click on "Cerca" to the filled list, without a
 // filter and with the customer filter, and the unpaid list from its showing to
-// the filled list. BM_LetturaFatture reads the same file, for the ratio. The
-// archive is written once into TRIVANTA_BENCH_DIR and kept.
+// the filled list; the export's listing of the whole year into its grid and the
+// grid written to "Riepilogo_Fatture.xls"; the income summary of the whole year
+// and the turnover chart. BM_LetturaFatture reads the same file, for the ratio.
+// The archive is written once into TRIVANTA_BENCH_DIR and kept.
 #include "common/AppDir.h"
+#include "invoices/ExpFattureXML.h"
+#include "reports/MenuRiepCosti.h"
+#include "reports/RiepCosti.h"
+#include "reports/Statistiche.h"
 #include "invoices/Sospese.h"
 #include "invoices/TrovaFattureXML.h"
 #include "platform/ScriptedUi.h"
 #include "Supporto.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -101,3 +108,68 @@ static void BM_FattureSospese(benchmark::State &state)
     state.counters["righe"] = righe;
 }
 BENCHMARK(BM_FattureSospese)->Unit(benchmark::kMillisecond);
+
+// The export: every invoice of the year listed in the grid (range 0), or that
+// grid written to the spreadsheet file (range 1).
+static void BM_EsportaFatture(benchmark::State &state)
+{
+    Ambiente a;
+    TfrmExpFattureXML dlg;
+    dlg.txtDataInizio->setText(QStringLiteral("01/01/2024"));
+    dlg.txtDataFine->setText(QStringLiteral("31/12/2024"));
+    dlg.btnAvantiClick();
+    for (auto _ : state) {
+        if (state.range(0) == 0) {
+            dlg.btnAvantiClick();
+        } else {
+            a.ui->messageAnswers = {mrYes, mrNo};
+            dlg.cmdEsportaClick();
+        }
+        state.PauseTiming();
+        a.ui->clear();
+        state.ResumeTiming();
+    }
+    if (dlg.grdRecords->rowCount() != kFatture)
+        state.SkipWithError("not every invoice in the grid");
+    state.counters["righe"] = dlg.grdRecords->rowCount();
+    if (state.range(0) == 1)
+        state.counters["MB"] = double(QFileInfo(cartella() + QStringLiteral("/Riepilogo_Fatture.xls")).size()) / 1e6;
+}
+BENCHMARK(BM_EsportaFatture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The income summary of the whole year, without filters: every invoice listed
+// and summed; from the archive to the filled list and total.
+static void BM_RiepilogoIncassi(benchmark::State &state)
+{
+    Ambiente a;
+    TfrmMenuRiepCosti periodo;
+    frmMenuRiepCosti = &periodo;
+    periodo.lblDataInizio->setText(QStringLiteral("01/01/2024"));
+    periodo.lblDataFine->setText(QStringLiteral("31/12/2024"));
+    int righe = 0;
+    for (auto _ : state) {
+        TfrmRiepCosti riepilogo;
+        if (!riepilogo.Riepiloga())
+            state.SkipWithError("the summary was not built");
+        righe = riepilogo.lstRecords->Count();
+    }
+    if (righe != kFatture)
+        state.SkipWithError("not every invoice in the summary");
+    frmMenuRiepCosti = nullptr;
+    state.counters["righe"] = righe;
+}
+BENCHMARK(BM_RiepilogoIncassi)->Unit(benchmark::kMillisecond);
+
+// The turnover chart of the year: from "Apri" to the twelve points.
+static void BM_GraficoFatturato(benchmark::State &state)
+{
+    Ambiente a;
+    TfrmStatistiche grafico;
+    grafico.txtAnno->setText(QStringLiteral("2024"));
+    for (auto _ : state) {
+        grafico.btnApriClick();
+        if (grafico.ChartStats->Count() != 12)
+            state.SkipWithError("the chart was not filled");
+    }
+}
+BENCHMARK(BM_GraficoFatturato)->Unit(benchmark::kMillisecond);

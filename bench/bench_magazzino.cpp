@@ -1,5 +1,5 @@
 // Times the warehouse lists over 20,000 articles ("Magazzino.pro", 98 MB): the
-// search with no filter and the import dialog's search (click on "Cerca" to
+// search with no filter and the import dialogs' search (click on "Cerca" to
 // the filled list), the low-stock and value lists (dialog shown to filled
 // list), the export (grid filled, then "Magazzino.xls" written) and one import
 // with stock update. BM_LetturaMagazzino reads the same file, for the ratio.
@@ -140,6 +140,18 @@ static void BM_CercaImportazione(benchmark::State &state)
     TempoRicerca(state, [] { return std::make_unique<TfrmImportaMagazzino>(frmMagazzino); });
 }
 BENCHMARK(BM_CercaImportazione)->Unit(benchmark::kMillisecond);
+
+// The same search in the import dialog of the quote and transport-document lines.
+static void BM_CercaImportazioneDocumenti(benchmark::State &state)
+{
+    Ambiente a;
+    TempoRicerca(state, [] {
+        auto d = std::make_unique<TfrmImportaMagazzinoDoc>(frmMagazzino);
+        d->lblMemory->setText(QStringLiteral("pre_art_01"));
+        return d;
+    });
+}
+BENCHMARK(BM_CercaImportazioneDocumenti)->Unit(benchmark::kMillisecond);
 
 // One import with stock update of the middle article into a quote line (the
 // dialog the invoice import shares), after the search (not timed).

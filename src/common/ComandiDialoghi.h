@@ -27,7 +27,7 @@ template <class F>
 QPushButton *ComandoIn(QHBoxLayout *riga, F *form, const QString &name, const QString &caption, void (F::*click)())
 {
     QPushButton *b = PulsanteIn(riga, form, name, caption);
-    QObject::connect(b, &QPushButton::clicked, form, click);
+    Collega(b, &QPushButton::clicked, form, click);
     return b;
 }
 // A picture button in that row bound to the form's handler.
@@ -35,7 +35,7 @@ template <class F>
 ClickLabel *ImmagineIn(QHBoxLayout *riga, F *form, const QString &name, const QPixmap &pm, void (F::*click)())
 {
     ClickLabel *p = MakePicture(form, name, pm);
-    QObject::connect(p, &ClickLabel::clicked, form, click);
+    Collega(p, &ClickLabel::clicked, form, click);
     riga->addWidget(p);
     return p;
 }

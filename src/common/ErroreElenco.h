@@ -15,3 +15,10 @@ public:
 private:
     QString m_messaggio;
 };
+
+#include <functional>
+
+// Runs the reading of a list or a figure; a failure of its archive
+// (EInOutError) or of a stored figure (ErroreElenco) is shown as an error
+// box, and false comes back.
+bool LetturaRiuscita(const std::function<void()> &leggi);

@@ -259,8 +259,9 @@ void TEsportazioneExcel::cmdEsportaClick()
     }
     std::vector<ColonnaXls> colonne;
     for (const auto &c : m_def.colonne)
-        colonne.push_back({c.intestazioneFile.isEmpty() ? c.intestazione : c.intestazioneFile, c.larghezzaFile});
-    EsportaGriglia(grdRecords, m_def.file, m_def.foglio, colonne);
+        colonne.push_back({c.intestazioneFile.isEmpty() ? c.intestazione : c.intestazioneFile, c.larghezzaFile,
+                           c.destra});
+    EsportaGriglia(grdRecords, m_def.file, m_def.foglio, colonne, NotaEsportazione());
 }
 
 void TEsportazioneExcel::cmdEsciClick() { Close(); }

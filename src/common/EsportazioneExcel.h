@@ -21,6 +21,7 @@ struct ColonnaEsportazione {
     QStringList campi;       // record fields, each trimmed; none: the sort key of a selection
     QString modello = {};    // "%1 %2" style; empty: the fields joined by one blank
     QString intestazioneFile = {}; // the header in the file, where it differs from the screen's
+    bool destra = false;     // the file's data cells aligned right (amounts)
 };
 
 struct DefinizioneEsportazione {
@@ -62,6 +63,8 @@ public Q_SLOTS:
 protected:
     // The archive read by the grid; the record type's file unless overridden.
     virtual QString PercorsoArchivio() const;
+    // What the question after a written file says first (nothing unless overridden).
+    virtual QString NotaEsportazione() const { return {}; }
 
     enum class Esito { Elencate, ArchivioVuoto, Errore };
     // A selection of the archive in chronological order: the records for which

@@ -54,6 +54,23 @@ QLabel *TFinestraStampa::Immagine(const QString &nome, const QPixmap &pm, int x,
 
 void TFinestraStampa::btnAnnullaClick() { Close(); }
 
+QImage ImmaginiLogo(QWidget *finestra, QLabel *&imgLogo, QLabel *&imgTemp)
+{
+    const QPixmap euro = EuroLogo(297, 184);
+    imgTemp = HiddenLabel(finestra, QStringLiteral("imgTemp"));
+    imgTemp->setPixmap(euro);
+    imgLogo = HiddenLabel(finestra, QStringLiteral("imgLogo"));
+    imgLogo->setPixmap(euro);
+    return euro.toImage();
+}
+
+QImage MostraLogo(const QImage &logoDitta, QLabel *imgLogo, const QLabel *imgTemp)
+{
+    const QImage logo = logoDitta.isNull() ? imgTemp->pixmap().toImage() : logoDitta;
+    imgLogo->setPixmap(QPixmap::fromImage(logo));
+    return logo;
+}
+
 QPixmap StampantePixmap(int width, int height, bool lente)
 {
     QPixmap pm(width, height);
@@ -134,5 +151,20 @@ QPixmap TestoPixmap(const QString &titolo, const QString &testo, int width, int 
     p.setFont(FontCheEntra(FontPixel(QStringLiteral("Verdana"), 12), box.size(), flags, testo));
     p.setPen(QColor(0x30, 0x30, 0x30));
     p.drawText(box, flags, testo);
+    return pm;
+}
+
+QPixmap SpiegazionePixmap(const QSize &size, const QString &titolo, const QString &testo, const QPixmap &figura,
+                          bool lente, const QString &istruzione)
+{
+    QPixmap pm(size);
+    pm.fill(Qt::white);
+    QPainter p(&pm);
+    const int w = size.width();
+    p.drawPixmap(0, 0, TestoPixmap(titolo, testo, w - figura.width() - 9, 84));
+    p.drawPixmap(w - figura.width(), 2, figura);
+    p.fillRect(QRect(0, 92, w, 4), QColor(0x42, 0x7A, 0xA8));
+    p.drawPixmap(4, 108, StampantePixmap(82, 72, lente));
+    p.drawPixmap(100, 108, TestoPixmap(QString(), istruzione, w - 103, size.height() - 113));
     return pm;
 }

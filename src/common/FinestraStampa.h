@@ -23,6 +23,14 @@ protected:
     QLabel *Immagine(const QString &nome, const QPixmap &pm, int x, int y);
 };
 
+// The hidden pictures of a print window: imgTemp keeps the built-in euro logo
+// as the fallback, imgLogo holds the logo printed, the euro until the company
+// logo is shown. Returns the euro logo.
+QImage ImmaginiLogo(QWidget *finestra, QLabel *&imgLogo, QLabel *&imgTemp);
+// Puts the company logo into imgLogo, or the picture of imgTemp when there is
+// none (a null image); returns the picture shown.
+QImage MostraLogo(const QImage &logoDitta, QLabel *imgLogo, const QLabel *imgTemp);
+
 // Pictures of the windows, drawn in code.
 // A printer, with a magnifying glass over its sheet when lente is true.
 QPixmap StampantePixmap(int width, int height, bool lente);
@@ -32,3 +40,8 @@ QPixmap LentePixmap(int lato);
 QPixmap FotoPixmap(int width, int height);
 // Text in a box: a bold heading (may be empty) over word-wrapped lines.
 QPixmap TestoPixmap(const QString &titolo, const QString &testo, int width, int height);
+// The explanation of a print window on white: heading and text with a picture
+// beside them, a blue rule, then a printer (with a magnifying glass when lente
+// is true) and what to press.
+QPixmap SpiegazionePixmap(const QSize &size, const QString &titolo, const QString &testo, const QPixmap &figura,
+                          bool lente, const QString &istruzione);

@@ -50,6 +50,9 @@ constexpr char kCoda[] = ("</table></body></html>");
 // Text format for Excel (mso-number-format) and for Calc (sdnum).
 constexpr char kCellaDati[] = (
     "<td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">");
+// Calc reads the alignment from the attribute, Excel from the style.
+constexpr char kCellaDestra[] = (
+    "<td align=right style=\"text-align: right; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">");
 
 // Writes into a reserved stretch of the buffer; at most ten bytes a character.
 char *riferimento(char *p, uint code)
@@ -137,11 +140,14 @@ void testa(QByteArray &out, const QString &foglio, const std::vector<ColonnaXls>
 }
 
 // One row; cellaDi(k) gives the text of the k-th column (0-based).
-template <class CellaDi> void riga(QByteArray &out, qsizetype colonne, CellaDi cellaDi)
+template <class CellaDi> void riga(QByteArray &out, const std::vector<ColonnaXls> &colonne, CellaDi cellaDi)
 {
     aggiungi(out, "<tr>");
-    for (qsizetype k = 0; k < colonne; ++k) {
-        aggiungi(out, kCellaDati);
+    for (qsizetype k = 0; k < qsizetype(colonne.size()); ++k) {
+        if (colonne[size_t(k)].destra)
+            aggiungi(out, kCellaDestra);
+        else
+            aggiungi(out, kCellaDati);
         cella(out, TrimView(cellaDi(k)));
         aggiungi(out, "</td>");
     }
@@ -163,7 +169,7 @@ QByteArray FoglioXls(const QString &foglio, const std::vector<ColonnaXls> &colon
     QByteArray out;
     testa(out, foglio, colonne);
     for (const QStringList &r : righe)
-        riga(out, qsizetype(colonne.size()), [&r](qsizetype k) { return k < r.size() ? QStringView(r[k]) : QStringView(); });
+        riga(out, colonne, [&r](qsizetype k) { return k < r.size() ? QStringView(r[k]) : QStringView(); });
     aggiungi(out, kCoda);
     return out;
 }
@@ -180,7 +186,7 @@ bool ScriviFoglioXls(const QString &percorso, const QString &foglio, const std::
     testa(out, foglio, colonne);
     const qsizetype n = qMin(qsizetype(colonne.size()), qsizetype(righe.Colonne() - 1));
     for (int r = 0; r < righe.Righe(); ++r) {
-        riga(out, qsizetype(colonne.size()),
+        riga(out, colonne,
              [&](qsizetype k) { return k < n ? righe.Cella(r, int(k + 1)) : QStringView(); });
         if (out.size() >= kBlocco) {
             if (!file.Write(out.constData(), out.size()))
@@ -199,10 +205,11 @@ QString DomandaEsportazione()
                           "Si vuole esportare i dati adesso?");
 }
 
-QString EsportazioneRiuscita()
+QString EsportazioneRiuscita(const QString &nota)
 {
-    return QStringLiteral("Le schede in archivio sono state esportate con successo.\r\n\r\n"
-                          "Si vuole aprire il file di Excel?");
+    const QString capoverso = QStringLiteral("\r\n\r\n");
+    return QStringLiteral("Le schede in archivio sono state esportate con successo.") + capoverso
+           + (nota.isEmpty() ? QString() : nota + capoverso) + QStringLiteral("Si vuole aprire il file di Excel?");
 }
 
 QString ErroreEsportazione()
@@ -212,7 +219,7 @@ QString ErroreEsportazione()
 }
 
 bool EsportaGriglia(const TGriglia *grid, const QString &nomeFile, const QString &foglio,
-                    const std::vector<ColonnaXls> &colonne)
+                    const std::vector<ColonnaXls> &colonne, const QString &nota)
 {
     if (MessageDlg(DomandaEsportazione(), TMsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes)
         return false;
@@ -226,7 +233,7 @@ bool EsportaGriglia(const TGriglia *grid, const QString &nomeFile, const QString
         ShowMessage(ErroreEsportazione());
         return false;
     }
-    if (MessageDlg(EsportazioneRiuscita(), TMsgDlgType::mtConfirmation, mbYes | mbNo) != mrNo)
+    if (MessageDlg(EsportazioneRiuscita(nota), TMsgDlgType::mtConfirmation, mbYes | mbNo) != mrNo)
         TMisc::Open(u'"' + percorso + u'"');
     return true;
 }

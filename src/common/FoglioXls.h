@@ -12,6 +12,7 @@ class TabellaTesti;
 struct ColonnaXls {
     QString intestazione;
     int larghezza;
+    bool destra = false; // data cells aligned right (amounts); headers stay left
 };
 
 // A cell text as the file holds it: "&", "<", ">" and '"' as entities, every
@@ -33,11 +34,12 @@ bool ScriviFoglioXls(const QString &percorso, const QString &foglio, const std::
 
 // The export command of every grid: asks before writing, writes the file in the
 // program folder through a temporary file, reports a failure, then offers to
-// open it. True when the file was written.
+// open it, after the note when there is one. True when the file was written.
 bool EsportaGriglia(const TGriglia *grid, const QString &nomeFile, const QString &foglio,
-                    const std::vector<ColonnaXls> &colonne);
+                    const std::vector<ColonnaXls> &colonne, const QString &nota = QString());
 
 // The messages of the export.
 QString DomandaEsportazione();
-QString EsportazioneRiuscita();
+// The question after a written file; a note stands before the question.
+QString EsportazioneRiuscita(const QString &nota = QString());
 QString ErroreEsportazione();

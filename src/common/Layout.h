@@ -1,6 +1,8 @@
 #pragma once
 // Small helpers that keep the forms alike: named controls, labelled rows,
 // section panels, picture buttons and the yellow focus frame.
+#include "platform/Collega.h"
+
 #include <QFont>
 #include <QLabel>
 #include <QPixmap>
@@ -75,9 +77,9 @@ void CollegaLink(T *form, std::initializer_list<ClickLabel *> parts, void (T::*c
                  void (T::*down)(), void (T::*up)())
 {
     for (ClickLabel *l : parts) {
-        QObject::connect(l, &ClickLabel::clicked, form, click);
-        QObject::connect(l, &ClickLabel::pressed, form, down);
-        QObject::connect(l, &ClickLabel::released, form, up);
+        Collega(l, &ClickLabel::clicked, form, click);
+        Collega(l, &ClickLabel::pressed, form, down);
+        Collega(l, &ClickLabel::released, form, up);
     }
 }
 

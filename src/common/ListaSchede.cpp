@@ -11,6 +11,7 @@
 #include "common/SchedaForm.h"
 #include "platform/Collega.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -300,9 +301,10 @@ void ConsegnaDiretta(QWidget *form, const std::vector<std::pair<QString, QString
 
 // ---- the list report --------------------------------------------------------
 
-std::unique_ptr<TfrxReport> CreaReportElenco()
+std::unique_ptr<TfrxReport> CreaReportElenco(const QString &nome)
 {
     auto r = std::make_unique<TfrxReport>();
+    r->name = nome;
     r->SetOrientation(QPageLayout::Landscape);
     r->SetMargins(10, 10, 10, 10);
     const double larghezza = 277 * 96 / 25.4;
@@ -335,7 +337,7 @@ std::unique_ptr<TfrxReport> CreaReportElenco()
     return r;
 }
 
-void PreparaElenco(TfrxReport &report, const QString &titolo, const QStringList &righe)
+void PreparaElenco(TfrxReport &report, const QString &titolo, const QStringList &righe, PiedeElenco piede)
 {
     const CursoreAttesa attesa;
     report.FindObject(QStringLiteral("txtTitolo"))->text = titolo;
@@ -343,8 +345,11 @@ void PreparaElenco(TfrxReport &report, const QString &titolo, const QStringList 
     corpo->SetLines(righe);
     corpo->rect.setHeight(righe.size() * kAltezzaRiga);
     report.FindBand(QStringLiteral("MasterData"))->height = corpo->rect.height() + 10;
-    report.FindObject(QStringLiteral("txtPagina"))->text =
-        QStringLiteral("Stampa eseguita in data ") + DataInTesto(QDate::currentDate());
+    const QDateTime adesso = QDateTime::currentDateTime();
+    QString pagina = QStringLiteral("Stampa eseguita in data ") + DataInTesto(adesso.date());
+    if (piede == PiedeElenco::DataOra)
+        pagina += QStringLiteral(" alle ore ") + OraInTesto(adesso.time());
+    report.FindObject(QStringLiteral("txtPagina"))->text = pagina;
 }
 
 // ---- find in the list -------------------------------------------------------
@@ -447,7 +452,7 @@ void TfrmElenco::FormClose() { lstRecords->Svuota(); }
 
 bool TfrmElenco::Elenca(const std::function<bool(const char *)> &accetta)
 {
-    try {
+    const bool letto = LetturaRiuscita([&] {
         const CursoreAttesa attesa;
         RigheElenco righe;
         righe.Riserva(size_t(QFileInfo(PercorsoArchivio()).size() / m_record.dimensione));
@@ -457,17 +462,11 @@ bool TfrmElenco::Elenca(const std::function<bool(const char *)> &accetta)
         });
         lstRecords->Imposta(std::move(righe));
         lstRecords->MostraBarre();
-    } catch (const EInOutError &) {
-        // A partial list is never shown.
+    });
+    // A partial list is never shown.
+    if (!letto)
         lstRecords->Svuota();
-        MessageDlg(ErroreArchivio(), TMsgDlgType::mtError, mbOK);
-        return false;
-    } catch (const ErroreElenco &e) {
-        lstRecords->Svuota();
-        MessageDlg(e.Messaggio(), TMsgDlgType::mtError, mbOK);
-        return false;
-    }
-    return true;
+    return letto;
 }
 
 void TfrmElenco::btnTrovaClick() { TrovaInLista(lstRecords, txtTrova->text(), m_ricordato); }

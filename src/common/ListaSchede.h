@@ -127,9 +127,12 @@ void AggiungiVoce(TElenco *lista, const QString &testo, int record);
 
 // The list report "Riepilogo dati": A4 landscape, the title, a body that splits
 // across pages (txtRiepilogo) and the footer with the print date after it.
-std::unique_ptr<TfrxReport> CreaReportElenco();
-// Fills the list report with the title and the lines (body 12.822 a line).
-void PreparaElenco(TfrxReport &report, const QString &titolo, const QStringList &righe);
+std::unique_ptr<TfrxReport> CreaReportElenco(const QString &nome = QStringLiteral("Riepilogo dati"));
+// Fills the list report with the title and the lines (body 12.822 a line);
+// the footer gives the print date, and the time after it when asked.
+enum class PiedeElenco { Data, DataOra };
+void PreparaElenco(TfrxReport &report, const QString &titolo, const QStringList &righe,
+                   PiedeElenco piede = PiedeElenco::Data);
 
 // Finds the next line that contains the text (a-z and A-Z alike) from the
 // selected one, wrapping at the end; ricordato keeps the last text searched.

@@ -131,15 +131,20 @@ void AnteprimaScheda(TfrxReport &rep, QWidget *owner) { rep.Preview(owner); }
 
 bool PdfScheda(const TfrxReport &rep, const QString &nomeFile)
 {
+    return EsportaPdf(rep, nomeFile, InfoScheda()) != mrNone;
+}
+
+int EsportaPdf(const TfrxReport &rep, const QString &nomeFile, const TPdfInfo &info)
+{
     const QString target = AppDir() + nomeFile;
-    if (!rep.ExportPdf(target, InfoScheda())) {
+    if (!rep.ExportPdf(target, info)) {
         MessageDlg(ErrorePdfScheda(), TMsgDlgType::mtError, mbOK);
-        return false;
+        return mrNone;
     }
-    if (MessageDlg(QStringLiteral("L'esportazione della scheda in PDF è terminata con successo.\r\n\r\n"
-                                  "Si vuole aprire il file?"),
-                   TMsgDlgType::mtConfirmation, mbYes | mbNo)
-        != mrNo)
+    const int risposta = MessageDlg(QStringLiteral("L'esportazione della scheda in PDF è terminata con successo.\r\n\r\n"
+                                                   "Si vuole aprire il file?"),
+                                    TMsgDlgType::mtConfirmation, mbYes | mbNo);
+    if (risposta != mrNo)
         TMisc::Open(u'"' + target + u'"');
-    return true;
+    return risposta;
 }

@@ -41,6 +41,9 @@ void AnteprimaScheda(TfrxReport &rep, QWidget *owner);
 // Writes the sheet as PDF in the program folder (an old file is replaced) and
 // offers to open it; a failure is reported and the question not asked.
 bool PdfScheda(const TfrxReport &rep, const QString &nomeFile);
+// The same with the document information given: the answer to the question,
+// or mrNone when the file could not be written.
+int EsportaPdf(const TfrxReport &rep, const QString &nomeFile, const TPdfInfo &info);
 
 // The PDF document information of every sheet.
 TPdfInfo InfoScheda();

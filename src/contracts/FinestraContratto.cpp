@@ -64,12 +64,7 @@ TStampaContratto::TStampaContratto(const DefinizioneStampaContratto &d, QWidget 
         b->setCursor(Qt::PointingHandCursor);
     }
 
-    const QPixmap euro = EuroLogo(297, 184);
-    imgTemp = HiddenLabel(this, QStringLiteral("imgTemp"));
-    imgTemp->setPixmap(euro);
-    imgLogo = HiddenLabel(this, QStringLiteral("imgLogo"));
-    imgLogo->setPixmap(euro);
-    m_logo = euro.toImage();
+    m_logo = ImmaginiLogo(this, imgLogo, imgTemp);
     repDocumento = CreaModelloContratto(d.modello);
     if (d.verifica)
         repVerifica = CreaModelloContratto(ModelloContratto::VerificaNSC);
@@ -85,10 +80,7 @@ TStampaContratto::TStampaContratto(const DefinizioneStampaContratto &d, QWidget 
 void TStampaContratto::FormShow()
 {
     // The logo of the company, else the built-in euro picture; read at every showing.
-    m_logo = LogoDitta();
-    if (m_logo.isNull())
-        m_logo = imgTemp->pixmap().toImage();
-    imgLogo->setPixmap(QPixmap::fromImage(m_logo));
+    m_logo = MostraLogo(LogoDitta(), imgLogo, imgTemp);
 }
 
 void TStampaContratto::Compila(TfrxReport &rep, ModelloContratto modello)

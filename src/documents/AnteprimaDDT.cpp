@@ -2,7 +2,4 @@
 
 TfrmAnteprimaDDT *frmAnteprimaDDT = nullptr;
 
-TfrmAnteprimaDDT::TfrmAnteprimaDDT(QWidget *owner)
-    : TDialogo(QStringLiteral(" Anteprima di stampa"), owner)
-{
-}
+TfrmAnteprimaDDT::TfrmAnteprimaDDT(QWidget *owner) : TStampaDocumento(TipoDocumento::DDT, UscitaDocumento::Anteprima, owner) {}

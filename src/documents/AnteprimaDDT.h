@@ -1,7 +1,9 @@
 #pragma once
-#include "common/Navigazione.h"
+#include "documents/StampaDocumento.h"
 
-class TfrmAnteprimaDDT : public TDialogo {
+// Previews the transport document shown on its form.
+class TfrmAnteprimaDDT : public TStampaDocumento {
+    Q_OBJECT
 public:
     explicit TfrmAnteprimaDDT(QWidget *owner = nullptr);
 };

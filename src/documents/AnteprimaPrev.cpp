@@ -2,7 +2,4 @@
 
 TfrmAnteprimaPrev *frmAnteprimaPrev = nullptr;
 
-TfrmAnteprimaPrev::TfrmAnteprimaPrev(QWidget *owner)
-    : TDialogo(QStringLiteral(" Anteprima di stampa"), owner)
-{
-}
+TfrmAnteprimaPrev::TfrmAnteprimaPrev(QWidget *owner) : TStampaDocumento(TipoDocumento::Preventivo, UscitaDocumento::Anteprima, owner) {}

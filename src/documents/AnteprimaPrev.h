@@ -1,7 +1,9 @@
 #pragma once
-#include "common/Navigazione.h"
+#include "documents/StampaDocumento.h"
 
-class TfrmAnteprimaPrev : public TDialogo {
+// Previews the quote shown on its form.
+class TfrmAnteprimaPrev : public TStampaDocumento {
+    Q_OBJECT
 public:
     explicit TfrmAnteprimaPrev(QWidget *owner = nullptr);
 };

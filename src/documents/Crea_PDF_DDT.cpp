@@ -2,7 +2,4 @@
 
 TfrmCrea_PDF_DDT *frmCrea_PDF_DDT = nullptr;
 
-TfrmCrea_PDF_DDT::TfrmCrea_PDF_DDT(QWidget *owner)
-    : TDialogo(QStringLiteral(" Esporta in PDF"), owner)
-{
-}
+TfrmCrea_PDF_DDT::TfrmCrea_PDF_DDT(QWidget *owner) : TStampaDocumento(TipoDocumento::DDT, UscitaDocumento::Pdf, owner) {}

@@ -1,7 +1,9 @@
 #pragma once
-#include "common/Navigazione.h"
+#include "documents/StampaDocumento.h"
 
-class TfrmCrea_PDF_DDT : public TDialogo {
+// Writes the transport document shown on its form as "DDT.pdf".
+class TfrmCrea_PDF_DDT : public TStampaDocumento {
+    Q_OBJECT
 public:
     explicit TfrmCrea_PDF_DDT(QWidget *owner = nullptr);
 };

@@ -2,7 +2,4 @@
 
 TfrmCrea_PDF_Prev *frmCrea_PDF_Prev = nullptr;
 
-TfrmCrea_PDF_Prev::TfrmCrea_PDF_Prev(QWidget *owner)
-    : TDialogo(QStringLiteral(" Esporta in PDF"), owner)
-{
-}
+TfrmCrea_PDF_Prev::TfrmCrea_PDF_Prev(QWidget *owner) : TStampaDocumento(TipoDocumento::Preventivo, UscitaDocumento::Pdf, owner) {}

@@ -1,7 +1,9 @@
 #pragma once
-#include "common/Navigazione.h"
+#include "documents/StampaDocumento.h"
 
-class TfrmCrea_PDF_Prev : public TDialogo {
+// Writes the quote shown on its form as "Preventivo.pdf".
+class TfrmCrea_PDF_Prev : public TStampaDocumento {
+    Q_OBJECT
 public:
     explicit TfrmCrea_PDF_Prev(QWidget *owner = nullptr);
 };

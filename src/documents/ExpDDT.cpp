@@ -2,7 +2,4 @@
 
 TfrmExpDDT *frmExpDDT = nullptr;
 
-TfrmExpDDT::TfrmExpDDT(QWidget *owner)
-    : TDialogo(QStringLiteral(" Esporta archivio Documenti di Trasporto in Microsoft Excel"), owner)
-{
-}
+TfrmExpDDT::TfrmExpDDT(QWidget *owner) : TEsportaDocumenti<TRecDDT>(owner) {}

@@ -1,7 +1,9 @@
 #pragma once
-#include "common/Navigazione.h"
+#include "documents/ElencoDocumenti.h"
 
-class TfrmExpDDT : public TDialogo {
+// The transport documents of the open year in a grid, exported to "DDT.xls".
+class TfrmExpDDT : public TEsportaDocumenti<TRecDDT> {
+    Q_OBJECT
 public:
     explicit TfrmExpDDT(QWidget *owner = nullptr);
 };

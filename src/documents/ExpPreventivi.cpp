@@ -2,7 +2,4 @@
 
 TfrmExpPreventivi *frmExpPreventivi = nullptr;
 
-TfrmExpPreventivi::TfrmExpPreventivi(QWidget *owner)
-    : TDialogo(QStringLiteral(" Esporta archivio preventivi in Microsoft Excel"), owner)
-{
-}
+TfrmExpPreventivi::TfrmExpPreventivi(QWidget *owner) : TEsportaDocumenti<TRecPreventivo>(owner) {}

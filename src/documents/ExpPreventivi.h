@@ -1,7 +1,9 @@
 #pragma once
-#include "common/Navigazione.h"
+#include "documents/ElencoDocumenti.h"
 
-class TfrmExpPreventivi : public TDialogo {
+// The quotes of the open year in a grid, exported to "Preventivi.xls".
+class TfrmExpPreventivi : public TEsportaDocumenti<TRecPreventivo> {
+    Q_OBJECT
 public:
     explicit TfrmExpPreventivi(QWidget *owner = nullptr);
 };

@@ -2,7 +2,4 @@
 
 TfrmSospesi *frmSospesi = nullptr;
 
-TfrmSospesi::TfrmSospesi(QWidget *owner)
-    : TDialogo(QStringLiteral("Riepilogo preventivi in sospeso"), owner)
-{
-}
+TfrmSospesi::TfrmSospesi(QWidget *owner) : TDocumentiPerFlag<TRecPreventivo>(owner) {}

@@ -1,7 +1,9 @@
 #pragma once
-#include "common/Navigazione.h"
+#include "documents/ElencoDocumenti.h"
 
-class TfrmSospesi : public TDialogo {
+// The pending quotes of the open year.
+class TfrmSospesi : public TDocumentiPerFlag<TRecPreventivo> {
+    Q_OBJECT
 public:
     explicit TfrmSospesi(QWidget *owner = nullptr);
 };

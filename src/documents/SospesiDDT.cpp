@@ -2,7 +2,4 @@
 
 TfrmSospesiDDT *frmSospesiDDT = nullptr;
 
-TfrmSospesiDDT::TfrmSospesiDDT(QWidget *owner)
-    : TDialogo(QStringLiteral(" Riepilogo carichi non consegnati"), owner)
-{
-}
+TfrmSospesiDDT::TfrmSospesiDDT(QWidget *owner) : TDocumentiPerFlag<TRecDDT>(owner) {}

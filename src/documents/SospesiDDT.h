@@ -1,7 +1,9 @@
 #pragma once
-#include "common/Navigazione.h"
+#include "documents/ElencoDocumenti.h"
 
-class TfrmSospesiDDT : public TDialogo {
+// The transport documents of the open year whose goods are not delivered.
+class TfrmSospesiDDT : public TDocumentiPerFlag<TRecDDT> {
+    Q_OBJECT
 public:
     explicit TfrmSospesiDDT(QWidget *owner = nullptr);
 };

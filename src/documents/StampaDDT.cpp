@@ -2,7 +2,4 @@
 
 TfrmStampaDDT *frmStampaDDT = nullptr;
 
-TfrmStampaDDT::TfrmStampaDDT(QWidget *owner)
-    : TDialogo(QStringLiteral(" Stampa scheda"), owner)
-{
-}
+TfrmStampaDDT::TfrmStampaDDT(QWidget *owner) : TStampaDocumento(TipoDocumento::DDT, UscitaDocumento::Stampa, owner) {}

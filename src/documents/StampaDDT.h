@@ -1,7 +1,9 @@
 #pragma once
-#include "common/Navigazione.h"
+#include "documents/StampaDocumento.h"
 
-class TfrmStampaDDT : public TDialogo {
+// Prints the transport document shown on its form.
+class TfrmStampaDDT : public TStampaDocumento {
+    Q_OBJECT
 public:
     explicit TfrmStampaDDT(QWidget *owner = nullptr);
 };

@@ -2,7 +2,4 @@
 
 TfrmStampaPrev *frmStampaPrev = nullptr;
 
-TfrmStampaPrev::TfrmStampaPrev(QWidget *owner)
-    : TDialogo(QStringLiteral(" Stampa scheda"), owner)
-{
-}
+TfrmStampaPrev::TfrmStampaPrev(QWidget *owner) : TStampaDocumento(TipoDocumento::Preventivo, UscitaDocumento::Stampa, owner) {}

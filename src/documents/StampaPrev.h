@@ -1,7 +1,9 @@
 #pragma once
-#include "common/Navigazione.h"
+#include "documents/StampaDocumento.h"
 
-class TfrmStampaPrev : public TDialogo {
+// Prints the quote shown on its form.
+class TfrmStampaPrev : public TStampaDocumento {
+    Q_OBJECT
 public:
     explicit TfrmStampaPrev(QWidget *owner = nullptr);
 };

@@ -2,7 +2,4 @@
 
 TfrmTrovaDDT *frmTrovaDDT = nullptr;
 
-TfrmTrovaDDT::TfrmTrovaDDT(QWidget *owner)
-    : TDialogo(QStringLiteral(" Trova Documenti di Trasporto in archivio"), owner)
-{
-}
+TfrmTrovaDDT::TfrmTrovaDDT(QWidget *owner) : TTrovaDocumenti<TRecDDT>(owner) {}

@@ -1,7 +1,9 @@
 #pragma once
-#include "common/Navigazione.h"
+#include "documents/ElencoDocumenti.h"
 
-class TfrmTrovaDDT : public TDialogo {
+// The search of the transport documents of the open year.
+class TfrmTrovaDDT : public TTrovaDocumenti<TRecDDT> {
+    Q_OBJECT
 public:
     explicit TfrmTrovaDDT(QWidget *owner = nullptr);
 };

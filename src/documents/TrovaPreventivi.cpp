@@ -2,7 +2,4 @@
 
 TfrmTrovaPreventivi *frmTrovaPreventivi = nullptr;
 
-TfrmTrovaPreventivi::TfrmTrovaPreventivi(QWidget *owner)
-    : TDialogo(QStringLiteral(" Trova preventivi in archivio"), owner)
-{
-}
+TfrmTrovaPreventivi::TfrmTrovaPreventivi(QWidget *owner) : TTrovaDocumenti<TRecPreventivo>(owner) {}

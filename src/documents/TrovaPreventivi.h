@@ -1,7 +1,9 @@
 #pragma once
-#include "common/Navigazione.h"
+#include "documents/ElencoDocumenti.h"
 
-class TfrmTrovaPreventivi : public TDialogo {
+// The search of the quotes of the open year.
+class TfrmTrovaPreventivi : public TTrovaDocumenti<TRecPreventivo> {
+    Q_OBJECT
 public:
     explicit TfrmTrovaPreventivi(QWidget *owner = nullptr);
 };

@@ -13,12 +13,16 @@ list(APPEND FORMS_SOURCES
   src/documents/DialogoDati.cpp
   src/documents/DatiVeicolo.h
   src/documents/DatiVeicolo.cpp
+  src/documents/ElencoDocumenti.h
+  src/documents/ElencoDocumenti.cpp
   src/documents/ExpPreventivi.h
   src/documents/ExpPreventivi.cpp
   src/documents/TrovaPreventivi.h
   src/documents/TrovaPreventivi.cpp
   src/documents/Sospesi.h
   src/documents/Sospesi.cpp
+  src/documents/StampaDocumento.h
+  src/documents/StampaDocumento.cpp
   src/documents/StampaPrev.h
   src/documents/StampaPrev.cpp
   src/documents/AnteprimaPrev.h

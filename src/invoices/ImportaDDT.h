@@ -1,10 +1,13 @@
 #pragma once
-#include "common/Navigazione.h"
+#include "documents/DDT.h"
+#include "invoices/ImportaDocumento.h"
 
-class TfrmImportaDDT : public TDialogo {
+// The import of a stored transport document into the invoice form: its number
+// and date, then its thirty descriptions and prices into invoice lines 1 to 30.
+class TfrmImportaDDT : public TImportaDocumento<TRecDDT> {
+    Q_OBJECT
 public:
     explicit TfrmImportaDDT(QWidget *owner = nullptr);
-    QLabel *lblMemory;
 };
 
 extern TfrmImportaDDT *frmImportaDDT;

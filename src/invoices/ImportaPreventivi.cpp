@@ -1,10 +1,27 @@
 #include "invoices/ImportaPreventivi.h"
-#include "common/Layout.h"
 
 TfrmImportaPreventivi *frmImportaPreventivi = nullptr;
 
-TfrmImportaPreventivi::TfrmImportaPreventivi(QWidget *owner)
-    : TDialogo(QStringLiteral(" Importa dati da preventivo"), owner)
+namespace {
+
+DocumentoImportato preventivo()
 {
-    lblMemory = HiddenLabel(this, QStringLiteral("lblMemory"));
+    DefinizioneElenco d{QStringLiteral(" Importa dati da preventivo"), QStringLiteral("Riepilogo preventivi emessi"),
+                        true, QStringLiteral("Il presente elenco contiene ")};
+    return {d,
+            {QStringLiteral("Importa dati da archivio annuale preventivi."),
+             QStringLiteral("Utilizzare questo ambiente per compilare il documento attingendo i dati da un "
+                            "preventivo."),
+             QStringLiteral("N.B. Ciascun documento può importare i dati da un solo preventivo."),
+             [](const QString &anno) { return TRecPreventivo::Archivio(anno); }},
+            QStringLiteral("Preventivo n."),
+            QStringLiteral("Prev. n. "),
+            false,
+            QColor(0x42, 0x7A, 0xA8)};
+}
+
+} // namespace
+
+TfrmImportaPreventivi::TfrmImportaPreventivi(QWidget *owner) : TImportaDocumento<TRecPreventivo>(preventivo(), owner)
+{
 }

@@ -1,10 +1,13 @@
 #pragma once
-#include "common/Navigazione.h"
+#include "documents/Preventivi.h"
+#include "invoices/ImportaDocumento.h"
 
-class TfrmImportaPreventivi : public TDialogo {
+// The import of a stored quote into the invoice form: its thirty descriptions
+// and prices into invoice lines 1 to 30.
+class TfrmImportaPreventivi : public TImportaDocumento<TRecPreventivo> {
+    Q_OBJECT
 public:
     explicit TfrmImportaPreventivi(QWidget *owner = nullptr);
-    QLabel *lblMemory;
 };
 
 extern TfrmImportaPreventivi *frmImportaPreventivi;

@@ -1,8 +1,63 @@
 #include "invoices/StampaFat.h"
+#include "common/Artwork.h"
+#include "common/Testo.h"
+#include "invoices/FattureXML.h"
+#include "invoices/SintesiFattura.h"
+#include "platform/Ui.h"
+#include "shell/Logo.h"
 
 TfrmStampaFat *frmStampaFat = nullptr;
 
-TfrmStampaFat::TfrmStampaFat(QWidget *owner)
-    : TDialogo(QStringLiteral(" Stampa fattura"), owner)
+namespace {
+
+QString ErroreStampaFattura()
 {
+    return QStringLiteral("Attenzione: il sistema non permette di stampare la fattura.\n\r\n\r"
+                          "Accertarsi che la stampante sia pronta.");
+}
+
+} // namespace
+
+TfrmStampaFat::TfrmStampaFat(QWidget *owner)
+    : TFinestraStampa(QStringLiteral(" Stampa fattura"), QStringLiteral("Stampa"), owner),
+      repDocumento(CreaSintesiFattura())
+{
+    // What the operation does and how to start it, with a person at a printer.
+    imgLogo01 = Immagine(QStringLiteral("imgLogo01"),
+                         SpiegazionePixmap(QSize(318, 199), QStringLiteral("Stampa fattura"),
+                                           QStringLiteral("L'operazione stampa su carta il documento di sintesi "
+                                                          "della fattura elettronica."),
+                                           GlifoPixmap(Glifo::Persona, 64, QColor(0x1F, 0x4E, 0x9A)), false,
+                                           QStringLiteral("Premere il pulsante Stampa per avviare la stampa, oppure "
+                                                          "Annulla per annullare l'operazione.")),
+                         22, 25);
+    const QPixmap euro = EuroLogo(297, 184);
+    imgTemp = Immagine(QStringLiteral("imgTemp"), euro, 0, 0);
+    imgTemp->hide();
+    imgLogo = Immagine(QStringLiteral("imgLogo"), euro, 0, 0);
+    imgLogo->hide();
+    m_logo = euro.toImage();
+}
+
+TfrmStampaFat::~TfrmStampaFat() = default;
+
+void TfrmStampaFat::FormShow()
+{
+    // A missing or unreadable logo leaves the built-in picture, silently.
+    const QImage logo = LogoDitta();
+    m_logo = logo.isNull() ? imgTemp->pixmap().toImage() : logo;
+    imgLogo->setPixmap(QPixmap::fromImage(m_logo).scaled(297, 184, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void TfrmStampaFat::btnStampaClick()
+{
+    CompilaSintesiFattura(*repDocumento, m_logo, [](const QString &nome) {
+        return Trim(ControlText(Control(frmFattureXML, nome)));
+    });
+    if (repDocumento->Print(this) == TfrxReport::PrintOutcome::Failed) {
+        // The window stays: the user may try again or leave.
+        MessageDlg(ErroreStampaFattura(), TMsgDlgType::mtError, mbOK);
+        return;
+    }
+    Close();
 }

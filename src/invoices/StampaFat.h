@@ -1,9 +1,30 @@
 #pragma once
-#include "common/Navigazione.h"
+#include "common/FinestraStampa.h"
+#include "platform/Report.h"
 
-class TfrmStampaFat : public TDialogo {
+#include <QImage>
+#include <memory>
+
+// The courtesy print of the invoice shown in the invoice form: a two-page
+// summary without fiscal value, printed without preview.
+class TfrmStampaFat : public TFinestraStampa {
+    Q_OBJECT
 public:
     explicit TfrmStampaFat(QWidget *owner = nullptr);
+    ~TfrmStampaFat() override;
+
+    QLabel *imgLogo01, *imgLogo, *imgTemp;
+    std::unique_ptr<TfrxReport> repDocumento;
+
+public Q_SLOTS:
+    void FormShow() override;
+    // Fills the report from the invoice form and prints it; a failed print
+    // is reported and the window stays.
+    void btnStampaClick() override;
+
+private:
+    // The company logo, or the built-in picture when "Logo.bmp" cannot be read.
+    QImage m_logo;
 };
 
 extern TfrmStampaFat *frmStampaFat;

@@ -41,6 +41,8 @@ list(APPEND FORMS_SOURCES
   src/invoices/TrovaFattureXML.cpp
   src/invoices/Sospese.h
   src/invoices/Sospese.cpp
+  src/invoices/SintesiFattura.h
+  src/invoices/SintesiFattura.cpp
   src/invoices/StampaFat.h
   src/invoices/StampaFat.cpp
   src/invoices/ExpFattureXML.h
@@ -49,6 +51,8 @@ list(APPEND FORMS_SOURCES
   src/invoices/ImpCondizioniPagamento.cpp
   src/invoices/ImpModalitaPagamento.h
   src/invoices/ImpModalitaPagamento.cpp
+  src/invoices/ImportaDocumento.h
+  src/invoices/ImportaDocumento.cpp
   src/invoices/ImportaPreventivi.h
   src/invoices/ImportaPreventivi.cpp
   src/invoices/ImportaDDT.h

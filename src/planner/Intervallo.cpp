@@ -1,6 +1,7 @@
 #include "planner/Intervallo.h"
 #include "common/Appunti.h"
 #include "common/Date.h"
+#include "common/Periodo.h"
 #include "common/Registro.h"
 #include "common/SchedaForm.h"
 #include "common/Tasti.h"
@@ -18,61 +19,6 @@
 
 TfrmIntervallo *frmIntervallo = nullptr;
 
-namespace {
-
-// A day or month combo: its value comes from its list only; on leaving, a
-// text that is no value of the list (after trimming; a month in any letter
-// case) is emptied, any other stays as it is.
-QComboBox *ComboData(QWidget *parent, const QString &nome, const QStringList &voci,
-                     bool (*valido)(const QString &))
-{
-    auto *c = ComboModificabile(parent, nome, voci);
-    c->setFixedWidth(nome.contains(QStringLiteral("Giorno")) ? 70 : 150);
-    SetFontOf(c, QStringLiteral("Verdana"), 12, true);
-    SoloDaLista(c, false);
-    // Leaving the field keeps a name in other capitals as it is.
-    c->completer()->setCaseSensitivity(Qt::CaseSensitive);
-    OnFocus(c, nullptr, [c, valido] {
-        if (!valido(c->currentText()))
-            c->setEditText(QString());
-    });
-    return c;
-}
-
-bool GiornoValido(const QString &testo) { return NumeriDueCifre(1, 31).contains(Trim(testo)); }
-
-bool MeseValido(const QString &testo) { return !CifreMese(testo).isEmpty(); }
-
-// Group " Data inizio intervallo: " or " Data fine intervallo: ".
-QGroupBox *GruppoData(QWidget *parent, const QString &nome, const QString &titolo, QWidget *giorno,
-                      QWidget *mese, QLabel *anno)
-{
-    auto *g = SectionPanel(parent, titolo);
-    g->setObjectName(nome);
-    auto *l = new QGridLayout(g);
-    l->addWidget(new QLabel(QStringLiteral("Giorno:"), g), 0, 0);
-    l->addWidget(new QLabel(QStringLiteral("Mese:"), g), 0, 1);
-    l->addWidget(Cornice(giorno), 1, 0);
-    l->addWidget(Cornice(mese), 1, 1);
-    anno->setParent(g);
-    SetFontOf(anno, QStringLiteral("Verdana"), 14, true);
-    l->addWidget(anno, 1, 2);
-    l->setColumnStretch(3, 1);
-    return g;
-}
-
-// The date of a day and month combo in the year of the label, "dd/mm/yyyy";
-// empty when the month is no month name.
-QString DataComposta(const QComboBox *giorno, const QComboBox *mese, const QLabel *anno)
-{
-    const QString cifre = CifreMese(mese->currentText());
-    if (cifre.isEmpty())
-        return {};
-    return Trim(giorno->currentText()) + u'/' + cifre + u'/' + Trim(anno->text());
-}
-
-} // namespace
-
 TfrmIntervallo::TfrmIntervallo(QWidget *owner) : TForm(owner, true)
 {
     const FinestraPrenotazione finestra = CreaFinestraPrenotazione(
@@ -85,13 +31,14 @@ TfrmIntervallo::TfrmIntervallo(QWidget *owner) : TForm(owner, true)
     pl->addWidget(new QLabel(QStringLiteral("Indicare l'intervallo di tempo relativo al periodo da prenotare."),
                              panContainer));
 
-    const QStringList giorni = NumeriDueCifre(1, 31);
-    txtGiornoInizio = ComboData(panContainer, QStringLiteral("txtGiornoInizio"), giorni, GiornoValido);
-    txtMeseInizio = ComboData(panContainer, QStringLiteral("txtMeseInizio"), NomiMesi(), MeseValido);
-    txtGiornoFine = ComboData(panContainer, QStringLiteral("txtGiornoFine"), giorni, GiornoValido);
-    txtMeseFine = ComboData(panContainer, QStringLiteral("txtMeseFine"), NomiMesi(), MeseValido);
+    txtGiornoInizio = ComboGiorno(panContainer, QStringLiteral("txtGiornoInizio"), 70);
+    txtMeseInizio = ComboMese(panContainer, QStringLiteral("txtMeseInizio"), 150);
+    txtGiornoFine = ComboGiorno(panContainer, QStringLiteral("txtGiornoFine"), 70);
+    txtMeseFine = ComboMese(panContainer, QStringLiteral("txtMeseFine"), 150);
     lblAnnoInizio = MakeLabel(panContainer, QStringLiteral("lblAnnoInizio"), QStringLiteral("ANNO"));
     lblAnnoFine = MakeLabel(panContainer, QStringLiteral("lblAnnoFine"), QStringLiteral("ANNO"));
+    for (QLabel *l : {lblAnnoInizio, lblAnnoFine})
+        SetFontOf(l, QStringLiteral("Verdana"), 14, true);
     lblDataInizio = HiddenLabel(panContainer, QStringLiteral("lblDataInizio"));
     lblDataFine = HiddenLabel(panContainer, QStringLiteral("lblDataFine"));
     pl->addWidget(GruppoData(panContainer, QStringLiteral("grpDataInizio"), QStringLiteral(" Data inizio intervallo: "),
@@ -135,47 +82,17 @@ void TfrmIntervallo::btnChiudiClick()
 {
     lblDataInizio->clear();
     lblDataFine->clear();
-
-    const std::pair<QComboBox *, const char *> richiesti[] = {
-        {txtGiornoInizio, "Attenzione: indicare il giorno di inizio intervallo selezionandolo dall'elenco a cascata."},
-        {txtMeseInizio, "Attenzione: indicare il mese di inizio intervallo selezionandolo dall'elenco a cascata."},
-        {txtGiornoFine, "Attenzione: indicare il giorno di fine intervallo selezionandolo dall'elenco a cascata."},
-        {txtMeseFine, "Attenzione: indicare il mese di fine intervallo selezionandolo dall'elenco a cascata."},
-    };
-    for (const auto &[combo, messaggio] : richiesti)
-        if (Trim(combo->currentText()).isEmpty()) {
-            Avviso(QString::fromUtf8(messaggio), TMsgDlgType::mtWarning);
-            combo->setFocus();
-            return;
-        }
-
-    const QString nonEsiste = QStringLiteral("Attenzione: la data ");
-    lblDataInizio->setText(DataComposta(txtGiornoInizio, txtMeseInizio, lblAnnoInizio));
-    const QString inizio = Trim(lblDataInizio->text());
-    if (!DataValida(lblDataInizio->text())) {
-        ShowMessage(nonEsiste + inizio + QStringLiteral(" di inizio intervallo non esiste.\n\r\n\r"
-                    "Per poter effettuare la prenotazione è necessario indicare una data valida."));
-        txtGiornoInizio->setFocus();
-        return;
-    }
-    lblDataFine->setText(DataComposta(txtGiornoFine, txtMeseFine, lblAnnoFine));
-    const QString fine = Trim(lblDataFine->text());
-    if (!DataValida(lblDataFine->text())) {
-        ShowMessage(nonEsiste + fine + QStringLiteral(" di fine intervallo non esiste.\n\r\n\r"
-                    "Per effettuare la prenotazione è necessario indicare una data valida."));
-        txtGiornoFine->setFocus();
-        return;
-    }
     QDate dal, al;
-    TestoInData(inizio, dal);
-    TestoInData(fine, al);
-    if (dal > al) {
-        ShowMessage(QStringLiteral("Attenzione: la data di fine intervallo (") + fine
-                    + QStringLiteral(") non può essere anteriore a quella di inizio intervallo (") + inizio
-                    + QStringLiteral(").\n\r\n\rPer effettuare la prenotazione è necessario indicare un intervallo "
-                                     "di tempo valido."));
+    if (!ControllaPeriodo({txtGiornoInizio, txtMeseInizio, txtGiornoFine, txtMeseFine, lblAnnoInizio, lblAnnoFine,
+                           lblDataInizio, lblDataFine},
+                          {QStringLiteral("Per poter effettuare la prenotazione è necessario indicare una data valida."),
+                           QStringLiteral("Per effettuare la prenotazione è necessario indicare una data valida."),
+                           QStringLiteral("Per effettuare la prenotazione è necessario indicare un intervallo di "
+                                          "tempo valido.")},
+                          nullptr, dal, al))
         return;
-    }
+    const QString inizio = Trim(lblDataInizio->text());
+    const QString fine = Trim(lblDataFine->text());
     const QString testo = Trim(txtPrenotazione->text());
     if (testo.isEmpty()) {
         Avviso(QStringLiteral("Attenzione: per effettuare la prenotazione è necessario indicare il nome del cliente."),

@@ -55,9 +55,10 @@ void drawObject(QPainter &p, const Scale &s, const TfrxObject &o, double x, doub
             if (o.keepAspect) {
                 QSizeF sz = o.picture.size();
                 sz.scale(r.size(), Qt::KeepAspectRatio);
-                target = QRectF(r.topLeft() + QPointF((r.width() - sz.width()) / 2,
-                                                      (r.height() - sz.height()) / 2),
-                                sz);
+                const QPointF spazio = o.centred ? QPointF((r.width() - sz.width()) / 2,
+                                                           (r.height() - sz.height()) / 2)
+                                                 : QPointF();
+                target = QRectF(r.topLeft() + spazio, sz);
             }
             p.drawImage(target, o.picture);
         }
@@ -278,6 +279,7 @@ TfrxReport::PrintOutcome TfrxReport::Print(QWidget *parent)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(m_orientation);
+    printer.setDocName(name);
     if (!Ui().printDialog(printer, parent))
         return PrintOutcome::Cancelled;
     return Render(printer) > 0 ? PrintOutcome::Printed : PrintOutcome::Failed;

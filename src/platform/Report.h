@@ -32,6 +32,7 @@ struct TfrxObject {
     QColor fill;             // background of a text, invalid = none
     QImage picture;
     bool keepAspect = true;
+    bool centred = true;     // a scaled picture in the middle of its box, else at its top-left
     double lineWidth = 1.0;
 
     void SetLines(const QStringList &lines) { text = lines.join(u'\n'); }
@@ -63,6 +64,9 @@ struct TPdfInfo {
 class TfrxReport {
 public:
     TfrxReport();
+
+    // The report's name: the document name of its print jobs.
+    QString name;
 
     TfrxBand *AddBand(TfrxBand::Type type, const QString &name, double height);
     // Both throw on an unknown name.

@@ -5,4 +5,6 @@ list(APPEND FORMS_SOURCES
   src/reports/RiepCosti.cpp
   src/reports/Statistiche.h
   src/reports/Statistiche.cpp
+  src/reports/LetturaFatture.h
+  src/reports/LetturaFatture.cpp
 )

@@ -39,7 +39,13 @@ QByteArray dato(const QByteArray &testo)
     return "<td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">" + testo + "</td>";
 }
 
-const std::vector<ColonnaXls> kColonne = {{QString::fromUtf8("Nome & <citt\u00e0>"), 120}, {"B", 80}, {"C", 60}};
+QByteArray destra(const QByteArray &testo)
+{
+    return "<td align=right style=\"text-align: right; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">" + testo + "</td>";
+}
+
+// The last column aligned right, as amounts are.
+const std::vector<ColonnaXls> kColonne = {{QString::fromUtf8("Nome & <citt\u00e0>"), 120}, {"B", 80}, {"C", 60, true}};
 
 std::vector<QStringList> righeProva()
 {
@@ -57,11 +63,11 @@ QByteArray fileAtteso()
 {
     return kTestaAttesa + "<tr>" + intestazione(120, "Nome &amp; &lt;citt\xe0&gt;") + intestazione(80, "B")
            + intestazione(60, "C") + "</tr>"
-           + "<tr>" + dato("a &#32;b &#32;&#32;c") + dato("\x80 \x8c \xfc \xff \x7f") + dato("&quot;q&quot; 'x' =1+1")
+           + "<tr>" + dato("a &#32;b &#32;&#32;c") + dato("\x80 \x8c \xfc \xff \x7f") + destra("&quot;q&quot; 'x' =1+1")
            + "</tr>"
-           + "<tr>" + dato("&#129;&#9;&#157;&#256;&#128512;&#55296;z") + dato("") + dato("") + "</tr>"
-           + "<tr>" + dato("x") + dato("a&#13;&#10;b") + dato("\x8a\x9a\x8e\x9e\x9f\x96\x97\x85\x99") + "</tr>"
-           + "<tr>" + dato("solo") + dato("") + dato("") + "</tr>"
+           + "<tr>" + dato("&#129;&#9;&#157;&#256;&#128512;&#55296;z") + dato("") + destra("") + "</tr>"
+           + "<tr>" + dato("x") + dato("a&#13;&#10;b") + destra("\x8a\x9a\x8e\x9e\x9f\x96\x97\x85\x99") + "</tr>"
+           + "<tr>" + dato("solo") + dato("") + destra("") + "</tr>"
            + "</table></body></html>";
 }
 

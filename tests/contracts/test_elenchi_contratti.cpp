@@ -8,6 +8,7 @@
 #include "contracts/TrovaContrattiNCC.h"
 #include "contracts/TrovaContrattiNSC.h"
 #include "contracts/ApriContratto.h"
+#include "support/Finestre.h"
 #include "support/Schede.h"
 #include "support/TestEnv.h"
 
@@ -469,29 +470,16 @@ TEST_F(ElenchiContrattiTest, DialogsFitTheirWindows)
     TfrmImpPrenotazioni importa(frmContrattiNSC);
     TfrmDaSaldare saldare(frmContrattiNSC);
     TfrmExpContratti esporta(frmContrattiNSC);
-    const QByteArray dir = qgetenv("TRIVANTA_SCREENSHOTS");
-    auto guarda = [&](TForm *f, const QString &nome, const std::vector<QWidget *> &dentro) {
-        f->Show();
-        QApplication::processEvents();
-        EXPECT_EQ(f->size(), QSize(862, 560)) << nome.toStdString();
-        for (QWidget *w : dentro) {
-            const QRect r(w->mapTo(f, QPoint(0, 0)), w->size());
-            EXPECT_TRUE(f->rect().contains(r)) << nome.toStdString() << " " << w->objectName().toStdString();
-            EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
-        }
-        if (!dir.isEmpty())
-            f->grab().save(QString::fromLocal8Bit(dir) + u'/' + nome + QStringLiteral(".png"));
-    };
     const auto edit = trova.Filtri();
     std::vector<QWidget *> filtri(edit.begin(), edit.end());
     filtri.push_back(trova.btnCerca);
-    guarda(&trova, QStringLiteral("TrovaFiltri"), filtri);
+    GuardaFinestra(&trova, QStringLiteral("TrovaFiltri"), filtri);
     trova.btnCercaClick();
-    guarda(&trova, QStringLiteral("TrovaRisultati"), {trova.lstRecords, trova.lblTrovate, trova.btnStampa});
-    guarda(&importa, QStringLiteral("ImportaAnno"), {importa.txtAnno, importa.btnApri, importa.btnClose,
-                                                     importa.btnNoCerca, importa.lblInfo02});
+    GuardaFinestra(&trova, QStringLiteral("TrovaRisultati"), {trova.lstRecords, trova.lblTrovate, trova.btnStampa});
+    GuardaFinestra(&importa, QStringLiteral("ImportaAnno"),
+                   {importa.txtAnno, importa.btnApri, importa.btnClose, importa.btnNoCerca, importa.lblInfo02});
     importa.btnApriClick();
-    guarda(&importa, QStringLiteral("ImportaFiltri"), {importa.txtSedeRic, importa.btnCerca});
-    guarda(&saldare, QStringLiteral("DaSaldare"), {saldare.lstRecords, saldare.btnChiudi});
-    guarda(&esporta, QStringLiteral("Esporta"), {esporta.grdRecords});
+    GuardaFinestra(&importa, QStringLiteral("ImportaFiltri"), {importa.txtSedeRic, importa.btnCerca});
+    GuardaFinestra(&saldare, QStringLiteral("DaSaldare"), {saldare.lstRecords, saldare.btnChiudi});
+    GuardaFinestra(&esporta, QStringLiteral("Esporta"), {esporta.grdRecords});
 }

@@ -53,18 +53,7 @@ protected:
     }
     QStringList righe() { return RigheTesto(PdfText(ui().printOutput)); }
     QString pagina() { return righe().join(u'\n'); }
-    // Sizes of the pictures of the printed PDF ("297x184"), through pdfimages.
-    QStringList immagini()
-    {
-        QProcess p;
-        p.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), ui().printOutput});
-        p.waitForFinished();
-        QStringList r;
-        for (const QString &l : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n').mid(2))
-            if (const QStringList c = l.simplified().split(u' '); c.size() > 4 && c[2] == QLatin1String("image"))
-                r << c[3] + u'x' + c[4];
-        return r;
-    }
+    QStringList immagini() { return PdfImmagini(ui().printOutput); }
 };
 
 const std::vector<std::pair<const char *, const char *>> kContratto = {

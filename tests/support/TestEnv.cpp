@@ -1,4 +1,5 @@
 #include "support/TestEnv.h"
+#include "support/CalcStili.h"
 #include "common/AppDir.h"
 #include "shell/Startup.h"
 
@@ -7,6 +8,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QProcess>
+#include <QXmlStreamReader>
+#include <map>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -67,6 +70,16 @@ QString PdfText(const QString &path) { return run(QStringLiteral("pdftotext"), {
 
 QString PdfInfoText(const QString &path) { return run(QStringLiteral("pdfinfo"), {path}); }
 
+QStringList PdfImmagini(const QString &path)
+{
+    QStringList r;
+    const QString elenco = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path});
+    for (const QString &l : elenco.split(u'\n').mid(2))
+        if (const QStringList c = l.simplified().split(u' '); c.size() > 4 && c[2] == QLatin1String("image"))
+            r << c[3] + u'x' + c[4];
+    return r;
+}
+
 void LimitFileSize(qint64 bytes)
 {
     std::signal(SIGXFSZ, SIG_IGN);
@@ -109,6 +122,51 @@ QString TestoWriter(const QString &file)
 {
     return QString::fromUtf8(
         convertiConLibreOffice(file, QStringLiteral("txt:Text (encoded):UTF8"), QStringLiteral("txt")));
+}
+
+std::vector<QStringList> AllineamentiCalc(const QString &file)
+{
+    const QByteArray fods = convertiConLibreOffice(file, QStringLiteral("fods"), QStringLiteral("fods"));
+    std::map<QString, QString> allineamento; // cell style -> fo:text-align
+    QStringList stiliColonne;                // a cell without a style takes its column's
+    std::vector<QStringList> righe;
+    QString stile;
+    int ripetute = 1;
+    auto ripeti = [](const QXmlStreamAttributes &a, const QString &nome) {
+        // Runs at the end of a row or of the sheet are written once, repeated many times.
+        return qBound(1, a.value(nome).toInt(), 256);
+    };
+    for (QXmlStreamReader xml(fods); !xml.atEnd();) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const auto a = xml.attributes();
+        const QStringView nome = xml.qualifiedName();
+        if (nome == u"style:style") {
+            stile = a.value(QStringLiteral("style:name")).toString();
+        } else if (nome == u"style:paragraph-properties" && a.hasAttribute(QStringLiteral("fo:text-align"))) {
+            allineamento[stile] = a.value(QStringLiteral("fo:text-align")).toString();
+        } else if (nome == u"table:table-column") {
+            const int n = ripeti(a, QStringLiteral("table:number-columns-repeated"));
+            for (int i = 0; i < n; ++i)
+                stiliColonne << a.value(QStringLiteral("table:default-cell-style-name")).toString();
+        } else if (nome == u"table:table-row") {
+            ripetute = ripeti(a, QStringLiteral("table:number-rows-repeated"));
+            righe.emplace_back();
+        } else if ((nome == u"table:table-cell" || nome == u"table:covered-table-cell") && !righe.empty()) {
+            const int n = ripeti(a, QStringLiteral("table:number-columns-repeated"));
+            for (int i = 0; i < n; ++i) {
+                const qsizetype colonna = righe.back().size();
+                QString s = a.value(QStringLiteral("table:style-name")).toString();
+                if (s.isEmpty() && colonna < stiliColonne.size())
+                    s = stiliColonne[colonna];
+                const auto it = allineamento.find(s);
+                righe.back() << (it == allineamento.end() ? QString() : it->second);
+            }
+        }
+    }
+    if (ripetute > 1 && !righe.empty())
+        righe.pop_back();
+    return righe;
 }
 
 std::vector<QStringList> CelleCalc(const QString &file)

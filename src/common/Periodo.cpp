@@ -1,0 +1,124 @@
+#include "common/Periodo.h"
+#include "common/Date.h"
+#include "common/Layout.h"
+#include "common/Registro.h"
+#include "common/SchedaForm.h"
+#include "common/Tasti.h"
+#include "common/Testo.h"
+
+#include <QComboBox>
+#include <QCompleter>
+#include <QGridLayout>
+#include <QGroupBox>
+
+namespace {
+
+QComboBox *ComboData(QWidget *parent, const QString &nome, int larghezza, const QStringList &voci,
+                     bool (*valido)(const QString &))
+{
+    auto *c = ComboModificabile(parent, nome, voci);
+    c->setFixedWidth(larghezza);
+    SetFontOf(c, QStringLiteral("Verdana"), 12, true);
+    SoloDaLista(c, false);
+    // Leaving the field keeps a name in other capitals as it is.
+    c->completer()->setCaseSensitivity(Qt::CaseSensitive);
+    OnFocus(c, nullptr, [c, valido] {
+        if (!valido(c->currentText()))
+            c->setEditText(QString());
+    });
+    return c;
+}
+
+bool GiornoValido(const QString &testo) { return NumeriDueCifre(1, 31).contains(Trim(testo)); }
+
+bool MeseValido(const QString &testo) { return !CifreMese(testo).isEmpty(); }
+
+// The date of a day and month combo in the year of the label, "dd/mm/yyyy";
+// empty when the month is no month name.
+QString DataComposta(const QComboBox *giorno, const QComboBox *mese, const QLabel *anno)
+{
+    const QString cifre = CifreMese(mese->currentText());
+    if (cifre.isEmpty())
+        return {};
+    return Trim(giorno->currentText()) + u'/' + cifre + u'/' + Trim(anno->text());
+}
+
+} // namespace
+
+QComboBox *ComboGiorno(QWidget *parent, const QString &nome, int larghezza)
+{
+    return ComboData(parent, nome, larghezza, NumeriDueCifre(1, 31), GiornoValido);
+}
+
+QComboBox *ComboMese(QWidget *parent, const QString &nome, int larghezza)
+{
+    return ComboData(parent, nome, larghezza, NomiMesi(), MeseValido);
+}
+
+QGroupBox *GruppoData(QWidget *parent, const QString &nome, const QString &titolo, QWidget *giorno, QWidget *mese,
+                      QLabel *anno, bool cornici)
+{
+    auto *g = SectionPanel(parent, titolo);
+    g->setObjectName(nome);
+    auto *l = new QGridLayout(g);
+    l->addWidget(new QLabel(QStringLiteral("Giorno:"), g), 0, 0);
+    l->addWidget(new QLabel(QStringLiteral("Mese:"), g), 0, 1);
+    l->addWidget(cornici ? Cornice(giorno) : giorno, 1, 0);
+    l->addWidget(cornici ? Cornice(mese) : mese, 1, 1);
+    anno->setParent(g);
+    l->addWidget(anno, 1, 2);
+    l->setColumnStretch(3, 1);
+    return g;
+}
+
+bool ControllaPeriodo(const CampiPeriodo &c, const ScopoPeriodo &scopo, const std::function<void()> &ritira,
+                      QDate &dal, QDate &al)
+{
+    const auto riporta = [&] {
+        if (ritira)
+            ritira();
+    };
+    const std::pair<QComboBox *, const char *> richiesti[] = {
+        {c.giornoInizio, "Attenzione: indicare il giorno di inizio intervallo selezionandolo dall'elenco a cascata."},
+        {c.meseInizio, "Attenzione: indicare il mese di inizio intervallo selezionandolo dall'elenco a cascata."},
+        {c.giornoFine, "Attenzione: indicare il giorno di fine intervallo selezionandolo dall'elenco a cascata."},
+        {c.meseFine, "Attenzione: indicare il mese di fine intervallo selezionandolo dall'elenco a cascata."},
+    };
+    for (const auto &[combo, messaggio] : richiesti)
+        if (Trim(combo->currentText()).isEmpty()) {
+            riporta();
+            Avviso(QString::fromUtf8(messaggio), TMsgDlgType::mtWarning);
+            combo->setFocus();
+            return false;
+        }
+
+    const QString nonEsiste = QStringLiteral("Attenzione: la data ");
+    const QString interruzioni = QStringLiteral("\n\r\n\r");
+    c.dataInizio->setText(DataComposta(c.giornoInizio, c.meseInizio, c.annoInizio));
+    const QString inizio = Trim(c.dataInizio->text());
+    if (!DataValida(c.dataInizio->text())) {
+        ShowMessage(nonEsiste + inizio + QStringLiteral(" di inizio intervallo non esiste.") + interruzioni
+                    + scopo.dataInizio);
+        c.giornoInizio->setFocus();
+        riporta();
+        return false;
+    }
+    c.dataFine->setText(DataComposta(c.giornoFine, c.meseFine, c.annoFine));
+    const QString fine = Trim(c.dataFine->text());
+    if (!DataValida(c.dataFine->text())) {
+        riporta();
+        ShowMessage(nonEsiste + fine + QStringLiteral(" di fine intervallo non esiste.") + interruzioni + scopo.dataFine);
+        c.giornoFine->setFocus();
+        return false;
+    }
+    TestoInData(inizio, dal);
+    TestoInData(fine, al);
+    if (dal > al) {
+        riporta();
+        ShowMessage(QStringLiteral("Attenzione: la data di fine intervallo (") + fine
+                    + QStringLiteral(") non può essere anteriore a quella di inizio intervallo (") + inizio
+                    + QStringLiteral(").") + interruzioni + scopo.intervallo);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,158 @@
+#include "documents/ElencoDocumenti.h"
+#include "common/GuidaEsportazione.h"
+#include "common/RigaLista.h"
+
+#include <type_traits>
+
+namespace {
+
+template <class TRec> QString riga(const TRec &r, QStringView prefisso)
+{
+    RigaLista l;
+    l << prefisso;
+    l.Inizio() << r.NumFatt << u" del " << r.Data;
+    l.Colonna(25) << u"  ";
+    l.Colonna(r.Cliente, 35) << u"  P.I. ";
+    l.Colonna(r.IvaCliente, 11) << u"  Rif. ";
+    l.Colonna(r.Riferimenti, 35) << u"  Tot. \u20AC " << r.TotFattura;
+    return std::move(l).Testo();
+}
+
+template <class TRec> constexpr bool kDDT = std::is_same_v<TRec, TRecDDT>;
+
+} // namespace
+
+QString RigaElencoPreventivi(const TRecPreventivo &r) { return riga(r, u"Prev. n. "); }
+QString RigaElencoDDT(const TRecDDT &r) { return riga(r, u"DDT n. "); }
+
+// ---- the search --------------------------------------------------------------
+
+template <class TRec>
+TTrovaDocumenti<TRec>::TTrovaDocumenti(QWidget *owner)
+    : TCercaDi<TRec>({GenereDocumento<TRec>::Caption(), GenereDocumento<TRec>::TitoloRicerca(), true,
+                      QStringLiteral("Il presente elenco contiene ")},
+                     owner)
+{
+    auto filtro = [this](const char *etichetta, const char *campo) {
+        const QString nome = QString::fromLatin1(campo);
+        return this->AggiungiFiltro(QString::fromUtf8(etichetta), QStringLiteral("txt") + nome, Campo<TRec>(nome));
+    };
+    txtNumFatt = filtro(GenereDocumento<TRec>::EtichettaNumero(), "NumFatt");
+    txtData = filtro("Data emissione (gg/mm/aaaa):", "Data");
+    txtCliente = filtro("Cognome e nome o ragione sociale Cliente:", "Cliente");
+    txtViaCliente = filtro("Via e numero civico:", "ViaCliente");
+    txtCittaCliente = filtro("Città:", "CittaCliente");
+    txtPagamento = filtro("Pagamento:", "Pagamento");
+    txtIvaCliente = filtro("Partita IVA:", "IvaCliente");
+    txtCodFiscCliente = filtro("Codice fiscale:", "CodFiscCliente");
+    txtRiferimenti = filtro("Riferimenti:", "Riferimenti");
+    txtNote = filtro("Note:", "Note");
+}
+
+// ---- the list by flag --------------------------------------------------------
+
+template <class TRec>
+TDocumentiPerFlag<TRec>::TDocumentiPerFlag(QWidget *owner)
+    : TElencoDi<TRec>(
+          [] {
+              DefinizioneElenco d{GenereDocumento<TRec>::CaptionElenco(), GenereDocumento<TRec>::TitoloElenco(), false};
+              d.ordinata = false;
+              return d;
+          }(),
+          owner)
+{
+}
+
+template <class TRec> void TDocumentiPerFlag<TRec>::FormShow()
+{
+    TfrmElenco::FormShow();
+    const QString flag = FlagSiNo(GenereDocumento<TRec>::FlagElencato());
+    // Only the flag's exact text lists a document.
+    if (this->ElencaSe([&flag](const TRec &r) { return Trim(r.Saldata) == flag; }))
+        this->txtTrova->setFocus();
+}
+
+// ---- the export --------------------------------------------------------------
+
+std::vector<ColonnaEsportazione> ColonneDocumenti(bool ddt)
+{
+    struct Colonna {
+        const char *nome, *schermo;
+        int griglia;
+        const char *file;
+        int larghezzaFile;
+        const char *campo;
+    };
+    const Colonna tabella[] = {
+        {"colNumFatt", ddt ? "DDT n." : "Preventivo n.", 160, nullptr, 160, "NumFatt"},
+        {"colData", "Data emissione", 120, nullptr, 120, "Data"},
+        {"colDitta", "Ditta emittente", 250, nullptr, 250, "Ditta"},
+        {"colCittaDitta", "Città", 250, nullptr, 250, "CittaDitta"},
+        {"colIvaDitta", "Partita IVA", 150, nullptr, 150, "IvaDitta"},
+        {"colCodFiscDitta", "Codice fiscale", 150, nullptr, 150, "CodFiscDitta"},
+        {"colCliente", "Cognome e nome o ragione sociale Cliente", 250, "Cognome e nome Cliente", 250, "Cliente"},
+        {"colViaCliente", "Via e numero civico", 250, nullptr, 250, "ViaCliente"},
+        {"colCapCliente", "CAP", 100, nullptr, 70, "CapCliente"},
+        {"colCittaCliente", "Città", 250, nullptr, 250, "CittaCliente"},
+        {"colProvCliente", "Prov.", 50, nullptr, 50, "ProvCliente"},
+        {"colIvaCliente", "Partita IVA Cliente", 150, nullptr, 150, "IvaCliente"},
+        {"colCodFiscCliente", "Codice fiscale Cliente", 150, nullptr, 150, "CodFiscCliente"},
+        {"colRiferimenti", "Riferimenti", 250, nullptr, 250, "Riferimenti"},
+        {"colPagamento", "Pagamento", 250, nullptr, 250, "Pagamento"},
+        {"colBanca", "Banca d'appoggio", 250, nullptr, 250, "Banca"},
+        {"colIban", "IBAN", 250, nullptr, 250, "Iban"},
+        {"colTotImponibile", "Totale imponibile", 150, nullptr, 150, "TotImponibile"},
+        {"colPercIva", "% IVA", 100, nullptr, 100, "PercIva"},
+        {"colTotImposta", "Totale imposta", 150, nullptr, 150, "TotImposta"},
+        {"colTotIva", "Totale IVA inclusa", 150, nullptr, 150, "TotIva"},
+        {"colTotEsente", "Totale esente", 150, nullptr, 150, "TotEsente"},
+        {"colTotFattura", ddt ? "TOTALE NDC" : "TOTALE PREVENTIVO", 150, ddt ? "TOTALE DDT" : nullptr, 150,
+         "TotFattura"},
+        {"colNote", "Note", 350, nullptr, 350, "Note"},
+        {"colSaldata", ddt ? "Consegnato" : "In sospeso", 100, nullptr, 100, "Saldata"},
+    };
+    std::vector<ColonnaEsportazione> colonne;
+    for (std::size_t i = 0; i < std::size(tabella); ++i) {
+        const Colonna &c = tabella[i];
+        ColonnaEsportazione col{QString::fromLatin1(c.nome), QString::fromUtf8(c.schermo), c.griglia,
+                                c.larghezzaFile,
+                                // Columns 20 to 25 can be changed on screen before the export.
+                                i >= 19, {QString::fromLatin1(c.campo)}, QString(),
+                                c.file ? QString::fromUtf8(c.file) : QString()};
+        // The six amounts, columns 18 to 23, stand right in the file.
+        col.destra = i >= 17 && i <= 22;
+        colonne.push_back(std::move(col));
+    }
+    return colonne;
+}
+
+template <class TRec>
+TEsportaDocumenti<TRec>::TEsportaDocumenti(QWidget *owner)
+    : TEsportazioneExcel({kDDT<TRec> ? QStringLiteral(" Esporta archivio Documenti di Trasporto in Microsoft Excel")
+                                     : QStringLiteral(" Esporta archivio preventivi in Microsoft Excel"),
+                          TipoRecord::Di<TRec>(),
+                          kDDT<TRec> ? QStringLiteral("DDT.xls") : QStringLiteral("Preventivi.xls"),
+                          kDDT<TRec> ? QStringLiteral("Riepilogo DDT") : QStringLiteral("Riepilogo annuale preventivi"),
+                          ColonneDocumenti(kDDT<TRec>)},
+                         owner)
+{
+}
+
+template <class TRec> void TEsportaDocumenti<TRec>::cmdGuidaClick()
+{
+    const QString quali = kDDT<TRec> ? QStringLiteral("Documenti di Trasporto") : QStringLiteral("preventivi");
+    MostraGuidaEsportazione(this, QStringLiteral("Esportazione archivio ") + quali
+                                      + QStringLiteral(" in Microsoft Excel."),
+                            QStringLiteral("Il pulsante Esporta archivio consente di esportare tutti i ") + quali
+                                + QStringLiteral(" emessi in un anno solare in un foglio di lavoro di Microsoft Excel, "
+                                                 "che potrà essere aperto con qualsiasi software in grado di gestire "
+                                                 "i file in formato XLS (ad esempio, con Open Office, Libre Office o "
+                                                 "Microsoft Office)."));
+}
+
+template class TTrovaDocumenti<TRecPreventivo>;
+template class TTrovaDocumenti<TRecDDT>;
+template class TDocumentiPerFlag<TRecPreventivo>;
+template class TDocumentiPerFlag<TRecDDT>;
+template class TEsportaDocumenti<TRecPreventivo>;
+template class TEsportaDocumenti<TRecDDT>;

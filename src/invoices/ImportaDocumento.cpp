@@ -1,0 +1,78 @@
+#include "invoices/ImportaDocumento.h"
+#include "common/Messaggi.h"
+#include "common/Numeri.h"
+#include "common/Registro.h"
+#include "invoices/FattureXML.h"
+
+namespace {
+
+// The lines an import rewrites.
+constexpr int kLineeImportate = 30;
+
+// The invoice field a control stands for, as a warning names it.
+QString NomeCampo(const QString &controllo)
+{
+    const QString linea = QStringLiteral(" della linea %1").arg(controllo.right(2).toInt());
+    if (controllo.startsWith(QStringLiteral("txtPrezzoUni")))
+        return QStringLiteral("\"Prezzo unitario\"") + linea;
+    if (controllo == QStringLiteral("txtNumeroDDT"))
+        return QStringLiteral("\"Numero DDT\"");
+    if (controllo == QStringLiteral("txtDataDDT"))
+        return QStringLiteral("\"Data DDT\"");
+    return controllo;
+}
+
+} // namespace
+
+TfrmImportaDocumento::TfrmImportaDocumento(const DefinizioneElenco &definizione, const TipoRecord &record,
+                                           QWidget *owner)
+    : TfrmImportaAnno(definizione, record, owner), m_tipo(record)
+{
+}
+
+void TfrmImportaDocumento::Imposta(const DocumentoImportato &documento)
+{
+    ImpostaAnno(documento.testi);
+    SetGradient(documento.sfondo, Qt::white);
+    m_prefisso = documento.prefisso;
+    m_estremi = documento.estremi;
+    auto filtro = [this](const QString &etichetta, const char *campo, bool largo = false) {
+        const QString nome = QString::fromLatin1(campo);
+        return AggiungiFiltro(etichetta, QStringLiteral("txt") + nome, Campo(*m_tipo.campi, nome), largo);
+    };
+    txtNumFatt = filtro(documento.etichettaNumero, "NumFatt");
+    txtData = filtro(QStringLiteral("Data emissione (gg/mm/aaaa):"), "Data");
+    txtCliente = filtro(QStringLiteral("Cognome e nome o ragione sociale Cliente:"), "Cliente");
+    txtViaCliente = filtro(QStringLiteral("Via e numero civico:"), "ViaCliente");
+    txtCittaCliente = filtro(QStringLiteral("Città:"), "CittaCliente");
+    txtPagamento = filtro(QStringLiteral("Pagamento:"), "Pagamento");
+    txtIvaCliente = filtro(QStringLiteral("Partita IVA:"), "IvaCliente");
+    txtCodFiscCliente = filtro(QStringLiteral("Codice fiscale:"), "CodFiscCliente");
+    txtRiferimenti = filtro(QStringLiteral("Riferimenti:"), "Riferimenti", true);
+    txtNote = filtro(QStringLiteral("Note:"), "Note", true);
+}
+
+void TfrmImportaDocumento::ImportaInFattura(ValoriFattura valori)
+{
+    if (Chiamante() != Tag::fatturexml || !frmFattureXML)
+        return;
+    // Everything is checked before the first control is written.
+    for (auto &[controllo, testo] : valori) {
+        if (controllo.startsWith(QStringLiteral("txtPrezzoUni")))
+            testo = NormalizzaImporto(testo, 4, QString());
+        const int capacita = CapacitaCampo(controllo);
+        if (capacita > 0 && testo.size() > capacita) {
+            Avviso(QStringLiteral("Attenzione: il valore \"%1\" supera i %2 caratteri del campo %3 della fattura: "
+                                  "i dati non possono essere importati.")
+                       .arg(testo)
+                       .arg(capacita)
+                       .arg(NomeCampo(controllo)),
+                   TMsgDlgType::mtWarning);
+            return;
+        }
+    }
+    ConsegnaDiretta(frmFattureXML, valori);
+    for (int n = 1; n <= kLineeImportate; ++n)
+        frmFattureXML->AzzeraLinea(n);
+    frmFattureXML->btnCreaXML->setEnabled(false);
+}

@@ -1,0 +1,95 @@
+#pragma once
+// The imports of a stored quote or transport document into the invoice form:
+// the year, ten filters, the list, then a double click writes the chosen
+// document's descriptions and prices (a transport document also its number
+// and date) into invoice lines 1 to 30.
+#include "common/ListaSchede.h"
+#include "common/RigaLista.h"
+
+#include <QColor>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+// Control name and text, in the order they are written.
+using ValoriFattura = std::vector<std::pair<QString, QString>>;
+
+// What tells one import from the other.
+struct DocumentoImportato {
+    DefinizioneElenco definizione;
+    TestiImportazione testi;
+    QString etichettaNumero; // label of txtNumFatt
+    QString prefisso;        // how a list line begins ("Prev. n. ")
+    bool estremi;            // the document's number and date go into the invoice too
+    QColor sfondo;           // top of the window's gradient
+};
+
+// The list line of a document: prefix, number and date (25), customer (35),
+// VAT number (11), references (35), then the stored total whole.
+template <class TRec> QString RigaDocumentoImportato(QStringView prefisso, const TRec &r)
+{
+    RigaLista l;
+    l << prefisso;
+    l.Inizio() << r.NumFatt << u" del " << r.Data;
+    l.Colonna(25) << u"  ";
+    l.Colonna(r.Cliente, 35) << u"  P.I. ";
+    l.Colonna(r.IvaCliente, 11) << u"  Rif. ";
+    l.Colonna(r.Riferimenti, 35) << u"  Tot. € " << r.TotFattura;
+    return std::move(l).Testo();
+}
+
+class TfrmImportaDocumento : public TfrmImportaAnno {
+    Q_OBJECT
+public:
+    QLineEdit *txtNumFatt, *txtData, *txtCliente, *txtViaCliente, *txtCittaCliente, *txtPagamento, *txtIvaCliente,
+        *txtCodFiscCliente, *txtRiferimenti, *txtNote;
+
+protected:
+    TfrmImportaDocumento(const DefinizioneElenco &definizione, const TipoRecord &record, QWidget *owner);
+    // The texts, the filters and the look of one kind of document.
+    void Imposta(const DocumentoImportato &documento);
+    const QString &Prefisso() const { return m_prefisso; }
+    bool Estremi() const { return m_estremi; }
+    // Writes the values into the invoice form when it is the caller: prices
+    // as the line's own field leaves them; a value longer than its field
+    // refuses the whole import. The amounts of lines 1 to 30 and the total
+    // are then out of date, and the XML file is withdrawn.
+    void ImportaInFattura(ValoriFattura valori);
+
+private:
+    TipoRecord m_tipo;
+    QString m_prefisso;
+    bool m_estremi = false;
+};
+
+template <class TRec> class TImportaDocumento : public TElencoDi<TRec, TfrmImportaDocumento> {
+protected:
+    TImportaDocumento(const DocumentoImportato &documento, QWidget *owner)
+        : TElencoDi<TRec, TfrmImportaDocumento>(documento.definizione, owner)
+    {
+        this->Imposta(documento);
+    }
+
+    QString RigaScheda(const TRec &r) const override { return RigaDocumentoImportato(this->Prefisso(), r); }
+
+    void ConsegnaScheda(const TRec &r, int) override
+    {
+        ValoriFattura v;
+        if (this->Estremi()) {
+            v.emplace_back(QStringLiteral("txtNumeroDDT"), Trim(r.NumFatt));
+            v.emplace_back(QStringLiteral("txtDataDDT"), Trim(r.Data));
+        }
+        constexpr int righe = int(std::extent_v<decltype(TRec::Desc)>);
+        for (int k = 0; k < righe; ++k)
+            v.emplace_back(NomeLinea("txtDescBene", k + 1), Trim(r.Desc[k]));
+        for (int k = 0; k < righe; ++k)
+            v.emplace_back(NomeLinea("txtPrezzoUni", k + 1), Trim(r.Prezzo[k]));
+        this->ImportaInFattura(std::move(v));
+    }
+
+private:
+    static QString NomeLinea(const char *prefisso, int n)
+    {
+        return QString::fromLatin1(prefisso) + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+    }
+};

@@ -1,0 +1,37 @@
+#include "reports/LetturaFatture.h"
+#include "common/Date.h"
+#include "common/ErroreElenco.h"
+#include "common/Numeri.h"
+#include "common/Testo.h"
+
+namespace {
+
+[[noreturn]] void nonLeggibile(const TRecFattura &r, int numero, const QString &campo, const QString &valore,
+                               const QString &cosa, const QString &opera)
+{
+    throw ErroreElenco(QStringLiteral("Attenzione: la scheda n. %1 (fattura n. \"%2\") riporta nel campo %3 il valore "
+                                      "\"%4\", che non è %5.\r\n\r\nCorreggere la scheda: %6 non può essere "
+                                      "compilato.")
+                           .arg(numero)
+                           .arg(Trim(r.Numero), campo, Trim(valore), cosa, opera));
+}
+
+} // namespace
+
+QDate DataFattura(const TRecFattura &r, int numero, const QString &opera)
+{
+    const QString testo = r.Data;
+    QDate d;
+    if (!TestoInData(Trim(testo), d))
+        nonLeggibile(r, numero, QStringLiteral("data"), testo, QStringLiteral("una data"), opera);
+    return d;
+}
+
+double TotaleFattura(const TRecFattura &r, int numero, const QString &opera)
+{
+    const QString testo = r.TotFattura;
+    double v;
+    if (!TestoInNumero(testo, v))
+        nonLeggibile(r, numero, QStringLiteral("totale fattura"), testo, QStringLiteral("un numero"), opera);
+    return v;
+}

@@ -1,0 +1,485 @@
+// The search, the lists by flag and the export of quotes and transport documents.
+#include "common/Archive.h"
+#include "common/FoglioXls.h"
+#include "documents/ExpDDT.h"
+#include "documents/ExpPreventivi.h"
+#include "documents/MenuPreventivi.h"
+#include "documents/Sospesi.h"
+#include "documents/SospesiDDT.h"
+#include "documents/TrovaDDT.h"
+#include "documents/TrovaPreventivi.h"
+#include "shell/Avvio.h"
+#include "support/CalcStili.h"
+#include "support/Finestre.h"
+#include "support/Schede.h"
+#include "support/TestEnv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+namespace {
+
+// The dialogs and texts of each kind of document.
+template <class TRec> struct Tipo;
+template <> struct Tipo<TRecPreventivo> {
+    using Trova = TfrmTrovaPreventivi;
+    using Lista = TfrmSospesi;
+    using Esporta = TfrmExpPreventivi;
+    static constexpr bool ddt = false;
+    static constexpr const char *archivio = "2024.pre";
+    static constexpr const char *nome = "preventivi";
+    // The field of the kind's own block and its hidden label.
+    static constexpr const char *proprio = "Veicolo";
+    static constexpr const char *etichettaPropria = "memVeicolo";
+    // The flag of the documents the list shows, and another.
+    static constexpr const char *elencato = "Sì";
+    static constexpr const char *escluso = "No";
+};
+template <> struct Tipo<TRecDDT> {
+    using Trova = TfrmTrovaDDT;
+    using Lista = TfrmSospesiDDT;
+    using Esporta = TfrmExpDDT;
+    static constexpr bool ddt = true;
+    static constexpr const char *archivio = "2024.ddt";
+    static constexpr const char *nome = "ddt";
+    static constexpr const char *proprio = "Vettore";
+    static constexpr const char *etichettaPropria = "memVettore";
+    static constexpr const char *elencato = "No";
+    static constexpr const char *escluso = "Sì";
+};
+
+// Every form created; the document form of the kind shown with 2024 open.
+class ElenchiDocumentiTest : public FormsEnv {
+protected:
+    template <class TRec> TDocumento *apri()
+    {
+        frmAvvio->imgPreventiviClick();
+        if (Tipo<TRec>::ddt) {
+            frmMenuPreventivi->txtAnnoDDT->setText(QStringLiteral("2024"));
+            frmMenuPreventivi->btnApriDDTClick();
+            return frmDDT;
+        }
+        frmMenuPreventivi->txtAnnoPreventivi->setText(QStringLiteral("2024"));
+        frmMenuPreventivi->btnApriPreventiviClick();
+        return frmPreventivi;
+    }
+    template <class TRec> QString archivio() const { return path(QString::fromLatin1(Tipo<TRec>::archivio)); }
+    template <class TRec> void archivia(const std::vector<ValoriScheda> &schede)
+    {
+        ArchiviaSchede<TRec>(archivio<TRec>(), schede);
+    }
+};
+
+// A document of the list's six fields; the others as given.
+ValoriScheda documento(const char *numero, const char *cliente, ValoriScheda altri = {})
+{
+    ValoriScheda v = {{"NumFatt", QString::fromUtf8(numero)},    {"Data", QStringLiteral("05/03/2024")},
+                      {"Cliente", QString::fromUtf8(cliente)},   {"IvaCliente", QStringLiteral("01234567890")},
+                      {"Riferimenti", QStringLiteral("Ordine")}, {"TotFattura", QStringLiteral("122,00")}};
+    v.insert(v.end(), altri.begin(), altri.end());
+    return v;
+}
+
+// The document numbers of a list's lines, in list order.
+QStringList numeri(const TElenco *lista)
+{
+    static const QRegularExpression re(QStringLiteral("n\\. (\\S+) del"));
+    QStringList n;
+    for (const QString &riga : lista->Righe())
+        n << re.match(riga).captured(1);
+    return n;
+}
+
+} // namespace
+
+TEST(RigaElencoDocumenti, FixedColumnsCutAndTotalAsStored)
+{
+    const auto lungo = Scheda<TRecPreventivo>(
+        {{"NumFatt", "2024/000012345"}, {"Data", "15/03/2024"},
+         {"Cliente", "Abbondanzieri Bartolomei Massimiliano Srl"}, {"IvaCliente", "IT01234567890"},
+         {"Riferimenti", "Ordine del cliente numero 4455 del 2 marzo"}, {"TotFattura", " 1234,56 "}});
+    const QString atteso = QStringLiteral("Prev. n. 2024/000012345 del 15/03/  Abbondanzieri Bartolomei Massimilia  "
+                                          "P.I. IT012345678  Rif. Ordine del cliente numero 4455 del   Tot. \u20AC "
+                                          "1234,56");
+    EXPECT_EQ(RigaElencoPreventivi(lungo).toStdString(), atteso.toStdString());
+    EXPECT_EQ(atteso.size(), 140 + 7);
+
+    // Short fields are filled with blanks; an empty total ends the line with the euro sign and its blank.
+    const auto corto = Scheda<TRecDDT>({{"NumFatt", " 7 "}, {"Data", "01/02/2024"}, {"Cliente", "Neri"}});
+    EXPECT_EQ(RigaElencoDDT(corto).toStdString(),
+              (QStringLiteral("DDT n. 7 del 01/02/2024") + QString(9, u' ') + QStringLiteral("  Neri")
+               + QString(31, u' ') + QStringLiteral("  P.I. ") + QString(11, u' ') + QStringLiteral("  Rif. ")
+               + QString(35, u' ') + QStringLiteral("  Tot. \u20AC "))
+                  .toStdString());
+}
+
+template <class TRec> class ElenchiPerTipo : public ElenchiDocumentiTest {};
+using Tipi = ::testing::Types<TRecPreventivo, TRecDDT>;
+TYPED_TEST_SUITE(ElenchiPerTipo, Tipi);
+
+TYPED_TEST(ElenchiPerTipo, SearchFiltersAsTable)
+{
+    this->template archivia<TypeParam>({
+        documento("9", "Rossi Mario", {{"Note", "Cliente abituale"}}),
+        documento("10", "Derossi Luca", {{"Data", "10/04/2024"}, {"Note", "tre   blank"}}),
+        documento("3", "Bianchi Mario Rossi", {{"Data", "20/03/2024"}, {"Riferimenti", "Ordine 7"}}),
+        documento("4", "Verdi Anna", {{"Data", "01/12/2024"}, {"CittaCliente", "Forlì"}}),
+    });
+    this->template apri<TypeParam>();
+    struct {
+        std::vector<std::pair<const char *, const char *>> filtri;
+        const char *conta;
+        QStringList numeri; // in list order
+    } casi[] = {
+        // Lines sort as text: number 10 before 3, 4 and 9.
+        {{}, "0", {"10", "3", "4", "9"}},
+        {{{"txtData", "/03/"}}, "1", {"3", "9"}},
+        // A trailing blank is matched as typed: a name at the end of the field is not found.
+        {{{"txtCliente", "Rossi "}}, "1", {"10", "9"}},
+        // A filter of blanks only is not in use and scores nothing, beside a real one:
+        // the record whose note holds the blanks but not the name stays out.
+        {{{"txtCliente", "mario"}, {"txtNote", "   "}}, "1", {"3", "9"}},
+        {{{"txtNote", "   "}}, "0", {"10", "3", "4", "9"}},
+        {{{"txtNumFatt", "1"}}, "1", {"10"}},
+        // Only A-Z fold: "Ì" does not find "ì".
+        {{{"txtCittaCliente", "forlì"}}, "1", {"4"}},
+        {{{"txtCittaCliente", "FORLÌ"}}, "1", {}},
+        {{{"txtData", "/03/"}, {"txtRiferimenti", "ORDINE 7"}}, "2", {"3"}},
+    };
+    for (const auto &c : casi) {
+        typename Tipo<TypeParam>::Trova dlg(GenereDocumento<TypeParam>::Form());
+        dlg.lblMemory->setText(QString::fromLatin1(Tipo<TypeParam>::nome));
+        dlg.Show();
+        for (const auto &[edit, testo] : c.filtri)
+            SetControlText(Control(&dlg, QString::fromLatin1(edit)), QString::fromUtf8(testo));
+        dlg.btnCercaClick();
+        const std::string nome = c.filtri.empty() ? "" : std::string(c.filtri.front().second);
+        EXPECT_EQ(dlg.lblConta->text(), QString::fromLatin1(c.conta)) << nome;
+        EXPECT_EQ(numeri(dlg.lstRecords).join(u','), c.numeri.join(u',')) << nome;
+        EXPECT_EQ(dlg.lblTrovate->text(), QStringLiteral("Il presente elenco contiene %1 schede.").arg(c.numeri.size()));
+        EXPECT_TRUE(dlg.panContainer->isVisible());
+        EXPECT_FALSE(dlg.panAvvio->isVisible());
+        dlg.Close();
+    }
+}
+
+TYPED_TEST(ElenchiPerTipo, EqualLinesEachLoadTheirOwnDocument)
+{
+    // Records 1 and 3 give the same line; 3 has a flag that is neither "Sì" nor "No".
+    auto gemello = [](const char *note, const char *flag, const char *proprio) {
+        return documento("5", "Verdi Ugo", {{"Note", note}, {"Saldata", flag}, {Tipo<TypeParam>::proprio, proprio},
+                                            {"Quant[1]", note}, {"Esente[1]", flag}, {"TotImposta", "22,00"}});
+    };
+    this->template archivia<TypeParam>({gemello("primo", "Sì", "Furgone"), documento("6", "Neri"),
+                                        gemello("terzo", "X", "Camion")});
+    TDocumento *f = this->template apri<TypeParam>();
+    for (int numero : {1, 3}) {
+        f->chkSaldata->setChecked(true);
+        f->chkEs[0]->setChecked(true);
+        QString tag;
+        this->ui().modalScripts.push_back([&](TForm *form) {
+            auto *dlg = static_cast<typename Tipo<TypeParam>::Trova *>(form);
+            tag = dlg->lblMemory->text();
+            dlg->txtCliente->setText(QStringLiteral("verdi"));
+            dlg->btnCercaClick();
+            ASSERT_EQ(dlg->lstRecords->Count(), 2);
+            EXPECT_EQ(dlg->lstRecords->Testo(0), dlg->lstRecords->Testo(1));
+            dlg->lstRecords->SetItemIndex(RigaDelRecord(dlg->lstRecords, numero));
+            dlg->lstRecordsDblClick();
+            EXPECT_FALSE(dlg->isVisible());
+        });
+        f->cmdTrovaClick();
+        EXPECT_EQ(tag, QString::fromLatin1(Tipo<TypeParam>::nome));
+        EXPECT_EQ(f->lblPosizione->text(), QString::number(numero));
+        EXPECT_EQ(f->txtNote->text(), numero == 1 ? "primo" : "terzo");
+        EXPECT_EQ(f->txtQuant[0]->text(), numero == 1 ? "primo" : "terzo");
+        EXPECT_EQ(ControlText(Control(f, QString::fromLatin1(Tipo<TypeParam>::etichettaPropria))),
+                  numero == 1 ? "Furgone" : "Camion");
+        EXPECT_EQ(f->txtTotImposta->text(), QStringLiteral("22,00"));
+        // A flag neither "Sì" nor "No" shows unticked, never the earlier tick.
+        EXPECT_EQ(f->chkSaldata->isChecked(), numero == 1);
+        EXPECT_EQ(f->chkEs[0]->isChecked(), numero == 1);
+    }
+
+    // Another caller's tag loads nothing and closes the dialog.
+    f->txtNote->setText(QStringLiteral("invariato"));
+    typename Tipo<TypeParam>::Trova dlg(f);
+    dlg.lblMemory->setText(QString::fromLatin1(Tipo<TypeParam>::ddt ? "preventivi" : "ddt"));
+    dlg.Show();
+    dlg.btnCercaClick();
+    dlg.lstRecords->SetItemIndex(0);
+    dlg.lstRecordsDblClick();
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(f->txtNote->text(), QStringLiteral("invariato"));
+    EXPECT_EQ(f->lblPosizione->text(), QStringLiteral("3"));
+}
+
+TYPED_TEST(ElenchiPerTipo, FlagListKeepsArchiveOrderAndLoadsTheChosenDocument)
+{
+    const char *si = Tipo<TypeParam>::elencato, *no = Tipo<TypeParam>::escluso;
+    // The listed record 2 and the other record 4 give the same line.
+    this->template archivia<TypeParam>({
+        documento("9", "Zeta", {{"Saldata", si}}),
+        documento("1", "Alfa", {{"Saldata", si}, {"Note", "elencato"}}),
+        documento("5", "Beta", {{"Saldata", no}}),
+        documento("1", "Alfa", {{"Saldata", no}, {"Note", "altro"}}),
+        documento("3", "Gamma", {{"Saldata", ""}}),
+        // Only the flag's exact text counts.
+        documento("7", "Eta", {{"Saldata", Tipo<TypeParam>::ddt ? "no" : "Si"}}),
+    });
+    TDocumento *f = this->template apri<TypeParam>();
+    f->chkSaldata->setChecked(!Tipo<TypeParam>::ddt);
+    QString caption;
+    this->ui().modalScripts.push_back([&](TForm *form) {
+        auto *lista = static_cast<typename Tipo<TypeParam>::Lista *>(form);
+        caption = lista->Caption();
+        EXPECT_EQ(numeri(lista->lstRecords), (QStringList{"9", "1"}));
+        EXPECT_EQ(lista->lblTrovate, nullptr);
+        lista->lstRecords->SetItemIndex(1);
+        lista->lstRecordsDblClick();
+    });
+    f->cmdSospeseClick();
+    EXPECT_EQ(caption, Tipo<TypeParam>::ddt ? QStringLiteral(" Riepilogo carichi non consegnati")
+                                            : QStringLiteral("Riepilogo preventivi in sospeso"));
+    EXPECT_EQ(f->lblPosizione->text(), QStringLiteral("2"));
+    EXPECT_EQ(f->txtNote->text(), QStringLiteral("elencato"));
+    EXPECT_EQ(f->chkSaldata->isChecked(), !Tipo<TypeParam>::ddt);
+    EXPECT_TRUE(this->ui().texts(QStringLiteral("error")).isEmpty());
+}
+
+TYPED_TEST(ElenchiPerTipo, FailuresAreReportedAndNothingPartialIsShown)
+{
+    this->template apri<TypeParam>();
+    QDir(this->path(QString())).mkdir(QString::fromLatin1(Tipo<TypeParam>::archivio));
+    TDocumento *f = GenereDocumento<TypeParam>::Form();
+
+    typename Tipo<TypeParam>::Trova trova(f);
+    trova.Show();
+    trova.btnCercaMouseDown();
+    EXPECT_TRUE(trova.lblAttendere->isVisible());
+    trova.btnCercaClick();
+    EXPECT_EQ(this->ui().texts(QStringLiteral("error")), QStringList{ErroreArchivio()});
+    EXPECT_TRUE(trova.panAvvio->isVisible());
+    EXPECT_FALSE(trova.lblAttendere->isVisible());
+    EXPECT_EQ(trova.lstRecords->Count(), 0);
+
+    this->ui().clear();
+    typename Tipo<TypeParam>::Lista lista(f);
+    lista.Show();
+    EXPECT_EQ(this->ui().texts(QStringLiteral("error")), QStringList{ErroreArchivio()});
+    EXPECT_EQ(lista.lstRecords->Count(), 0);
+
+    // The export shows no rows and refuses to write a file.
+    this->ui().clear();
+    typename Tipo<TypeParam>::Esporta esporta(f);
+    esporta.Show();
+    EXPECT_EQ(this->ui().texts(QStringLiteral("error")), QStringList{ErroreArchivio()});
+    EXPECT_EQ(esporta.grdRecords->rowCount(), 0);
+    this->ui().clear();
+    esporta.cmdEsportaClick();
+    EXPECT_EQ(this->ui().texts(), QStringList{ErroreArchivio()});
+    EXPECT_TRUE(QDir(this->path(QString())).entryList({QStringLiteral("*.xls")}, QDir::Files).isEmpty());
+}
+
+TEST_F(ElenchiDocumentiTest, ListsPrintTheirTitleAndLinesInListOrder)
+{
+    archivia<TRecPreventivo>({documento("9", "Zeta", {{"Saldata", "Sì"}}), documento("10", "Alfa", {{"Saldata", "Sì"}})});
+    archivia<TRecDDT>({documento("9", "Zeta"), documento("10", "Alfa")});
+    apri<TRecPreventivo>()->Close();
+    apri<TRecDDT>();
+    struct Caso {
+        std::function<std::unique_ptr<TfrmElenco>()> crea;
+        const char *titolo;
+        const char *prima; // the start of the first line
+    } casi[] = {
+        {[] {
+             auto d = std::make_unique<TfrmTrovaPreventivi>(frmPreventivi);
+             d->Show();
+             d->btnCercaClick();
+             return d;
+         },
+         "Riepilogo preventivi emessi", "Prev. n. 10 del"},
+        {[] { return std::make_unique<TfrmSospesi>(frmPreventivi); }, "Riepilogo preventivi in sospeso",
+         "Prev. n. 9 del"},
+        {[] {
+             auto d = std::make_unique<TfrmTrovaDDT>(frmDDT);
+             d->Show();
+             d->btnCercaClick();
+             return d;
+         },
+         "Riepilogo Documenti di Trasporto emessi", "DDT n. 10 del"},
+        {[] { return std::make_unique<TfrmSospesiDDT>(frmDDT); }, "Riepilogo DDT relativi a carichi non consegnati",
+         "DDT n. 9 del"},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.titolo);
+        ui().printOutput = path(QStringLiteral("elenco.pdf"));
+        auto dlg = c.crea();
+        dlg->Show();
+        dlg->btnStampaClick();
+        const QStringList righe = RigheTesto(PdfText(ui().printOutput));
+        ASSERT_GE(righe.size(), 3);
+        EXPECT_EQ(righe[0], QString::fromUtf8(c.titolo));
+        EXPECT_TRUE(righe[1].startsWith(QString::fromLatin1(c.prima))) << righe[1].toStdString();
+    }
+}
+
+// ---- the export --------------------------------------------------------------
+
+namespace {
+
+// The record that shows every column: markup, an ampersand, the euro sign.
+ValoriScheda documentoCompleto()
+{
+    return {{"NumFatt", "12"},
+            {"Data", "05/03/2024"},
+            {"Ditta", "Noleggi <Rossi> & C."},
+            {"CittaDitta", "Forlì"},
+            {"IvaDitta", "01234567890"},
+            {"CodFiscDitta", "RSSMRA80A01H501U"},
+            {"Cliente", "Caffè \"Bianchi\""},
+            {"ViaCliente", "Via Roma 1"},
+            {"CapCliente", "47121"},
+            {"CittaCliente", "Cesena"},
+            {"ProvCliente", "FC"},
+            {"IvaCliente", "09876543210"},
+            {"CodFiscCliente", "BNCNNA70A41C573X"},
+            {"Riferimenti", "Ordine 7 & 8"},
+            {"Pagamento", "Bonifico"},
+            {"Banca", "Banca di Forlì"},
+            {"Iban", "IT60X0542811101000000123456"},
+            {"TotImponibile", "100,00"},
+            {"PercIva", "22"},
+            {"TotImposta", "22,00"},
+            {"TotIva", "122,00"},
+            {"TotEsente", "0,00"},
+            {"TotFattura", "122,00"},
+            {"Note", "Prezzo in € < 200"},
+            {"Saldata", "Sì"}};
+}
+
+// The style of the data cells of the first data row of a spreadsheet file.
+QStringList allineamenti(const QByteArray &file)
+{
+    const QString testo = QString::fromLatin1(file);
+    const qsizetype riga = testo.indexOf(QStringLiteral("</tr><tr>"));
+    const QString dati = testo.mid(riga, testo.indexOf(QStringLiteral("</tr>"), riga + 5) - riga);
+    static const QRegularExpression re(QStringLiteral("<td[^>]* style=\"text-align: (\\w+);"));
+    QStringList a;
+    for (auto it = re.globalMatch(dati); it.hasNext();)
+        a << it.next().captured(1);
+    return a;
+}
+
+} // namespace
+
+TYPED_TEST(ElenchiPerTipo, ExportCellByCell)
+{
+    constexpr bool ddt = Tipo<TypeParam>::ddt;
+    this->template archivia<TypeParam>({documentoCompleto(), documento("13", "Neri")});
+    TDocumento *f = this->template apri<TypeParam>();
+    QStringList schermo;
+    this->ui().modalScripts.push_back([&](TForm *form) {
+        auto *dlg = static_cast<TEsportazioneExcel *>(form);
+        for (int c = 0; c < dlg->grdRecords->columnCount(); ++c)
+            schermo << dlg->grdRecords->horizontalHeaderItem(c)->text();
+        EXPECT_EQ(dlg->grdRecords->rowCount(), 2);
+        EXPECT_EQ(dlg->grdRecords->item(1, 0)->text(), QStringLiteral("2"));
+        // Text typed into the last columns reaches the file, trimmed; the archive stays.
+        dlg->grdRecords->item(0, 24)->setText(QStringLiteral(" Nota <modificata> "));
+        this->ui().messageAnswers = {mrYes, mrNo};
+        dlg->cmdEsportaClick();
+    });
+    f->cmdEsportaClick();
+    ASSERT_EQ(schermo.size(), 26);
+    EXPECT_EQ(schermo[7], QStringLiteral("Cognome e nome o ragione sociale Cliente"));
+    EXPECT_EQ(schermo[23], ddt ? QStringLiteral("TOTALE NDC") : QStringLiteral("TOTALE PREVENTIVO"));
+
+    const QString xls = this->path(ddt ? QStringLiteral("DDT.xls") : QStringLiteral("Preventivi.xls"));
+    const QStringList intestazioni = {
+        ddt ? "DDT n." : "Preventivo n.", "Data emissione", "Ditta emittente", "Città", "Partita IVA",
+        "Codice fiscale", "Cognome e nome Cliente", "Via e numero civico", "CAP", "Città", "Prov.",
+        "Partita IVA Cliente", "Codice fiscale Cliente", "Riferimenti", "Pagamento", "Banca d'appoggio", "IBAN",
+        "Totale imponibile", "% IVA", "Totale imposta", "Totale IVA inclusa", "Totale esente",
+        ddt ? "TOTALE DDT" : "TOTALE PREVENTIVO", "Note", ddt ? "Consegnato" : "In sospeso"};
+    const auto celle = CelleCalc(xls);
+    ASSERT_EQ(celle.size(), 3u);
+    ConfrontaRiga(celle, 0, intestazioni);
+    ConfrontaRiga(celle, 1,
+                  {"12", "05/03/2024", "Noleggi <Rossi> & C.", "Forlì", "01234567890", "RSSMRA80A01H501U",
+                   "Caffè \"Bianchi\"", "Via Roma 1", "47121", "Cesena", "FC", "09876543210", "BNCNNA70A41C573X",
+                   "Ordine 7 & 8", "Bonifico", "Banca di Forlì", "IT60X0542811101000000123456", "100,00", "22",
+                   "22,00", "122,00", "0,00", "122,00", "Nota <modificata>", "Sì"},
+                  intestazioni);
+    EXPECT_EQ(celle[2][0], QStringLiteral("13"));
+
+    // The six amounts stand right, every other cell left, for Excel and for Calc.
+    const QByteArray file = ReadBytes(xls);
+    QStringList attese(25, QStringLiteral("left")), inCalc(25, QString());
+    for (int i = 17; i <= 22; ++i) {
+        attese[i] = QStringLiteral("right");
+        inCalc[i] = QStringLiteral("end");
+    }
+    EXPECT_EQ(allineamenti(file), attese);
+    const auto calc = AllineamentiCalc(xls);
+    ASSERT_GE(calc.size(), 2u);
+    EXPECT_EQ(calc[1].mid(0, 25), inCalc);
+    // The postcode is 70 wide in the file.
+    EXPECT_TRUE(file.contains("width=70>CAP</td>"));
+    EXPECT_TRUE(file.contains(ddt ? "<x:Name>Riepilogo DDT</x:Name>" : "<x:Name>Riepilogo annuale preventivi</x:Name>"));
+    EXPECT_EQ(QString(Archive<TypeParam>(this->template archivio<TypeParam>()).ReadAll().at(0).Note),
+              QStringLiteral("Prezzo in € < 200"));
+}
+
+TYPED_TEST(ElenchiPerTipo, EmptyArchiveExportsTheHeaderAlone)
+{
+    TDocumento *f = this->template apri<TypeParam>();
+    typename Tipo<TypeParam>::Esporta dlg(f);
+    dlg.Show();
+    EXPECT_TRUE(QFile::exists(this->template archivio<TypeParam>()));
+    EXPECT_EQ(dlg.grdRecords->rowCount(), 0);
+    this->ui().messageAnswers = {mrYes, mrNo};
+    dlg.cmdEsportaClick();
+    const auto celle = CelleCalc(this->path(Tipo<TypeParam>::ddt ? QStringLiteral("DDT.xls")
+                                                                 : QStringLiteral("Preventivi.xls")));
+    ASSERT_EQ(celle.size(), 1u);
+    EXPECT_EQ(celle[0].size(), 25);
+    EXPECT_TRUE(this->ui().texts(QStringLiteral("shell")).isEmpty());
+}
+
+TYPED_TEST(ElenchiPerTipo, ExportHelpNamesTheKind)
+{
+    const QString quali = Tipo<TypeParam>::ddt ? QStringLiteral("Documenti di Trasporto") : QStringLiteral("preventivi");
+    typename Tipo<TypeParam>::Esporta dlg(this->template apri<TypeParam>());
+    QString titolo, testo;
+    this->ui().modalScripts.push_back([&](TForm *guida) {
+        titolo = ControlText(Control(guida, QStringLiteral("lblTitolo")));
+        testo = ControlText(Control(guida, QStringLiteral("txtGuida")));
+    });
+    dlg.cmdGuidaClick();
+    EXPECT_EQ(titolo, QStringLiteral("Esportazione archivio ") + quali + QStringLiteral(" in Microsoft Excel."));
+    EXPECT_TRUE(testo.startsWith(QStringLiteral("Il pulsante Esporta archivio consente di esportare tutti i ") + quali
+                                 + QStringLiteral(" emessi in un anno solare")))
+        << testo.toStdString();
+    EXPECT_EQ(testo.split(u'\n', Qt::SkipEmptyParts).size(), 3) << testo.toStdString();
+}
+
+// Each dialog shows its whole content in its fixed window.
+TEST_F(ElenchiDocumentiTest, DialogsFitTheirWindows)
+{
+    archivia<TRecPreventivo>({documento("1", "Rossi & Figli", {{"Saldata", "Sì"}})});
+    apri<TRecPreventivo>();
+    TfrmTrovaPreventivi trova(frmPreventivi);
+    TfrmSospesi sospesi(frmPreventivi);
+    TfrmExpPreventivi esporta(frmPreventivi);
+    const auto edit = trova.Filtri();
+    std::vector<QWidget *> filtri(edit.begin(), edit.end());
+    filtri.push_back(trova.btnCerca);
+    GuardaFinestra(&trova, QStringLiteral("TrovaPreventivi"), filtri);
+    trova.btnCercaClick();
+    GuardaFinestra(&trova, QStringLiteral("TrovaPreventiviRisultati"),
+                   {trova.lstRecords, trova.lblTrovate, trova.btnStampa});
+    GuardaFinestra(&sospesi, QStringLiteral("Sospesi"), {sospesi.lstRecords, sospesi.btnChiudi});
+    GuardaFinestra(&esporta, QStringLiteral("ExpPreventivi"), {esporta.grdRecords});
+}
