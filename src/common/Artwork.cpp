@@ -230,7 +230,10 @@ QPixmap PictureButton(const QString &text, int width, int height)
     f.setPixelSize(height / 3);
     p.setFont(f);
     p.setPen(Qt::white);
-    drawFitted(p, QRectF(height * 0.8, 8, width - height * 0.9, height - 16), Qt::AlignCenter, text);
+    // The caption keeps clear of the light and of the rounded right end.
+    const double sinistra = height * 0.75 + 2 + height / 12.0;
+    const double destra = width - 2 - (height - 16) / 4.0;
+    drawFitted(p, QRectF(sinistra, 8, destra - sinistra, height - 16), Qt::AlignCenter, text);
     return pm;
 }
 

@@ -40,7 +40,7 @@ TfrmCalendario::TfrmCalendario(QWidget *owner) : TForm(owner, true)
     SetGradient(QColor(0x46, 0x82, 0xB4), Qt::white);
 
     auto *lay = new QVBoxLayout(this);
-    lay->setContentsMargins(8, 8, 8, 8);
+    lay->setContentsMargins(4, 8, 4, 8);
     lblCampo001 = MakeLabel(this, QStringLiteral("lblCampo001"), QStringLiteral("Importare una data:"));
     SetFontOf(lblCampo001, QStringLiteral("Verdana"), 10, true);
     lay->addWidget(lblCampo001);
@@ -48,8 +48,10 @@ TfrmCalendario::TfrmCalendario(QWidget *owner) : TForm(owner, true)
     bkgCalendario->setAttribute(Qt::WA_StyledBackground);
     bkgCalendario->setStyleSheet(QStringLiteral("#bkgCalendario { background: #7C8FA8; }"));
     auto *bl = new QVBoxLayout(bkgCalendario);
-    bl->setContentsMargins(4, 4, 4, 4);
+    bl->setContentsMargins(2, 2, 2, 2);
     calAppuntamenti = Named<QCalendarWidget>(bkgCalendario, QStringLiteral("calAppuntamenti"));
+    // Seven columns in this narrow window: a smaller font keeps "dom" whole.
+    SetFontOf(calAppuntamenti, QStringLiteral("Verdana"), 11);
     calAppuntamenti->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
     calAppuntamenti->setFirstDayOfWeek(Qt::Monday);
     calAppuntamenti->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);

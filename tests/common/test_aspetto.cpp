@@ -147,6 +147,26 @@ TEST(Artwork, TextIsShrunkUntilItFitsThePicture)
     EXPECT_EQ(FontCheEntra(f, QSizeF(600, 60), Qt::AlignCenter, QStringLiteral("ESCI")).pixelSize(), 31);
 }
 
+TEST(Artwork, PictureButtonCaptionKeepsClearOfTheLight)
+{
+    const int altezza = 67;
+    const int bordoLuce = altezza * 3 / 4 + 3; // right edge of the round light
+    auto bianco = [](QRgb c) { return qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) > 200; };
+    for (const char *testo : {"Giorno", "Mese", "Guida", "Esci", "Applica e chiudi"}) {
+        const QImage img = PictureButton(QString::fromLatin1(testo)).toImage();
+        int primo = img.width(), ultimo = -1;
+        for (int x = bordoLuce; x < img.width(); ++x)
+            for (int y = 0; y < img.height(); ++y)
+                if (bianco(img.pixel(x, y))) {
+                    primo = std::min(primo, x);
+                    ultimo = std::max(ultimo, x);
+                }
+        ASSERT_GE(ultimo, 0) << testo;
+        EXPECT_GE(primo, bordoLuce + 3) << testo;
+        EXPECT_LE(ultimo, img.width() - 8) << testo;
+    }
+}
+
 TEST(Italiano, QtDialogsAndMenusSpeakItalian)
 {
     ASSERT_TRUE(CaricaTraduzioneQt()) << "qt6-translations-l10n missing";

@@ -24,6 +24,7 @@
 #include "support/TestEnv.h"
 
 #include <QDir>
+#include <QTableView>
 #include <QTest>
 
 // Readable QStrings in failure reports.
@@ -773,6 +774,24 @@ TEST_F(CalendarioTest, EnterOpensThePickerOnlyInTheInvoice)
     EXPECT_EQ(frmFattureXML->txtDataDDT->text(), QStringLiteral("31/12/2023"));
     EXPECT_TRUE(Scegli(ui(), [] { frmFattureXML->impDataClick(); }, QDate(2025, 3, 9)));
     EXPECT_EQ(frmFattureXML->txtData->text(), QStringLiteral("09/03/2025"));
+}
+
+TEST_F(CalendarioTest, DayNamesFitTheirColumns)
+{
+    TfrmCalendario d;
+    d.Show();
+    QApplication::processEvents();
+    auto *vista = d.calAppuntamenti->findChild<QTableView *>();
+    ASSERT_NE(vista, nullptr);
+    const QFontMetrics fm(vista->font());
+    const QLocale italiano = d.calAppuntamenti->locale();
+    // Column c shows day c + 1 (the week starts on Monday); the cell keeps a margin each side.
+    for (int c = 0; c < 7; ++c) {
+        const QString nome = italiano.dayName(c + 1, QLocale::ShortFormat);
+        EXPECT_LE(fm.horizontalAdvance(nome) + 8, vista->columnWidth(c)) << nome.toStdString();
+    }
+    EXPECT_EQ(d.size(), QSize(253, 294));
+    d.btnAnnullaClick();
 }
 
 TEST_F(CalendarioTest, TagsAreComparedExactly)
