@@ -29,7 +29,7 @@ QString RigaElencoDDT(const TRecDDT &r) { return riga(r, u"DDT n. "); }
 
 template <class TRec>
 TTrovaDocumenti<TRec>::TTrovaDocumenti(QWidget *owner)
-    : TCercaDi<TRec>({TipoDocumento<TRec>::Caption(), TipoDocumento<TRec>::TitoloRicerca(), true,
+    : TCercaDi<TRec>({GenereDocumento<TRec>::Caption(), GenereDocumento<TRec>::TitoloRicerca(), true,
                       QStringLiteral("Il presente elenco contiene ")},
                      owner)
 {
@@ -37,7 +37,7 @@ TTrovaDocumenti<TRec>::TTrovaDocumenti(QWidget *owner)
         const QString nome = QString::fromLatin1(campo);
         return this->AggiungiFiltro(QString::fromUtf8(etichetta), QStringLiteral("txt") + nome, Campo<TRec>(nome));
     };
-    txtNumFatt = filtro(TipoDocumento<TRec>::EtichettaNumero(), "NumFatt");
+    txtNumFatt = filtro(GenereDocumento<TRec>::EtichettaNumero(), "NumFatt");
     txtData = filtro("Data emissione (gg/mm/aaaa):", "Data");
     txtCliente = filtro("Cognome e nome o ragione sociale Cliente:", "Cliente");
     txtViaCliente = filtro("Via e numero civico:", "ViaCliente");
@@ -55,7 +55,7 @@ template <class TRec>
 TDocumentiPerFlag<TRec>::TDocumentiPerFlag(QWidget *owner)
     : TElencoDi<TRec>(
           [] {
-              DefinizioneElenco d{TipoDocumento<TRec>::CaptionElenco(), TipoDocumento<TRec>::TitoloElenco(), false};
+              DefinizioneElenco d{GenereDocumento<TRec>::CaptionElenco(), GenereDocumento<TRec>::TitoloElenco(), false};
               d.ordinata = false;
               return d;
           }(),
@@ -66,7 +66,7 @@ TDocumentiPerFlag<TRec>::TDocumentiPerFlag(QWidget *owner)
 template <class TRec> void TDocumentiPerFlag<TRec>::FormShow()
 {
     TfrmElenco::FormShow();
-    const QString flag = FlagSiNo(TipoDocumento<TRec>::FlagElencato());
+    const QString flag = FlagSiNo(GenereDocumento<TRec>::FlagElencato());
     // Only the flag's exact text lists a document.
     if (this->ElencaSe([&flag](const TRec &r) { return Trim(r.Saldata) == flag; }))
         this->txtTrova->setFocus();

@@ -8,14 +8,9 @@
 #include "documents/DDT.h"
 #include "documents/Preventivi.h"
 
-// The fixed-width list line of a document: number and date, customer, VAT
-// number, references and total ("Prev. n. ..." and "DDT n. ...").
-QString RigaElencoPreventivi(const TRecPreventivo &r);
-QString RigaElencoDDT(const TRecDDT &r);
-
 // The form, caller tag, list line and texts of each kind of document.
-template <class TRec> struct TipoDocumento;
-template <> struct TipoDocumento<TRecPreventivo> {
+template <class TRec> struct GenereDocumento;
+template <> struct GenereDocumento<TRecPreventivo> {
     static TDocumento *Form() { return frmPreventivi; }
     static QString Chiave() { return Tag::preventivi; }
     static QString Riga(const TRecPreventivo &r) { return RigaElencoPreventivi(r); }
@@ -27,7 +22,7 @@ template <> struct TipoDocumento<TRecPreventivo> {
     static QString CaptionElenco() { return QStringLiteral("Riepilogo preventivi in sospeso"); }
     static QString TitoloElenco() { return QStringLiteral("Riepilogo preventivi in sospeso"); }
 };
-template <> struct TipoDocumento<TRecDDT> {
+template <> struct GenereDocumento<TRecDDT> {
     static TDocumento *Form() { return frmDDT; }
     static QString Chiave() { return Tag::ddt; }
     static QString Riga(const TRecDDT &r) { return RigaElencoDDT(r); }
@@ -43,13 +38,13 @@ template <> struct TipoDocumento<TRecDDT> {
 // Shows the document in its form, with its number, through the form's own load step.
 template <class TRec> void MostraDocumento(const TRec &r, int numero)
 {
-    TipoDocumento<TRec>::Form()->CaricaScheda(&r, numero);
+    GenereDocumento<TRec>::Form()->CaricaScheda(&r, numero);
 }
 
 // The archive of the year open in the document form.
 template <class TRec> QString ArchivioDocumentiAperto()
 {
-    return Trim(TipoDocumento<TRec>::Form()->lblFile->text());
+    return Trim(GenereDocumento<TRec>::Form()->lblFile->text());
 }
 
 // The search of the documents of the open year by ten filters; a double click
@@ -63,10 +58,10 @@ public:
 protected:
     explicit TTrovaDocumenti(QWidget *owner);
     QString PercorsoArchivio() const override { return ArchivioDocumentiAperto<TRec>(); }
-    QString RigaScheda(const TRec &r) const override { return TipoDocumento<TRec>::Riga(r); }
+    QString RigaScheda(const TRec &r) const override { return GenereDocumento<TRec>::Riga(r); }
     void ConsegnaScheda(const TRec &r, int numero) override
     {
-        if (this->Chiamante() == TipoDocumento<TRec>::Chiave())
+        if (this->Chiamante() == GenereDocumento<TRec>::Chiave())
             MostraDocumento(r, numero);
     }
 };
@@ -81,7 +76,7 @@ public:
 protected:
     explicit TDocumentiPerFlag(QWidget *owner);
     QString PercorsoArchivio() const override { return ArchivioDocumentiAperto<TRec>(); }
-    QString RigaScheda(const TRec &r) const override { return TipoDocumento<TRec>::Riga(r); }
+    QString RigaScheda(const TRec &r) const override { return GenereDocumento<TRec>::Riga(r); }
     void ConsegnaScheda(const TRec &r, int numero) override { MostraDocumento(r, numero); }
 };
 

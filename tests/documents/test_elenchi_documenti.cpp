@@ -148,7 +148,7 @@ TYPED_TEST(ElenchiPerTipo, SearchFiltersAsTable)
         {{{"txtData", "/03/"}, {"txtRiferimenti", "ORDINE 7"}}, "2", {"3"}},
     };
     for (const auto &c : casi) {
-        typename Tipo<TypeParam>::Trova dlg(TipoDocumento<TypeParam>::Form());
+        typename Tipo<TypeParam>::Trova dlg(GenereDocumento<TypeParam>::Form());
         dlg.lblMemory->setText(QString::fromLatin1(Tipo<TypeParam>::nome));
         dlg.Show();
         for (const auto &[edit, testo] : c.filtri)
@@ -252,7 +252,7 @@ TYPED_TEST(ElenchiPerTipo, FailuresAreReportedAndNothingPartialIsShown)
 {
     this->template apri<TypeParam>();
     QDir(this->path(QString())).mkdir(QString::fromLatin1(Tipo<TypeParam>::archivio));
-    TDocumento *f = TipoDocumento<TypeParam>::Form();
+    TDocumento *f = GenereDocumento<TypeParam>::Form();
 
     typename Tipo<TypeParam>::Trova trova(f);
     trova.Show();
