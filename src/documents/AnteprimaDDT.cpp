@@ -2,4 +2,4 @@
 
 TfrmAnteprimaDDT *frmAnteprimaDDT = nullptr;
 
-TfrmAnteprimaDDT::TfrmAnteprimaDDT(QWidget *owner) : TStampaDocumento(TipoDocumento::DDT, UscitaDocumento::Anteprima, owner) {}
+TfrmAnteprimaDDT::TfrmAnteprimaDDT(QWidget *owner) : TStampaDocumento(ModelloDocumento::DDT, UscitaDocumento::Anteprima, owner) {}

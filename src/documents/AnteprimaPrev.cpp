@@ -2,4 +2,4 @@
 
 TfrmAnteprimaPrev *frmAnteprimaPrev = nullptr;
 
-TfrmAnteprimaPrev::TfrmAnteprimaPrev(QWidget *owner) : TStampaDocumento(TipoDocumento::Preventivo, UscitaDocumento::Anteprima, owner) {}
+TfrmAnteprimaPrev::TfrmAnteprimaPrev(QWidget *owner) : TStampaDocumento(ModelloDocumento::Preventivo, UscitaDocumento::Anteprima, owner) {}

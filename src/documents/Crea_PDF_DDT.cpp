@@ -2,4 +2,4 @@
 
 TfrmCrea_PDF_DDT *frmCrea_PDF_DDT = nullptr;
 
-TfrmCrea_PDF_DDT::TfrmCrea_PDF_DDT(QWidget *owner) : TStampaDocumento(TipoDocumento::DDT, UscitaDocumento::Pdf, owner) {}
+TfrmCrea_PDF_DDT::TfrmCrea_PDF_DDT(QWidget *owner) : TStampaDocumento(ModelloDocumento::DDT, UscitaDocumento::Pdf, owner) {}

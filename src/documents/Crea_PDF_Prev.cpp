@@ -2,4 +2,4 @@
 
 TfrmCrea_PDF_Prev *frmCrea_PDF_Prev = nullptr;
 
-TfrmCrea_PDF_Prev::TfrmCrea_PDF_Prev(QWidget *owner) : TStampaDocumento(TipoDocumento::Preventivo, UscitaDocumento::Pdf, owner) {}
+TfrmCrea_PDF_Prev::TfrmCrea_PDF_Prev(QWidget *owner) : TStampaDocumento(ModelloDocumento::Preventivo, UscitaDocumento::Pdf, owner) {}

@@ -2,4 +2,4 @@
 
 TfrmStampaDDT *frmStampaDDT = nullptr;
 
-TfrmStampaDDT::TfrmStampaDDT(QWidget *owner) : TStampaDocumento(TipoDocumento::DDT, UscitaDocumento::Stampa, owner) {}
+TfrmStampaDDT::TfrmStampaDDT(QWidget *owner) : TStampaDocumento(ModelloDocumento::DDT, UscitaDocumento::Stampa, owner) {}

@@ -51,9 +51,9 @@ Oggetto Titolo(const char *nome, double x, double y, double w, double h, double 
 constexpr auto C = Qt::AlignHCenter;
 constexpr auto R = Qt::AlignRight;
 
-std::vector<Oggetto> Testata(TipoDocumento tipo)
+std::vector<Oggetto> Testata(ModelloDocumento tipo)
 {
-    const double numero = tipo == TipoDocumento::Preventivo ? 97 : 99;
+    const double numero = tipo == ModelloDocumento::Preventivo ? 97 : 99;
     return {
         Riquadro("shpGabbia", 1, 1, 188, 275),
         {"imgLogo", Tipo::Immagine, 3, 4, 77, 38},
@@ -109,7 +109,7 @@ constexpr double kPrimaRiga = 88, kPassoRiga = 5;
 
 QString NomeRiga(const char *nome, int k) { return QString::fromLatin1(nome) + QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0')); }
 
-std::vector<Oggetto> Totali(TipoDocumento tipo)
+std::vector<Oggetto> Totali(ModelloDocumento tipo)
 {
     return {
         Riquadro("shpRiepilogo", 3, 240, 184, 9.5),
@@ -125,7 +125,7 @@ std::vector<Oggetto> Totali(TipoDocumento tipo)
         Titolo("titTotIva", 89.8, 240.1, 32.4, 4.2, 8, "TOT. IVA INCLUSA", C, false, kLavanda),
         Titolo("titTotEsente", 122.8, 240.1, 31.8, 4.2, 8, "TOT. ESENTE", C, false, kLavanda),
         Titolo("titTotFattura", 155.2, 240.1, 31.8, 4.2, 8,
-               tipo == TipoDocumento::Preventivo ? "TOT. PREVENTIVO" : "TOT. DDT", C, true, kArancio),
+               tipo == ModelloDocumento::Preventivo ? "TOT. PREVENTIVO" : "TOT. DDT", C, true, kArancio),
         Testo("txtTotImponibile", 4, 245.4, 29.6, 3.8, 8, R),
         Testo("txtPercIva", 35.8, 245, 20.5, 3.8, 8, C),
         Testo("txtTotImposta", 58.2, 245.4, 29.6, 3.8, 8, R),
@@ -229,10 +229,10 @@ struct Valore {
     bool vuotoSeVuoto = false; // nothing at all when the control is empty
 };
 
-std::vector<Valore> Intestazione(TipoDocumento tipo)
+std::vector<Valore> Intestazione(ModelloDocumento tipo)
 {
     return {
-        {"txtNumFatt", {{tipo == TipoDocumento::Preventivo ? "Preventivo n. " : "Documento di Trasporto n. ", "txtNumFatt"}}},
+        {"txtNumFatt", {{tipo == ModelloDocumento::Preventivo ? "Preventivo n. " : "Documento di Trasporto n. ", "txtNumFatt"}}},
         {"txtData", {{"Data emissione:  ", "txtData"}}},
         {"txtDitta", {{"", "txtDitta"}}},
         {"txtViaDitta", {{"", "txtViaDitta"}}},
@@ -355,9 +355,9 @@ QPixmap Figura(UscitaDocumento u, const Finestra &f)
     return pm;
 }
 
-QWidget *FormDocumento(TipoDocumento tipo)
+QWidget *FormDocumento(ModelloDocumento tipo)
 {
-    QWidget *form = tipo == TipoDocumento::Preventivo ? static_cast<QWidget *>(frmPreventivi) : frmDDT;
+    QWidget *form = tipo == ModelloDocumento::Preventivo ? static_cast<QWidget *>(frmPreventivi) : frmDDT;
     if (!form)
         throw std::runtime_error("the document form is not there");
     return form;
@@ -365,10 +365,12 @@ QWidget *FormDocumento(TipoDocumento tipo)
 
 } // namespace
 
-std::unique_ptr<TfrxReport> CreaReportDocumento(TipoDocumento tipo)
+std::unique_ptr<TfrxReport> CreaReportDocumento(ModelloDocumento tipo)
 {
     constexpr double kUnitaMm = 96.0 / 25.4;
     auto rep = std::make_unique<TfrxReport>();
+    rep->name = tipo == ModelloDocumento::Preventivo ? QStringLiteral("Preventivo")
+                                                  : QStringLiteral("Documento di Trasporto");
     rep->SetOrientation(QPageLayout::Portrait);
     rep->SetMargins(10, 10, 10, 10);
     // No bands: every object stands at its place on one page-high band.
@@ -381,12 +383,12 @@ std::unique_ptr<TfrxReport> CreaReportDocumento(TipoDocumento tipo)
                     c.allinea | Qt::AlignTop);
     for (const Oggetto &o : Totali(tipo))
         Aggiungi(pagina, o);
-    for (const Oggetto &o : tipo == TipoDocumento::Preventivo ? DatiVeicolo() : DatiTrasporto())
+    for (const Oggetto &o : tipo == ModelloDocumento::Preventivo ? DatiVeicolo() : DatiTrasporto())
         Aggiungi(pagina, o);
     return rep;
 }
 
-void CompilaReportDocumento(TfrxReport &rep, TipoDocumento tipo, QWidget *documento, const QImage &logo)
+void CompilaReportDocumento(TfrxReport &rep, ModelloDocumento tipo, QWidget *documento, const QImage &logo)
 {
     rep.SetOrientation(QPageLayout::Portrait);
     rep.FindObject(QStringLiteral("imgLogo"))->picture = logo;
@@ -397,21 +399,21 @@ void CompilaReportDocumento(TfrxReport &rep, TipoDocumento tipo, QWidget *docume
             rep.FindObject(nome)->text = Trim(ControlText(Control(documento, nome)));
         }
     Compila(rep, documento, kValoriTotali);
-    Compila(rep, documento, tipo == TipoDocumento::Preventivo ? kValoriVeicolo : kValoriTrasporto);
+    Compila(rep, documento, tipo == ModelloDocumento::Preventivo ? kValoriVeicolo : kValoriTrasporto);
 }
 
-QString FilePdfDocumento(TipoDocumento tipo)
+QString FilePdfDocumento(ModelloDocumento tipo)
 {
-    return tipo == TipoDocumento::Preventivo ? QStringLiteral("Preventivo.pdf") : QStringLiteral("DDT.pdf");
+    return tipo == ModelloDocumento::Preventivo ? QStringLiteral("Preventivo.pdf") : QStringLiteral("DDT.pdf");
 }
 
-TPdfInfo InfoPdfDocumento(TipoDocumento tipo)
+TPdfInfo InfoPdfDocumento(ModelloDocumento tipo)
 {
-    const QString titolo = tipo == TipoDocumento::Preventivo ? QStringLiteral("Preventivo") : QStringLiteral("DDT");
+    const QString titolo = tipo == ModelloDocumento::Preventivo ? QStringLiteral("Preventivo") : QStringLiteral("DDT");
     return {titolo, titolo, QStringLiteral("FastReport"), QStringLiteral("Quorvane Software")};
 }
 
-TStampaDocumento::TStampaDocumento(TipoDocumento tipo, UscitaDocumento uscita, QWidget *owner)
+TStampaDocumento::TStampaDocumento(ModelloDocumento tipo, UscitaDocumento uscita, QWidget *owner)
     : TFinestraStampa(uscita == UscitaDocumento::Stampa       ? QStringLiteral(" Stampa scheda")
                       : uscita == UscitaDocumento::Anteprima ? QStringLiteral(" Anteprima di stampa")
                                                               : QStringLiteral(" Esporta in PDF"),

@@ -10,19 +10,19 @@
 #include <QImage>
 #include <memory>
 
-enum class TipoDocumento { Preventivo, DDT };
+enum class ModelloDocumento { Preventivo, DDT };
 enum class UscitaDocumento { Stampa, Anteprima, Pdf };
 
-std::unique_ptr<TfrxReport> CreaReportDocumento(TipoDocumento tipo);
+std::unique_ptr<TfrxReport> CreaReportDocumento(ModelloDocumento tipo);
 
 // Fills every value object from the form's controls, each text trimmed, with
 // its fixed prefix; the customer's VAT number and fiscal code print nothing
 // when empty. Nothing is recomputed or reformatted.
-void CompilaReportDocumento(TfrxReport &rep, TipoDocumento tipo, QWidget *documento, const QImage &logo);
+void CompilaReportDocumento(TfrxReport &rep, ModelloDocumento tipo, QWidget *documento, const QImage &logo);
 
 // The PDF file and its document information.
-QString FilePdfDocumento(TipoDocumento tipo);
-TPdfInfo InfoPdfDocumento(TipoDocumento tipo);
+QString FilePdfDocumento(ModelloDocumento tipo);
+TPdfInfo InfoPdfDocumento(ModelloDocumento tipo);
 
 // One window of the three: its picture, "Annulla" and the main button.
 class TStampaDocumento : public TFinestraStampa {
@@ -36,10 +36,10 @@ public Q_SLOTS:
     void btnStampaClick() override;
 
 protected:
-    TStampaDocumento(TipoDocumento tipo, UscitaDocumento uscita, QWidget *owner);
+    TStampaDocumento(ModelloDocumento tipo, UscitaDocumento uscita, QWidget *owner);
 
 private:
-    TipoDocumento m_tipo;
+    ModelloDocumento m_tipo;
     UscitaDocumento m_uscita;
     QImage m_logo;
 };

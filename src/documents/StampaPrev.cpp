@@ -2,4 +2,4 @@
 
 TfrmStampaPrev *frmStampaPrev = nullptr;
 
-TfrmStampaPrev::TfrmStampaPrev(QWidget *owner) : TStampaDocumento(TipoDocumento::Preventivo, UscitaDocumento::Stampa, owner) {}
+TfrmStampaPrev::TfrmStampaPrev(QWidget *owner) : TStampaDocumento(ModelloDocumento::Preventivo, UscitaDocumento::Stampa, owner) {}
