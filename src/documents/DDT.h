@@ -13,6 +13,10 @@
     DOCUMENTO_RIGHE(FIELD, FLAG, ARRAY)
 DECLARE_RECORD(TRecDDT, TRECDDT_FIELDS, 4957, ARCHIVIO_ANNUALE(".ddt"))
 
+// The list line of a document ("DDT n. ..."): number and date, customer, VAT
+// number, references and total.
+QString RigaElencoDDT(const TRecDDT &r);
+
 // The transport documents of one year, with the transport data.
 class TfrmDDT : public TDocumento {
     Q_OBJECT

@@ -8,11 +8,6 @@
 #include "documents/DDT.h"
 #include "documents/Preventivi.h"
 
-// The fixed-width list line of a document: number and date, customer, VAT
-// number, references and total ("Prev. n. ..." and "DDT n. ...").
-QString RigaElencoPreventivi(const TRecPreventivo &r);
-QString RigaElencoDDT(const TRecDDT &r);
-
 // The form, caller tag, list line and texts of each kind of document.
 template <class TRec> struct GenereDocumento;
 template <> struct GenereDocumento<TRecPreventivo> {

@@ -12,6 +12,10 @@
     DOCUMENTO_RIGHE(FIELD, FLAG, ARRAY)
 DECLARE_RECORD(TRecPreventivo, TRECPREVENTIVO_FIELDS, 4886, ARCHIVIO_ANNUALE(".pre"))
 
+// The list line of a document ("Prev. n. ..."): number and date, customer, VAT
+// number, references and total.
+QString RigaElencoPreventivi(const TRecPreventivo &r);
+
 // The quotes of one year, with the vehicle the customer asks for.
 class TfrmPreventivi : public TDocumento {
     Q_OBJECT

@@ -14,7 +14,6 @@ DocumentoImportato ddt()
              QStringLiteral("N.B. Ciascun documento può importare i dati da un solo DDT."),
              [](const QString &anno) { return TRecDDT::Archivio(anno); }},
             QStringLiteral("DDT N."),
-            QStringLiteral("DDT n. "),
             true,
             QColor(0x46, 0x82, 0xB4)};
 }

@@ -34,7 +34,6 @@ void TfrmImportaDocumento::Imposta(const DocumentoImportato &documento)
 {
     ImpostaAnno(documento.testi);
     SetGradient(documento.sfondo, Qt::white);
-    m_prefisso = documento.prefisso;
     m_estremi = documento.estremi;
     auto filtro = [this](const QString &etichetta, const char *campo, bool largo = false) {
         const QString nome = QString::fromLatin1(campo);

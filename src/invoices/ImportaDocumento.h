@@ -4,7 +4,8 @@
 // document's descriptions and prices (a transport document also its number
 // and date) into invoice lines 1 to 30.
 #include "common/ListaSchede.h"
-#include "common/RigaLista.h"
+#include "documents/DDT.h"
+#include "documents/Preventivi.h"
 
 #include <QColor>
 #include <type_traits>
@@ -19,24 +20,13 @@ struct DocumentoImportato {
     DefinizioneElenco definizione;
     TestiImportazione testi;
     QString etichettaNumero; // label of txtNumFatt
-    QString prefisso;        // how a list line begins ("Prev. n. ")
     bool estremi;            // the document's number and date go into the invoice too
     QColor sfondo;           // top of the window's gradient
 };
 
-// The list line of a document: prefix, number and date (25), customer (35),
-// VAT number (11), references (35), then the stored total whole.
-template <class TRec> QString RigaDocumentoImportato(QStringView prefisso, const TRec &r)
-{
-    RigaLista l;
-    l << prefisso;
-    l.Inizio() << r.NumFatt << u" del " << r.Data;
-    l.Colonna(25) << u"  ";
-    l.Colonna(r.Cliente, 35) << u"  P.I. ";
-    l.Colonna(r.IvaCliente, 11) << u"  Rif. ";
-    l.Colonna(r.Riferimenti, 35) << u"  Tot. € " << r.TotFattura;
-    return std::move(l).Testo();
-}
+// The list line of a document is the one of the documents' own lists.
+inline QString RigaDocumentoImportato(const TRecPreventivo &r) { return RigaElencoPreventivi(r); }
+inline QString RigaDocumentoImportato(const TRecDDT &r) { return RigaElencoDDT(r); }
 
 class TfrmImportaDocumento : public TfrmImportaAnno {
     Q_OBJECT
@@ -48,7 +38,6 @@ protected:
     TfrmImportaDocumento(const DefinizioneElenco &definizione, const TipoRecord &record, QWidget *owner);
     // The texts, the filters and the look of one kind of document.
     void Imposta(const DocumentoImportato &documento);
-    const QString &Prefisso() const { return m_prefisso; }
     bool Estremi() const { return m_estremi; }
     // Writes the values into the invoice form when it is the caller: prices
     // as the line's own field leaves them; a value longer than its field
@@ -58,7 +47,6 @@ protected:
 
 private:
     TipoRecord m_tipo;
-    QString m_prefisso;
     bool m_estremi = false;
 };
 
@@ -70,7 +58,7 @@ protected:
         this->Imposta(documento);
     }
 
-    QString RigaScheda(const TRec &r) const override { return RigaDocumentoImportato(this->Prefisso(), r); }
+    QString RigaScheda(const TRec &r) const override { return RigaDocumentoImportato(r); }
 
     void ConsegnaScheda(const TRec &r, int) override
     {

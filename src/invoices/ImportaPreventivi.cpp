@@ -15,7 +15,6 @@ DocumentoImportato preventivo()
              QStringLiteral("N.B. Ciascun documento può importare i dati da un solo preventivo."),
              [](const QString &anno) { return TRecPreventivo::Archivio(anno); }},
             QStringLiteral("Preventivo n."),
-            QStringLiteral("Prev. n. "),
             false,
             QColor(0x42, 0x7A, 0xA8)};
 }

@@ -85,18 +85,18 @@ TEST(RigaDocumentoImportato, FixedColumnsThenTheStoredTotal)
                             {"IvaCliente", u("012345678901")},
                             {"Riferimenti", u("Rif. ordine")},
                             {"TotFattura", u(" 1234,50 ")}};
-    const QString preventivo = RigaDocumentoImportato(u"Prev. n. ", Scheda<TRecPreventivo>(v));
+    const QString preventivo = RigaDocumentoImportato(Scheda<TRecPreventivo>(v));
     EXPECT_EQ(preventivo.toStdString(),
               u("Prev. n. 12 del 05/03/2024          Autonoleggi Riuniti del Centro Ital  P.I. 01234567890  Rif. "
                 "Rif. ordine                          Tot. € 1234,50")
                   .toStdString());
     EXPECT_EQ(preventivo.indexOf(u("1234,50")), 140);
     // The same fields in a transport document: two characters shorter.
-    const QString ddt = RigaDocumentoImportato(u"DDT n. ", Scheda<TRecDDT>(v));
+    const QString ddt = RigaDocumentoImportato(Scheda<TRecDDT>(v));
     EXPECT_EQ(ddt, u("DDT n. ") + preventivo.mid(9));
     // A long number and date are cut to their column; an empty total leaves the label.
     const QString lungo = RigaDocumentoImportato(
-        u"Prev. n. ", Scheda<TRecPreventivo>({{"NumFatt", u("2024/PREV/000123")}, {"Data", u("05/03/2024")}}));
+        Scheda<TRecPreventivo>({{"NumFatt", u("2024/PREV/000123")}, {"Data", u("05/03/2024")}}));
     EXPECT_TRUE(lungo.startsWith(u("Prev. n. 2024/PREV/000123 del 05/0") + QString(37, u' ') + u("  P.I. ")))
         << lungo.toStdString();
     EXPECT_TRUE(lungo.endsWith(u("Tot. € ")));
