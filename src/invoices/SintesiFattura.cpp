@@ -80,7 +80,7 @@ const Riga kRighe[] = {
     {"Memo50", "Annotazioni personali:", "txtAnnotazioni", 929.764397},
 };
 
-struct Colonna {
+struct ColonnaSintesi {
     const char *prefisso;
     double left, width;
     Qt::Alignment align;
@@ -90,7 +90,7 @@ struct Colonna {
 };
 
 // The seven columns of the lines, in the order they are filled.
-const Colonna kColonne[] = {
+const ColonnaSintesi kColonne[] = {
     {"txtQuant", 7.55906, 60.472441, Qt::AlignHCenter, 9, false},
     {"txtDescBene", 75.5906, 204.094488, Qt::AlignLeft, 8, false},
     {"txtPrezzoUni", 287.24428, 90.708661, Qt::AlignRight, 9, true},
@@ -177,7 +177,7 @@ void pagina2(TfrxBand *p)
     const double regole[] = {71.811024, 283.464567, 381.73253, 449.76407, 548.03185, 615.307087};
     for (int k = 0; k < 6; ++k)
         p->AddLine(QStringLiteral("Line%1").arg(k + 1), QRectF(regole[k], 4.535433, 0, 978.897638));
-    for (const Colonna &c : kColonne)
+    for (const ColonnaSintesi &c : kColonne)
         for (int n = 1; n <= 50; ++n)
             memo(p, QString::fromLatin1(c.prefisso) + nn(n), c.left, 37.7953 + (n - 1) * 18.89765, c.width, 16.629921,
                  {}, c.align | Qt::AlignVCenter, c.punti);
@@ -273,7 +273,7 @@ void CompilaSintesiFattura(TfrxReport &rep, const QImage &logo, const std::funct
     }
 
     // Page 2: column by column, line 01 to 50, then the totals.
-    for (const Colonna &c : kColonne)
+    for (const ColonnaSintesi &c : kColonne)
         for (int n = 1; n <= 50; ++n) {
             const QString nome = QString::fromLatin1(c.prefisso) + nn(n);
             rep.FindObject(nome)->text = testo(nome) + (c.blank ? QStringLiteral(" ") : QString());

@@ -33,7 +33,7 @@ constexpr Mese kDatiMesi[TfrmStatistiche::kMesi] = {
     {"memOttobre", 0xFF87CEEB},   {"memNovembre", 0xFF800000}, {"memDicembre", 0xFF008000},
 };
 
-const QColor kAcciaio(0x42, 0x7A, 0xA8);
+const QColor kAcciaioStatistiche(0x42, 0x7A, 0xA8);
 
 QWidget *Pannello(QWidget *parent, const QString &nome)
 {
@@ -48,7 +48,7 @@ TfrmStatistiche::TfrmStatistiche(QWidget *owner) : TForm(owner)
 {
     SetCaption(QStringLiteral(" Ruzazeru Trivanta Pro 4.0 - Grafici statistici fatturato"));
     SetMaximised(true);
-    SetGradient(kAcciaio, Qt::white);
+    SetGradient(kAcciaioStatistiche, Qt::white);
     resize(1016, 713);
     auto *pannelli = new QGridLayout(this);
     pannelli->setContentsMargins(0, 0, 0, 0);
@@ -74,7 +74,7 @@ TfrmStatistiche::TfrmStatistiche(QWidget *owner) : TForm(owner)
     auto *sezione = Riquadro(panContainer, QStringLiteral("shpSezione01"),
                              QStringLiteral("background: white; border: 1px solid #B0C4DE;"));
     auto *sl = new QHBoxLayout(sezione);
-    imgFattura = Decorazione(sezione, QStringLiteral("imgFattura"), TilePixmap(Glifo::Euro, kAcciaio, 72, 64));
+    imgFattura = Decorazione(sezione, QStringLiteral("imgFattura"), TilePixmap(Glifo::Euro, kAcciaioStatistiche, 72, 64));
     sl->addWidget(imgFattura);
     auto *testi = new QVBoxLayout;
     lblTitolo = MakeLabel(sezione, QStringLiteral("lblTitolo"),
@@ -93,7 +93,7 @@ TfrmStatistiche::TfrmStatistiche(QWidget *owner) : TForm(owner)
     testi->addWidget(lblRigo05);
     sl->addLayout(testi, 1);
     panInfo = MakeLabel(panContainer, QStringLiteral("panInfo"), QStringLiteral("Grafico statistico delle vendite annuali."));
-    cmdGuida = MakePicture(sezione, QStringLiteral("cmdGuida"), GlifoPixmap(Glifo::Domanda, 28, kAcciaio));
+    cmdGuida = MakePicture(sezione, QStringLiteral("cmdGuida"), GlifoPixmap(Glifo::Domanda, 28, kAcciaioStatistiche));
     TestoDiStato(cmdGuida, panInfo, QStringLiteral("Visualizza la pagina della guida sensibile al contesto."));
     sl->addWidget(cmdGuida, 0, Qt::AlignTop);
     lay->addWidget(sezione);

@@ -19,7 +19,7 @@ TfrmCalendario *frmCalendario = nullptr;
 namespace {
 
 // The date fields the picker serves, by tag, in the order they are tested.
-const std::pair<const QString &, std::function<QLineEdit *()>> kDestinazioni[] = {
+const std::pair<const QString &, std::function<QLineEdit *()>> kDestinazioniData[] = {
     {Tag::ncc_datainizio, [] { return frmContrattiNCC->txtDataInizio; }},
     {Tag::ncc_datafine, [] { return frmContrattiNCC->txtDataFine; }},
     {Tag::nsc_datainizio, [] { return frmContrattiNSC->txtDataInizio; }},
@@ -71,7 +71,7 @@ TfrmCalendario::TfrmCalendario(QWidget *owner) : TForm(owner, true)
 void TfrmCalendario::btnImportaDataClick()
 {
     // The tag is compared exactly as written: an unknown one leaves the dialog open.
-    for (const auto &[tag, campo] : kDestinazioni)
+    for (const auto &[tag, campo] : kDestinazioniData)
         if (lblMemory->text() == tag) {
             campo()->setText(DataInTesto(calAppuntamenti->selectedDate()));
             Close();

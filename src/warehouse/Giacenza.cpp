@@ -13,7 +13,7 @@ TfrmGiacenza *frmGiacenza = nullptr;
 
 namespace {
 
-const QString kZero = QStringLiteral("0");
+const QString kZeroGiacenza = QStringLiteral("0");
 
 // Enter moves on; other keys only digits. A text grown past 15 characters is
 // emptied before the key acts.
@@ -46,7 +46,7 @@ TfrmGiacenza::TfrmGiacenza(QWidget *owner) : TForm(owner, true)
 
     auto numero = [&](const char *name) {
         auto *e = MakeEdit(this, QString::fromLatin1(name));
-        e->setText(kZero);
+        e->setText(kZeroGiacenza);
         e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         SetFontOf(e, QStringLiteral("Verdana"), 12, true);
         return e;
@@ -96,11 +96,11 @@ void TfrmGiacenza::btnTotaleClick()
 {
     for (QLineEdit *e : {txtGiacenza, txtAggiunta, txtTotale})
         if (Trim(e->text()).isEmpty())
-            e->setText(kZero);
+            e->setText(kZeroGiacenza);
     double g, q;
     if (!TestoInNumero(txtGiacenza->text(), g) || !TestoInNumero(txtAggiunta->text(), q)) {
         for (QLineEdit *e : {txtGiacenza, txtAggiunta, txtTotale})
-            e->setText(kZero);
+            e->setText(kZeroGiacenza);
         return;
     }
     const QString operazione = Trim(lblAggiunta->text());
@@ -119,5 +119,5 @@ void TfrmGiacenza::btnAggiornaClick()
 }
 
 void TfrmGiacenza::btnChiudiClick() { Close(); }
-void TfrmGiacenza::txtGiacenzaExit() { NormalizzaIntero(txtGiacenza, kZero); }
-void TfrmGiacenza::txtAggiuntaExit() { NormalizzaIntero(txtAggiunta, kZero); }
+void TfrmGiacenza::txtGiacenzaExit() { NormalizzaIntero(txtGiacenza, kZeroGiacenza); }
+void TfrmGiacenza::txtAggiuntaExit() { NormalizzaIntero(txtAggiunta, kZeroGiacenza); }
