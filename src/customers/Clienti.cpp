@@ -74,13 +74,6 @@ QFrame *sezione(QWidget *parent, const QString &nome, Glifo glifo, QLabel *panIn
     return s;
 }
 
-ClickLabel *controllo(QWidget *parent, const QString &nome, Glifo glifo, QLabel *panInfo, const QString &stato)
-{
-    auto *b = MakePicture(parent, nome, GlifoPixmap(glifo, 22, kBlu));
-    TestoDiStato(b, panInfo, stato);
-    return b;
-}
-
 // The help paragraphs of the register.
 QStringList Guida()
 {
