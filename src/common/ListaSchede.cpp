@@ -531,7 +531,7 @@ TfrmCercaSchede::TfrmCercaSchede(const DefinizioneElenco &definizione, const Tip
     lay->addStretch();
     lblAttendere = MakeLabel(panAvvio, QStringLiteral("lblAttendere"),
                              QStringLiteral("Ricerca schede in corso. Attendere..."));
-    lblAttendere->setStyleSheet(QStringLiteral("color: crimson;"));
+    lblAttendere->setStyleSheet(QStringLiteral("color: darkcyan;"));
     lblAttendere->hide();
     btnCerca = MakeButton(panAvvio, QStringLiteral("btnCerca"), QStringLiteral("Cerca"));
     btnAnnulla = MakeButton(panAvvio, QStringLiteral("btnAnnulla"), QStringLiteral("Chiudi"));
