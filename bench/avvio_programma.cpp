@@ -11,8 +11,7 @@ int main(int argc, char **argv)
     PreparaMemoria();
     QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
     TApplication app(argc, argv);
-    CreaForms();
-    MostraPrimoForm();
+    AvviaForms();
     // Out as soon as the event loop has shown the window.
     QTimer::singleShot(0, &app, &QCoreApplication::quit);
     app.exec();

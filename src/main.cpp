@@ -11,8 +11,7 @@ int main(int argc, char **argv)
     // The name for message boxes; not the display name, which Qt would append to every caption.
     TApplication::setApplicationName(QStringLiteral("Ruzazeru Trivanta Pro 4.0"));
     PreparaApplicazione();
-    CreaForms();
-    MostraPrimoForm();
+    AvviaForms();
     const int rc = app.exec();
     DistruggiForms();
     return rc;

@@ -1,4 +1,5 @@
 #include "shell/Password.h"
+#include "shell/Startup.h"
 #include "common/Artwork.h"
 #include "common/Messaggi.h"
 #include "common/Tasti.h"
@@ -75,6 +76,7 @@ void TfrmPassword::cmdOKClick()
     }
     const QString typed = Trim(UpperAZ(txtPassword->text()));
     if (typed == stored) {
+        CompletaForms();
         frmAvvio->Show();
         Hide();
     } else {
@@ -88,6 +90,7 @@ void TfrmPassword::cmdEsciClick() { Close(); }
 
 void TfrmPassword::btnCambiaPasswordClick()
 {
+    CompletaForms();
     frmCambiaPassword->Show();
     Hide();
 }

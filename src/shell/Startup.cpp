@@ -125,6 +125,8 @@
 #include "planner/Intervallo.h"
 #include "planner/RiepPrenotazioni.h"
 
+#include <QTimer>
+
 #include <iterator>
 #include <type_traits>
 
@@ -289,19 +291,76 @@ const Voce kForms[] = {
 
 } // namespace
 
+namespace {
+
+constexpr std::size_t kQuanti = std::size(kForms);
+// How many forms of the list exist, always a prefix of it.
+std::size_t g_creati = 0;
+// Creates the rest of the list one form per turn of the event loop.
+QTimer *g_attesa = nullptr;
+
+void fermaAttesa()
+{
+    if (g_attesa)
+        g_attesa->stop();
+}
+
+void creaProssimo()
+{
+    kForms[g_creati].crea();
+    ++g_creati;
+}
+
+} // namespace
+
 void CreaForms()
 {
     impostaGuscio();
-    for (const Voce &v : kForms)
-        v.crea();
+    CompletaForms();
+}
+
+void AvviaForms()
+{
+    impostaGuscio();
+    if (g_creati == 0)
+        creaProssimo();
+    MostraPrimoForm();
+    if (g_creati >= kQuanti)
+        return;
+    if (!g_attesa) {
+        g_attesa = new QTimer;
+        g_attesa->setInterval(0);
+        QObject::connect(g_attesa, &QTimer::timeout, g_attesa, [] {
+            try {
+                creaProssimo();
+            } catch (...) {
+                // Left to CompletaForms, which fails again where the user asked for the menu.
+                fermaAttesa();
+                return;
+            }
+            if (g_creati >= kQuanti)
+                fermaAttesa();
+        });
+    }
+    g_attesa->start();
+}
+
+void CompletaForms()
+{
+    fermaAttesa();
+    while (g_creati < kQuanti)
+        creaProssimo();
 }
 
 void MostraPrimoForm() { frmPassword->Show(); }
 
 void DistruggiForms()
 {
+    delete g_attesa;
+    g_attesa = nullptr;
     for (auto v = std::rbegin(kForms); v != std::rend(kForms); ++v)
         v->distruggi();
+    g_creati = 0;
 }
 
 std::vector<TForm *> FormsAvvio()

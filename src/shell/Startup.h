@@ -9,6 +9,11 @@ class TForm;
 // families, Enter on the focused button. The program and the tests call it.
 void PreparaApplicazione();
 void CreaForms();
+// The program's start: the login form created and shown at once, the other forms
+// created after it, one per turn of the event loop, while the user types.
+void AvviaForms();
+// Creates at once whatever AvviaForms has not created yet.
+void CompletaForms();
 void MostraPrimoForm();
 void DistruggiForms();
 // The start-up instances in their creation order.

@@ -4,8 +4,10 @@
 #include "shell/CambiaPassword.h"
 #include "shell/Crypt.h"
 #include "shell/Password.h"
+#include "shell/Startup.h"
 #include "support/TestEnv.h"
 
+#include <QCoreApplication>
 #include <QTest>
 
 namespace {
@@ -167,4 +169,79 @@ TEST_F(LoginTest, ClosingLoginOrMenuEndsTheProgramButHandOverDoesNot)
     frmCambiaPassword->cmdEsciClick();
     EXPECT_EQ(ui().terminated, 2);
     EXPECT_TRUE(frmPassword->isVisible());
+}
+
+namespace {
+
+// The program's own start: only the login form exists when it shows.
+class StartTest : public TestEnv {
+protected:
+    void SetUp() override
+    {
+        TestEnv::SetUp();
+        IniFile(path(QStringLiteral("unins000.dll")))
+            .WriteString(QStringLiteral("Accesso"), QStringLiteral("Valore"), CryptEncode(QStringLiteral("MOLTIPLICABILE")));
+        AvviaForms();
+    }
+    void TearDown() override
+    {
+        DistruggiForms();
+        TestEnv::TearDown();
+    }
+    static int created()
+    {
+        int n = 0;
+        for (TForm *f : FormsAvvio())
+            n += f != nullptr;
+        return n;
+    }
+};
+
+} // namespace
+
+TEST_F(StartTest, LoginShowsFirstAndTheOtherFormsFollowInOrder)
+{
+    ASSERT_NE(frmPassword, nullptr);
+    EXPECT_TRUE(frmPassword->isVisible());
+    EXPECT_EQ(frmAvvio, nullptr);
+    EXPECT_EQ(created(), 1);
+    // One form per turn of the event loop, always a prefix of the start-up order.
+    int before = created();
+    for (int turn = 0; turn < 1000 && created() < 119; ++turn) {
+        QCoreApplication::processEvents();
+        const auto forms = FormsAvvio();
+        const int now = created();
+        EXPECT_GE(now, before);
+        for (int i = 0; i < 119; ++i)
+            ASSERT_EQ(forms[i] != nullptr, i < now) << i;
+        before = now;
+    }
+    EXPECT_EQ(created(), 119);
+    EXPECT_TRUE(frmPassword->isVisible());
+}
+
+TEST_F(StartTest, PasswordAcceptedOrChangeAskedBeforeTheRestIsReadyCreatesItFirst)
+{
+    struct { void (*act)(); TForm *(*shown)(); } cases[] = {
+        {[] {
+             frmPassword->txtPassword->setText(QStringLiteral("moltiplicabile"));
+             frmPassword->cmdOKClick();
+         },
+         []() -> TForm * { return frmAvvio; }},
+        {[] { frmPassword->btnCambiaPasswordClick(); }, []() -> TForm * { return frmCambiaPassword; }},
+    };
+    for (const auto &c : cases) {
+        DistruggiForms();
+        AvviaForms();
+        ASSERT_EQ(created(), 1);
+        c.act();
+        EXPECT_EQ(created(), 119);
+        ASSERT_NE(c.shown(), nullptr);
+        EXPECT_TRUE(c.shown()->isVisible());
+        EXPECT_FALSE(frmPassword->isVisible());
+        // Nothing is created twice afterwards.
+        const auto forms = FormsAvvio();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(FormsAvvio(), forms);
+    }
 }
