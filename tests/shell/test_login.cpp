@@ -12,13 +12,17 @@
 
 namespace {
 
+void storePassword(const QString &file)
+{
+    IniFile(file).WriteString(QStringLiteral("Accesso"), QStringLiteral("Valore"), CryptEncode(QStringLiteral("MOLTIPLICABILE")));
+}
+
 class LoginTest : public FormsEnv {
 protected:
     void SetUp() override
     {
         FormsEnv::SetUp();
-        IniFile(path(QStringLiteral("unins000.dll")))
-            .WriteString(QStringLiteral("Accesso"), QStringLiteral("Valore"), CryptEncode(QStringLiteral("MOLTIPLICABILE")));
+        storePassword(path(QStringLiteral("unins000.dll")));
         frmPassword->Show();
     }
     void login(const QString &typed)
@@ -179,8 +183,7 @@ protected:
     void SetUp() override
     {
         TestEnv::SetUp();
-        IniFile(path(QStringLiteral("unins000.dll")))
-            .WriteString(QStringLiteral("Accesso"), QStringLiteral("Valore"), CryptEncode(QStringLiteral("MOLTIPLICABILE")));
+        storePassword(path(QStringLiteral("unins000.dll")));
         AvviaForms();
     }
     void TearDown() override
