@@ -12,11 +12,11 @@ class TForm;
 enum class Dialogo { CodFisc, PartitaIva, Carta, Iban };
 
 struct Guscio {
-    std::function<void()> mostraMenu;
-    std::function<void(QWidget *caller, const QString &tag)> apriAllegati;
-    std::function<void(QWidget *owner, const QString &titolo, const QString &testo)> mostraGuida;
-    std::function<void(QWidget *owner, const QString &tag)> apriCalendario;
-    std::function<void(QWidget *caller, Dialogo which, const QString &text)> apriControllo;
+    std::function<void()> mostraMenu{};
+    std::function<void(QWidget *caller, const QString &tag)> apriAllegati{};
+    std::function<void(QWidget *owner, const QString &titolo, const QString &testo)> mostraGuida{};
+    std::function<void(QWidget *owner, const QString &tag)> apriCalendario{};
+    std::function<void(QWidget *caller, Dialogo which, const QString &text)> apriControllo{};
 };
 void ImpostaGuscio(Guscio guscio);
 

@@ -62,15 +62,15 @@ struct ComandoRegistro {
 };
 
 struct DefinizioneRegistro {
-    TipoRecord record;
-    QString titolo;                                 // window caption
-    QString titoloAnno;                             // caption before " anno ", where worded otherwise
-    std::vector<ComandoRegistro> comandi;           // besides navigation, which every register has
-    QString allegati;                               // caller tag of the attachments dialog
-    QString titoloGuida;
-    QStringList guida;                              // help paragraphs
+    TipoRecord record{};
+    QString titolo{};                               // window caption
+    QString titoloAnno{};                           // caption before " anno ", where worded otherwise
+    std::vector<ComandoRegistro> comandi{};         // besides navigation, which every register has
+    QString allegati{};                             // caller tag of the attachments dialog
+    QString titoloGuida{};
+    QStringList guida{};                            // help paragraphs
     QString pronto = QStringLiteral("Pronto per archiviare una nuova scheda...");
-    QString inserita;                               // information after an append, where worded otherwise
+    QString inserita{};                             // information after an append, where worded otherwise
     QSize contenitore{995, 692};
     // Status texts of first, previous, next and last, where worded otherwise.
     std::vector<const char *> statiFrecce = {};

@@ -14,8 +14,6 @@ std::vector<ColonnaEsportazione> colonne()
     return c;
 }
 
-const TRecScadenza &scadenza(const char *dati) { return *reinterpret_cast<const TRecScadenza *>(dati); }
-
 } // namespace
 
 QString ChiaveScadenza(const TRecScadenza &r)

@@ -280,8 +280,9 @@ TEST_F(RegistriTest, EveryRegisterKeepsItsInputsWholeInItsFixedContainer)
             EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry())) << nome << " " << w->objectName().toStdString();
         }
         for (QPushButton *b : f->panContainer->findChildren<QPushButton *>())
-            if (b->isVisibleTo(f) && !b->text().isEmpty())
+            if (b->isVisibleTo(f) && !b->text().isEmpty()) {
                 EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text())) << nome << " " << b->text().toStdString();
+            }
         if (const QByteArray dir = qgetenv("TRIVANTA_SCREENSHOTS"); !dir.isEmpty())
             f->grab().save(QString::fromLocal8Bit(dir) + u'/' + f->metaObject()->className() + QStringLiteral(".png"));
         f->Hide();

@@ -132,8 +132,9 @@ TEST_F(CampiTest, EveryKeyEmptiesTheLineAmountAndTheTotals)
         for (int i = 0; i < TDocumento::kRighe; ++i)
             EXPECT_EQ(f->txtImporto[i]->text(), i == c.riga ? QString() : QStringLiteral("9,00"))
                 << c.campo->objectName().toStdString() << " " << i;
-        if (c.tasto == Qt::Key_A || c.tasto == Qt::Key_Period || c.tasto == Qt::Key_Minus)
+        if (c.tasto == Qt::Key_A || c.tasto == Qt::Key_Period || c.tasto == Qt::Key_Minus) {
             EXPECT_EQ(c.campo->text(), prima) << "refused";
+        }
     }
 }
 
@@ -202,13 +203,15 @@ TEST_F(CampiTest, PageArrows)
         f->imgAvantiClick(pg);
         const int avanti = pg < TDocumento::kPagine ? pg + 1 : pg;
         EXPECT_EQ(f->PaginaVisibile(), avanti);
-        if (pg < TDocumento::kPagine)
+        if (pg < TDocumento::kPagine) {
             EXPECT_TRUE(f->txtQuant[pg * 5]->hasFocus()) << pg;
+        }
         f->MostraPagina(pg);
         f->imgIndietroClick(pg);
         EXPECT_EQ(f->PaginaVisibile(), pg > 1 ? pg - 1 : 1);
-        if (pg > 1)
+        if (pg > 1) {
             EXPECT_TRUE(f->txtQuant[(pg - 2) * 5]->hasFocus()) << pg;
+        }
         int visibili = 0;
         for (QWidget *p : f->grpPage)
             visibili += p->isHidden() ? 0 : 1;

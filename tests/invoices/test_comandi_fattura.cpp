@@ -62,8 +62,9 @@ TEST_F(ComandiFatturaTest, BarCommandsOpenTheirDialogsWithTheirKeys)
     for (const auto &c : casi) {
         const auto [captions, tag] = apre([&] { (f()->*c.comando)->click(); });
         ASSERT_EQ(captions.size(), 1) << c.tag;
-        if (c.caption)
+        if (c.caption) {
             EXPECT_EQ(captions.front(), u(c.caption));
+        }
         EXPECT_EQ(tag, u(c.tag)) << c.caption;
     }
     // The help window shows the invoices' help.

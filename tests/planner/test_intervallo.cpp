@@ -21,7 +21,7 @@ protected:
     // The planner's interval command, with the dialog filled and confirmed.
     void prenota(const char *gi, const char *mi, const char *gf, const char *mf, const char *testo)
     {
-        ui().modalScripts.push_back([=](TForm *f) {
+        ui().modalScripts.push_back([=, this](TForm *f) {
             auto *dlg = static_cast<TfrmIntervallo *>(f);
             dlg->txtGiornoInizio->setEditText(QString::fromUtf8(gi));
             dlg->txtMeseInizio->setEditText(QString::fromUtf8(mi));
@@ -104,8 +104,9 @@ TEST_F(IntervalloTest, ChecksInOrderLeaveThePlannerUntouched)
         ASSERT_EQ(ui().shown.size(), 2u); // the dialog, then one message
         EXPECT_EQ(ui().shown[1].kind, QLatin1String(c.tipo));
         EXPECT_TRUE(ui().shown[1].text.startsWith(QString::fromUtf8(c.messaggio)));
-        if (QByteArray(c.messaggio).endsWith("\n\r\n\r") && QByteArray(c.messaggio).contains("inizio"))
+        if (QByteArray(c.messaggio).endsWith("\n\r\n\r") && QByteArray(c.messaggio).contains("inizio")) {
             EXPECT_TRUE(ui().shown[1].text.endsWith(kNonEsiste));
+        }
         EXPECT_TRUE(aperto); // the dialog stays open with what was entered
         EXPECT_EQ(prenotati(), QStringList{QStringLiteral("mar_10")});
         EXPECT_EQ(testo("mar_10"), QStringLiteral("Verdi"));

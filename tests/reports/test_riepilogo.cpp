@@ -144,8 +144,9 @@ TEST_F(RiepilogoTest, ChecksInOrderWithTheirMessageAndFocus)
         ASSERT_EQ(ui().shown.size(), 1u);
         EXPECT_EQ(ui().shown[0].kind, u8(c.tipo));
         EXPECT_EQ(ui().shown[0].text, c.messaggio);
-        if (QString(c.tipo) == u8("warning"))
+        if (QString(c.tipo) == u8("warning")) {
             EXPECT_EQ(ui().shown[0].buttons, unsigned(mbOK | mbCancel));
+        }
         EXPECT_TRUE((c.fuoco ? c.fuoco : d()->btnVisualizza)->hasFocus());
         EXPECT_FALSE(d()->lblAttendere->isVisibleTo(d()));
         EXPECT_EQ(d()->lblDataInizio->text(), u8(c.inizio));
