@@ -3,6 +3,7 @@
 #include "common/Archive.h"
 #include "common/Artwork.h"
 #include "common/Attesa.h"
+#include "common/Layout.h"
 #include "common/TestoVeloce.h"
 #include "common/ListaSchede.h"
 #include "common/Testo.h"
@@ -98,11 +99,8 @@ TEsportazioneExcel::TEsportazioneExcel(const DefinizioneEsportazione &definizion
     pal.setColor(QPalette::Window, QColor(0xEE, 0xED, 0xED));
     setPalette(pal);
 
-    auto *esterno = new QVBoxLayout(this);
-    esterno->setContentsMargins(0, 0, 0, 0);
-    panContainer = Named<QWidget>(this, QStringLiteral("panContainer"));
-    panContainer->setFixedSize(837, 533);
-    esterno->addWidget(panContainer, 0, Qt::AlignCenter);
+    panContainer = CentredPanel(this, 837, 533);
+    panContainer->setObjectName(QStringLiteral("panContainer"));
 
     auto *lay = new QVBoxLayout(panContainer);
     lay->setContentsMargins(8, 0, 8, 0);

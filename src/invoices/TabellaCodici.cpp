@@ -64,10 +64,8 @@ TfrmTabellaCodici::TfrmTabellaCodici(Tabella tabella, QWidget *owner)
     SetClientSize(862, 560);
     SetFixedBorder();
     SetGradient(QColor(0x46, 0x82, 0xB4), Qt::white);
-    auto *fuori = new QVBoxLayout(this);
-    panContainer = Named<QWidget>(this, QStringLiteral("panContainer"));
-    panContainer->setFixedSize(833, 529);
-    fuori->addWidget(panContainer, 0, Qt::AlignCenter);
+    panContainer = CentredPanel(this, 833, 529);
+    panContainer->setObjectName(QStringLiteral("panContainer"));
 
     auto *lay = new QVBoxLayout(panContainer);
     lay->setContentsMargins(8, 8, 8, 8);
