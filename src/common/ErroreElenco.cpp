@@ -1,5 +1,6 @@
 #include "common/ErroreElenco.h"
 #include "common/Archive.h"
+#include "common/Testo.h"
 #include "platform/Ui.h"
 
 bool LetturaRiuscita(const std::function<void()> &leggi)
@@ -13,4 +14,13 @@ bool LetturaRiuscita(const std::function<void()> &leggi)
         MessageDlg(e.Messaggio(), TMsgDlgType::mtError, mbOK);
     }
     return false;
+}
+
+void SchedaIlleggibile(int numero, const QString &chi, const QString &campo, const QString &valore,
+                       const QString &cosa, const QString &opera)
+{
+    throw ErroreElenco(QStringLiteral("Attenzione: la scheda n. %1 (%2) riporta nel campo %3 il valore \"%4\", che "
+                                      "non è %5.\r\n\r\nCorreggere la scheda: %6 non può essere compilato.")
+                           .arg(numero)
+                           .arg(chi, campo, Trim(valore), cosa, opera));
 }

@@ -18,6 +18,12 @@ private:
 
 #include <functional>
 
+// Stops a list at a stored value that cannot be read: "la scheda n. <numero>
+// (<chi>) riporta nel campo <campo> il valore "<valore>", che non è <cosa>",
+// and that <opera> cannot be built.
+[[noreturn]] void SchedaIlleggibile(int numero, const QString &chi, const QString &campo, const QString &valore,
+                                    const QString &cosa, const QString &opera);
+
 // Runs the reading of a list or a figure; a failure of its archive
 // (EInOutError) or of a stored figure (ErroreElenco) is shown as an error
 // box, and false comes back.

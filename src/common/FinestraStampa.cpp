@@ -1,4 +1,5 @@
 #include "common/FinestraStampa.h"
+#include "common/AppDir.h"
 #include "common/Artwork.h"
 #include "platform/Collega.h"
 
@@ -63,6 +64,10 @@ QImage ImmaginiLogo(QWidget *finestra, QLabel *&imgLogo, QLabel *&imgTemp)
     imgLogo->setPixmap(euro);
     return euro.toImage();
 }
+
+QString FileLogo() { return AppDir() + QStringLiteral("Logo.bmp"); }
+
+QImage LogoDitta() { return QImage(FileLogo()); }
 
 QImage MostraLogo(const QImage &logoDitta, QLabel *imgLogo, const QLabel *imgTemp)
 {

@@ -23,6 +23,11 @@ protected:
     QLabel *Immagine(const QString &nome, const QPixmap &pm, int x, int y);
 };
 
+// The logo file beside the program.
+QString FileLogo();
+// The stored logo; a null image when "Logo.bmp" cannot be read.
+QImage LogoDitta();
+
 // The hidden pictures of a print window: imgTemp keeps the built-in euro logo
 // as the fallback, imgLogo holds the logo printed, the euro until the company
 // logo is shown. Returns the euro logo.

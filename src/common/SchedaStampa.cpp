@@ -118,11 +118,13 @@ QString ErrorePdfScheda()
                           "Accertarsi che il file PDF non sia già aperto.");
 }
 
-void StampaOAvvisa(TfrxReport &rep, QWidget *owner, const QString &errore)
+bool StampaOAvvisa(TfrxReport &rep, QWidget *owner, const QString &errore)
 {
     // A cancelled dialog says nothing; a failed print is reported.
-    if (rep.Print(owner) == TfrxReport::PrintOutcome::Failed)
-        MessageDlg(errore, TMsgDlgType::mtError, mbOK);
+    if (rep.Print(owner) != TfrxReport::PrintOutcome::Failed)
+        return true;
+    MessageDlg(errore, TMsgDlgType::mtError, mbOK);
+    return false;
 }
 
 void StampaScheda(TfrxReport &rep, QWidget *owner) { StampaOAvvisa(rep, owner, ErroreStampaScheda()); }

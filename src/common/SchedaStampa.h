@@ -33,8 +33,9 @@ void CompilaScheda(TfrxReport &rep, const QString &titolo, const std::vector<Rig
 
 // The print dialog, then the printer: a cancel reports nothing, a failure an error.
 void StampaScheda(TfrxReport &rep, QWidget *owner);
-// Prints through the print dialog; a failed print shows the error text.
-void StampaOAvvisa(TfrxReport &rep, QWidget *owner, const QString &errore);
+// Prints through the print dialog; a failed print shows the error text and
+// gives false (a cancelled dialog gives true).
+bool StampaOAvvisa(TfrxReport &rep, QWidget *owner, const QString &errore);
 // The error of a list or summary that could not be printed.
 QString ErroreStampaElenco();
 void AnteprimaScheda(TfrxReport &rep, QWidget *owner);

@@ -2,8 +2,8 @@
 #include "common/AppDir.h"
 #include "common/Artwork.h"
 #include "common/FinestraStampa.h"
+#include "common/SchedaStampa.h"
 #include "platform/Collega.h"
-#include "shell/Logo.h"
 
 #include <stdexcept>
 
@@ -94,10 +94,8 @@ void TStampaContratto::Compila(TfrxReport &rep, ModelloContratto modello)
 void TStampaContratto::Stampa(TfrxReport &rep, ModelloContratto modello)
 {
     Compila(rep, modello);
-    if (rep.Print(this) == TfrxReport::PrintOutcome::Failed) {
-        MessageDlg(ErroreStampaContratto(), TMsgDlgType::mtError, mbOK);
+    if (!StampaOAvvisa(rep, this, ErroreStampaContratto()))
         return;
-    }
     Close();
 }
 

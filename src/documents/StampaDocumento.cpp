@@ -5,7 +5,6 @@
 #include "common/Testo.h"
 #include "documents/DDT.h"
 #include "documents/Preventivi.h"
-#include "shell/Logo.h"
 
 #include <QPainter>
 #include <stdexcept>
@@ -450,10 +449,8 @@ void TStampaDocumento::btnStampaClick()
     case UscitaDocumento::Stampa:
         // A cancelled print dialog closes all the same; a failed print is
         // reported and the window stays.
-        if (repDocumento->Print(this) == TfrxReport::PrintOutcome::Failed) {
-            MessageDlg(ErroreStampaScheda(), TMsgDlgType::mtError, mbOK);
+        if (!StampaOAvvisa(*repDocumento, this, ErroreStampaScheda()))
             return;
-        }
         break;
     case UscitaDocumento::Anteprima:
         repDocumento->Preview(this);

@@ -1,10 +1,10 @@
 #include "invoices/StampaFat.h"
 #include "common/Artwork.h"
+#include "common/SchedaStampa.h"
 #include "common/Testo.h"
 #include "invoices/FattureXML.h"
 #include "invoices/SintesiFattura.h"
 #include "platform/Ui.h"
-#include "shell/Logo.h"
 
 TfrmStampaFat *frmStampaFat = nullptr;
 
@@ -54,10 +54,8 @@ void TfrmStampaFat::btnStampaClick()
     CompilaSintesiFattura(*repDocumento, m_logo, [](const QString &nome) {
         return Trim(ControlText(Control(frmFattureXML, nome)));
     });
-    if (repDocumento->Print(this) == TfrxReport::PrintOutcome::Failed) {
-        // The window stays: the user may try again or leave.
-        MessageDlg(ErroreStampaFattura(), TMsgDlgType::mtError, mbOK);
+    // On a failure the window stays: the user may try again or leave.
+    if (!StampaOAvvisa(*repDocumento, this, ErroreStampaFattura()))
         return;
-    }
     Close();
 }

@@ -29,10 +29,8 @@ TfrmStampaPlanning::TfrmStampaPlanning(QWidget *owner)
 
 void TfrmStampaPlanning::btnStampaClick()
 {
-    if (Compila() && repDocumento->Print(this) == TfrxReport::PrintOutcome::Failed) {
-        // The window stays: the user may try again or leave.
-        MessageDlg(ErroreStampaScheda(), TMsgDlgType::mtError, mbOK);
+    // On a failure the window stays: the user may try again or leave.
+    if (Compila() && !StampaOAvvisa(*repDocumento, this, ErroreStampaScheda()))
         return;
-    }
     Close();
 }

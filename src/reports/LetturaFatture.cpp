@@ -9,11 +9,7 @@ namespace {
 [[noreturn]] void nonLeggibile(const TRecFattura &r, int numero, const QString &campo, const QString &valore,
                                const QString &cosa, const QString &opera)
 {
-    throw ErroreElenco(QStringLiteral("Attenzione: la scheda n. %1 (fattura n. \"%2\") riporta nel campo %3 il valore "
-                                      "\"%4\", che non è %5.\r\n\r\nCorreggere la scheda: %6 non può essere "
-                                      "compilato.")
-                           .arg(numero)
-                           .arg(Trim(r.Numero), campo, Trim(valore), cosa, opera));
+    SchedaIlleggibile(numero, QStringLiteral("fattura n. \"%1\"").arg(Trim(r.Numero)), campo, valore, cosa, opera);
 }
 
 } // namespace

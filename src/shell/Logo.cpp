@@ -18,10 +18,6 @@ namespace {
 constexpr int kLarghezza = 297, kAltezza = 184;
 }
 
-QString FileLogo() { return AppDir() + QStringLiteral("Logo.bmp"); }
-
-QImage LogoDitta() { return QImage(FileLogo()); }
-
 void ApriLogo(QWidget *owner)
 {
     auto dlg = std::make_unique<TfrmLogo>(owner);

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/FinestraStampa.h"
 #include "common/Layout.h"
 #include "platform/Form.h"
 
@@ -42,9 +43,5 @@ private:
 
 extern TfrmLogo *frmLogo;
 
-// The logo file beside the program.
-QString FileLogo();
-// The stored logo; a null image when "Logo.bmp" cannot be read.
-QImage LogoDitta();
 // A logo command: the dialog over the owner.
 void ApriLogo(QWidget *owner);

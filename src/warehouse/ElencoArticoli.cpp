@@ -31,11 +31,8 @@ double FiguraArticolo(const TRecArticolo &r, int numero, const QString &campo, c
 {
     double v;
     if (!TestoInNumero(testo, v))
-        throw ErroreElenco(QStringLiteral("Attenzione: la scheda n. %1 (codice articolo \"%2\") riporta nel campo "
-                                          "%3 il valore \"%4\", che non è un numero.\r\n\r\nCorreggere la scheda: "
-                                          "l'elenco non può essere compilato.")
-                               .arg(numero)
-                               .arg(Trim(r.Codice), campo, Trim(testo)));
+        SchedaIlleggibile(numero, QStringLiteral("codice articolo \"%1\"").arg(Trim(r.Codice)), campo, testo,
+                          QStringLiteral("un numero"), QStringLiteral("l'elenco"));
     return v;
 }
 
