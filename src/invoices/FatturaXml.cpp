@@ -1,4 +1,5 @@
 #include "invoices/FatturaXml.h"
+#include "common/Date.h"
 #include "common/Testo.h"
 #include "invoices/ControlloFattura.h"
 
@@ -13,6 +14,9 @@ QString ImportoXml(const QString &testo)
 
 QString DataXml(const QString &testo)
 {
+    // The check lets "5/3/2024" through too: a real date is written whole.
+    if (QDate d; TestoInData(testo, d))
+        return d.toString(u"yyyy-MM-dd");
     const QString t = Trim(testo);
     return Estrai(t, 7, 4) + u'-' + Estrai(t, 4, 2) + u'-' + Estrai(t, 1, 2);
 }

@@ -450,7 +450,8 @@ TEST(FatturaXml, Conversions)
 {
     EXPECT_EQ(ImportoXml(u(" 12,50 ")), u("12.50"));
     EXPECT_EQ(ImportoXml(QString()), QString());
-    EXPECT_EQ(DataXml(u("05/03/2024")), u("2024-03-05"));
+    for (const char *data : {"05/03/2024", "5/3/2024", " 05/3/2024 "})
+        EXPECT_EQ(DataXml(u(data)), u("2024-03-05")) << data;
     EXPECT_EQ(CodiceXml(u("RF01 - Regime Ordinario"), 4), u("RF01"));
     EXPECT_EQ(CodiceXml(u("MI"), 4), u("MI"));
     EXPECT_EQ(DenominazioneXml(u("Rossi & Figli")), u("Rossi e Figli"));
