@@ -73,7 +73,8 @@ void BM_ControlloDatiForm(benchmark::State &state)
         form.btnControlloDatiClick();
         if (!form.btnCreaXML->isEnabled())
             state.SkipWithError(ui->last().text.toStdString().c_str());
-        const QByteArray xml = FatturaXml(LeggiDatiFattura(&form), ControllaFattura(LeggiDatiFattura(&form), ComandoControllo::ControlloDati));
+        const DatiFattura letti = LeggiDatiFattura(&form);
+        const QByteArray xml = FatturaXml(letti, ControllaFattura(letti, ComandoControllo::ControlloDati));
         benchmark::DoNotOptimize(xml.constData());
     }
 }

@@ -116,7 +116,7 @@ void ModelloElenco::MisuraTutte()
         if (Riga(i).lunghezza != massimo)
             continue;
         const QStringView testo = Vista(i);
-        const QString chiave = std::all_of(testo.cbegin(), testo.cend(), latino) ? QString() : FuoriLatino(testo);
+        const QString chiave = FuoriLatino(testo);
         if (misurate.contains(chiave))
             continue;
         misurate.insert(chiave);

@@ -33,16 +33,6 @@ bool GiornoValido(const QString &testo) { return NumeriDueCifre(1, 31).contains(
 
 bool MeseValido(const QString &testo) { return !CifreMese(testo).isEmpty(); }
 
-// The date of a day and month combo in the year of the label, "dd/mm/yyyy";
-// empty when the month is no month name.
-QString DataComposta(const QComboBox *giorno, const QComboBox *mese, const QLabel *anno)
-{
-    const QString cifre = CifreMese(mese->currentText());
-    if (cifre.isEmpty())
-        return {};
-    return Trim(giorno->currentText()) + u'/' + cifre + u'/' + Trim(anno->text());
-}
-
 } // namespace
 
 QComboBox *ComboGiorno(QWidget *parent, const QString &nome, int larghezza)
@@ -96,7 +86,7 @@ bool ControllaPeriodo(const CampiPeriodo &c, const ScopoPeriodo &scopo, const st
     const QString interruzioni = QStringLiteral("\n\r\n\r");
     c.dataInizio->setText(DataComposta(c.giornoInizio, c.meseInizio, c.annoInizio));
     const QString inizio = Trim(c.dataInizio->text());
-    if (!DataValida(c.dataInizio->text())) {
+    if (!TestoInData(inizio, dal)) {
         ShowMessage(nonEsiste + inizio + QStringLiteral(" di inizio intervallo non esiste.") + interruzioni
                     + scopo.dataInizio);
         c.giornoInizio->setFocus();
@@ -105,14 +95,12 @@ bool ControllaPeriodo(const CampiPeriodo &c, const ScopoPeriodo &scopo, const st
     }
     c.dataFine->setText(DataComposta(c.giornoFine, c.meseFine, c.annoFine));
     const QString fine = Trim(c.dataFine->text());
-    if (!DataValida(c.dataFine->text())) {
+    if (!TestoInData(fine, al)) {
         riporta();
         ShowMessage(nonEsiste + fine + QStringLiteral(" di fine intervallo non esiste.") + interruzioni + scopo.dataFine);
         c.giornoFine->setFocus();
         return false;
     }
-    TestoInData(inizio, dal);
-    TestoInData(fine, al);
     if (dal > al) {
         riporta();
         ShowMessage(QStringLiteral("Attenzione: la data di fine intervallo (") + fine

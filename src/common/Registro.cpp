@@ -214,17 +214,25 @@ bool ControlliSalvataggio(std::initializer_list<ControlloCampo> controlli)
     return true;
 }
 
+QString DataComposta(const QComboBox *giorno, const QComboBox *mese, const QLabel *anno)
+{
+    const QString cifre = CifreMese(mese->currentText());
+    if (cifre.isEmpty())
+        return {};
+    return Trim(giorno->currentText()) + u'/' + cifre + u'/' + Trim(anno->text());
+}
+
 bool CostruisciData(QComboBox *giorno, QComboBox *mese, const QLabel *anno, QLabel *data)
 {
     const QString valida = QStringLiteral("Per poter salvare la scheda è necessario indicare una data valida.");
-    const QString cifre = CifreMese(mese->currentText());
-    if (cifre.isEmpty()) {
+    const QString composta = DataComposta(giorno, mese, anno);
+    if (composta.isEmpty()) {
         Avviso(QStringLiteral("Attenzione: selezionare il mese dal menu a cascata.\n\r\n\r") + valida,
                TMsgDlgType::mtWarning);
         mese->setFocus();
         return false;
     }
-    data->setText(Trim(giorno->currentText()) + u'/' + cifre + u'/' + Trim(anno->text()));
+    data->setText(composta);
     if (!DataValida(data->text())) {
         ShowMessage(QStringLiteral("Attenzione: la data ") + Trim(data->text()) + QStringLiteral(" non esiste.\n\r\n\r")
                     + valida);

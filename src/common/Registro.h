@@ -81,10 +81,13 @@ struct ControlloCampo {
 // cifre." after a two-digit check) and the focus; false then.
 bool ControlliSalvataggio(std::initializer_list<ControlloCampo> controlli);
 
+class QComboBox;
+// The date of a day and month combo in the year of the label, "dd/mm/yyyy";
+// empty when the month is no month name.
+QString DataComposta(const QComboBox *giorno, const QComboBox *mese, const QLabel *anno);
 // The date of a card from its day and month combos and its year label: the
 // month must be one of the list, the day one the month has. data gets
 // "dd/mm/yyyy"; a failure is shown, the focus goes to the field and false comes back.
-class QComboBox;
 bool CostruisciData(QComboBox *giorno, QComboBox *mese, const QLabel *anno, QLabel *data);
 
 // A notice as the register forms show it: OK and Cancel, the answer ignored.

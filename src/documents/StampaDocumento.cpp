@@ -366,14 +366,13 @@ QWidget *FormDocumento(ModelloDocumento tipo)
 
 std::unique_ptr<TfrxReport> CreaReportDocumento(ModelloDocumento tipo)
 {
-    constexpr double kUnitaMm = 96.0 / 25.4;
     auto rep = std::make_unique<TfrxReport>();
     rep->name = tipo == ModelloDocumento::Preventivo ? QStringLiteral("Preventivo")
                                                   : QStringLiteral("Documento di Trasporto");
     rep->SetOrientation(QPageLayout::Portrait);
     rep->SetMargins(10, 10, 10, 10);
     // No bands: every object stands at its place on one page-high band.
-    TfrxBand *pagina = rep->AddBand(TfrxBand::Type::ReportTitle, QStringLiteral("Page1"), 277 * kUnitaMm);
+    TfrxBand *pagina = rep->AddBand(TfrxBand::Type::ReportTitle, QStringLiteral("Page1"), RettangoloMm(0, 0, 0, 277).height());
     for (const Oggetto &o : Testata(tipo))
         Aggiungi(pagina, o);
     for (const ColonnaRiga &c : kColonne)

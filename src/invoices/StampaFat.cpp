@@ -31,12 +31,7 @@ TfrmStampaFat::TfrmStampaFat(QWidget *owner)
                                            QStringLiteral("Premere il pulsante Stampa per avviare la stampa, oppure "
                                                           "Annulla per annullare l'operazione.")),
                          22, 25);
-    const QPixmap euro = EuroLogo(297, 184);
-    imgTemp = Immagine(QStringLiteral("imgTemp"), euro, 0, 0);
-    imgTemp->hide();
-    imgLogo = Immagine(QStringLiteral("imgLogo"), euro, 0, 0);
-    imgLogo->hide();
-    m_logo = euro.toImage();
+    m_logo = ImmaginiLogo(this, imgLogo, imgTemp);
 }
 
 TfrmStampaFat::~TfrmStampaFat() = default;
@@ -44,9 +39,7 @@ TfrmStampaFat::~TfrmStampaFat() = default;
 void TfrmStampaFat::FormShow()
 {
     // A missing or unreadable logo leaves the built-in picture, silently.
-    const QImage logo = LogoDitta();
-    m_logo = logo.isNull() ? imgTemp->pixmap().toImage() : logo;
-    imgLogo->setPixmap(QPixmap::fromImage(m_logo).scaled(297, 184, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    m_logo = MostraLogo(LogoDitta(), imgLogo, imgTemp);
 }
 
 void TfrmStampaFat::btnStampaClick()

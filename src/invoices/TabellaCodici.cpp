@@ -1,13 +1,13 @@
 #include "invoices/TabellaCodici.h"
 #include "common/Artwork.h"
 #include "common/Layout.h"
+#include "common/Riquadro.h"
 #include "common/SchedaStampa.h"
 #include "common/Tasti.h"
 #include "common/Testo.h"
 #include "invoices/FattureXML.h"
 #include "platform/Collega.h"
 
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -24,14 +24,12 @@ QString &ricordato(Tabella tabella)
 }
 
 // A rectangle with the light blue border: white, or shaded from steel blue to white.
-QFrame *riquadro(QWidget *parent, const QString &nome, bool sfumato)
+QWidget *riquadro(QWidget *parent, const QString &nome, bool sfumato)
 {
-    auto *f = Named<QFrame>(parent, nome);
     const QString fondo = sfumato ? QStringLiteral("qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #4682B4, "
                                                    "stop:1 white)")
                                   : QStringLiteral("white");
-    f->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border: 1px solid #C0D5E7; }").arg(nome, fondo));
-    return f;
+    return Riquadro(parent, nome, QStringLiteral("background: %1; border: 1px solid #C0D5E7;").arg(fondo));
 }
 
 QPixmap lente()

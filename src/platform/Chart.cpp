@@ -262,7 +262,6 @@ void TChart::disegnaLegenda(QPainter &p, const QRectF &area) const
     const double riga = fm.height() * 1.3;
     p.drawText(QRectF(area.left() + 6, area.top() + 2, area.width() - 12, riga), Qt::AlignLeft | Qt::AlignVCenter,
                titoloLegenda);
-    p.setFont(QFont(p.font().family(), -1));
     QFont normale = grassetto;
     normale.setBold(false);
     p.setFont(normale);
@@ -286,8 +285,7 @@ bool TChart::Print(QPrinter &printer)
     QPainter p;
     if (!p.begin(&printer))
         return false;
-    const QRectF pagina = printer.pageLayout().paintRectPixels(printer.resolution()).translated(
-        -printer.pageLayout().paintRectPixels(printer.resolution()).topLeft());
+    const QRectF pagina(QPointF(), printer.pageLayout().paintRectPixels(printer.resolution()).size());
     // The chart as on screen, scaled to the page with its proportions.
     const QSizeF schermo = size().isEmpty() ? QSizeF(945, 486) : QSizeF(size());
     const double fattore = std::min(pagina.width() / schermo.width(), pagina.height() / schermo.height());

@@ -171,7 +171,7 @@ void TfrmStatistiche::btnApriClick()
     if (!AnnoAccettato(txtAnno))
         return;
     const QString anno = Trim(txtAnno->text());
-    lblFile->setText(ArchivioFatture());
+    lblFile->setText(TRecFattura::Archivio());
     lblTitolo->setText(QStringLiteral("Rappresentazione grafica delle fatture emesse nell'anno ") + anno
                        + QStringLiteral("."));
     for (QLabel *l : mem)
