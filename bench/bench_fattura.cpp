@@ -16,13 +16,13 @@ DatiFattura Cinquanta()
     static const char *const natura[] = {"", "", "", "N2.1", "N4"};
     for (int n = 1; n <= 50; ++n) {
         const QString prezzo = QStringLiteral("%1,%2").arg(10 + n).arg(n % 100, 2, 10, QLatin1Char('0'));
-        d.testi[CampoLinea("txtQuant", n)] = QStringLiteral("1,00");
-        d.testi[CampoLinea("txtPrezzoUni", n)] = prezzo;
-        d.testi[CampoLinea("txtDescBene", n)] = QStringLiteral("Noleggio veicolo & accessori, giorno %1").arg(n);
-        d.testi[CampoLinea("txtImponibile", n)] = prezzo;
-        d.testi[CampoLinea("txtPrezzoTot", n)] = prezzo;
-        d.testi[CampoLinea("txtPercIva", n)] = QString::fromLatin1(iva[n % 5]);
-        d.testi[CampoLinea("txtEsenz", n)] = QString::fromLatin1(natura[n % 5]);
+        d.testi[NomeNumerato("txtQuant", n)] = QStringLiteral("1,00");
+        d.testi[NomeNumerato("txtPrezzoUni", n)] = prezzo;
+        d.testi[NomeNumerato("txtDescBene", n)] = QStringLiteral("Noleggio veicolo & accessori, giorno %1").arg(n);
+        d.testi[NomeNumerato("txtImponibile", n)] = prezzo;
+        d.testi[NomeNumerato("txtPrezzoTot", n)] = prezzo;
+        d.testi[NomeNumerato("txtPercIva", n)] = QString::fromLatin1(iva[n % 5]);
+        d.testi[NomeNumerato("txtEsenz", n)] = QString::fromLatin1(natura[n % 5]);
     }
     return d;
 }
@@ -66,7 +66,7 @@ void BM_ControlloDatiForm(benchmark::State &state)
     const DatiFattura d = Cinquanta();
     for (int n = 1; n <= 50; ++n)
         for (const char *famiglia : {"txtQuant", "txtPrezzoUni", "txtDescBene", "txtPercIva", "txtEsenz"})
-            SetControlText(form.findChild<QWidget *>(CampoLinea(famiglia, n)), d.testo(CampoLinea(famiglia, n)));
+            SetControlText(form.findChild<QWidget *>(NomeNumerato(famiglia, n)), d.testo(NomeNumerato(famiglia, n)));
     form.btnSezioneBlu_05Click();
     for (auto _ : state) {
         ui->clear();

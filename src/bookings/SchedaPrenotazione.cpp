@@ -8,7 +8,7 @@ namespace {
 
 std::function<QString(const char *)> testoDi(QWidget *form)
 {
-    return [form](const char *name) { return Trim(ControlText(Control(form, QString::fromLatin1(name)))); };
+    return [form](const char *name) { return TestoControllo(form, QString::fromLatin1(name)); };
 }
 
 // "05 Marzo 2024  -  Ora: 14:07"

@@ -60,7 +60,7 @@ void TDialogoRtf::btnAnnullaClick() { Close(); }
 
 QByteArray DocumentoDaForm(QStringView modello, QWidget *form)
 {
-    return ComponiRtf(modello, [form](const QString &nome) { return Trim(ControlText(Control(form, nome))); });
+    return ComponiRtf(modello, [form](const QString &nome) { return TestoControllo(form, nome); });
 }
 
 void EsportaDocumentoRtf(const QString &oggetto, const QString &oggettoFile, const QString &percorso,

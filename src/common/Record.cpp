@@ -11,6 +11,11 @@
 #include <QTextEdit>
 #include <stdexcept>
 
+QString NomeNumerato(const char *prefisso, int n)
+{
+    return QString::fromLatin1(prefisso) + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
 QString ArrayControlName(const char *pattern, int n)
 {
     const QString p = QString::fromLatin1(pattern);
@@ -72,6 +77,8 @@ QWidget *Control(QWidget *form, const QString &name)
         throw std::runtime_error(("missing control " + name).toStdString());
     return w;
 }
+
+QString TestoControllo(QWidget *form, const QString &name) { return Trim(ControlText(Control(form, name))); }
 
 void RecordToForm(const void *record, const FieldList &fields, QWidget *form)
 {

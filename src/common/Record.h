@@ -40,6 +40,8 @@ using FieldList = std::vector<FieldInfo>;
 // The control of element n (1-based) of an array: "%1" in the pattern becomes
 // the two-digit n; a pattern with "|" lists the names. Empty for no control.
 QString ArrayControlName(const char *pattern, int n);
+// A numbered control or object: the prefix and the two-digit n ("txtQuant", 7 -> "txtQuant07").
+QString NomeNumerato(const char *prefisso, int n);
 
 #define TRIV_MEMBER_FIELD(name, cap, ctl) ShortString<cap> name;
 #define TRIV_MEMBER_FLAG(name, ctl) ShortString<2> name;
@@ -133,3 +135,5 @@ class QAbstractButton;
 void SetChecked(QAbstractButton *button, bool on);
 // The named control of a form; throws when there is none.
 QWidget *Control(QWidget *form, const QString &name);
+// The trimmed text of the named control of a form.
+QString TestoControllo(QWidget *form, const QString &name);

@@ -2,6 +2,7 @@
 #include "common/AppDir.h"
 #include "common/Artwork.h"
 #include "common/Date.h"
+#include "common/Record.h"
 #include "platform/Ui.h"
 
 #include <QDateTime>
@@ -12,11 +13,6 @@ namespace {
 constexpr double kUnitsPerMm = 96.0 / 25.4;
 const QColor kArancioScuro(0xFF, 0x8C, 0x00);
 const QColor kVerdeAcqua(0x00, 0x80, 0x80);
-
-QString nomeRiga(const char *prefisso, int k)
-{
-    return QString::fromLatin1(prefisso) + QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0'));
-}
 
 TfrxObject *testo(TfrxBand *band, const QString &name, const QRectF &rect, const QString &text,
                   int punti, const QColor &colore, const QColor &sfondo, Qt::Alignment align)
@@ -68,9 +64,9 @@ std::unique_ptr<TfrxReport> CreaScheda(int righe)
     for (int k = 1; k <= righe; ++k) {
         const double top = 24 + 10 * (k - 1);
         const QString design = QStringLiteral("Campo %1").arg(k);
-        testo(pagina, nomeRiga("titCampo", k), RettangoloMm(3, top, 52, 6), design, 9, Qt::white,
+        testo(pagina, NomeNumerato("titCampo", k), RettangoloMm(3, top, 52, 6), design, 9, Qt::white,
               kVerdeAcqua, Qt::AlignLeft | Qt::AlignVCenter);
-        testo(pagina, nomeRiga("txtCampo", k), RettangoloMm(60, top, 128, 6), design, 10, Qt::black,
+        testo(pagina, NomeNumerato("txtCampo", k), RettangoloMm(60, top, 128, 6), design, 10, Qt::black,
               QColor(), Qt::AlignLeft | Qt::AlignVCenter);
     }
     pagina->AddLine(QStringLiteral("linSepara02"), RettangoloMm(3, 265, 185, 0), 0.5);
@@ -84,8 +80,8 @@ void CompilaScheda(TfrxReport &rep, const QString &titolo, const std::vector<Rig
     rep.SetOrientation(QPageLayout::Portrait);
     imposta(rep, QStringLiteral("txtTitolo"), titolo);
     for (int k = 1; k <= int(righe.size()); ++k) {
-        imposta(rep, nomeRiga("titCampo", k), righe[size_t(k - 1)].titolo);
-        imposta(rep, nomeRiga("txtCampo", k), righe[size_t(k - 1)].valore);
+        imposta(rep, NomeNumerato("titCampo", k), righe[size_t(k - 1)].titolo);
+        imposta(rep, NomeNumerato("txtCampo", k), righe[size_t(k - 1)].valore);
     }
     const QDateTime adesso = QDateTime::currentDateTime();
     imposta(rep, QStringLiteral("txtCalce"),

@@ -457,7 +457,7 @@ void CompilaModelloContratto(TfrxReport &rep, ModelloContratto modello, QWidget 
         if (!prefisso)
             continue;
         const QString nome = QString::fromLatin1(p.nome);
-        rep.FindObject(nome)->text = QString::fromUtf8(prefisso) + Trim(ControlText(Control(form, nome)));
+        rep.FindObject(nome)->text = QString::fromUtf8(prefisso) + TestoControllo(form, nome);
     }
     const QDateTime adesso = QDateTime::currentDateTime();
     rep.FindObject(QStringLiteral("txtCalce"))->text = QStringLiteral("Stampa eseguita in data ")

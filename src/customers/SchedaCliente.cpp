@@ -4,7 +4,7 @@
 
 std::vector<RigaScheda> RigheSchedaCliente(QWidget *form)
 {
-    auto t = [form](const char *name) { return Trim(ControlText(Control(form, QString::fromLatin1(name)))); };
+    auto t = [form](const char *name) { return TestoControllo(form, QString::fromLatin1(name)); };
     const QString scadenza = QStringLiteral("  -  Scadenza: ");
     return {
         {QStringLiteral("Cognome e nome:"), t("txtCognome") + u' ' + t("txtNome")},

@@ -74,7 +74,7 @@ TDialogoDati::TDialogoDati(QWidget *owner, const QString &caption, const QString
 void TDialogoDati::Compila(QWidget *documento)
 {
     for (std::size_t i = 0; i < m_campi.size(); ++i)
-        SetControlText(m_input[i], Trim(ControlText(Control(documento, QString::fromLatin1(m_campi[i].memoria)))));
+        SetControlText(m_input[i], TestoControllo(documento, QString::fromLatin1(m_campi[i].memoria)));
 }
 
 void TDialogoDati::FormShow()

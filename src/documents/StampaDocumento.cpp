@@ -106,7 +106,6 @@ const ColonnaRiga kColonne[] = {{"txtQuant", 4, 13, C},      {"txtCodice", 19, 3
                             {"txtPercSconto", 156, 11, C}, {"txtImporto", 169, 17.2, R}};
 constexpr double kPrimaRiga = 88, kPassoRiga = 5;
 
-QString NomeRiga(const char *nome, int k) { return QString::fromLatin1(nome) + QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0')); }
 
 std::vector<Oggetto> Totali(ModelloDocumento tipo)
 {
@@ -277,17 +276,12 @@ const std::vector<Valore> kValoriTrasporto = {
     {"txtPorto", {{"Porto:  ", "memPorto"}}},
 };
 
-QString TestoDi(QWidget *form, const char *controllo)
-{
-    return Trim(ControlText(Control(form, QString::fromLatin1(controllo))));
-}
-
 void Compila(TfrxReport &rep, QWidget *form, const std::vector<Valore> &valori)
 {
     for (const Valore &v : valori) {
         QString testo;
         for (const Parte &p : v.parti) {
-            const QString parte = TestoDi(form, p.controllo);
+            const QString parte = TestoControllo(form, QString::fromLatin1(p.controllo));
             if (v.vuotoSeVuoto && parte.isEmpty())
                 continue;
             testo += QString::fromUtf8(p.prima) + parte;
@@ -377,7 +371,7 @@ std::unique_ptr<TfrxReport> CreaReportDocumento(ModelloDocumento tipo)
         Aggiungi(pagina, o);
     for (const ColonnaRiga &c : kColonne)
         for (int k = 1; k <= TDocumento::kRighe; ++k)
-            TestoMm(pagina, NomeRiga(c.nome, k), c.x, kPrimaRiga + kPassoRiga * (k - 1), c.w, 4.5, 8, QString(),
+            TestoMm(pagina, NomeNumerato(c.nome, k), c.x, kPrimaRiga + kPassoRiga * (k - 1), c.w, 4.5, 8, QString(),
                     c.allinea | Qt::AlignTop);
     for (const Oggetto &o : Totali(tipo))
         Aggiungi(pagina, o);
@@ -393,8 +387,8 @@ void CompilaReportDocumento(TfrxReport &rep, ModelloDocumento tipo, QWidget *doc
     Compila(rep, documento, Intestazione(tipo));
     for (const ColonnaRiga &c : kColonne)
         for (int k = 1; k <= TDocumento::kRighe; ++k) {
-            const QString nome = NomeRiga(c.nome, k);
-            rep.FindObject(nome)->text = Trim(ControlText(Control(documento, nome)));
+            const QString nome = NomeNumerato(c.nome, k);
+            rep.FindObject(nome)->text = TestoControllo(documento, nome);
         }
     Compila(rep, documento, kValoriTotali);
     Compila(rep, documento, tipo == ModelloDocumento::Preventivo ? kValoriVeicolo : kValoriTrasporto);

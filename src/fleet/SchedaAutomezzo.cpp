@@ -4,7 +4,7 @@
 
 std::vector<RigaScheda> RigheSchedaAutomezzo(QWidget *form)
 {
-    auto t = [form](const char *name) { return Trim(ControlText(Control(form, QString::fromLatin1(name)))); };
+    auto t = [form](const char *name) { return TestoControllo(form, QString::fromLatin1(name)); };
     auto r = [&](const char *titolo, const QString &valore) { return RigaScheda{QString::fromUtf8(titolo), valore}; };
     return {
         r("Tipo veicolo:", t("txtVeicolo")),

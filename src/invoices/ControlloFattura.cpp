@@ -14,22 +14,17 @@
 
 #include <QRegularExpression>
 
-QString CampoLinea(const char *famiglia, int linea)
-{
-    return QString::fromLatin1(famiglia) + QStringLiteral("%1").arg(linea, 2, 10, QLatin1Char('0'));
-}
-
 QString CampoImponibileRiga(int riga)
 {
     if (riga < kRigheAliquota)
-        return CampoLinea("repImponibile", riga + 1);
+        return NomeNumerato("repImponibile", riga + 1);
     return QStringLiteral("repImponibile") + SuffissoNatura(CodiciNatura()[riga - kRigheAliquota]);
 }
 
 QString CampoRiferimentoRiga(int riga)
 {
     if (riga < kRigheAliquota)
-        return CampoLinea("RepRife", riga + 1);
+        return NomeNumerato("RepRife", riga + 1);
     return QStringLiteral("RepRife") + SuffissoNatura(CodiciNatura()[riga - kRigheAliquota]);
 }
 
@@ -323,7 +318,7 @@ private:
         for (int r = 0; r < kRigheRiepilogo; ++r) {
             RigaRiepilogo &riga = m_esito.righe[r];
             riga.aliquota = r < kRigheAliquota;
-            riga.codice = riga.aliquota ? Trim(testo(CampoLinea("memIva", r + 1)))
+            riga.codice = riga.aliquota ? Trim(testo(NomeNumerato("memIva", r + 1)))
                                         : CodiciNatura()[r - kRigheAliquota];
         }
     }
@@ -414,7 +409,7 @@ private:
                                     "forniti."),
                      3, QStringLiteral("txtQuant01"), 1);
         for (int n = 1; n <= kLineeFattura; ++n) {
-            if (Vuoto(testo(CampoLinea("txtPrezzoTot", n))))
+            if (Vuoto(testo(NomeNumerato("txtPrezzoTot", n))))
                 continue;
             controllaLinea(n);
             aggiungiLinea(n);
@@ -423,39 +418,39 @@ private:
 
     void controllaLinea(int n)
     {
-        const QString iva = Trim(testo(CampoLinea("txtPercIva", n)));
-        const QString esenz = Trim(testo(CampoLinea("txtEsenz", n)));
+        const QString iva = Trim(testo(NomeNumerato("txtPercIva", n)));
+        const QString esenz = Trim(testo(NomeNumerato("txtEsenz", n)));
         if (iva.isEmpty() && esenz.isEmpty())
             fallisci(QStringLiteral("Attenzione: è obbligatorio indicare la natura della non imponibilità per i beni e "
                                     "servizi a cui non si applica l'IVA."),
-                     3, CampoLinea("txtEsenz", n), n);
-        if (Vuoto(testo(CampoLinea("txtDescBene", n))))
+                     3, NomeNumerato("txtEsenz", n), n);
+        if (Vuoto(testo(NomeNumerato("txtDescBene", n))))
             fallisci(QStringLiteral("Attenzione: è obbligatorio indicare la descrizione del bene o servizio fornito."), 3,
-                     CampoLinea("txtDescBene", n), n);
+                     NomeNumerato("txtDescBene", n), n);
         if (!iva.isEmpty()) {
             if (rigaAliquota(iva) < 0)
                 fallisci(QStringLiteral("Attenzione: l'aliquota IVA \"%1\" della linea %2 non è una delle aliquote IVA "
                                         "impostate per le fatture.")
                              .arg(iva)
                              .arg(n),
-                         3, CampoLinea("txtPercIva", n), n);
+                         3, NomeNumerato("txtPercIva", n), n);
             if (!AliquotaValida(iva))
                 fallisci(QStringLiteral("Attenzione: l'aliquota IVA \"%1\" della linea %2 non è valida: indicare un "
                                         "valore maggiore di 0 e non superiore a 100, con due decimali.")
                              .arg(iva)
                              .arg(n),
-                         3, CampoLinea("txtPercIva", n), n);
+                         3, NomeNumerato("txtPercIva", n), n);
         } else if (!CodiciNatura().contains(esenz)) {
             fallisci(QStringLiteral("Attenzione: il codice natura \"%1\" della linea %2 non è ammesso: sceglierne uno "
                                     "dalla tabella delle nature IVA.")
                          .arg(esenz)
                          .arg(n),
-                     3, CampoLinea("txtEsenz", n), n);
+                     3, NomeNumerato("txtEsenz", n), n);
         }
-        controllaTesto(CampoLinea("txtDescBene", n), 3, 1000, false, n);
-        controllaImporto(CampoLinea("txtQuant", n), 3, 2, n, true, false);
-        controllaImporto(CampoLinea("txtPrezzoUni", n), 3, 4, n, true);
-        const QString sconto = CampoLinea("txtPercSconto", n);
+        controllaTesto(NomeNumerato("txtDescBene", n), 3, 1000, false, n);
+        controllaImporto(NomeNumerato("txtQuant", n), 3, 2, n, true, false);
+        controllaImporto(NomeNumerato("txtPrezzoUni", n), 3, 4, n, true);
+        const QString sconto = NomeNumerato("txtPercSconto", n);
         controllaImporto(sconto, 3, 2, n);
         double s = 0;
         if (!Vuoto(testo(sconto)) && (!TestoInNumero(testo(sconto), s) || s < 0 || s > 100))
@@ -477,12 +472,12 @@ private:
     // A line with a rate goes to its rate row, one without to its natura row.
     void aggiungiLinea(int n)
     {
-        const QString iva = Trim(testo(CampoLinea("txtPercIva", n)));
+        const QString iva = Trim(testo(NomeNumerato("txtPercIva", n)));
         const int r = iva.isEmpty()
-            ? kRigheAliquota + int(CodiciNatura().indexOf(Trim(testo(CampoLinea("txtEsenz", n)))))
+            ? kRigheAliquota + int(CodiciNatura().indexOf(Trim(testo(NomeNumerato("txtEsenz", n)))))
             : rigaAliquota(iva);
         RigaRiepilogo &riga = m_esito.righe[r];
-        const QString netto = testo(CampoLinea("txtImponibile", n));
+        const QString netto = testo(NomeNumerato("txtImponibile", n));
         m_esito.linee.push_back(n);
         riga.linee.push_back(n);
         if (n == 1) {

@@ -64,8 +64,6 @@ std::optional<FalloControllo> ControllaPrimaDelFile(const DatiFattura &dati);
 // digits ("" gives "0,00"). False for a text that is no number.
 bool FormattaImportoRiepilogo(QString &testo);
 
-// The name of a line's control ("txtPrezzoTot", 7 -> "txtPrezzoTot07").
-QString CampoLinea(const char *famiglia, int linea);
 // The amount cell of a summary row (0..23) and its legal reference.
 QString CampoImponibileRiga(int riga);
 QString CampoRiferimentoRiga(int riga);

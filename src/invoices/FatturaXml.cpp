@@ -218,23 +218,23 @@ private:
         for (int n : m_c.linee) {
             apri("DettaglioLinee");
             elemento("NumeroLinea", QString::number(++numero));
-            elemento("Descrizione", testo(CampoLinea("txtDescBene", n)));
-            elemento("Quantita", ImportoXml(testo(CampoLinea("txtQuant", n))));
-            elemento("PrezzoUnitario", ImportoXml(testo(CampoLinea("txtPrezzoUni", n))));
-            const QString sconto = testo(CampoLinea("txtPercSconto", n));
+            elemento("Descrizione", testo(NomeNumerato("txtDescBene", n)));
+            elemento("Quantita", ImportoXml(testo(NomeNumerato("txtQuant", n))));
+            elemento("PrezzoUnitario", ImportoXml(testo(NomeNumerato("txtPrezzoUni", n))));
+            const QString sconto = testo(NomeNumerato("txtPercSconto", n));
             if (!sconto.isEmpty()) {
                 apri("ScontoMaggiorazione");
                 elemento("Tipo", "SC");
                 elemento("Percentuale", ImportoXml(sconto));
                 chiudi();
             }
-            elemento("PrezzoTotale", ImportoXml(testo(CampoLinea("txtImponibile", n))));
-            const QString iva = testo(CampoLinea("txtPercIva", n));
+            elemento("PrezzoTotale", ImportoXml(testo(NomeNumerato("txtImponibile", n))));
+            const QString iva = testo(NomeNumerato("txtPercIva", n));
             if (!iva.isEmpty())
                 elemento("AliquotaIVA", ImportoXml(iva));
             else {
                 elemento("AliquotaIVA", "0.00");
-                elemento("Natura", testo(CampoLinea("txtEsenz", n)));
+                elemento("Natura", testo(NomeNumerato("txtEsenz", n)));
             }
             chiudi();
         }
@@ -253,7 +253,7 @@ private:
                 elemento("AliquotaIVA", ImportoXml(riga.codice));
                 elemento("ImponibileImporto", ImportoXml(riga.imponibileImporto));
                 elemento("Imposta", ImportoXml(riga.impostaImporto));
-                const QString esigibilita = testo(CampoLinea("RepEsigibilita", r + 1));
+                const QString esigibilita = testo(NomeNumerato("RepEsigibilita", r + 1));
                 if (!esigibilita.isEmpty())
                     elemento("EsigibilitaIVA", CodiceXml(esigibilita, 1));
             } else {

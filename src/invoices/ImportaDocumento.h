@@ -69,15 +69,9 @@ protected:
         }
         constexpr int righe = int(std::extent_v<decltype(TRec::Desc)>);
         for (int k = 0; k < righe; ++k)
-            v.emplace_back(NomeLinea("txtDescBene", k + 1), Trim(r.Desc[k]));
+            v.emplace_back(NomeNumerato("txtDescBene", k + 1), Trim(r.Desc[k]));
         for (int k = 0; k < righe; ++k)
-            v.emplace_back(NomeLinea("txtPrezzoUni", k + 1), Trim(r.Prezzo[k]));
+            v.emplace_back(NomeNumerato("txtPrezzoUni", k + 1), Trim(r.Prezzo[k]));
         this->ImportaInFattura(std::move(v));
-    }
-
-private:
-    static QString NomeLinea(const char *prefisso, int n)
-    {
-        return QString::fromLatin1(prefisso) + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
     }
 };

@@ -40,8 +40,6 @@ void forma(TfrxBand *b, const QString &nome, double l, double t, double w, doubl
     o->fill = fill;
 }
 
-QString nn(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
-
 struct Riga {
     const char *etichetta, *testoEtichetta, *valore;
     double top;
@@ -179,7 +177,7 @@ void pagina2(TfrxBand *p)
         p->AddLine(QStringLiteral("Line%1").arg(k + 1), QRectF(regole[k], 4.535433, 0, 978.897638));
     for (const ColonnaSintesi &c : kColonne)
         for (int n = 1; n <= 50; ++n)
-            memo(p, QString::fromLatin1(c.prefisso) + nn(n), c.left, 37.7953 + (n - 1) * 18.89765, c.width, 16.629921,
+            memo(p, NomeNumerato(c.prefisso, n), c.left, 37.7953 + (n - 1) * 18.89765, c.width, 16.629921,
                  {}, c.align | Qt::AlignVCenter, c.punti);
 
     // The totals row under the frame.
@@ -275,7 +273,7 @@ void CompilaSintesiFattura(TfrxReport &rep, const QImage &logo, const std::funct
     // Page 2: column by column, line 01 to 50, then the totals.
     for (const ColonnaSintesi &c : kColonne)
         for (int n = 1; n <= 50; ++n) {
-            const QString nome = QString::fromLatin1(c.prefisso) + nn(n);
+            const QString nome = NomeNumerato(c.prefisso, n);
             rep.FindObject(nome)->text = testo(nome) + (c.blank ? QStringLiteral(" ") : QString());
         }
     imposta("txtAllImponibile", t("lblAllImponibile") + u' ');

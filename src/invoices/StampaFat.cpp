@@ -45,7 +45,7 @@ void TfrmStampaFat::FormShow()
 void TfrmStampaFat::btnStampaClick()
 {
     CompilaSintesiFattura(*repDocumento, m_logo, [](const QString &nome) {
-        return Trim(ControlText(Control(frmFattureXML, nome)));
+        return TestoControllo(frmFattureXML, nome);
     });
     // On a failure the window stays: the user may try again or leave.
     if (!StampaOAvvisa(*repDocumento, this, ErroreStampaFattura()))

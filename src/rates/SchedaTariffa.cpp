@@ -4,7 +4,7 @@
 
 std::vector<RigaScheda> RigheSchedaTariffa(QWidget *form)
 {
-    auto t = [form](const char *name) { return Trim(ControlText(Control(form, QString::fromLatin1(name)))); };
+    auto t = [form](const char *name) { return TestoControllo(form, QString::fromLatin1(name)); };
     auto riga = [&](const char *titolo, const char *name) { return RigaScheda{QString::fromUtf8(titolo), t(name)}; };
     return {
         riga("Tariffa:", "txtTariffa"),

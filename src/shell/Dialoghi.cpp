@@ -17,7 +17,7 @@ void ApriAllegatiCartella(QWidget *caller, const QString &tag)
         for (const char *kind : {"File", "Desc"}) {
             const QString suffix = QString::fromLatin1(kind) + QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
             SetControlText(Control(dlg.get(), QStringLiteral("txt") + suffix),
-                           Trim(ControlText(Control(caller, QStringLiteral("lbl") + suffix))));
+                           TestoControllo(caller, QStringLiteral("lbl") + suffix));
         }
     dlg->ShowModal();
 }

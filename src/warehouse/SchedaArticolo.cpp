@@ -4,7 +4,7 @@
 
 std::vector<RigaScheda> RigheSchedaArticolo(QWidget *form)
 {
-    auto t = [form](const char *name) { return Trim(ControlText(Control(form, QString::fromLatin1(name)))); };
+    auto t = [form](const char *name) { return TestoControllo(form, QString::fromLatin1(name)); };
     return {
         {QStringLiteral("Codice articolo:"), t("txtCodice")},
         {QStringLiteral("Tipologia:"), t("txtTipologia")},

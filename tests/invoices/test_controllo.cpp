@@ -16,13 +16,13 @@ QString u(const char *s) { return QString::fromUtf8(s); }
 // A filled line for the check alone: its amounts as the totals give them.
 void linea(DatiFattura &d, int n, const char *netto, const char *iva, const char *esenz = "")
 {
-    d.testi[CampoLinea("txtQuant", n)] = u("1,00");
-    d.testi[CampoLinea("txtPrezzoUni", n)] = u(netto);
-    d.testi[CampoLinea("txtDescBene", n)] = u("Voce");
-    d.testi[CampoLinea("txtImponibile", n)] = u(netto);
-    d.testi[CampoLinea("txtPrezzoTot", n)] = u(netto);
-    d.testi[CampoLinea("txtPercIva", n)] = u(iva);
-    d.testi[CampoLinea("txtEsenz", n)] = u(esenz);
+    d.testi[NomeNumerato("txtQuant", n)] = u("1,00");
+    d.testi[NomeNumerato("txtPrezzoUni", n)] = u(netto);
+    d.testi[NomeNumerato("txtDescBene", n)] = u("Voce");
+    d.testi[NomeNumerato("txtImponibile", n)] = u(netto);
+    d.testi[NomeNumerato("txtPrezzoTot", n)] = u(netto);
+    d.testi[NomeNumerato("txtPercIva", n)] = u(iva);
+    d.testi[NomeNumerato("txtEsenz", n)] = u(esenz);
 }
 
 int riga(const char *natura) { return kRigheAliquota + int(CodiciNatura().indexOf(u(natura))); }
