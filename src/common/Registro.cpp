@@ -39,7 +39,7 @@ int Registro::Posizione() const
     return ok ? n : 0;
 }
 
-void Registro::mostra(const QByteArray &record, int n)
+void Registro::Mostra(const QByteArray &record, int n)
 {
     RecordToForm(record.constData(), m_fields, m_form);
     if (m_dopo)
@@ -51,7 +51,7 @@ bool Registro::Carica(int n)
 {
     try {
         const QByteArray r = ArchiveFile(m_path(), m_size).Read(n);
-        mostra(r, n);
+        Mostra(r, n);
         return true;
     } catch (const EInOutError &) {
         errore(Operazione::Carica);
@@ -65,7 +65,7 @@ void Registro::Primo()
         ArchiveFile a(m_path(), m_size);
         if (a.Count() == 0)
             return AvvisoArchivioVuoto();
-        mostra(a.Read(1), 1);
+        Mostra(a.Read(1), 1);
     } catch (const EInOutError &) {
         errore(Operazione::Primo);
     }
@@ -78,7 +78,7 @@ void Registro::Ultimo()
         const int count = a.Count();
         if (count == 0)
             return AvvisoArchivioVuoto();
-        mostra(a.Read(count), count);
+        Mostra(a.Read(count), count);
     } catch (const EInOutError &) {
         errore(Operazione::Ultimo);
     }
@@ -101,7 +101,7 @@ void Registro::Avanti()
         }
         if (p >= count)
             return;
-        mostra(a.Read(p + 1), p + 1);
+        Mostra(a.Read(p + 1), p + 1);
     } catch (const EInOutError &) {
         errore(Operazione::Avanti);
     }
@@ -118,9 +118,9 @@ void Registro::Indietro()
             return AvvisoArchivioVuoto();
         const int p = Posizione();
         if (Trim(m_pos->text()).isEmpty())
-            mostra(a.Read(1), 1);
+            Mostra(a.Read(1), 1);
         else if (p >= 2)
-            mostra(a.Read(p - 1), p - 1);
+            Mostra(a.Read(p - 1), p - 1);
     } catch (const EInOutError &) {
         errore(Operazione::Indietro);
     }

@@ -24,6 +24,8 @@ public:
 
     // Reads record n and shows it; false (and the archive error shown) on failure.
     bool Carica(int n);
+    // Shows a record already read, as number n.
+    void Mostra(const QByteArray &record, int n);
     void Primo();
     void Ultimo();
     void Avanti();
@@ -56,7 +58,6 @@ private:
 
     std::array<TMsgDlgType, 7> m_tipi;
 
-    void mostra(const QByteArray &record, int n);
     void errore(Operazione op) const;
 };
 

@@ -30,23 +30,10 @@ QString CampoRiferimentoRiga(int riga)
 
 bool FormattaImportoRiepilogo(QString &testo)
 {
-    if (!Trim(testo).isEmpty()) {
-        double x;
-        if (!TestoInNumero(testo, x))
-            return false;
-        testo = NumeroInTesto(Arrotonda(x, 2));
-    }
-    if (!testo.contains(u','))
-        testo += QStringLiteral(",00");
-    if (Trim(testo) == QStringLiteral(","))
-        testo = QStringLiteral("0,00");
-    if (Sinistra(testo, 1) == QStringLiteral(","))
-        testo = QStringLiteral("0") + Trim(testo);
-    if (Destra(testo, 1) == QStringLiteral(","))
-        testo = Trim(testo) + QStringLiteral("00");
-    const QString coda = Destra(testo, 2);
-    if (coda.size() == 2 && coda[0] == u',' && coda[1].isDigit() && coda[1].unicode() < 128)
-        testo = Trim(testo) + QStringLiteral("0");
+    double x;
+    if (!Trim(testo).isEmpty() && !TestoInNumero(testo, x))
+        return false;
+    testo = NormalizzaImporto(testo, 2, QStringLiteral("0,00"));
     return true;
 }
 

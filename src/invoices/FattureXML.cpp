@@ -279,9 +279,7 @@ void TfrmFattureXML::dopoCaricamento(const TRecFattura &r)
 
 void TfrmFattureXML::CaricaFattura(const TRecFattura &r, int numero)
 {
-    RecordToForm(r, this);
-    dopoCaricamento(r);
-    lblPosizione->setText(QString::number(numero));
+    m_registro->Mostra(QByteArray(reinterpret_cast<const char *>(&r), sizeof r), numero);
 }
 
 QWidget *TfrmFattureXML::creaIntestazione()
