@@ -236,10 +236,7 @@ public:
     }
     TfrxObject *Riquadro(double x, double y, double w, double h, const QColor &fill = QColor())
     {
-        TfrxObject *o = m_band->AddText(QString(), RettangoloMm(x, y, w, h));
-        o->frame = true;
-        o->fill = fill;
-        return o;
+        return m_band->AddFrame(QString(), RettangoloMm(x, y, w, h), fill);
     }
     void Linea(double x1, double y1, double x2, double y2)
     {

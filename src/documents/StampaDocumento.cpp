@@ -196,12 +196,9 @@ void Aggiungi(TfrxBand *pagina, const Oggetto &o)
         t->fill = o.fondo;
         break;
     }
-    case Tipo::Riquadro: {
-        TfrxObject *r = pagina->AddText(nome, RettangoloMm(o.x, o.y, o.w, o.h));
-        r->frame = true;
-        r->fill = o.fondo;
+    case Tipo::Riquadro:
+        pagina->AddFrame(nome, RettangoloMm(o.x, o.y, o.w, o.h), o.fondo);
         break;
-    }
     case Tipo::Orizzontale:
     case Tipo::Verticale:
         pagina->AddLine(nome, RettangoloMm(o.x, o.y, o.w, o.h), 0.75);

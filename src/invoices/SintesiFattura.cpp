@@ -35,9 +35,7 @@ TfrxObject *memo(TfrxBand *b, const QString &nome, double l, double t, double w,
 // A rectangle with a black outline, filled unless the colour is invalid.
 void forma(TfrxBand *b, const QString &nome, double l, double t, double w, double h, const QColor &fill = {})
 {
-    TfrxObject *o = b->AddText(nome, QRectF(l, t, w, h));
-    o->frame = true;
-    o->fill = fill;
+    b->AddFrame(nome, QRectF(l, t, w, h), fill);
 }
 
 struct Riga {

@@ -17,9 +17,7 @@ const QColor kOro(0xFF, 0xD7, 0x00);
 void Rettangolo(TfrxBand *pagina, const QString &nome, double x, double y, double w, double h,
                 const QColor &fill = QColor())
 {
-    TfrxObject *o = pagina->AddText(nome, RettangoloMm(x, y, w, h));
-    o->frame = true;
-    o->fill = fill;
+    pagina->AddFrame(nome, RettangoloMm(x, y, w, h), fill);
 }
 
 TfrxObject *Testo(TfrxBand *pagina, const QString &nome, double x, double y, double w, double h, int punti,

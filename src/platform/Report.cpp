@@ -91,6 +91,14 @@ TfrxObject *TfrxBand::AddText(const QString &name, const QRectF &rect, const QSt
     return o;
 }
 
+TfrxObject *TfrxBand::AddFrame(const QString &name, const QRectF &rect, const QColor &fill)
+{
+    auto *o = AddText(name, rect);
+    o->frame = true;
+    o->fill = fill;
+    return o;
+}
+
 TfrxObject *TfrxBand::AddPicture(const QString &name, const QRectF &rect, const QImage &image)
 {
     auto *o = add(TfrxObject::Kind::Picture, name, rect);

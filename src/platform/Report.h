@@ -50,6 +50,8 @@ struct TfrxBand {
     TfrxObject *AddText(const QString &name, const QRectF &rect, const QString &text = {},
                         const QFont &font = QFont(QStringLiteral("Arial"), 10));
     TfrxObject *AddPicture(const QString &name, const QRectF &rect, const QImage &image = {});
+    // An empty framed rectangle, filled unless the colour is invalid.
+    TfrxObject *AddFrame(const QString &name, const QRectF &rect, const QColor &fill = QColor());
     // A line from the rectangle's top-left to its bottom-right corner.
     TfrxObject *AddLine(const QString &name, const QRectF &rect, double width = 1.0);
 
