@@ -18,8 +18,6 @@ template <class TRec> QString riga(const TRec &r, QStringView prefisso)
     return std::move(l).Testo();
 }
 
-template <class TRec> constexpr bool kDDT = std::is_same_v<TRec, TRecDDT>;
-
 } // namespace
 
 QString RigaElencoPreventivi(const TRecPreventivo &r) { return riga(r, u"Prev. n. "); }
@@ -128,19 +126,16 @@ std::vector<ColonnaEsportazione> ColonneDocumenti(bool ddt)
 
 template <class TRec>
 TEsportaDocumenti<TRec>::TEsportaDocumenti(QWidget *owner)
-    : TEsportazioneExcel({kDDT<TRec> ? QStringLiteral(" Esporta archivio Documenti di Trasporto in Microsoft Excel")
-                                     : QStringLiteral(" Esporta archivio preventivi in Microsoft Excel"),
-                          TipoRecord::Di<TRec>(),
-                          kDDT<TRec> ? QStringLiteral("DDT.xls") : QStringLiteral("Preventivi.xls"),
-                          kDDT<TRec> ? QStringLiteral("Riepilogo DDT") : QStringLiteral("Riepilogo annuale preventivi"),
-                          ColonneDocumenti(kDDT<TRec>)},
+    : TEsportazioneExcel({GenereDocumento<TRec>::CaptionEsportazione(), TipoRecord::Di<TRec>(),
+                          GenereDocumento<TRec>::FileEsportazione(), GenereDocumento<TRec>::FoglioEsportazione(),
+                          ColonneDocumenti(GenereDocumento<TRec>::kDDT)},
                          owner)
 {
 }
 
 template <class TRec> void TEsportaDocumenti<TRec>::cmdGuidaClick()
 {
-    const QString quali = kDDT<TRec> ? QStringLiteral("Documenti di Trasporto") : QStringLiteral("preventivi");
+    const QString quali = GenereDocumento<TRec>::Quali();
     MostraGuidaEsportazione(this, QStringLiteral("Esportazione archivio ") + quali
                                       + QStringLiteral(" in Microsoft Excel."),
                             QStringLiteral("Il pulsante Esporta archivio consente di esportare tutti i ") + quali

@@ -21,6 +21,12 @@ template <> struct GenereDocumento<TRecPreventivo> {
     static bool FlagElencato() { return true; }
     static QString CaptionElenco() { return QStringLiteral("Riepilogo preventivi in sospeso"); }
     static QString TitoloElenco() { return QStringLiteral("Riepilogo preventivi in sospeso"); }
+    // The export: what it names, its caption, file and sheet.
+    static constexpr bool kDDT = false;
+    static QString Quali() { return QStringLiteral("preventivi"); }
+    static QString CaptionEsportazione() { return QStringLiteral(" Esporta archivio preventivi in Microsoft Excel"); }
+    static QString FileEsportazione() { return QStringLiteral("Preventivi.xls"); }
+    static QString FoglioEsportazione() { return QStringLiteral("Riepilogo annuale preventivi"); }
 };
 template <> struct GenereDocumento<TRecDDT> {
     static TDocumento *Form() { return frmDDT; }
@@ -33,6 +39,14 @@ template <> struct GenereDocumento<TRecDDT> {
     static bool FlagElencato() { return false; }
     static QString CaptionElenco() { return QStringLiteral(" Riepilogo carichi non consegnati"); }
     static QString TitoloElenco() { return QStringLiteral("Riepilogo DDT relativi a carichi non consegnati"); }
+    static constexpr bool kDDT = true;
+    static QString Quali() { return QStringLiteral("Documenti di Trasporto"); }
+    static QString CaptionEsportazione()
+    {
+        return QStringLiteral(" Esporta archivio Documenti di Trasporto in Microsoft Excel");
+    }
+    static QString FileEsportazione() { return QStringLiteral("DDT.xls"); }
+    static QString FoglioEsportazione() { return QStringLiteral("Riepilogo DDT"); }
 };
 
 // Shows the document in its form, with its number, through the form's own load step.

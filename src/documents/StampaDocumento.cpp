@@ -290,6 +290,7 @@ void Compila(TfrxReport &rep, QWidget *form, const std::vector<Valore> &valori)
 // ---- the windows ------------------------------------------------------------
 
 struct Finestra {
+    const char *caption, *conferma;
     const char *titolo, *sopra, *sotto;
     QSize cliente, immagine;
     int sfondo, pulsanti, larghezzaPulsante, xConferma, yImmagine;
@@ -298,18 +299,21 @@ struct Finestra {
 const Finestra &FinestraDi(UscitaDocumento u)
 {
     static const Finestra stampa{
+        " Stampa scheda", "Stampa",
         "Stampa documento",
         "Questa operazione provvederà a stampare su carta il documento con i dati immessi nei campi di testo.",
         "Premere il pulsante Stampa per dare avvio alla stampa su carta oppure premere Annulla per annullare "
         "l'operazione.",
         {364, 287}, {315, 195}, 215, 243, 145, 200, 30};
     static const Finestra anteprima{
+        " Anteprima di stampa", "Mostra anteprima",
         "Anteprima di stampa",
         "Questa operazione consente di visualizzare in anteprima i dati che appariranno in stampa.",
         "Fare clic su Mostra anteprima per visualizzare il documento sullo schermo prima di eseguire la stampa "
         "su carta.",
         {364, 287}, {315, 191}, 215, 243, 145, 200, 30};
     static const Finestra pdf{
+        " Esporta in PDF", "Crea PDF",
         "Esporta in PDF",
         "Questa operazione provvederà a esportare in formato PDF il documento con i dati immessi nei campi di "
         "testo.",
@@ -403,12 +407,7 @@ TPdfInfo InfoPdfDocumento(ModelloDocumento tipo)
 }
 
 TStampaDocumento::TStampaDocumento(ModelloDocumento tipo, UscitaDocumento uscita, QWidget *owner)
-    : TFinestraStampa(uscita == UscitaDocumento::Stampa       ? QStringLiteral(" Stampa scheda")
-                      : uscita == UscitaDocumento::Anteprima ? QStringLiteral(" Anteprima di stampa")
-                                                              : QStringLiteral(" Esporta in PDF"),
-                      uscita == UscitaDocumento::Stampa       ? QStringLiteral("Stampa")
-                      : uscita == UscitaDocumento::Anteprima ? QStringLiteral("Mostra anteprima")
-                                                              : QStringLiteral("Crea PDF"),
+    : TFinestraStampa(QString::fromUtf8(FinestraDi(uscita).caption), QString::fromUtf8(FinestraDi(uscita).conferma),
                       owner),
       repDocumento(CreaReportDocumento(tipo)), m_tipo(tipo), m_uscita(uscita)
 {
