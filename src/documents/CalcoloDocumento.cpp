@@ -8,10 +8,20 @@ struct NonNumero {
     ErroreCalcolo errore;
 };
 
-long double numero(const QString &testo, CampoCalcolo campo, int riga)
+// A number held as a double.
+double numero(const QString &testo, CampoCalcolo campo, int riga)
 {
     double v = 0;
     if (!TestoInNumero(Trim(testo), v))
+        throw NonNumero{{campo, riga}};
+    return v;
+}
+
+// Price, quantity and VAT rate keep the typed value in extended precision.
+long double esteso(const QString &testo, CampoCalcolo campo, int riga)
+{
+    long double v = 0;
+    if (!TestoInNumeroEsteso(Trim(testo), v))
         throw NonNumero{{campo, riga}};
     return v;
 }
@@ -47,9 +57,9 @@ std::optional<ErroreCalcolo> CalcolaDocumento(std::vector<RigaCalcolo> &righe, Q
                 r.quant = QStringLiteral("1");
             if (Trim(r.prezzo).isEmpty())
                 r.prezzo = QStringLiteral("0,00");
-            const double s = Trim(r.sconto).isEmpty() ? 0 : double(numero(r.sconto, CampoCalcolo::Sconto, n));
-            const long double p = numero(r.prezzo, CampoCalcolo::Prezzo, n);
-            const long double q = numero(r.quant, CampoCalcolo::Quantita, n);
+            const double s = Trim(r.sconto).isEmpty() ? 0 : numero(r.sconto, CampoCalcolo::Sconto, n);
+            const long double p = esteso(r.prezzo, CampoCalcolo::Prezzo, n);
+            const long double q = esteso(r.quant, CampoCalcolo::Quantita, n);
             const double m = double(p * q);
             const double d = double(static_cast<long double>(m) * s / 100);
             const double a = double(static_cast<long double>(m) - d);
@@ -58,13 +68,13 @@ std::optional<ErroreCalcolo> CalcolaDocumento(std::vector<RigaCalcolo> &righe, Q
         double imponibile = 0, esente = 0;
         for (std::size_t i = 0; i < righe.size(); ++i) {
             const RigaCalcolo &r = righe[i];
-            const double v = Trim(r.importo).isEmpty() ? 0 : double(numero(r.importo, CampoCalcolo::Importo, int(i) + 1));
+            const double v = Trim(r.importo).isEmpty() ? 0 : numero(r.importo, CampoCalcolo::Importo, int(i) + 1);
             double &somma = r.esente ? esente : imponibile;
             somma = double(static_cast<long double>(somma) + v);
         }
         if (Trim(percIva).isEmpty())
             percIva = QStringLiteral("0");
-        const long double aliquota = numero(percIva, CampoCalcolo::PercIva, 0);
+        const long double aliquota = esteso(percIva, CampoCalcolo::PercIva, 0);
         const double imposta = double(aliquota * imponibile / 100);
         const double conIva = double(static_cast<long double>(imponibile) + imposta);
         const double totale = double(static_cast<long double>(conIva) + esente);

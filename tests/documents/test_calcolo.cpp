@@ -35,6 +35,10 @@ TEST(CalcoloDocumento, WorkedTotals)
         {"mezzi centesimi", {{"1", "12,204", "", "", false}, {"1", "0,004", "", "", true}}, "0", {"12,204", "0,004"},
          {"12,20", "0,00", "12,20", "0,00", "12,21"}},
         {"sconto totale", {{"2", "7", "100", "", false}}, "", {"0,00"}, {"0,00", "0,00", "0,00", "0,00", "0,00"}},
+        // Price, quantity and rate read in extended precision: a double would lose the cent.
+        {"aliquota 21,7", {{"1", "55", "", "", false}}, "21,7", {"55,00"}, {"55,00", "11,94", "66,94", "0,00", "66,94"}},
+        {"aliquota 7,3", {{"1", "35", "", "", false}}, "7,3", {"35,00"}, {"35,00", "2,56", "37,55", "0,00", "37,55"}},
+        {"aliquota 4,4", {{"1", "11,25", "", "", false}}, "4,4", {"11,25"}, {"11,25", "0,49", "11,74", "0,00", "11,74"}},
     };
     for (const Caso &c : casi) {
         std::vector<RigaCalcolo> righe;
