@@ -1,7 +1,7 @@
 #pragma once
-// The warning of an amount that does not fit its field (ImportiCheStanno): the
-// field, named, takes the focus. For a figure computed before it reaches its
-// field, which would cut it.
+// The warnings of an amount that a save cannot store. That of an amount that
+// does not fit its field (ImportiCheStanno): the field, named, takes the focus.
+// For a figure computed before it reaches its field, which would cut it.
 #include <QString>
 
 class QLineEdit;
@@ -9,3 +9,8 @@ class QLineEdit;
 void AvvisoImportoTroppoLungo(QLineEdit *edit, const QString &nome);
 // The same for a field whose capacity is not the edit's maximum length.
 void AvvisoImportoTroppoLungo(QLineEdit *edit, const QString &nome, int massimo);
+
+// An amount a save can store: an empty text, a lone comma or a number. Any
+// other text (one imported from another record, say) is never stored as
+// "0,00": a warning naming the field, which takes the focus, and false.
+bool ImportoNumerico(QLineEdit *edit, const QString &nome);

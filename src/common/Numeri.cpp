@@ -112,6 +112,15 @@ QString NormalizzaImporto(const QString &text, int decimals, const QString &empt
     return s;
 }
 
+QString ImportoImportato(const QString &text, int decimals, const QString &emptyText)
+{
+    const QString t = Trim(text);
+    double v;
+    if (!t.isEmpty() && t != QStringLiteral(",") && !TestoInNumero(t, v))
+        return text;
+    return NormalizzaImporto(text, decimals, emptyText);
+}
+
 QString NormalizzaQuantita(const QString &text, const QString &errorText)
 {
     double v;

@@ -21,6 +21,10 @@ QString NumeroInTesto(double value);
 // result longer than the edit's maximum length leaves the edit as it was.
 QString NormalizzaImporto(const QString &text, int decimals, const QString &emptyText);
 void NormalizzaImporto(QLineEdit *field, int decimals, const QString &emptyText);
+// An amount taken from another record: normalised (emptyText for "") when it
+// is a number; any other text comes whole, for the save to refuse by name,
+// never as "0,00".
+QString ImportoImportato(const QString &text, int decimals, const QString &emptyText);
 // A quantity: rounded to 4 decimals, no decimals added; "," or an error gives errorText.
 QString NormalizzaQuantita(const QString &text, const QString &errorText);
 void NormalizzaQuantita(QLineEdit *field, const QString &errorText);

@@ -256,9 +256,25 @@ void AvvisoImportoTroppoLungo(QLineEdit *edit, const QString &nome, int massimo)
     edit->setFocus();
 }
 
+bool ImportoNumerico(QLineEdit *edit, const QString &nome)
+{
+    const QString t = Trim(edit->text());
+    double v;
+    // A lone comma is an amount begun, which the amount rules complete to 0,00.
+    if (t.isEmpty() || t == QStringLiteral(",") || TestoInNumero(t, v))
+        return true;
+    Avviso(QStringLiteral("Attenzione: il valore \"") + t + QStringLiteral("\" indicato nel campo \"") + nome
+               + QStringLiteral("\" non è un importo valido.\n\r\n\rCorreggere il valore per poter salvare la scheda."),
+           TMsgDlgType::mtWarning);
+    edit->setFocus();
+    return false;
+}
+
 bool ImportiCheStanno(std::initializer_list<std::pair<QLineEdit *, QString>> importi, int decimali)
 {
     for (const auto &[edit, nome] : importi) {
+        if (!ImportoNumerico(edit, nome))
+            return false;
         const QString t = NormalizzaImporto(edit->text(), decimali, QStringLiteral("0,00"));
         if (t.size() > edit->maxLength()) {
             AvvisoImportoTroppoLungo(edit, nome);

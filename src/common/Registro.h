@@ -62,7 +62,8 @@ private:
 };
 
 // Normalises the amount fields (decimals as given) and refuses, with a warning
-// naming the field, an amount whose text would not fit its field.
+// naming the field, an amount that is not a number or whose text would not fit
+// its field. An empty amount becomes "0,00".
 class QLineEdit;
 bool ImportiCheStanno(std::initializer_list<std::pair<QLineEdit *, QString>> importi, int decimali);
 

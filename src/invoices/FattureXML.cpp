@@ -1408,7 +1408,12 @@ bool TfrmFattureXML::ImportiRegistrabili()
     for (const Importo &i : importi) {
         const QString testo = Trim(i.campo->text());
         const int capacita = CapacitaCampo(i.campo->objectName());
-        // A text that is no number is left to the totals, which name it.
+        // A line's text that is no number is left to the totals, which name it;
+        // the totals do not read the other amounts.
+        if (i.sezione != 3 && !ImportoNumerico(i.campo, i.nome)) {
+            MostraCampo(i.campo, i.sezione);
+            return false;
+        }
         if (testo.isEmpty() || NormalizzaImporto(testo, i.decimali, QString()).size() <= capacita)
             continue;
         MostraCampo(i.campo, i.sezione);

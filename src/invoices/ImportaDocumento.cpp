@@ -58,7 +58,7 @@ void TfrmImportaDocumento::ImportaInFattura(ValoriFattura valori)
     // Everything is checked before the first control is written.
     for (auto &[controllo, testo] : valori) {
         if (controllo.startsWith(QStringLiteral("txtPrezzoUni")))
-            testo = NormalizzaImporto(testo, 4, QString());
+            testo = ImportoImportato(testo, 4, QString());
         const int capacita = CapacitaCampo(controllo);
         if (capacita > 0 && testo.size() > capacita) {
             Avviso(QStringLiteral("Attenzione: il valore \"%1\" supera i %2 caratteri del campo %3 della fattura: "

@@ -23,7 +23,7 @@ TfrmImportaArticolo::Destinazione TfrmImportaMagazzino::RigaDestinazione(const T
         return d;
     d.form = frmFattureXML;
     // The unit price as the line's own field shows it once left (4 decimals at most).
-    const QString prezzo = NormalizzaImporto(Trim(r.Prezzo), 4, QString());
+    const QString prezzo = ImportoImportato(Trim(r.Prezzo), 4, QString());
     if (prezzo.size() > kPrezzoLinea)
         d.rifiuto =
             PrezzoTroppoLungo(prezzo, kPrezzoLinea, QStringLiteral("\"Prezzo unitario\" della linea %1").arg(linea));

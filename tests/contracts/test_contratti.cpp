@@ -6,6 +6,8 @@
 #include "contracts/MenuContratti.h"
 #include "shell/Avvio.h"
 #include "contracts/ApriContratto.h"
+#include "rates/Tariffe.h"
+#include "rates/TrovaTariffa.h"
 #include "support/Schede.h"
 #include "support/TestEnv.h"
 
@@ -182,6 +184,11 @@ TEST_F(ContrattiTest, SaveChecksStopAtTheFirstFailure)
                             "indicare una data valida nel formato gg/mm/anno."), f->txtData},
             {[f] { f->txtLuogo->clear(); }, p + QStringLiteral("il luogo di stipula del contratto."), f->txtLuogo},
             {[f] { f->txtCliente->clear(); }, p + QStringLiteral("il nome del Cliente."), f->txtCliente},
+            // A text that is not a number is refused by name, never stored as "0,00".
+            {[f] { f->txtCauzione->setText(QStringLiteral(" 200 euro ")); },
+             QStringLiteral("Attenzione: il valore \"200 euro\" indicato nel campo \"Importo cauzione\" non è un "
+                            "importo valido.\n\r\n\rCorreggere il valore per poter salvare la scheda."),
+             f->txtCauzione},
             {[f] { f->txtTotale->setText(QStringLiteral("123456789")); },
              QStringLiteral("Attenzione: l'importo indicato nel campo \"Importo totale\" è troppo lungo per essere "
                             "registrato; indicare un importo di al massimo 10 caratteri."), f->txtTotale},
@@ -203,6 +210,48 @@ TEST_F(ContrattiTest, SaveChecksStopAtTheFirstFailure)
         f->cmdSalvaClick();
         EXPECT_EQ(f->txtTotale->text(), QStringLiteral("1234567,00"));
         EXPECT_EQ(ReadBytes(path(QString::fromLatin1(t.estensione))).size(), t.dimensione);
+        f->Close();
+    }
+}
+
+TEST_F(ContrattiTest, ImportedDepositThatIsNoNumberIsRefusedAtTheSaveNotStoredAsZero)
+{
+    ArchiviaTariffe({{{"Codice", QStringLiteral("S-07")}, {"Importo", QStringLiteral("310,5")},
+                      {"Cauzione", QStringLiteral("200 euro")}}});
+    for (const Tipo &t : kTipi) {
+        TContratto *f = apri(t.ncc);
+        f->cmdNuovoClick();
+        compila(f);
+        ui().modalScripts.push_back([](TForm *d) {
+            auto *trova = static_cast<TfrmTrovaTariffa *>(d);
+            trova->btnCercaClick();
+            trova->lstRecords->SetItemIndex(0);
+            trova->lstRecordsDblClick();
+        });
+        f->impTariffaClick();
+        ASSERT_EQ(f->txtCauzione->text(), QStringLiteral("200 euro")) << t.estensione;
+        ui().clear();
+        f->cmdSalvaClick();
+        const QStringList avvisi = ui().texts(QStringLiteral("warning"));
+        ASSERT_EQ(avvisi.size(), 1) << t.estensione;
+        EXPECT_TRUE(avvisi[0].startsWith(QStringLiteral("Attenzione: il valore \"200 euro\" indicato nel campo "
+                                                        "\"Importo cauzione\"")))
+            << avvisi[0].toStdString();
+        EXPECT_EQ(f->txtCauzione->text(), QStringLiteral("200 euro"));
+        EXPECT_EQ(ReadBytes(path(QString::fromLatin1(t.estensione))).size(), 0) << t.estensione;
+        // Corrected, it is stored in its normal form with the imported rate.
+        f->txtCauzione->setText(QStringLiteral("200"));
+        f->cmdSalvaClick();
+        const QByteArray record = ReadBytes(path(QString::fromLatin1(t.estensione)));
+        ASSERT_EQ(record.size(), t.dimensione) << t.estensione;
+        const auto letto = [&](auto tipo) {
+            using Rec = decltype(tipo);
+            const Rec r = Archive<Rec>(path(QString::fromLatin1(t.estensione))).Read(1);
+            return QStringList{r.Cauzione.get(), r.Importo.get()};
+        };
+        EXPECT_EQ(t.ncc ? letto(TRecContrattoNCC{}) : letto(TRecContrattoNSC{}),
+                  (QStringList{QStringLiteral("200,00"), QStringLiteral("310,50")}))
+            << t.estensione;
         f->Close();
     }
 }

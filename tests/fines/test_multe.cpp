@@ -291,6 +291,16 @@ TEST_F(MulteTest, TheAmountIsNormalisedFilteredAndRefusedWhenTooLong)
                                                        "di al massimo 10 caratteri.")});
     EXPECT_TRUE(f()->txtImporto->hasFocus());
     EXPECT_FALSE(QFile::exists(archivio()));
+    // A text that is not a number (one that never left the field) is refused by name, not stored as "0,00".
+    f()->txtProprietario->setFocus();
+    f()->txtImporto->setText(QStringLiteral("12 euro"));
+    ui().clear();
+    f()->cmdSalvaClick();
+    EXPECT_EQ(ui().texts(), QStringList{QStringLiteral("Attenzione: il valore \"12 euro\" indicato nel campo "
+                                                       "\"Importo sanzione\" non è un importo valido.\n\r\n\r"
+                                                       "Correggere il valore per poter salvare la scheda.")});
+    EXPECT_TRUE(f()->txtImporto->hasFocus());
+    EXPECT_FALSE(QFile::exists(archivio()));
     // Saved without leaving the field, an amount is stored normalised.
     f()->txtImporto->setText(QStringLiteral("99,5"));
     f()->cmdSalvaClick();

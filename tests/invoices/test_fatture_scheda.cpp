@@ -401,6 +401,10 @@ TEST_F(SchedaFatturaTest, SaveRefusesWhatCannotBeStoredAndStoresNothing)
          "Attenzione: l'importo indicato nel campo \"Importo bollo virtuale\"", "txtImportoBollo", 6},
         {"pagamento troppo lungo", [](TfrmFattureXML *f) { f->txtImportoPagamento->setText(u("1234567890123")); },
          "Attenzione: l'importo indicato nel campo \"Importo pagamento\"", "txtImportoPagamento", 6},
+        // The totals do not read it: a text that is no number is named by the save, not stored.
+        {"pagamento non numerico", [](TfrmFattureXML *f) { f->txtImportoPagamento->setText(u("200 euro")); },
+         "Attenzione: il valore \"200 euro\" indicato nel campo \"Importo pagamento\" non è un importo valido.",
+         "txtImportoPagamento", 6},
         {"totale troppo grande",
          [](TfrmFattureXML *f) {
              f->Linea(1).txtQuant->setText(u("99999"));

@@ -238,3 +238,20 @@ TEST_F(ImportaDocumentiTest, NothingIsWrittenForAnotherCallerATooLongValueOrNoSe
         EXPECT_EQ(f()->lblTotFattura->text(), u("1220,00")) << c.nome;
     }
 }
+
+TEST_F(ImportaDocumentiTest, APriceThatIsNoNumberComesWholeAndTheSaveNamesIt)
+{
+    ArchiviaSchede<TRecPreventivo>(path(u("2024.pre")), {documento("1", {{"Noleggio", "a parte"}, {"Casco", "7"}})});
+    CompilaFattura(f());
+    importa<TfrmImportaPreventivi>(&TfrmFattureXML::cmdImportaPrevClick, 1);
+    EXPECT_EQ(f()->Linea(1).txtPrezzoUni->text(), u("a parte"));
+    EXPECT_EQ(f()->Linea(2).txtPrezzoUni->text(), u("7,00"));
+    ui().clear();
+    f()->cmdSalvaClick();
+    ASSERT_EQ(ui().shown.size(), 1u);
+    EXPECT_TRUE(ui().shown[0].text.startsWith(
+        u("Attenzione: il valore \"a parte\" indicato nel campo prezzo unitario della linea 1 non è un numero "
+          "valido.")))
+        << ui().shown[0].text.toStdString();
+    EXPECT_EQ(ReadBytes(ArchivioFatture()).size(), 0);
+}

@@ -81,6 +81,16 @@ TEST_F(ImportaMagazzinoTest, StockCasesWriteOnlyTheSelectedRecordAndFillLineSeve
     }
 }
 
+TEST_F(ImportaMagazzinoTest, APriceThatIsNoNumberComesWholeNotAsZero)
+{
+    ArchiviaArticoli({{{"Codice", "SRV"}, {"Descrizione", "Consulenza"}, {"Prezzo", "su richiesta"}, {"Giacenza", "5"}}});
+    auto d = apri();
+    seleziona(d.get(), 1);
+    d->btnNonAggiornareClick();
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(linea(7).mid(1, 2), (QStringList{"Consulenza", "su richiesta"}));
+}
+
 TEST_F(ImportaMagazzinoTest, TwinsAreUpdatedEachOnItsOwnAndFindMovesTheArticle)
 {
     const ValoriScheda gemello = {{"Codice", "G"}, {"Descrizione", "Filtro olio"}, {"Prezzo", "5,00"},
