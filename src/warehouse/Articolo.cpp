@@ -74,16 +74,31 @@ QString RigaElencoArticoli(const TRecArticolo &r)
     return std::move(l).Testo();
 }
 
+bool StessoArticolo(const TRecArticolo &r, const QString &riga)
+{
+    // The line up to "Giacenza:", its columns of fixed width, then the stock.
+    TRecArticolo senzaGiacenza = r;
+    senzaGiacenza.Giacenza = QString();
+    const QString inizio = Trim(RigaElencoArticoli(senzaGiacenza));
+    const QString t = Trim(riga);
+    return t.startsWith(inizio) && (t.size() == inizio.size() || t[inizio.size()] == u' ');
+}
+
 Scarico ScaricaGiacenza(int n, const QString &quantita, const QString &riga)
 {
     const Archive<TRecArticolo> archivio(ArchivioMagazzino());
     Scarico s{EsitoScarico::Fatto, archivio.Read(n)};
-    if (!riga.isNull() && Trim(RigaElencoArticoli(s.scheda)) != Trim(riga)) {
+    if (!riga.isNull() && !StessoArticolo(s.scheda, riga)) {
         s.esito = EsitoScarico::SchedaCambiata;
         return s;
     }
+    // No stock stored is no stock to take from, not a stock of 0.
+    if (Trim(s.scheda.Giacenza.get()).isEmpty()) {
+        s.esito = EsitoScarico::GiacenzaVuota;
+        return s;
+    }
     double q, g;
-    if (!ValoreOZero(quantita, q) || !ValoreOZero(s.scheda.Giacenza.get(), g)) {
+    if (!ValoreOZero(quantita, q) || !Valore(s.scheda.Giacenza.get(), g)) {
         s.esito = EsitoScarico::ValoriNonValidi;
         return s;
     }

@@ -51,22 +51,26 @@ std::optional<QString> ValoreGiacenza(const QString &costo, const QString &giace
 
 // The line of an article in the import lists: code, description, price, stock.
 QString RigaElencoArticoli(const TRecArticolo &r);
+// Whether the record is still the article of a list line: the same line but
+// for the stock, which other workstations change with their imports.
+bool StessoArticolo(const TRecArticolo &r, const QString &riga);
 
 // Taking a quantity from the stock of one stored article.
 enum class EsitoScarico {
     Fatto,
     QuantitaEccessiva,  // more than the stock
+    GiacenzaVuota,      // the article has no stored stock to take from
     ValoriNonValidi,    // the quantity, the stored stock or cost is not a number
     TroppoLungo,        // the new stock or value would not fit its field (campo)
-    SchedaCambiata,     // the record no longer gives the expected list line
+    SchedaCambiata,     // the record is no longer the list line's article
 };
 struct Scarico {
     EsitoScarico esito;
     TRecArticolo scheda;  // the record as it is now stored
     QString campo = {};   // the field that would not fit
 };
-// Re-reads record n of the archive, checks the quantity against its stock and
-// rewrites only its Giacenza (stock - quantity) and Valore (cost x new stock).
-// With riga given, the record must still give that line (RigaElencoArticoli,
-// blanks at the ends aside). Anything but Fatto writes nothing. Throws EInOutError.
+// Re-reads record n of the archive, checks the quantity against its current
+// stock and rewrites only its Giacenza (stock - quantity) and Valore (cost x
+// new stock). With riga given, the record must still be that line's article
+// (StessoArticolo). Anything but Fatto writes nothing. Throws EInOutError.
 Scarico ScaricaGiacenza(int n, const QString &quantita, const QString &riga = QString());

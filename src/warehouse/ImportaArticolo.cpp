@@ -41,6 +41,13 @@ QString TfrmImportaArticolo::AvvisoQuantita()
                           "importare l'articolo senza aggiornare la giacenza.");
 }
 
+QString TfrmImportaArticolo::AvvisoGiacenzaVuota()
+{
+    return QStringLiteral("Attenzione: l'articolo selezionato non ha una giacenza registrata in magazzino, quindi "
+                          "non è possibile aggiornarla.\n\r\n\rUtilizzare il pulsante per importare l'articolo "
+                          "senza aggiornare la giacenza.");
+}
+
 TfrmImportaArticolo::TfrmImportaArticolo(const QString &etichettaDescrizione, QWidget *owner)
     : TfrmCercaArticoli({QStringLiteral(" Importa articoli da magazzino"),
                          QStringLiteral("Riepilogo articoli in magazzino"), true,
@@ -160,8 +167,9 @@ void TfrmImportaArticolo::lstRecordsClick()
         MessageDlg(ErroreArchivio(), TMsgDlgType::mtError, mbOK);
         return;
     }
-    // A record changed since the search is not shown; the import will say so.
-    if (Trim(RigaElencoArticoli(r)) == Trim(voce.testo))
+    // A record changed since the search is not shown, the import will say so;
+    // its stock is shown as it is now.
+    if (StessoArticolo(r, voce.testo))
         Mostra(r, voce.record);
 }
 
@@ -199,7 +207,7 @@ std::optional<TRecArticolo> TfrmImportaArticolo::SchedaSelezionata()
         Close();
         return std::nullopt;
     }
-    if (!r || Trim(RigaElencoArticoli(*r)) != Trim(voce.testo)) {
+    if (!r || !StessoArticolo(*r, voce.testo)) {
         Avviso(kStessaScheda, TMsgDlgType::mtWarning);
         Close();
         return std::nullopt;
@@ -250,6 +258,10 @@ void TfrmImportaArticolo::btnAggiornaClick()
     case EsitoScarico::QuantitaEccessiva:
         Mostra(s.scheda, voce.record);
         Avviso(AvvisoQuantita(), TMsgDlgType::mtWarning);
+        return;
+    case EsitoScarico::GiacenzaVuota:
+        Mostra(s.scheda, voce.record);
+        Avviso(AvvisoGiacenzaVuota(), TMsgDlgType::mtWarning);
         return;
     case EsitoScarico::ValoriNonValidi:
         Avviso(QStringLiteral("Attenzione: la quantità da scaricare, la giacenza o il costo dell'articolo non è un "

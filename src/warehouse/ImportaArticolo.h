@@ -24,6 +24,8 @@ public:
     // The warning of an import pressed with no line selected.
     static QString AvvisoSelezione();
     static QString AvvisoQuantita();
+    // The warning of a stock update on an article with no stored stock.
+    static QString AvvisoGiacenzaVuota();
 
 public Q_SLOTS:
     // Shows the article of the selected line: run at every change of selection.
@@ -61,7 +63,8 @@ protected:
 private:
     void Mostra(const TRecArticolo &r, int numero);
     // The record of the selected line, read again; nothing (after a message,
-    // the dialog closed) when it cannot be read or no longer gives the line.
+    // the dialog closed) when it cannot be read or is no longer the line's
+    // article (its stock aside).
     std::optional<TRecArticolo> SchedaSelezionata();
     // The caller's line, or nothing after a message.
     std::optional<Destinazione> Destinata(const TRecArticolo &r);

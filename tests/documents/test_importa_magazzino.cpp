@@ -5,6 +5,7 @@
 #include "shell/Avvio.h"
 #include "support/TestEnv.h"
 #include "warehouse/Articoli.h"
+#include "warehouse/ImportaConGiacenza.h"
 
 #include <QFile>
 
@@ -245,5 +246,25 @@ TEST_F(ImportaMagazzinoDocTest, QuantityAndStockValueRules)
         EXPECT_EQ(d.lblValore->text(), QString::fromLatin1(c.valore)) << c.costo;
         EXPECT_EQ(d.lblCosto->text(), QString::fromLatin1(c.costoDopo)) << c.costo;
         EXPECT_EQ(d.lblGiacenza->text(), QString::fromLatin1(c.giacenzaDopo)) << c.costo;
+    }
+}
+
+TEST_F(ImportaMagazzinoDocTest, StockUpdateOfQuotesAndTransportDocumentsTakesTheStoredStock)
+{
+    for (TDocumento *f : {static_cast<TDocumento *>(frmPreventivi), static_cast<TDocumento *>(frmDDT)}) {
+        const bool ddt = f == frmDDT;
+        const ChiamanteArticolo c{
+            ddt ? "ddt" : "preventivo",
+            [this, ddt] {
+                return std::unique_ptr<TfrmImportaArticolo>(
+                    apri(ddt ? QStringLiteral("ddt_art_05") : QStringLiteral("pre_art_05")));
+            },
+            [f] { return QStringList{f->txtDesc[4]->text(), f->txtPrezzo[4]->text()}; },
+            [f] {
+                for (QLineEdit *e : {f->txtCodice[4], f->txtDesc[4], f->txtPrezzo[4]})
+                    e->clear();
+            }};
+        ProvaGiacenzaVuota(ui(), c);
+        ProvaGiacenzaCambiata(ui(), c);
     }
 }

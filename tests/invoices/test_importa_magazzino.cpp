@@ -4,6 +4,7 @@
 #include "invoices/ImportaMagazzino.h"
 #include "invoices/NumerazioneXML.h"
 #include "warehouse/Articoli.h"
+#include "warehouse/ImportaConGiacenza.h"
 
 #include <QDir>
 #include <QFile>
@@ -79,6 +80,19 @@ TEST_F(ImportaMagazzinoTest, StockCasesWriteOnlyTheSelectedRecordAndFillLineSeve
         EXPECT_EQ(linea(6)[1], QString());
         EXPECT_EQ(linea(8)[1], QString());
     }
+}
+
+TEST_F(ImportaMagazzinoTest, StockUpdateTakesTheStoredStock)
+{
+    const ChiamanteArticolo c{
+        "fattura", [this] { return std::unique_ptr<TfrmImportaArticolo>(apri(QStringLiteral("linea05"))); },
+        [this] { return QStringList{f()->Linea(5).txtDescBene->text(), f()->Linea(5).txtPrezzoUni->text()}; },
+        [this] {
+            f()->Linea(5).txtDescBene->clear();
+            f()->Linea(5).txtPrezzoUni->clear();
+        }};
+    ProvaGiacenzaVuota(ui(), c);
+    ProvaGiacenzaCambiata(ui(), c);
 }
 
 TEST_F(ImportaMagazzinoTest, APriceThatIsNoNumberComesWholeNotAsZero)

@@ -160,7 +160,8 @@ TEST_F(GiacenzaTest, StockServiceTakesFromOneRecordOnly)
                                  {{{"Codice", "A"}, {"Giacenza", "5"}, {"Costo", "3,00"}, {"Valore", "15,00"}},
                                   {{"Codice", "B"}, {"Giacenza", "10"}, {"Costo", "12"}, {"Valore", "120,00"},
                                    {"Note", "resta"}},
-                                  {{"Codice", "C"}, {"Giacenza", "4"}, {"Costo", "abc"}}});
+                                  {{"Codice", "C"}, {"Giacenza", "4"}, {"Costo", "abc"}},
+                                  {{"Codice", "D"}, {"Giacenza", ""}, {"Costo", "1"}, {"Valore", "5,00"}}});
     struct Caso {
         int n;
         const char *quantita;
@@ -172,13 +173,15 @@ TEST_F(GiacenzaTest, StockServiceTakesFromOneRecordOnly)
         {2, "8", EsitoScarico::QuantitaEccessiva, "7,5", "90,00"},
         {2, "x", EsitoScarico::ValoriNonValidi, "7,5", "90,00"},
         {3, "1", EsitoScarico::ValoriNonValidi, "4", ""},
+        // No stored stock is not a stock of 0.
+        {4, "0", EsitoScarico::GiacenzaVuota, "", "5,00"},
     };
     for (const auto &c : casi) {
         const QByteArray prima = ReadBytes(ArchivioMagazzino());
         const Scarico s = ScaricaGiacenza(c.n, QString::fromLatin1(c.quantita));
         EXPECT_EQ(s.esito, c.esito) << c.n << " " << c.quantita;
         const auto dopo = Archive<TRecArticolo>(ArchivioMagazzino()).ReadAll();
-        ASSERT_EQ(dopo.size(), 3u);
+        ASSERT_EQ(dopo.size(), 4u);
         EXPECT_EQ(dopo[size_t(c.n - 1)].Giacenza.get(), QString::fromLatin1(c.giacenza)) << c.n << " " << c.quantita;
         EXPECT_EQ(dopo[size_t(c.n - 1)].Valore.get(), QString::fromLatin1(c.valore)) << c.n << " " << c.quantita;
         // Only Giacenza and Valore of record n may differ.
@@ -190,7 +193,27 @@ TEST_F(GiacenzaTest, StockServiceTakesFromOneRecordOnly)
         EXPECT_EQ(ora, atteso) << c.n << " " << c.quantita;
     }
     EXPECT_EQ(Archive<TRecArticolo>(ArchivioMagazzino()).Read(2).Note.get(), QStringLiteral("resta"));
-    EXPECT_THROW(ScaricaGiacenza(4, QStringLiteral("1")), EInOutError);
+    EXPECT_THROW(ScaricaGiacenza(5, QStringLiteral("1")), EInOutError);
+}
+
+TEST(StessoArticolo, OnlyTheStockMayDifferFromTheListLine)
+{
+    const ValoriScheda base = {{"Codice", "OLIO"}, {"Descrizione", "Olio motore 5W30"}, {"Prezzo", "12,50"},
+                               {"Giacenza", "10"}, {"Valore", "30,00"}};
+    const QString riga = RigaElencoArticoli(Scheda<TRecArticolo>(base));
+    struct {
+        const char *campo, *testo;
+        bool stesso;
+    } casi[] = {
+        {"Giacenza", "3", true},   {"Giacenza", "", true},  {"Giacenza", "100", true}, {"Valore", "9,00", true},
+        {"Prezzo", "12,5", false}, {"Codice", "OLI", false}, {"Codice", "OLIO1", false},
+        {"Descrizione", "Olio motore", false},
+    };
+    for (const auto &c : casi) {
+        TRecArticolo r = Scheda<TRecArticolo>(base);
+        Campo<TRecArticolo>(QString::fromLatin1(c.campo)).ref(&r).set(QString::fromLatin1(c.testo));
+        EXPECT_EQ(StessoArticolo(r, riga), c.stesso) << c.campo << " " << c.testo;
+    }
 }
 
 TEST_F(GiacenzaTest, StockValueIsCostTimesStockToTheCent)

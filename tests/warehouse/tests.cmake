@@ -1,2 +1,2 @@
 trivanta_test(test_warehouse GUI warehouse/test_magazzino.cpp warehouse/test_giacenza.cpp warehouse/test_scheda.cpp
-               warehouse/test_elenchi_magazzino.cpp)
+               warehouse/test_elenchi_magazzino.cpp warehouse/ImportaConGiacenza.h)
