@@ -1,6 +1,7 @@
 // Times opening and closing the planner of 200 vehicles in turn, each year
 // fully booked: the load of 366 days at the show and the store at the close
-// (offscreen).
+// (offscreen). Then the open the user waits for, the grid painted: the first
+// of the process and the warm ones, beside the read of the planner's file.
 #include "common/AppDir.h"
 #include "platform/FileIo.h"
 #include "platform/Form.h"
@@ -10,6 +11,9 @@
 #include "planner/Planning.h"
 #include "shell/Startup.h"
 
+#include "Supporto.h"
+
+#include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -31,7 +35,59 @@ void creaPlanner(int v)
     WriteFileAtomic(percorso(v), QByteArray(reinterpret_cast<const char *>(&r), qsizetype(sizeof r)));
 }
 
+// One open as the user has it: the menu's labels for vehicle v, the show with
+// its load, and the events that lay out and paint the window.
+void apriPlanner(int v)
+{
+    frmMenuDisponibili->lblFile->setText(percorso(v));
+    frmMenuDisponibili->lblTarga->setText(QStringLiteral("AB%1CD").arg(v, 3, 10, QLatin1Char('0')));
+    frmPlanning->Show();
+    QApplication::processEvents();
+}
+
+void ApriPlanner(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    ScriptedUiScope ui;
+    SetAppDir(dir.path());
+    CreaForms();
+    for (int v = 0; v < 2; ++v)
+        creaPlanner(v);
+    int v = 0;
+    for (auto _ : state) {
+        apriPlanner(v);
+        state.PauseTiming();
+        frmPlanning->Close();
+        QApplication::processEvents();
+        v = 1 - v;
+        state.ResumeTiming();
+    }
+    if (!ui.ui().shown.empty())
+        state.SkipWithError("a planner was not loaded or stored whole");
+    DistruggiForms();
+    SetAppDir(QString());
+}
+
 } // namespace
+
+// First: the first open of the process (run the binary again for more).
+static void BM_ApriPlannerPrimoUso(benchmark::State &state) { ApriPlanner(state); }
+BENCHMARK(BM_ApriPlannerPrimoUso)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Warm: fully booked planners opened in turn.
+static void BM_ApriPlanner(benchmark::State &state) { ApriPlanner(state); }
+BENCHMARK(BM_ApriPlanner)->Unit(benchmark::kMillisecond);
+
+// The reference: the plain read of a planner's file.
+static void BM_LetturaPlanner(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    SetAppDir(dir.path());
+    creaPlanner(0);
+    TempoLettura(state, percorso(0));
+    SetAppDir(QString());
+}
+BENCHMARK(BM_LetturaPlanner)->Unit(benchmark::kMicrosecond);
 
 static void BM_ApriChiudiPlanner(benchmark::State &state)
 {

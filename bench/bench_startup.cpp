@@ -1,8 +1,79 @@
-// Times the start-up that creates every form of the program (offscreen).
+// Times the start-up that creates every form of the program (offscreen): all
+// at once, and as the program does it, the login first and the other forms
+// in turns of the event loop while the user types.
 #include "platform/Form.h"
 #include "shell/Startup.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+bool tuttiCreati()
+{
+    const auto forms = FormsAvvio();
+    return std::all_of(forms.begin(), forms.end(), [](TForm *f) { return f != nullptr; });
+}
+
+std::size_t quantiCreati()
+{
+    const auto forms = FormsAvvio();
+    return std::size_t(std::count_if(forms.begin(), forms.end(), [](TForm *f) { return f != nullptr; }));
+}
+
+// The login form, then the event loop turned until every form exists: the
+// longest turn is how long a key typed into the login can wait.
+void Avvio(benchmark::State &state)
+{
+    // TRIVANTA_BENCH_TURNI=1 lists the turns longer than 20 ms.
+    const bool elenca = qEnvironmentVariableIsSet("TRIVANTA_BENCH_TURNI");
+    double login = 0, turnoMassimo = 0, tutti = 0;
+    int turni = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        AvviaForms();
+        qint64 prima = t.nsecsElapsed();
+        login = double(prima) / 1e6;
+        qint64 massimo = 0;
+        turni = 0;
+        while (!tuttiCreati()) {
+            const std::size_t creati = quantiCreati();
+            QCoreApplication::processEvents();
+            const qint64 ora = t.nsecsElapsed();
+            if (elenca && ora - prima > 20'000'000)
+                fprintf(stderr, "turn of %.1f ms after form %zu (%s)\n", double(ora - prima) / 1e6, creati,
+                        creati < FormsAvvio().size() && FormsAvvio()[creati] ? FormsAvvio()[creati]->metaObject()->className() : "-");
+            massimo = std::max(massimo, ora - prima);
+            prima = ora;
+            ++turni;
+        }
+        tutti = double(t.nsecsElapsed()) / 1e6;
+        turnoMassimo = double(massimo) / 1e6;
+        state.PauseTiming();
+        DistruggiForms();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["login_ms"] = login;
+    state.counters["turno_max_ms"] = turnoMassimo;
+    state.counters["tutti_ms"] = tutti;
+    state.counters["turni"] = turni;
+}
+
+} // namespace
+
+// First: the first start-up of the process, on fresh memory, as the program
+// has it (run the binary again for more first-use figures).
+static void BM_AvvioPrimoUso(benchmark::State &state) { Avvio(state); }
+BENCHMARK(BM_AvvioPrimoUso)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+static void BM_AvvioTurni(benchmark::State &state) { Avvio(state); }
+BENCHMARK(BM_AvvioTurni)->Unit(benchmark::kMillisecond);
 
 static void BM_CreaForms(benchmark::State &state)
 {

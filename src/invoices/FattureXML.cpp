@@ -46,6 +46,7 @@
 #include "common/Impostazioni.h"
 #include "common/IniFile.h"
 #include "common/Numeri.h"
+#include "common/Passi.h"
 #include "platform/Collega.h"
 
 #include <QButtonGroup>
@@ -207,7 +208,9 @@ QLabel *totale(QWidget *parent, const QString &name)
 
 } // namespace
 
-TfrmFattureXML::TfrmFattureXML(QWidget *owner) : TForm(owner)
+TfrmFattureXML::TfrmFattureXML(QWidget *owner) : TfrmFattureXML(owner, APassi{}) { m_passi.Completa(); }
+
+TfrmFattureXML::TfrmFattureXML(QWidget *owner, APassi) : TForm(owner)
 {
     SetCaption(QStringLiteral(" Ruzazeru Trivanta Pro 4.0 - Fatture Elettroniche XML"));
     SetMaximised(true);
@@ -222,48 +225,72 @@ TfrmFattureXML::TfrmFattureXML(QWidget *owner) : TForm(owner)
     auto *corpo = new QWidget(this);
     auto *pile = new QGridLayout(corpo);
     pile->setContentsMargins(0, 0, 0, 0);
-    const std::array<QWidget *, kSezioni> sezioni = {creaSezioneDitta(), creaSezioneCliente(), creaSezioneLinee(),
-                                                     creaSezioneRiepilogo(), creaSezioneXml(), creaSezioneAltri()};
-    for (int i = 0; i < kSezioni; ++i) {
-        panSezione[i] = sezioni[i];
-        // All six lie on the same place; only the one shown is seen.
-        pile->addWidget(panSezione[i], 0, 0);
-    }
-    lay->addWidget(corpo, 1);
-    auto *piede = new QHBoxLayout;
-    piede->addWidget(BarraStato(this, panInfo), 1);
-    chkSaldata = Named<QCheckBox>(this, QStringLiteral("chkSaldata"), QStringLiteral("Saldata"));
-    chkSaldata->setFont(carattere(12, true));
-    piede->addWidget(chkSaldata);
-    lay->addLayout(piede);
-
-    Timer1 = Named<QTimer>(this, QStringLiteral("Timer1"));
-    Timer1->setInterval(500);
-    Collega(Timer1, &QTimer::timeout, this, &TfrmFattureXML::Timer1Timer);
-
-    MostraSezione(1);
-    MostraPaginaLinee(1);
-
-    m_registro = std::make_unique<Registro>(this, TipoRecord::Di<TRecFattura>(), ArchivioFatture,
-                                            lblPosizione);
-    // The second flag of each pair is the complement of the first control.
-    m_registro->SetPrimaDelSalvataggio([this](QByteArray &r) {
-        TRecFattura rec;
-        std::memcpy(&rec, r.constData(), sizeof rec);
-        rec.CognomeDittaInXml = FlagSiNo(!optDenominazioneDitta->isChecked());
-        rec.CognomeClienteInXml = FlagSiNo(!chkDenominazioneCliente->isChecked());
-        rec.PecDestInXml = FlagSiNo(!chkCodiceDest->isChecked());
-        std::memcpy(r.data(), &rec, sizeof rec);
+    // The sections are made in the body: moved there later, each would be
+    // styled again with all it holds.
+    m_corpo = corpo;
+    // The sections, the lines half a page at a time, in the order of a
+    // construction at once.
+    m_passi.Aggiungi([this] { panSezione[0] = creaSezioneDitta(); });
+    m_passi.Aggiungi([this] { panSezione[1] = creaSezioneCliente(); });
+    m_passi.Aggiungi([this] { panSezione[2] = creaSezioneLinee(); });
+    for (int pg = 0; pg < kPagine; ++pg)
+        for (int meta = 0; meta < 2; ++meta)
+            m_passi.Aggiungi([this, pg, meta] { creaLineePagina(pg, meta * kLineePerPagina / 2, kLineePerPagina / 2); });
+    m_passi.Aggiungi([this] { completaSezioneLinee(); });
+    m_passi.Aggiungi([this] { panSezione[3] = creaSezioneRiepilogo(); });
+    m_passi.Aggiungi([this] {
+        panSezione[4] = creaSezioneXml();
+        panSezione[5] = creaSezioneAltri();
     });
-    m_registro->SetDopoCaricamento([this](const QByteArray &r) {
-        TRecFattura rec;
-        std::memcpy(&rec, r.constData(), sizeof rec);
-        dopoCaricamento(rec);
+    m_passi.Aggiungi([this, lay, corpo, pile] {
+        for (int i = 0; i < kSezioni; ++i) {
+            // All six lie on the same place; only the one shown is seen.
+            pile->addWidget(panSezione[i], 0, 0);
+        }
+        lay->addWidget(corpo, 1);
     });
-    FormCreate();
-    // An XML file only for the invoice on screen as the last check saw it.
-    RitiraSuModifica(this, btnCreaXML);
+    m_passi.Aggiungi([this, lay] {
+        auto *piede = new QHBoxLayout;
+        piede->addWidget(BarraStato(this, panInfo), 1);
+        chkSaldata = Named<QCheckBox>(this, QStringLiteral("chkSaldata"), QStringLiteral("Saldata"));
+        chkSaldata->setFont(carattere(12, true));
+        piede->addWidget(chkSaldata);
+        lay->addLayout(piede);
+
+        Timer1 = Named<QTimer>(this, QStringLiteral("Timer1"));
+        Timer1->setInterval(500);
+        Collega(Timer1, &QTimer::timeout, this, &TfrmFattureXML::Timer1Timer);
+
+    });
+    m_passi.Aggiungi([this] {
+        MostraSezione(1);
+        MostraPaginaLinee(1);
+
+        m_registro = std::make_unique<Registro>(this, TipoRecord::Di<TRecFattura>(), ArchivioFatture,
+                                                lblPosizione);
+        // The second flag of each pair is the complement of the first control.
+        m_registro->SetPrimaDelSalvataggio([this](QByteArray &r) {
+            TRecFattura rec;
+            std::memcpy(&rec, r.constData(), sizeof rec);
+            rec.CognomeDittaInXml = FlagSiNo(!optDenominazioneDitta->isChecked());
+            rec.CognomeClienteInXml = FlagSiNo(!chkDenominazioneCliente->isChecked());
+            rec.PecDestInXml = FlagSiNo(!chkCodiceDest->isChecked());
+            std::memcpy(r.data(), &rec, sizeof rec);
+        });
+        m_registro->SetDopoCaricamento([this](const QByteArray &r) {
+            TRecFattura rec;
+            std::memcpy(&rec, r.constData(), sizeof rec);
+            dopoCaricamento(rec);
+        });
+    });
+    m_passi.Aggiungi([this] {
+        FormCreate();
+        // An XML file only for the invoice on screen as the last check saw it.
+        RitiraSuModifica(this, btnCreaXML);
+    });
 }
+
+bool TfrmFattureXML::ProssimoPasso() { return m_passi.Prossimo(); }
 
 TfrmFattureXML::~TfrmFattureXML() = default;
 
@@ -399,7 +426,7 @@ QWidget *TfrmFattureXML::creaSchede()
 
 QWidget *TfrmFattureXML::creaSezioneDitta()
 {
-    auto *p = pannello(this, QStringLiteral("panSezione01"));
+    auto *p = pannello(m_corpo, QStringLiteral("panSezione01"));
     auto *g = new QGridLayout(p);
     txtDenominazioneDitta = campo(p, QStringLiteral("txtDenominazioneDitta"));
     txtCognomeDitta = campo(p, QStringLiteral("txtCognomeDitta"));
@@ -464,7 +491,7 @@ QWidget *TfrmFattureXML::creaSezioneDitta()
 
 QWidget *TfrmFattureXML::creaSezioneCliente()
 {
-    auto *p = pannello(this, QStringLiteral("panSezione02"));
+    auto *p = pannello(m_corpo, QStringLiteral("panSezione02"));
     auto *g = new QGridLayout(p);
     impDenominazioneCliente = PulsanteCliente(p, QStringLiteral("impDenominazioneCliente"));
     Collega(impDenominazioneCliente, &ClickLabel::clicked, this, &TfrmFattureXML::impDenominazioneClienteClick);
@@ -544,72 +571,89 @@ QWidget *TfrmFattureXML::creaSezioneCliente()
 
 QWidget *TfrmFattureXML::creaSezioneLinee()
 {
-    auto *p = pannello(this, QStringLiteral("panSezione03"));
-    auto *v = new QVBoxLayout(p);
-    auto *pagine = new QWidget(p);
-    auto *pile = new QGridLayout(pagine);
+    auto *p = pannello(m_corpo, QStringLiteral("panSezione03"));
+    new QVBoxLayout(p);
+    m_pagineLinee = new QWidget(p);
+    auto *pile = new QGridLayout(m_pagineLinee);
     pile->setContentsMargins(0, 0, 0, 0);
+    return p;
+}
+
+void TfrmFattureXML::creaLineePagina(int pg, int prima, int quante)
+{
+    QWidget *pagine = m_pagineLinee;
+    auto *pile = static_cast<QGridLayout *>(pagine->layout());
     static const char *const intestazioni[] = {"Quant.", "Descrizione bene o servizio:", "Prezzo unitario:", "% Sc.",
                                               "Imponibile:", "% IVA:", "Esenz.", "Prezzo totale:"};
     const QPixmap articolo = GlifoPixmap(Glifo::Cartellino, 22, QColor(0x1F, 0x4E, 0x9A));
-    for (int pg = 0; pg < kPagine; ++pg) {
+    if (prima == 0) {
         auto *pagina = Named<QWidget>(pagine, QStringLiteral("panLinee%1").arg(pg + 1, 2, 10, QLatin1Char('0')));
         panLinee[pg] = pagina;
         auto *g = new QGridLayout(pagina);
         g->setVerticalSpacing(4);
         for (int c = 0; c < 8; ++c)
             g->addWidget(didascalia(pagina, QString::fromUtf8(intestazioni[c])), 0, c + 1);
-        for (int r = 0; r < kLineePerPagina; ++r) {
-            const int n = pg * kLineePerPagina + r + 1;
-            const QString nn = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-            LineaFattura &l = Linea(n);
-            l.lblRiga = MakeLabel(pagina, QStringLiteral("lblRiga") + nn, QStringLiteral("%1.").arg(n));
-            l.lblRiga->setFont(carattere(10, true));
-            l.txtQuant = campo(pagina, QStringLiteral("txtQuant") + nn);
-            l.txtDescBene = campo(pagina, QStringLiteral("txtDescBene") + nn);
-            l.impLinea = MakePicture(pagina, QStringLiteral("impLinea") + nn, articolo);
-            l.txtPrezzoUni = campo(pagina, QStringLiteral("txtPrezzoUni") + nn);
-            l.txtPercSconto = campo(pagina, QStringLiteral("txtPercSconto") + nn);
-            l.txtImponibile = campo(pagina, QStringLiteral("txtImponibile") + nn, true);
-            l.txtPercIva = ComboModificabile(pagina, QStringLiteral("txtPercIva") + nn, {});
-            l.txtPercIva->setFont(carattere(11));
-            l.txtEsenz = campo(pagina, QStringLiteral("txtEsenz") + nn, true);
-            l.txtPrezzoTot = campo(pagina, QStringLiteral("txtPrezzoTot") + nn, true);
-            for (QLineEdit *e : {l.txtQuant, l.txtPercSconto, l.txtEsenz})
-                e->setAlignment(Qt::AlignCenter);
-            // The description takes the width the figures leave.
-            for (auto [w, massimo] : {std::pair<QWidget *, int>{l.txtQuant, 100}, {l.txtPrezzoUni, 150},
-                                      {l.txtPercSconto, 90}, {l.txtImponibile, 150}, {l.txtPercIva, 110},
-                                      {l.txtEsenz, 80}, {l.txtPrezzoTot, 150}})
-                w->setMaximumWidth(massimo);
-            for (QLineEdit *e : {l.txtPrezzoUni, l.txtImponibile, l.txtPrezzoTot})
-                e->setAlignment(Qt::AlignRight);
-            auto *descrizione = new QWidget(pagina);
-            auto *dh = new QHBoxLayout(descrizione);
-            dh->setContentsMargins(0, 0, 0, 0);
-            dh->setSpacing(3);
-            dh->addWidget(l.txtDescBene, 1);
-            dh->addWidget(l.impLinea);
-            const int riga = r + 1;
-            g->addWidget(l.lblRiga, riga, 0, Qt::AlignRight);
-            g->addWidget(l.txtQuant, riga, 1);
-            g->addWidget(descrizione, riga, 2);
-            g->addWidget(l.txtPrezzoUni, riga, 3);
-            g->addWidget(l.txtPercSconto, riga, 4);
-            g->addWidget(l.txtImponibile, riga, 5);
-            g->addWidget(l.txtPercIva, riga, 6);
-            g->addWidget(l.txtEsenz, riga, 7);
-            g->addWidget(l.txtPrezzoTot, riga, 8);
-        }
-        const int larghezze[] = {36, 80, 0, 120, 70, 120, 90, 60, 120};
-        for (int c = 0; c < 9; ++c)
-            if (larghezze[c])
-                g->setColumnMinimumWidth(c, larghezze[c]);
-        g->setColumnStretch(2, 1);
-        g->setRowStretch(kLineePerPagina + 1, 1);
-        pile->addWidget(pagina, 0, 0);
     }
-    v->addWidget(pagine, 1);
+    QWidget *pagina = panLinee[pg];
+    auto *g = static_cast<QGridLayout *>(pagina->layout());
+    for (int r = prima; r < prima + quante; ++r) {
+        const int n = pg * kLineePerPagina + r + 1;
+        const QString nn = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+        LineaFattura &l = Linea(n);
+        l.lblRiga = MakeLabel(pagina, QStringLiteral("lblRiga") + nn, QStringLiteral("%1.").arg(n));
+        l.lblRiga->setFont(carattere(10, true));
+        l.txtQuant = campo(pagina, QStringLiteral("txtQuant") + nn);
+        l.txtDescBene = campo(pagina, QStringLiteral("txtDescBene") + nn);
+        l.impLinea = MakePicture(pagina, QStringLiteral("impLinea") + nn, articolo);
+        l.txtPrezzoUni = campo(pagina, QStringLiteral("txtPrezzoUni") + nn);
+        l.txtPercSconto = campo(pagina, QStringLiteral("txtPercSconto") + nn);
+        l.txtImponibile = campo(pagina, QStringLiteral("txtImponibile") + nn, true);
+        l.txtPercIva = ComboModificabile(pagina, QStringLiteral("txtPercIva") + nn, {});
+        l.txtPercIva->setFont(carattere(11));
+        l.txtEsenz = campo(pagina, QStringLiteral("txtEsenz") + nn, true);
+        l.txtPrezzoTot = campo(pagina, QStringLiteral("txtPrezzoTot") + nn, true);
+        for (QLineEdit *e : {l.txtQuant, l.txtPercSconto, l.txtEsenz})
+            e->setAlignment(Qt::AlignCenter);
+        // The description takes the width the figures leave.
+        for (auto [w, massimo] : {std::pair<QWidget *, int>{l.txtQuant, 100}, {l.txtPrezzoUni, 150},
+                                  {l.txtPercSconto, 90}, {l.txtImponibile, 150}, {l.txtPercIva, 110},
+                                  {l.txtEsenz, 80}, {l.txtPrezzoTot, 150}})
+            w->setMaximumWidth(massimo);
+        for (QLineEdit *e : {l.txtPrezzoUni, l.txtImponibile, l.txtPrezzoTot})
+            e->setAlignment(Qt::AlignRight);
+        auto *descrizione = new QWidget(pagina);
+        auto *dh = new QHBoxLayout(descrizione);
+        dh->setContentsMargins(0, 0, 0, 0);
+        dh->setSpacing(3);
+        dh->addWidget(l.txtDescBene, 1);
+        dh->addWidget(l.impLinea);
+        const int riga = r + 1;
+        g->addWidget(l.lblRiga, riga, 0, Qt::AlignRight);
+        g->addWidget(l.txtQuant, riga, 1);
+        g->addWidget(descrizione, riga, 2);
+        g->addWidget(l.txtPrezzoUni, riga, 3);
+        g->addWidget(l.txtPercSconto, riga, 4);
+        g->addWidget(l.txtImponibile, riga, 5);
+        g->addWidget(l.txtPercIva, riga, 6);
+        g->addWidget(l.txtEsenz, riga, 7);
+        g->addWidget(l.txtPrezzoTot, riga, 8);
+    }
+    if (prima + quante < kLineePerPagina)
+        return;
+    const int larghezze[] = {36, 80, 0, 120, 70, 120, 90, 60, 120};
+    for (int c = 0; c < 9; ++c)
+        if (larghezze[c])
+            g->setColumnMinimumWidth(c, larghezze[c]);
+    g->setColumnStretch(2, 1);
+    g->setRowStretch(kLineePerPagina + 1, 1);
+    pile->addWidget(pagina, 0, 0);
+}
+
+void TfrmFattureXML::completaSezioneLinee()
+{
+    QWidget *p = panSezione[2];
+    auto *v = static_cast<QVBoxLayout *>(p->layout());
+    v->addWidget(m_pagineLinee, 1);
 
     btnIndietro = MakeButton(p, QStringLiteral("btnIndietro"), QStringLiteral("<< Indietro"));
     btnAvanti = MakeButton(p, QStringLiteral("btnAvanti"), QStringLiteral("Avanti >>"));
@@ -635,12 +679,11 @@ QWidget *TfrmFattureXML::creaSezioneLinee()
     sotto->addWidget(btnCalcolaTotFattura);
     sotto->addWidget(lblTotFattura);
     v->addLayout(sotto);
-    return p;
 }
 
 QWidget *TfrmFattureXML::creaSezioneRiepilogo()
 {
-    auto *p = pannello(this, QStringLiteral("panSezione04"));
+    auto *p = pannello(m_corpo, QStringLiteral("panSezione04"));
     auto *h = new QHBoxLayout(p);
     panRiepilogo = Named<QWidget>(p, QStringLiteral("panRiepilogo"));
     auto *v = new QVBoxLayout(panRiepilogo);
@@ -723,7 +766,7 @@ QWidget *TfrmFattureXML::creaSezioneRiepilogo()
 
 QWidget *TfrmFattureXML::creaSezioneXml()
 {
-    auto *p = pannello(this, QStringLiteral("panSezione05"));
+    auto *p = pannello(m_corpo, QStringLiteral("panSezione05"));
     auto *g = new QGridLayout(p);
     txtCodFiscTra = campo(p, QStringLiteral("txtCodFiscTra"));
     txtProgressivo = campo(p, QStringLiteral("txtProgressivo"));
@@ -750,7 +793,7 @@ QWidget *TfrmFattureXML::creaSezioneXml()
 
 QWidget *TfrmFattureXML::creaSezioneAltri()
 {
-    auto *p = pannello(this, QStringLiteral("panSezione06"));
+    auto *p = pannello(m_corpo, QStringLiteral("panSezione06"));
     auto *g = new QGridLayout(p);
     txtCausale = campo(p, QStringLiteral("txtCausale"));
     impVeicolo = PulsanteVeicolo(p, QStringLiteral("impVeicolo"));

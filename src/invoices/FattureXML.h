@@ -1,6 +1,7 @@
 #pragma once
 #include "common/Impostazioni.h"
 #include "common/Layout.h"
+#include "common/Passi.h"
 #include "common/Record.h"
 #include "common/Registro.h"
 #include "platform/Form.h"
@@ -127,7 +128,11 @@ class TfrmFattureXML : public TForm {
     Q_OBJECT
 public:
     explicit TfrmFattureXML(QWidget *owner = nullptr);
+    // Built in steps: the first here, the others by ProssimoPasso(), which
+    // says whether more are left.
+    TfrmFattureXML(QWidget *owner, APassi);
     ~TfrmFattureXML() override;
+    bool ProssimoPasso();
 
     static constexpr int kSezioni = 6;
     static constexpr int kPagine = 5;
@@ -335,6 +340,12 @@ private:
     QWidget *creaSezioneDitta();
     QWidget *creaSezioneCliente();
     QWidget *creaSezioneLinee();
+    // Lines prima .. prima + quante - 1 (from 0) of line page pg (from 0).
+    void creaLineePagina(int pg, int prima, int quante);
+    void completaSezioneLinee();
+    QWidget *m_corpo = nullptr;
+    QWidget *m_pagineLinee = nullptr;
+    Passi m_passi;
     QWidget *creaSezioneRiepilogo();
     QWidget *creaSezioneXml();
     QWidget *creaSezioneAltri();

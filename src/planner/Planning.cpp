@@ -16,6 +16,7 @@
 #include "planner/RiepPrenotazioni.h"
 #include "planner/StampaPlanning.h"
 #include "common/Navigazione.h"
+#include "common/Passi.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -88,7 +89,9 @@ const QString kSuggerimento =
 
 } // namespace
 
-TfrmPlanning::TfrmPlanning(QWidget *owner) : TForm(owner)
+TfrmPlanning::TfrmPlanning(QWidget *owner) : TfrmPlanning(owner, APassi{}) { m_passi.Completa(); }
+
+TfrmPlanning::TfrmPlanning(QWidget *owner, APassi) : TForm(owner)
 {
     SetCaption(QStringLiteral(" Ruzazeru Trivanta Pro 4.0 - Planner prenotazioni"));
     SetMaximised(true);
@@ -174,12 +177,14 @@ TfrmPlanning::TfrmPlanning(QWidget *owner) : TForm(owner)
 
     // The grid: a row per month, a column per day.
     auto *shpSezione01 = Named<QWidget>(panContainer, QStringLiteral("shpSezione01"));
+    m_sezione = shpSezione01;
     shpSezione01->setAttribute(Qt::WA_StyledBackground);
     shpSezione01->setStyleSheet(QStringLiteral(
         "#shpSezione01 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #427AA8, stop:1 white); "
         "border: 1px solid white; }"));
     shpSezione01->setFixedSize(962, 490);
     auto *griglia = new QGridLayout(shpSezione01);
+    m_griglia = griglia;
     griglia->setContentsMargins(8, 8, 8, 8);
     griglia->setHorizontalSpacing(2);
     griglia->setVerticalSpacing(7);
@@ -197,14 +202,39 @@ TfrmPlanning::TfrmPlanning(QWidget *owner) : TForm(owner)
     lib.reserve(giorni.size());
     occ.reserve(giorni.size());
     mem.reserve(giorni.size());
-    for (int i = 0; i < int(giorni.size()); ++i) {
+    // The days a month per step.
+    for (int m = 1; m <= 12; ++m)
+        m_passi.Aggiungi([this, m] { creaGiorni(m); });
+    m_passi.Aggiungi([this, lay] {
+        lay->addWidget(m_sezione, 0, Qt::AlignHCenter);
+        lay->addStretch();
+        lay->addWidget(BarraStato(panContainer, panInfo));
+        lblPosizione = HiddenLabel(panContainer, QStringLiteral("lblPosizione"), QStringLiteral("1"));
+
+        const std::pair<ClickLabel *, void (TfrmPlanning::*)()> handlers[] = {
+            {cmdIntervallo, &TfrmPlanning::cmdIntervalloClick}, {cmdRiepilogo, &TfrmPlanning::cmdRiepilogoClick},
+            {cmdAnteprima, &TfrmPlanning::cmdAnteprimaClick},   {cmdStampa, &TfrmPlanning::cmdStampaClick},
+            {cmdGuida, &TfrmPlanning::cmdGuidaClick},           {cmdEsci, &TfrmPlanning::cmdEsciClick},
+            {cmdNuovo, &TfrmPlanning::cmdNuovoClick},           {cmdSalva, &TfrmPlanning::cmdSalvaClick},
+        };
+        for (const auto &[picture, handler] : handlers)
+            Collega(picture, &ClickLabel::clicked, this, handler);
+    });
+}
+
+bool TfrmPlanning::ProssimoPasso() { return m_passi.Prossimo(); }
+
+void TfrmPlanning::creaGiorni(int mese)
+{
+    const auto &giorni = GiorniPlanner();
+    for (int i = int(lib.size()); i < int(giorni.size()) && giorni[std::size_t(i)].mese == mese; ++i) {
         const GiornoPlanner &g = giorni[std::size_t(i)];
-        auto *l = MakePicture(shpSezione01, QStringLiteral("lib") + g.suffisso, Cella(g.giorno, false));
-        auto *o = MakePicture(shpSezione01, QStringLiteral("occ") + g.suffisso, Cella(g.giorno, true));
+        auto *l = MakePicture(m_sezione, QStringLiteral("lib") + g.suffisso, Cella(g.giorno, false));
+        auto *o = MakePicture(m_sezione, QStringLiteral("occ") + g.suffisso, Cella(g.giorno, true));
         o->hide();
         for (ClickLabel *c : {l, o}) {
             c->setFixedSize(24, 33);
-            griglia->addWidget(c, g.mese - 1, g.giorno);
+            m_griglia->addWidget(c, g.mese - 1, g.giorno);
             TestoDiStato(c, panInfo, kSuggerimento);
             Collega(c, &ClickLabel::clicked, this, [this, i] { occGiornoClick(i); });
         }
@@ -213,19 +243,6 @@ TfrmPlanning::TfrmPlanning(QWidget *owner) : TForm(owner)
         mem.push_back(HiddenLabel(panMemGiorni, QStringLiteral("mem") + g.suffisso,
                                   QStringLiteral("mem") + g.suffisso.left(3)));
     }
-    lay->addWidget(shpSezione01, 0, Qt::AlignHCenter);
-    lay->addStretch();
-    lay->addWidget(BarraStato(panContainer, panInfo));
-    lblPosizione = HiddenLabel(panContainer, QStringLiteral("lblPosizione"), QStringLiteral("1"));
-
-    const std::pair<ClickLabel *, void (TfrmPlanning::*)()> handlers[] = {
-        {cmdIntervallo, &TfrmPlanning::cmdIntervalloClick}, {cmdRiepilogo, &TfrmPlanning::cmdRiepilogoClick},
-        {cmdAnteprima, &TfrmPlanning::cmdAnteprimaClick},   {cmdStampa, &TfrmPlanning::cmdStampaClick},
-        {cmdGuida, &TfrmPlanning::cmdGuidaClick},           {cmdEsci, &TfrmPlanning::cmdEsciClick},
-        {cmdNuovo, &TfrmPlanning::cmdNuovoClick},           {cmdSalva, &TfrmPlanning::cmdSalvaClick},
-    };
-    for (const auto &[picture, handler] : handlers)
-        Collega(picture, &ClickLabel::clicked, this, handler);
 }
 
 QString TfrmPlanning::Percorso() const { return Trim(frmMenuDisponibili->lblFile->text()); }
@@ -235,7 +252,7 @@ void TfrmPlanning::ImpostaGiorno(int giorno, const QString &testo)
     const QString t = Trim(testo);
     const bool libero = t.isEmpty();
     const auto i = std::size_t(giorno);
-    // Only a change of state touches the pictures: a load sets 366 days.
+    // Only a change of state touches the pictures.
     if (lib[i]->isHidden() == libero) {
         lib[i]->setVisible(libero);
         occ[i]->setVisible(!libero);
@@ -243,35 +260,47 @@ void TfrmPlanning::ImpostaGiorno(int giorno, const QString &testo)
     mem[i]->setText(t);
 }
 
+void TfrmPlanning::ImpostaGiorni(const TRecPlanning *r)
+{
+    // A picture shown in a laid-out grid lays the whole grid out again: the
+    // grid and its painting are held while the days change, then laid out once.
+    const bool aggiorna = m_sezione->updatesEnabled();
+    m_sezione->setUpdatesEnabled(false);
+    m_griglia->setEnabled(false);
+    const auto &giorni = GiorniPlanner();
+    for (int i = 0; i < int(giorni.size()); ++i)
+        ImpostaGiorno(i, r ? QString(r->Giorni[giorni[std::size_t(i)].slot - 1]) : QString());
+    m_griglia->setEnabled(true);
+    m_griglia->activate();
+    m_sezione->setUpdatesEnabled(aggiorna);
+}
+
 void TfrmPlanning::cmdNuovoClick()
 {
-    for (int i = 0; i < int(mem.size()); ++i)
-        ImpostaGiorno(i, QString());
+    ImpostaGiorni(nullptr);
     lblPosizione->clear();
     txtVeicolo->setFocus();
 }
 
 void TfrmPlanning::FormShow()
 {
-    cmdNuovoClick();
     txtVeicolo->setText(Trim(frmMenuDisponibili->lblVeicolo->text()));
     txtMarca->setText(Trim(frmMenuDisponibili->lblMarca->text()));
     txtModello->setText(Trim(frmMenuDisponibili->lblModello->text()));
     txtTarga->setText(Trim(frmMenuDisponibili->lblTarga->text()));
-    lblPosizione->setText(QStringLiteral("1"));
     TRecPlanning r;
+    bool letto = false;
     try {
-        if (!LeggiPlanning(Percorso(), r))
-            return;
+        letto = LeggiPlanning(Percorso(), r);
     } catch (const EInOutError &) {
         // A year that could not be read is never stored over what it holds.
-        lblPosizione->clear();
+        cmdNuovoClick();
         MessageDlg(ErroreArchivio(), TMsgDlgType::mtError, mbOK);
         return;
     }
-    const auto &giorni = GiorniPlanner();
-    for (int i = 0; i < int(giorni.size()); ++i)
-        ImpostaGiorno(i, r.Giorni[giorni[std::size_t(i)].slot - 1]);
+    // The days are set once, from the year read or free.
+    ImpostaGiorni(letto ? &r : nullptr);
+    txtVeicolo->setFocus();
     lblPosizione->setText(QStringLiteral("1"));
 }
 

@@ -1,9 +1,13 @@
 #pragma once
 #include "common/Layout.h"
+#include "common/Passi.h"
 #include "platform/Form.h"
 
 #include <QLineEdit>
 #include <vector>
+
+class QGridLayout;
+struct TRecPlanning;
 
 // The yearly planner of one vehicle: 366 day cells, loaded from the vehicle's
 // planner file at every show and stored when the form closes.
@@ -11,6 +15,10 @@ class TfrmPlanning : public TForm {
     Q_OBJECT
 public:
     explicit TfrmPlanning(QWidget *owner = nullptr);
+    // Built in steps: the first here, the others by ProssimoPasso(), which
+    // says whether more are left.
+    TfrmPlanning(QWidget *owner, APassi);
+    bool ProssimoPasso();
 
     QWidget *panContainer, *panMemGiorni;
     QLabel *txtAnno, *lblPosizione, *panInfo;
@@ -24,6 +32,8 @@ public:
     // Sets a day's text, trimmed, and shows its booked picture when the text
     // is not empty, its free picture otherwise.
     void ImpostaGiorno(int giorno, const QString &testo);
+    // Sets every day from the record, or frees them all without one.
+    void ImpostaGiorni(const TRecPlanning *r);
 
     // Asked before the form closes: a store that failed lets the user stay.
     void FormCloseQuery(bool &CanClose);
@@ -46,6 +56,11 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    QWidget *m_sezione;
+    QGridLayout *m_griglia;
+    Passi m_passi;
+    // The day controls of one month (1 to 12), after those of the months before.
+    void creaGiorni(int mese);
     // The store; false after a failure, which it reports.
     bool Archivia();
     QString Percorso() const;

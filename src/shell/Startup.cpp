@@ -1,5 +1,6 @@
 #include "shell/Startup.h"
 #include "common/Moduli.h"
+#include "common/Passi.h"
 #include "common/Tasti.h"
 #include "platform/Ambiente.h"
 #include "platform/Form.h"
@@ -127,8 +128,10 @@
 
 #include <QTimer>
 
+#include <concepts>
 #include <iterator>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -149,21 +152,61 @@ void PreparaApplicazione()
 
 namespace {
 
-// One start-up form: how to create it into its global, destroy it and reset the global.
+// One start-up form: a step of its creation (true once it is in its global),
+// how to destroy it and reset the global, and the global.
 struct Voce {
-    void (*crea)();
+    bool (*passo)();
     void (*distruggi)();
     TForm *(*istanza)();
 };
 
+// A form built in steps (see Passi.h).
+template <class F>
+concept APassiForm = requires(F *f) {
+    new F(nullptr, APassi{});
+    { f->ProssimoPasso() } -> std::same_as<bool>;
+};
+
+// The form whose steps are under way; its global stays empty until the last.
+template <class F> F *g_inCorso = nullptr;
+
 template <auto *G> constexpr Voce voce()
 {
     using F = std::remove_pointer_t<std::remove_reference_t<decltype(*G)>>;
-    return {[] { *G = new F; }, [] {
-                delete *G;
-                *G = nullptr;
-            },
-            []() -> TForm * { return *G; }};
+    if constexpr (APassiForm<F>) {
+        return {[] {
+                    try {
+                        if (!g_inCorso<F>) {
+                            g_inCorso<F> = new F(nullptr, APassi{});
+                            return false;
+                        }
+                        if (g_inCorso<F>->ProssimoPasso())
+                            return false;
+                    } catch (...) {
+                        // Started again from the first step when asked again.
+                        delete std::exchange(g_inCorso<F>, nullptr);
+                        throw;
+                    }
+                    *G = std::exchange(g_inCorso<F>, nullptr);
+                    return true;
+                },
+                [] {
+                    delete std::exchange(g_inCorso<F>, nullptr);
+                    delete *G;
+                    *G = nullptr;
+                },
+                []() -> TForm * { return *G; }};
+    } else {
+        return {[] {
+                    *G = new F;
+                    return true;
+                },
+                [] {
+                    delete *G;
+                    *G = nullptr;
+                },
+                []() -> TForm * { return *G; }};
+    }
 }
 
 // Every form, in the start-up order; the login form comes first, being the one shown at start.
@@ -296,7 +339,8 @@ namespace {
 constexpr std::size_t kQuanti = std::size(kForms);
 // How many forms of the list exist, always a prefix of it.
 std::size_t g_creati = 0;
-// Creates the rest of the list one form per turn of the event loop.
+// Creates the rest of the list one form, or one step of a form, per turn of
+// the event loop.
 QTimer *g_attesa = nullptr;
 
 void fermaAttesa()
@@ -307,8 +351,8 @@ void fermaAttesa()
 
 void creaProssimo()
 {
-    kForms[g_creati].crea();
-    ++g_creati;
+    if (kForms[g_creati].passo())
+        ++g_creati;
 }
 
 } // namespace
@@ -322,7 +366,7 @@ void CreaForms()
 void AvviaForms()
 {
     impostaGuscio();
-    if (g_creati == 0)
+    while (g_creati == 0)
         creaProssimo();
     MostraPrimoForm();
     if (g_creati >= kQuanti)

@@ -10,7 +10,8 @@ class TForm;
 void PreparaApplicazione();
 void CreaForms();
 // The program's start: the login form created and shown at once, the other forms
-// created after it, one per turn of the event loop, while the user types.
+// created after it, one per turn of the event loop (the heaviest in several
+// steps, each published when complete), while the user types.
 void AvviaForms();
 // Creates at once whatever AvviaForms has not created yet.
 void CompletaForms();

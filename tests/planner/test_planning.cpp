@@ -8,6 +8,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLayout>
+
+#include <set>
 
 namespace {
 
@@ -327,4 +330,35 @@ TEST_F(PlanningTest, DayCellsHandTheirDayToTheDialogAnd29FebruaryOnlyInALeapYear
     const QByteArray b = ReadBytes(pln(QStringLiteral("2023"), QStringLiteral("CC111CC")));
     EXPECT_EQ(b[OffsetSlot(60)], '\0');
     EXPECT_EQ(LeggiCampo(b, OffsetSlot(126)), QByteArray("Gialli"));
+}
+
+TEST_F(PlanningTest, EachOpenShowsOnlyItsYearsBookingsWithEveryPictureInItsCell)
+{
+    WriteBytes(pln(QStringLiteral("2024")), RecordPlanning({{5, "Rossi"}, {60, "Bianchi"}, {200, "Verdi"}}));
+    WriteBytes(pln(QStringLiteral("2025")), RecordPlanning({{6, "Neri"}, {200, "Gialli"}}));
+    const std::pair<const char *, std::set<int>> anni[] = {
+        {"2024", {5, 60, 200}}, {"2025", {6, 200}}, {"2026", {}}, {"2024", {5, 60, 200}}};
+    const auto &giorni = GiorniPlanner();
+    for (const auto &[anno, prenotati] : anni) {
+        SCOPED_TRACE(anno);
+        ApriPlanner(QString::fromLatin1(anno));
+        ASSERT_TRUE(frmPlanning->isVisible());
+        std::vector<QRect> posti;
+        for (std::size_t i = 0; i < giorni.size(); ++i) {
+            const bool occupato = !frmPlanning->occ[i]->isHidden();
+            EXPECT_EQ(frmPlanning->lib[i]->isHidden(), occupato) << giorni[i].chiave.toStdString();
+            EXPECT_EQ(occupato, prenotati.count(giorni[i].slot) > 0) << giorni[i].chiave.toStdString();
+            posti.push_back((occupato ? frmPlanning->occ[i] : frmPlanning->lib[i])->geometry());
+        }
+        // The grid was laid out after the load: a new pass moves no picture.
+        QLayout *griglia = frmPlanning->findChild<QWidget *>(QStringLiteral("shpSezione01"))->layout();
+        griglia->invalidate();
+        griglia->activate();
+        for (std::size_t i = 0; i < giorni.size(); ++i) {
+            const bool occupato = !frmPlanning->occ[i]->isHidden();
+            ASSERT_EQ((occupato ? frmPlanning->occ[i] : frmPlanning->lib[i])->geometry(), posti[i])
+                << giorni[i].chiave.toStdString();
+        }
+        frmPlanning->cmdEsciClick();
+    }
 }
