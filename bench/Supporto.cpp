@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <QDir>
@@ -130,8 +129,8 @@ void TempoPrimaVolta(benchmark::State &state, const QString &nome, const QString
     LeggiFile(file);
     const QTemporaryDir dir;
     const QString esitoFile = dir.filePath(QStringLiteral("esito"));
-    const QString filtro = QLatin1Char('^') + QRegularExpression::escape(nome)
-                           + QStringLiteral("(/|$)");
+    // Names hold letters, digits, "_" and "/" only: nothing to escape.
+    const QString filtro = QLatin1Char('^') + nome + QStringLiteral("(/|$)");
     std::vector<double> usi, letture;
     for (auto _ : state) {
         QFile::remove(esitoFile);
@@ -143,7 +142,9 @@ void TempoPrimaVolta(benchmark::State &state, const QString &nome, const QString
         p.setStandardOutputFile(QProcess::nullDevice());
         p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--benchmark_filter=") + filtro});
         QFile in(esitoFile);
-        if (!p.waitForFinished(-1) || p.exitCode() != 0 || !in.open(QIODevice::ReadOnly)) {
+        if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0
+            || !in.open(QIODevice::ReadOnly)) {
+            qWarning("first use: %s, exit %d", qPrintable(p.errorString()), p.exitCode());
             state.SkipWithError("the first use did not run");
             break;
         }
