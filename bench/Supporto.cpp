@@ -1,11 +1,20 @@
 #include "Supporto.h"
 #include "common/ListaSchede.h"
 
+#include "platform/Memoria.h"
+
 #include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
+#include <vector>
 
 QString CartellaBench()
 {
@@ -71,4 +80,101 @@ void TempoRicerca(benchmark::State &state, const std::function<std::unique_ptr<T
         state.ResumeTiming();
     }
     state.counters["righe"] = righe;
+}
+
+namespace {
+
+// The variable that makes a run the new process of a first use: the file it
+// writes its two times into.
+constexpr char kPrimaVolta[] = "TRIVANTA_PRIMA_VOLTA";
+
+double mediana(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const std::size_t m = v.size() / 2;
+    return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
+}
+
+} // namespace
+
+void TempoPrimaVolta(benchmark::State &state, const QString &nome, const QString &file,
+                     const std::function<std::function<void()>()> &prepara)
+{
+    const QString esito = qEnvironmentVariable(kPrimaVolta);
+    if (!esito.isEmpty()) {
+        // The new process: the heap as the program sets it up, one use, then the read.
+        PreparaMemoria();
+        bool fatto = false;
+        for (auto _ : state) {
+            if (fatto)
+                continue;
+            fatto = true;
+            const std::function<void()> opera = prepara();
+            QElapsedTimer t;
+            t.start();
+            opera();
+            const qint64 usoNs = t.nsecsElapsed();
+            t.restart();
+            LeggiFile(file);
+            const qint64 letturaNs = t.nsecsElapsed();
+            QFile out(esito);
+            if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                out.write(QByteArray::number(usoNs) + ' ' + QByteArray::number(letturaNs));
+        }
+        return;
+    }
+    // The file in the page cache, as for the warm figures.
+    LeggiFile(file);
+    const QTemporaryDir dir;
+    const QString esitoFile = dir.filePath(QStringLiteral("esito"));
+    // Names hold letters, digits, "_" and "/" only: nothing to escape.
+    const QString filtro = QLatin1Char('^') + nome + QStringLiteral("(/|$)");
+    std::vector<double> usi, letture;
+    for (auto _ : state) {
+        QFile::remove(esitoFile);
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(kPrimaVolta), esitoFile);
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p.setStandardOutputFile(QProcess::nullDevice());
+        p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--benchmark_filter=") + filtro});
+        QFile in(esitoFile);
+        if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0
+            || !in.open(QIODevice::ReadOnly)) {
+            qWarning("first use: %s, exit %d", qPrintable(p.errorString()), p.exitCode());
+            state.SkipWithError("the first use did not run");
+            break;
+        }
+        const QList<QByteArray> tempi = in.readAll().split(' ');
+        if (tempi.size() != 2) {
+            state.SkipWithError("the first use gave no time");
+            break;
+        }
+        usi.push_back(tempi[0].toDouble() / 1e9);
+        letture.push_back(tempi[1].toDouble() / 1e9);
+        state.SetIterationTime(usi.back());
+    }
+    const double uso = mediana(usi), lettura = mediana(letture);
+    state.counters["uso_ms"] = uso * 1e3;
+    state.counters["lettura_ms"] = lettura * 1e3;
+    state.counters["rapporto"] = lettura > 0 ? uso / lettura : 0;
+}
+
+void RicercaPrimaVolta(benchmark::State &state, const QString &nome, const QString &file,
+                       const std::function<std::unique_ptr<TfrmCercaSchede>()> &crea)
+{
+    TempoPrimaVolta(state, nome, file, [&crea] {
+        std::shared_ptr<TfrmCercaSchede> dlg = crea();
+        dlg->Show();
+        QApplication::processEvents();
+        return [dlg] {
+            dlg->btnCercaClick();
+            QApplication::processEvents();
+            if (dlg->lstRecords->Count() == 0)
+                qFatal("the first search listed nothing");
+        };
+    });
 }

@@ -23,3 +23,16 @@ void TempoLettura(benchmark::State &state, const QString &path);
 // dialog each time (crea makes it and fills its filters); reports the lines.
 class TfrmCercaSchede;
 void TempoRicerca(benchmark::State &state, const std::function<std::unique_ptr<TfrmCercaSchede>()> &crea);
+
+// Times the first use in a process: each round starts this program anew to run
+// only the benchmark named (nome, as the filter sees it) in that new process,
+// where prepara readies the first use (not timed) and hands back what the user
+// waits for, timed once; then the file is read as LeggiFile does, the reference.
+// Reports the median of both and their ratio. The benchmark is registered
+// with UseManualTime().
+void TempoPrimaVolta(benchmark::State &state, const QString &nome, const QString &file,
+                     const std::function<std::function<void()>()> &prepara);
+
+// The same for a search: a new dialog made by crea, the click on "Cerca" timed.
+void RicercaPrimaVolta(benchmark::State &state, const QString &nome, const QString &file,
+                       const std::function<std::unique_ptr<TfrmCercaSchede>()> &crea);

@@ -2,7 +2,8 @@
 // grid when the dialog opens, and writing "Clienti.xls" from that grid
 // (offscreen, answers scripted); BM_LetturaClientiExport reads the same archive,
 // for the ratio. Each archive is written once into TRIVANTA_BENCH_DIR and kept.
-// Peak memory: run one size alone, e.g. --benchmark_filter='/100000$'.
+// BM_ApriEdEsportaClientiPrimaVolta times opening and export as the first use
+// of a new process. Peak memory: run one size alone, e.g. --benchmark_filter='/100000$'.
 #include "common/AppDir.h"
 #include "customers/Clienti.h"
 #include "customers/ExpClienti.h"
@@ -50,16 +51,20 @@ static void BM_LetturaClientiExport(benchmark::State &state)
 }
 BENCHMARK(BM_LetturaClientiExport)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// Opening the dialog: the whole archive into the grid.
+// Opening the dialog: a new dialog, the whole archive into its grid.
 static void BM_RiempiGrigliaClienti(benchmark::State &state)
 {
     Ambiente a(int(state.range(0)));
-    TfrmExpClienti dlg;
+    int righe = 0;
     for (auto _ : state) {
-        dlg.FormShow();
-        benchmark::DoNotOptimize(dlg.grdRecords->rowCount());
+        auto dlg = std::make_unique<TfrmExpClienti>();
+        dlg->FormShow();
+        righe = dlg->grdRecords->rowCount();
+        state.PauseTiming();
+        dlg.reset();
+        state.ResumeTiming();
     }
-    if (dlg.grdRecords->rowCount() != state.range(0))
+    if (righe != state.range(0))
         state.SkipWithError("not every customer in the grid");
 }
 BENCHMARK(BM_RiempiGrigliaClienti)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
@@ -96,3 +101,24 @@ static void BM_ApriEdEsportaClienti(benchmark::State &state)
     }
 }
 BENCHMARK(BM_ApriEdEsportaClienti)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Both as the first use of a new process, beside a read of the archive there.
+static void BM_ApriEdEsportaClientiPrimaVolta(benchmark::State &state)
+{
+    Ambiente a(int(state.range(0)));
+    TempoPrimaVolta(state, QStringLiteral("BM_ApriEdEsportaClientiPrimaVolta/%1").arg(state.range(0)),
+                    AppDir() + QStringLiteral("Clienti.pro"), [&a, &state] {
+                        // Closed after the timing, as the user closes it.
+                        auto dlg = std::make_shared<std::unique_ptr<TfrmExpClienti>>();
+                        return [&a, &state, dlg] {
+                            *dlg = std::make_unique<TfrmExpClienti>();
+                            (*dlg)->FormShow();
+                            a.ui->messageAnswers = {mrYes, mrNo};
+                            (*dlg)->cmdEsportaClick();
+                            if ((*dlg)->grdRecords->rowCount() != state.range(0))
+                                qFatal("not every customer in the grid");
+                        };
+                    });
+}
+BENCHMARK(BM_ApriEdEsportaClientiPrimaVolta)->Arg(10000)->Arg(100000)->Iterations(5)->UseManualTime()
+    ->Unit(benchmark::kMillisecond);

@@ -2,7 +2,8 @@
 // filled list on screen, without a filter and with one filter (offscreen).
 // The archive is written once into TRIVANTA_BENCH_DIR (default: a folder in the
 // system's temporary folder) and kept for the next runs. BM_LetturaMulte reads
-// the same file, for the ratio.
+// the same file, for the ratio. BM_CercaMultePrimaVolta times the search as the
+// first use of a new process, beside a read of the file in that process.
 #include "common/AppDir.h"
 #include "fines/Multe.h"
 #include "fines/TrovaMulte.h"
@@ -45,6 +46,15 @@ void preparaArchivio()
                 kMulte);
 }
 
+// A new search dialog, with the customer filter "ross" when asked.
+std::unique_ptr<TfrmCercaSchede> ricerca(bool filtro)
+{
+    auto dlg = std::make_unique<TfrmTrovaMulte>();
+    if (filtro)
+        dlg->txtCliente->setText(QStringLiteral("ross"));
+    return dlg;
+}
+
 } // namespace
 
 // range(0): 0 = no filter, 1 = the customer filter "ross".
@@ -53,15 +63,22 @@ static void BM_CercaMulte(benchmark::State &state)
     preparaArchivio();
     SetAppDir(cartella());
     ScriptedUiScope ui;
-    TempoRicerca(state, [&state] {
-        auto dlg = std::make_unique<TfrmTrovaMulte>();
-        if (state.range(0) == 1)
-            dlg->txtCliente->setText(QStringLiteral("ross"));
-        return dlg;
-    });
+    TempoRicerca(state, [&state] { return ricerca(state.range(0) == 1); });
     SetAppDir(QString());
 }
 BENCHMARK(BM_CercaMulte)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The same search as the first use of a new process.
+static void BM_CercaMultePrimaVolta(benchmark::State &state)
+{
+    preparaArchivio();
+    SetAppDir(cartella());
+    ScriptedUiScope ui;
+    RicercaPrimaVolta(state, QStringLiteral("BM_CercaMultePrimaVolta/%1").arg(state.range(0)),
+                      cartella() + QStringLiteral("/Multe.pro"), [&state] { return ricerca(state.range(0) == 1); });
+    SetAppDir(QString());
+}
+BENCHMARK(BM_CercaMultePrimaVolta)->Arg(0)->Arg(1)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 static void BM_LetturaMulte(benchmark::State &state)
 {

@@ -2,7 +2,8 @@
 // to the filled list on screen, without a filter and with one filter (offscreen).
 // The archive is written once into TRIVANTA_BENCH_DIR (default: a folder in the
 // system's temporary folder) and kept for the next runs. BM_LetturaClienti reads
-// the same file, for the ratio.
+// the same file, for the ratio. BM_CercaClientiPrimaVolta times the search as the
+// first use of a new process, beside a read of the file in that process.
 #include "common/AppDir.h"
 #include "customers/Clienti.h"
 #include "customers/TrovaClienti.h"
@@ -44,6 +45,15 @@ void preparaArchivio()
                 kClienti);
 }
 
+// A new search dialog, with the surname filter "ross" when asked.
+std::unique_ptr<TfrmCercaSchede> ricerca(bool filtro)
+{
+    auto dlg = std::make_unique<TfrmTrovaClienti>();
+    if (filtro)
+        dlg->txtCognome->setText(QStringLiteral("ross"));
+    return dlg;
+}
+
 } // namespace
 
 // range(0): 0 = no filter, 1 = the surname filter "ross".
@@ -52,15 +62,22 @@ static void BM_CercaClienti(benchmark::State &state)
     preparaArchivio();
     SetAppDir(cartella());
     ScriptedUiScope ui;
-    TempoRicerca(state, [&state] {
-        auto dlg = std::make_unique<TfrmTrovaClienti>();
-        if (state.range(0) == 1)
-            dlg->txtCognome->setText(QStringLiteral("ross"));
-        return dlg;
-    });
+    TempoRicerca(state, [&state] { return ricerca(state.range(0) == 1); });
     SetAppDir(QString());
 }
 BENCHMARK(BM_CercaClienti)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The same search as the first use of a new process.
+static void BM_CercaClientiPrimaVolta(benchmark::State &state)
+{
+    preparaArchivio();
+    SetAppDir(cartella());
+    ScriptedUiScope ui;
+    RicercaPrimaVolta(state, QStringLiteral("BM_CercaClientiPrimaVolta/%1").arg(state.range(0)),
+                      cartella() + QStringLiteral("/Clienti.pro"), [&state] { return ricerca(state.range(0) == 1); });
+    SetAppDir(QString());
+}
+BENCHMARK(BM_CercaClientiPrimaVolta)->Arg(0)->Arg(1)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 static void BM_LetturaClienti(benchmark::State &state)
 {

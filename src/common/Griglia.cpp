@@ -12,31 +12,39 @@
 
 void TabellaTesti::Riserva(int righe)
 {
-    m_righe.reserve(size_t(righe));
-    m_fini.reserve(size_t(righe) * size_t(m_colonne));
+    m_attese = std::size_t(std::max(righe, 0));
+    m_inizi.reserve(m_attese);
+    m_fini.reserve(m_attese * std::size_t(m_colonne));
 }
 
 QStringView TabellaTesti::Cella(int r, int c) const
 {
     const int *fini = m_fini.data() + size_t(r) * size_t(m_colonne);
     const int inizio = c ? fini[c - 1] : 0;
-    return QStringView(m_righe[size_t(r)]).mid(inizio, fini[c] - inizio);
+    return m_testi.Vista(m_inizi[size_t(r)] + inizio, fini[c] - inizio);
 }
 
 void TabellaTesti::ImpostaCella(int r, int c, QStringView testo)
 {
+    // The changed row is written anew at the end of the block.
     int *fini = m_fini.data() + size_t(r) * size_t(m_colonne);
     const int inizio = c ? fini[c - 1] : 0;
-    const int vecchia = fini[c] - inizio;
-    m_righe[size_t(r)].replace(inizio, vecchia, testo.toString());
-    const int scarto = int(testo.size()) - vecchia;
+    const int fine = fini[c];
+    const QStringView vecchia = m_testi.Vista(m_inizi[size_t(r)], fini[m_colonne - 1]);
+    QString riga;
+    riga.reserve(vecchia.size() - (fine - inizio) + testo.size());
+    riga.append(vecchia.left(inizio)).append(testo).append(vecchia.mid(fine));
+    m_inizi[size_t(r)] = m_testi.Size();
+    m_testi.Aggiungi(riga);
+    const int scarto = int(testo.size()) - (fine - inizio);
     for (int k = c; k < m_colonne; ++k)
         fini[k] += scarto;
 }
 
 void TabellaTesti::Ridimensiona(int righe)
 {
-    m_righe.resize(size_t(righe));
+    // New rows are empty: every cell ends where the row starts.
+    m_inizi.resize(size_t(righe), m_testi.Size());
     m_fini.resize(size_t(righe) * size_t(m_colonne), 0);
 }
 
@@ -48,7 +56,10 @@ void TabellaTesti::FineRiga()
     m_fineNuova.resize(size_t(m_colonne));
     if (m_colonne && m_fineNuova.back() < m_nuova.size())
         m_nuova.truncate(m_fineNuova.back());
-    m_righe.emplace_back(m_nuova.constData(), m_nuova.size());
+    if (m_inizi.empty() && m_attese > 0)
+        m_testi.Riserva(qsizetype(m_attese) * (m_nuova.size() + m_nuova.size() / 4) + 4096);
+    m_inizi.push_back(m_testi.Size());
+    m_testi.Aggiungi(m_nuova);
     m_fini.insert(m_fini.end(), m_fineNuova.begin(), m_fineNuova.end());
     // The row buffer keeps its room for the next row.
     m_nuova.resize(0);
@@ -57,15 +68,15 @@ void TabellaTesti::FineRiga()
 
 void TabellaTesti::Ordina(int colonna)
 {
-    const std::vector<int> ordine = OrdineRighe(int(m_righe.size()), [&](int r) { return Cella(r, colonna); });
-    std::vector<QString> righe(m_righe.size());
+    const std::vector<int> ordine = OrdineRighe(Righe(), [&](int r) { return Cella(r, colonna); });
+    std::vector<qsizetype> inizi(m_inizi.size());
     std::vector<int> fini(m_fini.size());
     for (size_t i = 0; i < ordine.size(); ++i) {
-        righe[i] = std::move(m_righe[size_t(ordine[i])]);
+        inizi[i] = m_inizi[size_t(ordine[i])];
         std::copy_n(m_fini.begin() + ptrdiff_t(size_t(ordine[i]) * size_t(m_colonne)), m_colonne,
                     fini.begin() + ptrdiff_t(i * size_t(m_colonne)));
     }
-    m_righe = std::move(righe);
+    m_inizi = std::move(inizi);
     m_fini = std::move(fini);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The grids of many rows (the exports and the summaries): one table model over
 // rows of texts, shown by a table view. A row keeps its cells in one string.
+#include "platform/Memoria.h"
+
 #include <QAbstractTableModel>
 #include <QString>
 #include <QStringList>
@@ -10,13 +12,15 @@
 #include <memory>
 #include <vector>
 
-// Rows of texts, each row one string and the end of each cell in it.
+// Rows of texts: every row's text one after the other in one block, and the
+// end of each cell in its row.
 class TabellaTesti {
 public:
     explicit TabellaTesti(int colonne = 0) : m_colonne(colonne) {}
 
-    int Righe() const { return int(m_righe.size()); }
+    int Righe() const { return int(m_inizi.size()); }
     int Colonne() const { return m_colonne; }
+    // About how many rows will come: the block is sized on the first row.
     void Riserva(int righe);
     QStringView Cella(int r, int c) const;
     void ImpostaCella(int r, int c, QStringView testo);
@@ -40,8 +44,10 @@ public:
 
 private:
     int m_colonne;
-    std::vector<QString> m_righe;
-    std::vector<int> m_fini; // m_colonne ends per row
+    BloccoTesto m_testi;
+    std::vector<qsizetype> m_inizi; // where each row starts in m_testi
+    std::vector<int> m_fini;        // m_colonne ends per row, from its start
+    std::size_t m_attese = 0;
     QString m_nuova;
     std::vector<int> m_fineNuova;
 };

@@ -3,6 +3,8 @@
 #include "common/TestoVeloce.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 QStringView TrimView(QStringView s)
 {
@@ -67,7 +69,16 @@ int ConfrontaRighe(QStringView a, QStringView b)
 {
     const qsizetype n = std::min(a.size(), b.size());
     const char16_t *p = a.utf16(), *q = b.utf16();
-    for (qsizetype i = 0; i < n; ++i) {
+    // Lines of a list often share long beginnings: equal stretches are skipped
+    // four characters at a time.
+    qsizetype i = 0;
+    for (std::uint64_t x, y; i + 4 <= n; i += 4) {
+        std::memcpy(&x, p + i, sizeof x);
+        std::memcpy(&y, q + i, sizeof y);
+        if (x != y)
+            break;
+    }
+    for (; i < n; ++i) {
         char16_t x = p[i], y = q[i];
         if (x == y)
             continue;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <new>
 #include <utility>
 
@@ -18,6 +19,51 @@ namespace {
 // Below this a block comes from the heap.
 constexpr std::size_t kGrande = std::size_t(4) << 20;
 constexpr std::size_t kPagina = std::size_t(2) << 20;
+
+#if defined(Q_OS_LINUX)
+// The largest block released is kept for the next long list: its pages are
+// already backed, so the next list neither faults nor zeroes them again.
+// Up to this size; a larger one goes back to the system.
+constexpr std::size_t kTenutoMassimo = std::size_t(512) << 20;
+
+struct Tenuto {
+    std::mutex mutex;
+    void *dati = nullptr;
+    std::size_t byte = 0;
+};
+
+Tenuto &tenuto()
+{
+    static Tenuto t;
+    return t;
+}
+
+// The kept block when it has at least byte bytes (its size into byte), else nullptr.
+void *prendiTenuto(std::size_t &byte)
+{
+    Tenuto &t = tenuto();
+    const std::lock_guard<std::mutex> lock(t.mutex);
+    if (!t.dati || t.byte < byte)
+        return nullptr;
+    byte = std::exchange(t.byte, 0);
+    return std::exchange(t.dati, nullptr);
+}
+
+// Keeps the block when it is larger than the one kept; the other is unmapped.
+void rilascia(void *dati, std::size_t byte) noexcept
+{
+    if (byte <= kTenutoMassimo) {
+        Tenuto &t = tenuto();
+        const std::lock_guard<std::mutex> lock(t.mutex);
+        if (byte > t.byte) {
+            std::swap(dati, t.dati);
+            std::swap(byte, t.byte);
+        }
+    }
+    if (dati)
+        munmap(dati, byte);
+}
+#endif
 
 } // namespace
 
@@ -45,7 +91,7 @@ void BloccoTesto::Libera() noexcept
 {
 #if defined(Q_OS_LINUX)
     if (m_byte > 0)
-        munmap(m_dati, m_byte);
+        rilascia(m_dati, m_byte);
     else
 #endif
         std::free(m_dati);
@@ -64,10 +110,13 @@ void BloccoTesto::Riserva(qsizetype caratteri)
 #if defined(Q_OS_LINUX)
     if (byte >= kGrande) {
         byte = (byte + kPagina - 1) / kPagina * kPagina;
-        void *p = mmap(nullptr, byte, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (p == MAP_FAILED)
-            throw std::bad_alloc();
-        madvise(p, byte, MADV_HUGEPAGE);
+        void *p = prendiTenuto(byte);
+        if (!p) {
+            p = mmap(nullptr, byte, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            if (p == MAP_FAILED)
+                throw std::bad_alloc();
+            madvise(p, byte, MADV_HUGEPAGE);
+        }
         nuovi = static_cast<char16_t *>(p);
         mappati = byte;
     }

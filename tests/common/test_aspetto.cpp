@@ -122,6 +122,40 @@ TEST(Elenco, ALongListKeepsEveryLineAndItsRecordInOrder)
     EXPECT_EQ(lista.Voce(1).record, 1);
 }
 
+TEST(Elenco, LongListsOneAfterAnotherAndSideBySideKeepTheirOwnLines)
+{
+    // Each list well past the size where its lines come straight from the system.
+    auto righe = [](QChar c, int n) {
+        RigheElenco r;
+        r.Riserva(std::size_t(n));
+        for (int i = 0; i < n; ++i)
+            r.Aggiungi(QStringLiteral("%1 ").arg(i, 6, 10, QLatin1Char('0')) + QString(80, c), i + 1);
+        return r;
+    };
+    auto verifica = [](const TElenco &lista, QChar c, int n) {
+        ASSERT_EQ(lista.Count(), n);
+        for (const int i : {0, n / 3, n - 1})
+            EXPECT_EQ(lista.Testo(i), QStringLiteral("%1 ").arg(i, 6, 10, QLatin1Char('0')) + QString(80, c)) << i;
+    };
+    auto prima = std::make_unique<TElenco>();
+    prima->Imposta(righe(u'a', 40000));
+    verifica(*prima, u'a', 40000);
+    prima.reset();
+    // The next list after one emptied or closed, a smaller and a larger one
+    // while it is still shown.
+    TElenco seconda, terza, quarta;
+    seconda.Imposta(righe(u'b', 30000));
+    terza.Imposta(righe(u'c', 20000));
+    quarta.Imposta(righe(u'd', 60000));
+    verifica(seconda, u'b', 30000);
+    verifica(terza, u'c', 20000);
+    verifica(quarta, u'd', 60000);
+    seconda.Svuota();
+    terza.Imposta(righe(u'e', 50000));
+    verifica(terza, u'e', 50000);
+    verifica(quarta, u'd', 60000);
+}
+
 TEST(Artwork, TextIsShrunkUntilItFitsThePicture)
 {
     QFont f(QStringLiteral("DejaVu Sans"));

@@ -196,6 +196,28 @@ TEST_F(GrigliaTest, CellsAreReadAndWrittenByRowAndColumn)
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
+TEST_F(GrigliaTest, CellsWrittenAfterASortOrNewRowsStayInTheirRow)
+{
+    TGriglia griglia;
+    griglia.ImpostaColonne({{"N.", "colNum", 40, false}, {"A", "colA", 80, true}, {"B", "colB", 80, true}});
+    griglia.Imposta(tabella({{"1", "c", "uno"}, {"2", "a", "due"}, {"3", "b", "tre"}}, 3));
+    OrdinaGriglia(&griglia, 1);
+    griglia.item(0, 2)->setText(QStringLiteral("DUE!"));
+    griglia.item(2, 1)->setText(QString());
+    griglia.setRowCount(5);
+    griglia.item(4, 1)->setText(QStringLiteral("nuova"));
+    griglia.item(1, 0)->setText(QStringLiteral("33"));
+    const QStringList attesi[] = {{"2", "a", "DUE!"}, {"33", "b", "tre"}, {"1", "", "uno"}, {"", "", ""},
+                                  {"", "nuova", ""}};
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(griglia.Testo(r, c), attesi[r][c]) << r << "," << c;
+    // Sorted again, every row travels whole, edits included.
+    OrdinaGriglia(&griglia, 2);
+    EXPECT_EQ(colonna(griglia.Modello()->Tabella(), 2), (QStringList{"", "", "DUE!", "tre", "uno"}));
+    EXPECT_EQ(colonna(griglia.Modello()->Tabella(), 1), (QStringList{"", "nuova", "a", "b", ""}));
+}
+
 TEST_F(GrigliaTest, SheetIsWrittenAsAlwaysFromMemoryAndABlockAtATime)
 {
     EXPECT_EQ(FoglioXls(QString::fromUtf8("Foglio & <1>"), kColonne, righeProva()), fileAtteso());
