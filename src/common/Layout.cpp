@@ -1,4 +1,5 @@
 #include "common/Layout.h"
+#include "platform/Form.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -156,19 +157,48 @@ FrameBox *Cornice(QWidget *input)
 }
 
 namespace {
-class StatusHover final : public QObject {
+// A command shows its text while the pointer is over it. A background empties
+// it only where none of its controls lies under the pointer: coming in over a
+// field enters the window and every panel around the field as well.
+class StatusHover final : public FormWatcher {
 public:
-    StatusHover(QObject *parent, QLabel *panInfo, const QString &text)
-        : QObject(parent), m_pan(panInfo), m_text(text) {}
+    StatusHover(QWidget *w, QLabel *panInfo, const QString &text)
+        : FormWatcher(w), m_w(w), m_pan(panInfo), m_text(text)
+    {
+        if (m_text.isEmpty())
+            m_w->setMouseTracking(true);
+    }
     bool eventFilter(QObject *, QEvent *e) override
     {
-        if (e->type() == QEvent::Enter)
-            m_pan->setText(m_text);
-        else if (e->type() == QEvent::Leave && !m_text.isEmpty())
-            m_pan->clear();
+        switch (e->type()) {
+        case QEvent::Enter:
+            if (!m_text.isEmpty())
+                m_pan->setText(m_text);
+            else if (sulloSfondo(e))
+                m_pan->clear();
+            break;
+        case QEvent::MouseMove:
+            if (m_text.isEmpty() && sulloSfondo(e))
+                m_pan->clear();
+            break;
+        case QEvent::Leave:
+            if (!m_text.isEmpty())
+                m_pan->clear();
+            break;
+        default:
+            break;
+        }
         return false;
     }
 private:
+    // An event without a position counts as over the background.
+    bool sulloSfondo(QEvent *e) const
+    {
+        const auto *p = dynamic_cast<QSinglePointEvent *>(e);
+        return !p || !m_w->childAt(p->position().toPoint());
+    }
+
+    QWidget *m_w;
     QLabel *m_pan;
     QString m_text;
 };

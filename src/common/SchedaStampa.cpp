@@ -51,6 +51,7 @@ TfrxObject *TestoMm(TfrxBand *band, const QString &nome, double x, double y, dou
 std::unique_ptr<TfrxReport> CreaScheda(int righe)
 {
     auto rep = std::make_unique<TfrxReport>();
+    rep->name = QStringLiteral("Scheda informativa");
     rep->SetOrientation(QPageLayout::Portrait);
     rep->SetMargins(10, 10, 10, 10);
     // No bands on the sheet: everything stands on one page-high band.

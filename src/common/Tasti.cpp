@@ -1,5 +1,6 @@
 #include "common/Tasti.h"
 #include "common/Testo.h"
+#include "platform/Form.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -22,9 +23,9 @@ void refuse(int &key, QChar &ch)
     ch = QChar();
 }
 
-class KeyFilter final : public QObject {
+class KeyFilter final : public FormWatcher {
 public:
-    KeyFilter(QObject *parent) : QObject(parent) {}
+    KeyFilter(QObject *parent) : FormWatcher(parent) {}
     std::vector<KeyHandler> down;
     std::vector<std::function<void()>> up, enter, exit;
 

@@ -438,9 +438,18 @@ std::unique_ptr<TfrxReport> CreaModelloContratto(ModelloContratto modello)
     TfrxBand *band = rep->AddBand(TfrxBand::Type::ReportTitle, QStringLiteral("Page1"), RettangoloMm(0, 0, 0, 277).height());
     Pagina p(band);
     switch (modello) {
-    case ModelloContratto::FronteNSC: Fronte(p, SezioniFronteNSC(), false); break;
-    case ModelloContratto::FronteNCC: Fronte(p, SezioniFronteNCC(), true); break;
-    case ModelloContratto::VerificaNSC: Verifica(p); break;
+    case ModelloContratto::FronteNSC:
+        rep->name = QStringLiteral("Contratto NSC");
+        Fronte(p, SezioniFronteNSC(), false);
+        break;
+    case ModelloContratto::FronteNCC:
+        rep->name = QStringLiteral("Contratto NCC");
+        Fronte(p, SezioniFronteNCC(), true);
+        break;
+    case ModelloContratto::VerificaNSC:
+        rep->name = QStringLiteral("Verifica Stato Veicolo");
+        Verifica(p);
+        break;
     }
     return rep;
 }

@@ -87,6 +87,7 @@ private:
 std::unique_ptr<TfrxReport> CreaInformativa()
 {
     auto rep = std::make_unique<TfrxReport>();
+    rep->name = QStringLiteral("Informativa Privacy");
     rep->SetOrientation(QPageLayout::Portrait);
     rep->SetMargins(0, 0, 0, 0);
     TfrxBand *band = rep->AddBand(TfrxBand::Type::ReportTitle, QStringLiteral("Page1"),

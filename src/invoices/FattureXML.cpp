@@ -1523,9 +1523,9 @@ QString TrimMaiuscole(const QString &t) { return Trim(UpperAZ(t)); }
 // The question whether a rate combo may take the focus: asked when the user
 // clicks it or reaches it with Tab, not when its window gets the focus back
 // (after a message, with the combo still focused).
-class DomandaFuoco final : public QObject {
+class DomandaFuoco final : public FormWatcher {
 public:
-    DomandaFuoco(QWidget *w, std::function<void()> f) : QObject(w), m_f(std::move(f)) { w->installEventFilter(this); }
+    DomandaFuoco(QWidget *w, std::function<void()> f) : FormWatcher(w), m_f(std::move(f)) { w->installEventFilter(this); }
     bool eventFilter(QObject *, QEvent *e) override
     {
         if (e->type() == QEvent::FocusIn) {

@@ -215,6 +215,7 @@ void pagina2(TfrxBand *p)
 std::unique_ptr<TfrxReport> CreaSintesiFattura()
 {
     auto rep = std::make_unique<TfrxReport>();
+    rep->name = QStringLiteral("Sintesi fattura elettronica");
     rep->SetOrientation(QPageLayout::Portrait);
     rep->SetMargins(10, 10, 10, 10);
     // One page-high band a page: the report always prints two pages.

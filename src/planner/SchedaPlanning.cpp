@@ -35,6 +35,7 @@ void Imposta(TfrxReport &rep, const QString &nome, const QString &testo) { rep.F
 std::unique_ptr<TfrxReport> CreaReportPlanning()
 {
     auto rep = std::make_unique<TfrxReport>();
+    rep->name = QStringLiteral("Planning Annuale");
     rep->SetOrientation(QPageLayout::Landscape);
     rep->SetMargins(10, 10, 10, 10);
     // No bands on the sheet: everything stands on one band as high as the page.

@@ -3,9 +3,28 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
+#include <QScrollArea>
 #include <QPainter>
 #include <QShowEvent>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+// The frame around a window's client area.
+QSize bordo(const QWidget *w)
+{
+    // The frame of a window never shown is not known yet: a title bar and thin borders.
+    const QSize b = w->frameGeometry().size() - w->size();
+    if (!w->isVisible() && b.isNull())
+        return QSize(8, w->style()->pixelMetric(QStyle::PM_TitleBarHeight) + 8);
+    return b;
+}
+
+} // namespace
 
 TForm::TForm(QWidget *owner, bool dialog)
     : QWidget(owner, dialog ? Qt::Dialog : Qt::Window)
@@ -13,23 +32,92 @@ TForm::TForm(QWidget *owner, bool dialog)
     setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
+TForm::~TForm()
+{
+    // Destroying the widgets moves the focus out of them; no handler may run then.
+    qDeleteAll(findChildren<FormWatcher *>());
+}
+
 void TForm::Centra()
 {
     // The size show() would give a window never resized.
     if (!testAttribute(Qt::WA_Resized))
         adjustSize();
-    QRect area;
+    QRect schermo, area;
     QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (QScreen *s = owner ? owner->screen() : QGuiApplication::primaryScreen())
+        schermo = area = s->availableGeometry();
     if (m_posizione == Posizione::CentroProprietario && owner && owner->isVisible())
         area = owner->geometry();
-    else if (QScreen *s = owner ? owner->screen() : QGuiApplication::primaryScreen())
-        area = s->availableGeometry();
-    if (area.isValid())
-        move(area.center() - QPoint(width() / 2, height() / 2));
+    if (!area.isValid())
+        return;
+    QPoint p = area.center() - QPoint(width() / 2, height() / 2);
+    // A window as large as the screen keeps its frame on the screen.
+    if (schermo.isValid()) {
+        const QSize f = size() + bordo(this);
+        p.setX(std::max(schermo.left(), std::min(p.x(), schermo.right() + 1 - f.width())));
+        p.setY(std::max(schermo.top(), std::min(p.y(), schermo.bottom() + 1 - f.height())));
+    }
+    move(p);
+}
+
+void TForm::AdattaSchermo()
+{
+    QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (m_scorrevole || !s)
+        return;
+    const QSize spazio = s->availableGeometry().size() - bordo(this);
+    const bool fissa = minimumSize() == maximumSize();
+    const QSize progetto = fissa ? minimumSize() : minimumSizeHint().expandedTo(minimumSize());
+    if (progetto.width() <= spazio.width() && progetto.height() <= spazio.height())
+        return;
+    m_scorrevole = true;
+
+    // The content keeps its design size inside the scroll area; the window fits the screen.
+    auto *contenuto = new QWidget;
+    contenuto->setObjectName(QStringLiteral("scrContenuto"));
+    // The layout first: a widget taken away alone would leave it.
+    QLayout *disposizione = layout();
+    if (disposizione)
+        contenuto->setLayout(disposizione);
+    for (QWidget *w : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (w->isWindow())
+            continue;
+        const bool visibile = !w->isHidden();
+        const QRect g = w->geometry();
+        w->setParent(contenuto);
+        w->setGeometry(g);
+        w->setVisible(visibile);
+    }
+    if (fissa || !disposizione)
+        contenuto->setMinimumSize(progetto);
+    auto *area = new QScrollArea(this);
+    area->setObjectName(QStringLiteral("scrForm"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(contenuto);
+    // The form's own background shows through.
+    area->setAutoFillBackground(false);
+    area->viewport()->setAutoFillBackground(false);
+    contenuto->setAutoFillBackground(false);
+    auto *l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(area);
+    if (fissa) {
+        // Room for the scroll bar of the side that does not fit, where the screen has it.
+        const int barra = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        QSize finestra = progetto;
+        if (progetto.height() > spazio.height())
+            finestra.rwidth() += barra;
+        if (progetto.width() > spazio.width())
+            finestra.rheight() += barra;
+        setFixedSize(finestra.boundedTo(spazio));
+    }
 }
 
 void TForm::Show()
 {
+    AdattaSchermo();
     if (m_maximised) {
         showMaximized();
     } else {

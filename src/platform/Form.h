@@ -9,11 +9,22 @@
 #include <QWidget>
 #include <memory>
 
+// Runs handlers of a form on the events of one of its widgets (keys, focus,
+// pointer). A form removes its watchers as soon as its destruction reaches
+// it, so that the focus leaving a widget being destroyed runs no handler of a
+// form that is partly gone.
+class FormWatcher : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+};
+
 class TForm : public QWidget {
     Q_OBJECT
 public:
     // A form with an owner is a window of its own that stays over its owner.
     explicit TForm(QWidget *owner = nullptr, bool dialog = false);
+    ~TForm() override;
 
     void Show();
     void Hide();
@@ -57,12 +68,15 @@ protected:
 
 private:
     void Centra();
+    // A design larger than the screen's work area goes into a scroll area.
+    void AdattaSchermo();
 
     bool m_maximised = false;
     Posizione m_posizione = Posizione::CentroSchermo;
     bool m_modal = false;
     int m_modalResult = mrNone;
     QColor m_top, m_bottom;
+    bool m_scorrevole = false;
 };
 
 // Creates a dialog with the owner, gives it the caller's tag in its hidden

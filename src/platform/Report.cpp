@@ -295,7 +295,11 @@ TfrxReport::PrintOutcome TfrxReport::Print(QWidget *parent)
 
 void TfrxReport::Preview(QWidget *parent)
 {
-    Ui().printPreview(parent, [this](QPrinter &printer) { Render(printer); });
+    // A page printed from the preview carries the report's name as well.
+    Ui().printPreview(parent, [this](QPrinter &printer) {
+        printer.setDocName(name);
+        Render(printer);
+    });
 }
 
 bool TfrxReport::ExportPdf(const QString &path, const TPdfInfo &info) const

@@ -1,6 +1,6 @@
 // How the windows look and answer the keyboard: screen fonts, font families,
 // list widths, texts fitted into pictures, Qt in Italian, Enter on buttons,
-// window placement.
+// window placement, windows larger than the screen, destroyed windows.
 #include "common/Artwork.h"
 #include "common/Date.h"
 #include "common/Layout.h"
@@ -10,6 +10,7 @@
 #include "platform/Ambiente.h"
 #include "platform/Form.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -19,9 +20,11 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 
 TEST(Caratteri, ScreenSizesArePixels)
 {
@@ -292,4 +295,91 @@ TEST(Finestre, OpenCentredOnTheScreenOrOverTheOwner)
     dialogo.SetPosizione(TForm::Posizione::CentroProprietario);
     dialogo.Show();
     EXPECT_LE((dialogo.geometry().center() - proprietario.geometry().center()).manhattanLength(), 2);
+}
+
+namespace {
+
+// A form whose edit runs an exit handler, counted outside the form.
+class FormUscita : public TForm {
+public:
+    explicit FormUscita(int *uscite)
+    {
+        SetClientSize(200, 100);
+        campo = new QLineEdit(this);
+        altro = new QLineEdit(this);
+        altro->move(0, 40);
+        OnFocus(campo, nullptr, [uscite] { ++*uscite; });
+        OnKeyDown(campo, [uscite](int &, QChar &, Qt::KeyboardModifiers) { ++*uscite; });
+    }
+    QLineEdit *campo, *altro;
+};
+
+} // namespace
+
+TEST(Finestre, DestroyingAFormRunsNoHandlerOfItsFields)
+{
+    int uscite = 0;
+    auto f = std::make_unique<FormUscita>(&uscite);
+    f->Show();
+    QApplication::setActiveWindow(f.get());
+    f->campo->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(f->campo->hasFocus());
+    f->altro->setFocus();
+    EXPECT_EQ(uscite, 1); // the handler is there while the form lives
+    f->campo->setFocus();
+    ASSERT_TRUE(f->campo->hasFocus());
+    f.reset();
+    EXPECT_EQ(uscite, 1);
+}
+
+// A design larger than the screen's work area: the window fits the screen and
+// the content keeps its size in a scroll area; a design that fits is left alone.
+TEST(Finestre, ADesignLargerThanTheScreenScrolls)
+{
+    const QRect schermo = QGuiApplication::primaryScreen()->availableGeometry();
+
+    TForm piccola;
+    piccola.SetClientSize(400, 300);
+    auto *sola = new QLineEdit(&piccola);
+    piccola.Show();
+    EXPECT_EQ(piccola.size(), QSize(400, 300));
+    EXPECT_EQ(sola->parentWidget(), &piccola);
+    EXPECT_EQ(piccola.findChild<QScrollArea *>(), nullptr);
+
+    TForm alta;
+    alta.SetClientSize(900, schermo.height() + 200);
+    auto *fondo = new QLineEdit(&alta);
+    fondo->setGeometry(10, schermo.height() + 150, 200, 24);
+    auto *nascosta = new QLineEdit(&alta);
+    nascosta->hide();
+    alta.Show();
+    QApplication::processEvents();
+    EXPECT_TRUE(schermo.contains(alta.frameGeometry())) << alta.frameGeometry().height();
+    auto *area = alta.findChild<QScrollArea *>();
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->widget()->size(), QSize(900, schermo.height() + 200));
+    EXPECT_TRUE(area->widget()->isAncestorOf(fondo));
+    EXPECT_EQ(fondo->geometry(), QRect(10, schermo.height() + 150, 200, 24));
+    EXPECT_TRUE(fondo->isVisible());
+    EXPECT_TRUE(nascosta->isHidden());
+    EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible()); // the bar has its room
+    area->ensureWidgetVisible(fondo);
+    EXPECT_TRUE(area->viewport()->rect().contains(QRect(fondo->mapTo(area->viewport(), QPoint(0, 0)), fondo->size())));
+
+    // A maximised window whose centred panel is taller than the screen.
+    TForm grande;
+    grande.SetMaximised(true);
+    auto *griglia = new QGridLayout(&grande);
+    auto *pannello = new QWidget(&grande);
+    pannello->setFixedSize(1000, schermo.height() + 100);
+    griglia->addWidget(pannello, 0, 0, Qt::AlignCenter);
+    grande.Show();
+    QApplication::processEvents();
+    EXPECT_TRUE(schermo.contains(grande.frameGeometry()));
+    auto *areaGrande = grande.findChild<QScrollArea *>();
+    ASSERT_NE(areaGrande, nullptr);
+    EXPECT_EQ(pannello->size(), QSize(1000, schermo.height() + 100));
+    EXPECT_TRUE(areaGrande->verticalScrollBar()->isVisible());
 }

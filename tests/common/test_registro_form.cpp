@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QTest>
 #include <stdexcept>
 
 #define TRECMINI_FIELDS(FIELD, FLAG, ARRAY) \
@@ -125,6 +126,51 @@ TEST_F(RegistroFormTest, StandardCommandsCarryTheirCaptionsAndStatusTexts)
     EXPECT_EQ(senza.cmdDuplica, nullptr);
     EXPECT_EQ(senza.findChild<QPushButton *>(QStringLiteral("cmdDuplica")), nullptr);
     EXPECT_NE(senza.cmdPrimo, nullptr);
+}
+
+// The pointer coming in over a field enters the window and the container as
+// well; only the bare background empties the status text.
+TEST_F(RegistroFormTest, StatusTextEmptiesOverTheBackgroundNotOverAField)
+{
+    QApplication::processEvents();
+    const QString pronto = QStringLiteral("Pronto per archiviare una nuova scheda...");
+    form->panInfo->setText(pronto);
+    QTest::mouseMove(form->txtNome);
+    QApplication::processEvents();
+    EXPECT_EQ(form->panInfo->text(), pronto);
+    QTest::mouseMove(form->txtCitta);
+    QApplication::processEvents();
+    EXPECT_EQ(form->panInfo->text(), pronto);
+
+    // A bare spot of the container, then of the window.
+    QWidget *c = form->panContainer;
+    QPoint spoglio(-1, -1);
+    for (int y = 0; y < c->height() && spoglio.x() < 0; y += 4)
+        for (int x = 0; x < c->width(); x += 4)
+            if (!c->childAt(x, y)) {
+                spoglio = QPoint(x, y);
+                break;
+            }
+    ASSERT_GE(spoglio.x(), 0);
+    QTest::mouseMove(c, spoglio);
+    QApplication::processEvents();
+    EXPECT_EQ(form->panInfo->text(), QString());
+
+    form->panInfo->setText(pronto);
+    QTest::mouseMove(form->txtNome);
+    QApplication::processEvents();
+    EXPECT_EQ(form->panInfo->text(), pronto);
+    QTest::mouseMove(form.get(), QPoint(2, 2));
+    QApplication::processEvents();
+    EXPECT_EQ(form->panInfo->text(), QString());
+
+    // A command shows its text, and takes it away when the pointer leaves it.
+    QTest::mouseMove(form->cmdNuovo);
+    QApplication::processEvents();
+    EXPECT_EQ(form->panInfo->text(), QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda."));
+    QTest::mouseMove(form->txtNome);
+    QApplication::processEvents();
+    EXPECT_EQ(form->panInfo->text(), QString());
 }
 
 TEST_F(RegistroFormTest, FieldsComeFromTheRecordWithTheirCapacitiesAndHiddenAttachments)

@@ -71,6 +71,7 @@ TEST_F(StampaContrattoTest, FrontPageAndCheckSheetCarryTheCardAsShown)
     metti(frmContrattiNSC, kContratto);
     metti(frmContrattiNSC, {{"txtDifetti", "Graffio sul paraurti"}, {"txtTipoPat", "B"}});
     EXPECT_FALSE(nsc(&TStampaContratto::btnStampaClick));
+    EXPECT_EQ(PdfTitolo(ui().printOutput), QStringLiteral("Contratto NSC"));
     const QString fronte = pagina();
     for (const char *t : {"Contratto trivanta senza conducente n. 7", "Data stipula: 10/05/2024", "Luogo: Torino",
                           "Contanti", "Noleggi Rossi", "Cognome e nome: Bianchi Anna",
@@ -88,6 +89,7 @@ TEST_F(StampaContrattoTest, FrontPageAndCheckSheetCarryTheCardAsShown)
         QStringLiteral(R"(Stampa eseguita in data \d\d/\d\d/\d{4} alle ore \d\d:\d\d)"))));
 
     EXPECT_FALSE(nsc(&TStampaContratto::btnSchedaVerificaClick));
+    EXPECT_EQ(PdfTitolo(ui().printOutput), QStringLiteral("Verifica Stato Veicolo"));
     const QString verifica = pagina();
     for (const char *t : {"SCHEDA DI VERIFICA STATO VEICOLO", "Rif. Contratto n. 7", "KM PARTENZA: 12000",
                           "KM RIENTRO: 12500", "Graffio sul paraurti", "Cognome e nome: Bianchi Anna",
@@ -116,6 +118,7 @@ TEST_F(StampaContrattoTest, NccFrontPagePrintsMarkupAsTypedAndStaysAfterPreview)
                             {"txtAddebito", "20,00"}, {"txtKmPrevisti", "300"}});
     EXPECT_TRUE(ncc(&TStampaContratto::btnAnteprimaClick)); // the N.C.C. dialog stays open
     EXPECT_EQ(ui().texts(QStringLiteral("preview")).size(), 1);
+    EXPECT_EQ(PdfTitolo(ui().printOutput), QStringLiteral("Contratto NCC"));
     const QString fronte = pagina();
     for (const char *t : {"[x] <b>y</b>", "Contratto trivanta con conducente n. 7", "Conducente: Verdi Luca",
                           "Addebito giorn. € 20,00", "Km percorrenza: 300", "Km partenza: 12000",
@@ -178,6 +181,7 @@ TEST_F(StampaContrattoTest, PrivacyNoticePrintsTheCorrections)
     });
     frmContrattiNSC->btnPrivacyClick();
     EXPECT_FALSE(aperto);
+    EXPECT_EQ(PdfTitolo(ui().printOutput), QStringLiteral("Informativa Privacy"));
     const QString testo = pagina();
     for (const char *t : {"Bianchi Anna Maria", "Torino, 10/05/2024.", "senza conducente n. 7", "01/01/1980",
                           "Mario Rossi", "BNCNNA80A41L219X", "FIRMA CLIENTE:", "(GPS)"})

@@ -97,6 +97,7 @@ TEST_F(StampaFatturaTest, TwoPagesWithEveryValueInItsPlace)
     EXPECT_EQ(ui().texts(u("print")).size(), 1);
     EXPECT_TRUE(ui().texts(u("preview")).isEmpty());
     ASSERT_TRUE(PdfInfoText(pdf).contains(QRegularExpression(u("Pages:\\s+2\\n"))));
+    EXPECT_EQ(PdfTitolo(pdf), u("Sintesi fattura elettronica"));
 
     const QStringList pagine = PdfText(pdf).split(u'\f');
     ASSERT_GE(pagine.size(), 2);

@@ -430,6 +430,7 @@ TEST_F(ScadenzarioTest, SheetPrintsTheCardAsShown)
     apri(QStringLiteral("2024"));
     ui().printOutput = path(QStringLiteral("scheda.pdf"));
     f()->cmdStampaClick();
+    EXPECT_EQ(PdfTitolo(ui().printOutput), QStringLiteral("Scheda informativa"));
     QStringList righe = RigheTesto(PdfText(ui().printOutput));
     EXPECT_TRUE(righe.contains(QStringLiteral("SCHEDA SCADENZA MANUTENZIONE")));
     EXPECT_TRUE(righe.contains(QStringLiteral("Ora appuntamento: 00:00"))) << righe.join(u'\n').toStdString();

@@ -79,6 +79,7 @@ TEST_F(SchedaPlanningTest, AnXExactlyOnTheBookedDays)
     EXPECT_FALSE(conferma(&TfrmPlanning::cmdStampaClick));
     EXPECT_EQ(CelleSegnate(ui().printOutput),
               (std::set<Cella>{{1, 1}, {2, 28}, {2, 29}, {4, 30}, {6, 15}, {12, 31}}));
+    EXPECT_EQ(PdfTitolo(ui().printOutput), QStringLiteral("Planning Annuale"));
     const QString testo = PdfText(ui().printOutput);
     EXPECT_TRUE(testo.contains(QStringLiteral("PLANNER PRENOTAZIONI ANNO 2023")));
     EXPECT_TRUE(testo.contains(QStringLiteral("[Fiat] <b>Panda</b>")));      // printed literally

@@ -68,14 +68,18 @@ TEST_F(ReportTest, LongBodySplitsAcrossPagesWithoutLosingLines)
 TEST_F(ReportTest, PrintAndPreviewGoThroughThePlatform)
 {
     auto r = listReport({QStringLiteral("Una riga")});
+    r->name = QStringLiteral("Riepilogo dati");
     ui().printAnswers.push_back(false);
     EXPECT_EQ(r->Print(nullptr), TfrxReport::PrintOutcome::Cancelled);
     ui().printOutput = path(QStringLiteral("stampa.pdf"));
     EXPECT_EQ(r->Print(nullptr), TfrxReport::PrintOutcome::Printed);
     EXPECT_TRUE(PdfText(ui().printOutput).contains(QStringLiteral("Una riga")));
+    // The job's document name, from the print dialog and from the preview alike.
+    EXPECT_EQ(PdfTitolo(ui().printOutput), QStringLiteral("Riepilogo dati"));
     QFile::remove(ui().printOutput);
     r->Preview(nullptr);
     EXPECT_TRUE(PdfText(ui().printOutput).contains(QStringLiteral("Una riga")));
+    EXPECT_EQ(PdfTitolo(ui().printOutput), QStringLiteral("Riepilogo dati"));
     EXPECT_EQ(ui().texts(QStringLiteral("print")).size(), 2);
     EXPECT_EQ(ui().texts(QStringLiteral("preview")).size(), 1);
 }

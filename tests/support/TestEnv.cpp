@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <map>
 #include <csignal>
@@ -69,6 +70,13 @@ static QString run(const QString &program, const QStringList &args)
 QString PdfText(const QString &path) { return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")}); }
 
 QString PdfInfoText(const QString &path) { return run(QStringLiteral("pdfinfo"), {path}); }
+
+QString PdfTitolo(const QString &path)
+{
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("^Title:\\s+(.*)$"), QRegularExpression::MultilineOption).match(PdfInfoText(path));
+    return m.hasMatch() ? m.captured(1).trimmed() : QString();
+}
 
 QStringList PdfImmagini(const QString &path)
 {

@@ -1,13 +1,40 @@
 #include "platform/Form.h"
 #include "shell/Startup.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// The offscreen platform on the smallest screen the program is made for,
+// 1366 x 768, instead of its default 800 x 600.
+QByteArray schermoProva(const QTemporaryDir &dir)
+{
+    const QString file = dir.filePath(QStringLiteral("schermo.json"));
+    QFile f(file);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(R"({"screens": [{"name": "Prova", "x": 0, "y": 0, "width": 1366, "height": 768}]})");
+    return "offscreen:configfile=" + QFile::encodeName(file);
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
-    TApplication app(argc, argv);
+    QTemporaryDir dir;
+    const QByteArray piattaforma = schermoProva(dir);
+    qputenv("QT_QPA_PLATFORM", piattaforma);
+    // "-platform offscreen" on the command line names the same screen.
+    std::vector<char *> argomenti(argv, argv + argc);
+    for (std::size_t i = 0; i + 1 < argomenti.size(); ++i)
+        if (std::strcmp(argomenti[i], "-platform") == 0 && std::strcmp(argomenti[i + 1], "offscreen") == 0)
+            argomenti[i + 1] = const_cast<char *>(piattaforma.constData());
+    argomenti.push_back(nullptr);
+    TApplication app(argc, argomenti.data());
     PreparaApplicazione();
     return RUN_ALL_TESTS();
 }

@@ -90,6 +90,7 @@ TEST_F(SchedaArticoloTest, EmptyCardAndFailures)
     ui().printOutput = path(QStringLiteral("stampa.pdf"));
     frmMagazzino->cmdStampaClick();
     EXPECT_EQ(RigheTesto(PdfText(ui().printOutput)).front(), QStringLiteral("SCHEDA ARTICOLO"));
+    EXPECT_EQ(PdfTitolo(ui().printOutput), QStringLiteral("Scheda informativa"));
     WriteBytes(path(QStringLiteral("blocco")), "x");
     ui().printOutput = path(QStringLiteral("blocco/stampa.pdf"));
     frmMagazzino->cmdStampaClick();
