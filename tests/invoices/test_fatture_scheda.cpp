@@ -2,6 +2,7 @@
 #include "common/AppDir.h"
 #include "common/Archive.h"
 #include "common/Date.h"
+#include "common/ErroriFile.h"
 #include "common/Impostazioni.h"
 #include "common/IniFile.h"
 #include "common/Testo.h"
@@ -372,6 +373,32 @@ TEST_F(SchedaFatturaTest, SaveAppendsOnceThenOverwritesWithFreshTotals)
     f()->cmdSalvaClick();
     EXPECT_EQ(archivio.Count(), 2);
     EXPECT_EQ(f()->lblPosizione->text(), u("2"));
+}
+
+TEST_F(SchedaFatturaTest, IssuerOfAFailedCloseIsNotMixedWithTheLastOne)
+{
+    f()->txtDenominazioneDitta->setText(u("Alfa Srl"));
+    f()->txtIndirizzoDitta->setText(u("Via Uno 1"));
+    f()->txtNumeroREADitta->setText(u("111"));
+    chiudiERiapri();
+    const QByteArray prima = ReadBytes(FileFatturazione());
+    f()->txtDenominazioneDitta->setText(u("Beta Servizi Srl"));
+    f()->txtIndirizzoDitta->setText(u("Corso Due Lungo 22"));
+    f()->txtNumeroREADitta->setText(u("222222"));
+    f()->optDenominazioneDitta->setChecked(true);
+    // Room for the new name alone.
+    LimitFileSize(prima.size() + 10);
+    ui().clear();
+    f()->Close();
+    LimitFileSize(0);
+    ASSERT_EQ(ui().texts(u("error")).size(), 1);
+    EXPECT_EQ(ui().texts(u("error")).first(), ErroreScrittura(FileFatturazione()));
+    EXPECT_EQ(ReadBytes(FileFatturazione()), prima);
+    apri();
+    EXPECT_EQ(f()->txtDenominazioneDitta->text(), u("Alfa Srl"));
+    EXPECT_EQ(f()->txtIndirizzoDitta->text(), u("Via Uno 1"));
+    EXPECT_EQ(f()->txtNumeroREADitta->text(), u("111"));
+    EXPECT_TRUE(f()->optCognomeDitta->isChecked());
 }
 
 TEST_F(SchedaFatturaTest, SaveRefusesWhatCannotBeStoredAndStoresNothing)
