@@ -375,6 +375,31 @@ TEST_F(SchedaFatturaTest, SaveAppendsOnceThenOverwritesWithFreshTotals)
     EXPECT_EQ(f()->lblPosizione->text(), u("2"));
 }
 
+TEST_F(SchedaFatturaTest, FailedChangeOfAStoredInvoiceKeepsItsOldRecord)
+{
+    for (int i = 0; i < 3; ++i) {
+        f()->cmdNuovoClick();
+        compila();
+        f()->cmdSalvaClick();
+    }
+    ASSERT_EQ(f()->lblPosizione->text(), u("3"));
+    const QByteArray prima = ReadBytes(ArchivioFatture());
+    f()->cmdPrimoClick();
+    f()->cmdAvantiClick();
+    ASSERT_EQ(f()->lblPosizione->text(), u("2"));
+    f()->txtDenominazioneCliente->setText(u("Altro Cliente Srl"));
+    f()->Linea(1).txtQuant->setText(u("3"));
+    constexpr int kDimensione = int(sizeof(TRecFattura));
+    LimitFileSize(kDimensione + kDimensione / 2); // the write stops halfway through record 2
+    ui().clear();
+    f()->cmdSalvaClick();
+    LimitFileSize(0);
+    ASSERT_EQ(ui().texts(u("error")).size() + ui().texts(u("warning")).size(), 1);
+    EXPECT_TRUE(ui().last().text.startsWith(u("Attenzione: il sistema non permette di accedere all'archivio.")));
+    EXPECT_EQ(ReadBytes(ArchivioFatture()), prima);
+    EXPECT_EQ(f()->lblPosizione->text(), u("2"));
+}
+
 TEST_F(SchedaFatturaTest, IssuerOfAFailedCloseIsNotMixedWithTheLastOne)
 {
     f()->txtDenominazioneDitta->setText(u("Alfa Srl"));

@@ -1,3 +1,4 @@
+#include "platform/FileIo.h"
 #include "platform/Form.h"
 #include "shell/Startup.h"
 
@@ -6,6 +7,8 @@
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // As the program: a write past the size limit is an error, not the end.
+    IgnoreFileSizeSignal();
     ::testing::InitGoogleTest(&argc, argv);
     TApplication app(argc, argv);
     PreparaApplicazione();
