@@ -1,3 +1,4 @@
+#include "platform/FileIo.h"
 #include "platform/Form.h"
 #include "platform/Memoria.h"
 #include "shell/Startup.h"
@@ -5,6 +6,7 @@
 int main(int argc, char **argv)
 {
     PreparaMemoria();
+    IgnoreFileSizeSignal();
     // Software rendering: the program needs no graphics device of its own.
     QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
     TApplication app(argc, argv);

@@ -1,6 +1,9 @@
 #include "common/Archive.h"
 
+#include "platform/FileIo.h"
+
 #include <QFile>
+#include <string>
 
 namespace {
 
@@ -13,12 +16,6 @@ void openForRead(QFile &f)
     } else if (!f.open(QIODevice::ReadWrite)) {
         throw EInOutError("cannot create " + f.fileName().toStdString());
     }
-}
-
-void openForWrite(QFile &f)
-{
-    if (!f.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
-        throw EInOutError("cannot open for writing " + f.fileName().toStdString());
 }
 
 } // namespace
@@ -69,25 +66,44 @@ void ArchiveFile::Overwrite(int n, const QByteArray &record) const
 {
     if (record.size() != m_size)
         throw EInOutError("wrong record size");
-    QFile f(m_path);
-    openForWrite(f);
-    if (n < 1 || n > f.size() / m_size)
+    RandomAccessFile f(m_path);
+    if (!f.Open())
+        throw EInOutError("cannot open for writing " + m_path.toStdString());
+    const qint64 size = f.Size();
+    if (size < 0)
+        throw EInOutError("cannot read the size of " + m_path.toStdString());
+    if (n < 1 || n > size / m_size)
         throw EInOutError("record out of range");
-    if (!f.seek(qint64(n - 1) * m_size) || f.write(record) != m_size || !f.flush())
+    const qint64 at = qint64(n - 1) * m_size;
+    // The old bytes go back over whatever part of the new record reached the file.
+    QByteArray old(m_size, '\0');
+    if (f.ReadAt(at, old.data(), m_size) != m_size)
+        throw EInOutError("read failed");
+    const qint64 written = f.WriteAt(at, record.constData(), m_size);
+    if (written != m_size) {
+        if (written > 0 && f.WriteAt(at, old.constData(), written) != written)
+            throw EInOutError("write failed, record " + std::to_string(n) + " not restored");
         throw EInOutError("write failed");
+    }
 }
 
 int ArchiveFile::Append(const QByteArray &record) const
 {
     if (record.size() != m_size)
         throw EInOutError("wrong record size");
-    QFile f(m_path);
-    openForWrite(f);
-    const qint64 before = f.size();
+    RandomAccessFile f(m_path);
+    if (!f.Open())
+        throw EInOutError("cannot open for writing " + m_path.toStdString());
+    // Finding the end and writing there are one step for every workstation that
+    // appends: the lock lasts until the file is closed, at the end of this call.
+    if (!f.Lock())
+        throw EInOutError("cannot lock " + m_path.toStdString());
+    const qint64 before = f.Size();
+    if (before < 0)
+        throw EInOutError("cannot read the size of " + m_path.toStdString());
     const qint64 count = before / m_size;
-    if (!f.seek(count * m_size) || f.write(record) != m_size || !f.flush()) {
-        f.close();
-        QFile::resize(m_path, before);
+    if (f.WriteAt(count * m_size, record.constData(), m_size) != m_size) {
+        f.Resize(before);
         throw EInOutError("write failed");
     }
     return int(count + 1);

@@ -27,7 +27,8 @@ public:
     QByteArray Read(int n) const;
     std::vector<QByteArray> ReadAll() const;
     void Overwrite(int n, const QByteArray &record) const;
-    // Appends and returns the new record's number.
+    // Appends after the last whole record and returns the number it was written
+    // at; appends of other processes on the same file wait for it.
     int Append(const QByteArray &record) const;
 
 private:

@@ -13,11 +13,17 @@ void LeggiSezione(const QString &file, const QString &section, const ChiaviContr
         SetControlText(control, ini.ReadString(section, key, QString()));
 }
 
+IniFile::Valori TestiControlli(const ChiaviControlli &keys)
+{
+    IniFile::Valori values;
+    for (const auto &[key, control] : keys)
+        values.emplace_back(key, Trim(ControlText(control)));
+    return values;
+}
+
 void ScriviSezione(const QString &file, const QString &section, const ChiaviControlli &keys)
 {
-    IniFile ini(file);
-    for (const auto &[key, control] : keys)
-        ini.WriteString(section, key, Trim(ControlText(control)));
+    IniFile(file).WriteStrings(section, TestiControlli(keys));
 }
 
 QString FileFatturazione() { return AppDir() + QStringLiteral("Fatturazione_Elettronica_B2B.ini"); }

@@ -1,4 +1,6 @@
 #pragma once
+#include "common/IniFile.h"
+
 #include <QString>
 #include <array>
 #include <utility>
@@ -12,7 +14,10 @@ QString FileTrivanta();
 using ChiaviControlli = std::vector<std::pair<QString, QWidget *>>;
 // Reads each key into its control; a missing key gives the empty text.
 void LeggiSezione(const QString &file, const QString &section, const ChiaviControlli &keys);
-// Writes every key, empty ones too; throws EInOutError when the file cannot be written.
+// The trimmed texts of the controls, by key.
+IniFile::Valori TestiControlli(const ChiaviControlli &keys);
+// Writes every key, empty ones too, in one write of the file; throws EInOutError
+// when the file cannot be read or written, and then changes nothing.
 void ScriviSezione(const QString &file, const QString &section, const ChiaviControlli &keys);
 
 // The electronic-invoice settings file beside the program.

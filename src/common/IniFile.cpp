@@ -15,37 +15,68 @@ bool isSection(const QString &line, QString *name = nullptr)
         *name = t.mid(1, t.indexOf(u']') - 1).trimmed();
     return true;
 }
-} // namespace
 
-IniFile::IniFile(const QString &path) : m_path(path) { load(); }
-
-void IniFile::load()
+int findSection(const QStringList &lines, const QString &section)
 {
-    m_lines.clear();
-    QFile f(m_path);
-    if (!f.open(QIODevice::ReadOnly))
-        return; // a missing file reads as empty
-    QString text = FromCp1252(f.readAll());
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(u'\r', u'\n');
-    m_lines = text.split(u'\n');
-    if (!m_lines.isEmpty() && m_lines.last().isEmpty())
-        m_lines.removeLast();
-}
-
-int IniFile::findSection(const QString &section) const
-{
-    for (int i = 0; i < m_lines.size(); ++i) {
+    for (int i = 0; i < lines.size(); ++i) {
         QString name;
-        if (isSection(m_lines[i], &name) && name.compare(section, Qt::CaseInsensitive) == 0)
+        if (isSection(lines[i], &name) && name.compare(section, Qt::CaseInsensitive) == 0)
             return i;
     }
     return -1;
 }
 
+void setKey(QStringList &lines, const QString &section, const QString &key, const QString &value)
+{
+    const QString entry = key.trimmed() + u'=' + value;
+    const int s = findSection(lines, section);
+    if (s < 0) {
+        if (!lines.isEmpty() && !lines.last().trimmed().isEmpty())
+            lines << QString();
+        lines << u'[' + section + u']' << entry;
+        return;
+    }
+    int end = s + 1;
+    for (; end < lines.size() && !isSection(lines[end]); ++end) {
+        const int eq = lines[end].indexOf(u'=');
+        if (eq >= 0 && lines[end].left(eq).trimmed().compare(key.trimmed(), Qt::CaseInsensitive) == 0) {
+            lines[end] = entry;
+            return;
+        }
+    }
+    // after the section's last non-empty line
+    int at = end;
+    while (at > s + 1 && lines[at - 1].trimmed().isEmpty())
+        --at;
+    lines.insert(at, entry);
+}
+} // namespace
+
+IniFile::IniFile(const QString &path) : m_path(path) { load(); }
+
+bool IniFile::load()
+{
+    m_lines.clear();
+    QFile f(m_path);
+    if (!f.exists())
+        return true; // a missing file reads as empty
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return false;
+    QString text = FromCp1252(bytes);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    m_lines = text.split(u'\n');
+    if (!m_lines.isEmpty() && m_lines.last().isEmpty())
+        m_lines.removeLast();
+    return true;
+}
+
 QString IniFile::ReadString(const QString &section, const QString &key, const QString &def) const
 {
-    const int s = findSection(section);
+    const int s = findSection(m_lines, section);
     if (s < 0)
         return def;
     for (int i = s + 1; i < m_lines.size() && !isSection(m_lines[i]); ++i) {
@@ -66,33 +97,17 @@ QString IniFile::ReadString(const QString &section, const QString &key, const QS
 
 void IniFile::WriteString(const QString &section, const QString &key, const QString &value)
 {
-    load();
+    WriteStrings(section, {{key, value}});
+}
+
+void IniFile::WriteStrings(const QString &section, const Valori &values)
+{
+    // Read again: another workstation may have changed other keys meanwhile.
+    if (!load())
+        throw EInOutError("cannot read " + m_path.toStdString());
     QStringList lines = m_lines;
-    const QString entry = key.trimmed() + u'=' + value;
-    int s = findSection(section);
-    if (s < 0) {
-        if (!lines.isEmpty() && !lines.last().trimmed().isEmpty())
-            lines << QString();
-        lines << u'[' + section + u']' << entry;
-    } else {
-        int end = s + 1;
-        bool done = false;
-        for (; end < lines.size() && !isSection(lines[end]); ++end) {
-            const int eq = lines[end].indexOf(u'=');
-            if (eq >= 0 && lines[end].left(eq).trimmed().compare(key.trimmed(), Qt::CaseInsensitive) == 0) {
-                lines[end] = entry;
-                done = true;
-                break;
-            }
-        }
-        if (!done) {
-            // after the section's last non-empty line
-            int at = end;
-            while (at > s + 1 && lines[at - 1].trimmed().isEmpty())
-                --at;
-            lines.insert(at, entry);
-        }
-    }
+    for (const auto &[key, value] : values)
+        setKey(lines, section, key, value);
     const QByteArray bytes = ToCp1252(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
     if (!WriteFileAtomic(m_path, bytes))
         throw EInOutError("cannot write " + m_path.toStdString());

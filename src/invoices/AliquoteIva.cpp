@@ -131,10 +131,10 @@ void TfrmAliquoteIva::btnApplicaClick()
                 txtIva(i)->setText(d[i]);
         }
     try {
-        IniFile ini(FileFatturazione());
+        IniFile::Valori aliquote;
         for (int i = 0; i < 3; ++i)
-            ini.WriteString(QStringLiteral("Aliquote IVA"), QStringLiteral("Aliquota %1").arg(i + 1),
-                            Trim(txtIva(i)->text()));
+            aliquote.emplace_back(QStringLiteral("Aliquota %1").arg(i + 1), Trim(txtIva(i)->text()));
+        IniFile(FileFatturazione()).WriteStrings(QStringLiteral("Aliquote IVA"), aliquote);
     } catch (const EInOutError &) {
         MessageDlg(ErroreScrittura(FileFatturazione()), TMsgDlgType::mtError, mbOK);
         return;

@@ -1138,10 +1138,11 @@ void TfrmFattureXML::FormClose()
 {
     // Section 1 as it stands becomes the issuer of the next showing.
     try {
-        ScriviSezione(FileFatturazione(), kDittaEmittente, chiaviDitta());
-        IniFile(FileFatturazione())
-            .WriteString(kDittaEmittente, kInserimentoXml,
-                         optDenominazioneDitta->isChecked() ? kAffermativo : QStringLiteral("Negativo"));
+        // One write: a failure leaves the issuer of the last close whole.
+        IniFile::Valori valori = TestiControlli(chiaviDitta());
+        valori.emplace_back(kInserimentoXml, optDenominazioneDitta->isChecked() ? kAffermativo
+                                                                                : QStringLiteral("Negativo"));
+        IniFile(FileFatturazione()).WriteStrings(kDittaEmittente, valori);
     } catch (const EInOutError &) {
         MessageDlg(ErroreScrittura(FileFatturazione()), TMsgDlgType::mtError, mbOK);
     }

@@ -1,5 +1,13 @@
 #include "platform/FileIo.h"
 
+#include <QFile>
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 AtomicFileWriter::AtomicFileWriter(const QString &path) : m_file(path)
 {
     // Never fall back to writing the target in place: that could leave half a file.
@@ -39,3 +47,84 @@ bool WriteFileAtomic(const QString &path, const QByteArray &data)
     AtomicFileWriter file(path);
     return file.Open() && file.Write(data.constData(), data.size()) && file.Commit();
 }
+
+namespace {
+std::atomic<int> writeLatency{0};
+} // namespace
+
+RandomAccessFile::RandomAccessFile(const QString &path) : m_path(path) {}
+
+RandomAccessFile::~RandomAccessFile()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+bool RandomAccessFile::Open()
+{
+    do
+        m_fd = ::open(QFile::encodeName(m_path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    while (m_fd < 0 && errno == EINTR);
+    return m_fd >= 0;
+}
+
+qint64 RandomAccessFile::Size() const
+{
+    struct stat st;
+    return ::fstat(m_fd, &st) == 0 ? qint64(st.st_size) : -1;
+}
+
+qint64 RandomAccessFile::ReadAt(qint64 offset, char *data, qint64 size) const
+{
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t n = ::pread(m_fd, data + done, size_t(size - done), off_t(offset + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    return done;
+}
+
+qint64 RandomAccessFile::WriteAt(qint64 offset, const char *data, qint64 size) const
+{
+    if (const int us = writeLatency.load())
+        ::usleep(useconds_t(us));
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t n = ::pwrite(m_fd, data + done, size_t(size - done), off_t(offset + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    return done;
+}
+
+bool RandomAccessFile::Resize(qint64 size) const
+{
+    int r;
+    do
+        r = ::ftruncate(m_fd, off_t(size));
+    while (r < 0 && errno == EINTR);
+    return r == 0;
+}
+
+bool RandomAccessFile::Lock() const
+{
+    struct flock l = {};
+    l.l_type = F_WRLCK;
+    l.l_whence = SEEK_SET; // from the start to whatever end the file will have
+    int r;
+    do
+        r = ::fcntl(m_fd, F_SETLKW, &l);
+    while (r < 0 && errno == EINTR);
+    return r == 0;
+}
+
+void SetWriteLatency(int microseconds) { writeLatency = microseconds; }
+
+void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }

@@ -24,3 +24,38 @@ private:
     QSaveFile m_file;
     bool m_ok = false;
 };
+
+// A file read and written in place at given offsets, without buffering; closed
+// when destroyed. A write says how many bytes reached the file, so that a caller
+// can put back what a short write changed.
+class RandomAccessFile {
+public:
+    explicit RandomAccessFile(const QString &path);
+    ~RandomAccessFile();
+    RandomAccessFile(const RandomAccessFile &) = delete;
+    RandomAccessFile &operator=(const RandomAccessFile &) = delete;
+
+    // Opens for reading and writing, creating the file empty when it is missing.
+    bool Open();
+    // -1 on failure.
+    qint64 Size() const;
+    // The bytes read, fewer at the end of the file or on a failure.
+    qint64 ReadAt(qint64 offset, char *data, qint64 size) const;
+    // The bytes written, fewer on a failure.
+    qint64 WriteAt(qint64 offset, const char *data, qint64 size) const;
+    bool Resize(qint64 size) const;
+    // Waits for the write lock of the whole file among the processes that ask
+    // for it too, and holds it until the file is closed.
+    bool Lock() const;
+
+private:
+    QString m_path;
+    int m_fd = -1;
+};
+
+// Makes each write wait this long first, as on a slow shared folder (tests only).
+void SetWriteLatency(int microseconds);
+
+// A write past the file-size limit fails with an error instead of ending the
+// process without a word.
+void IgnoreFileSizeSignal();

@@ -1,6 +1,10 @@
 #include "common/Archive.h"
 #include "common/Record.h"
+#include "platform/FileIo.h"
 #include "support/TestEnv.h"
+
+#include <csignal>
+#include <map>
 
 #include <QCheckBox>
 #include <QFile>
@@ -145,4 +149,86 @@ TEST_F(ArchiveTest, FailedAppendLosesNothing)
     LimitFileSize(0);
     EXPECT_EQ(ReadBytes(a.Path()), before);
     EXPECT_EQ(a.Count(), 2);
+}
+
+TEST_F(ArchiveTest, FailedOverwriteKeepsTheOldRecord)
+{
+    Archive<TRecProva> a(path(QStringLiteral("Prova.pro")));
+    for (const char *nome : {"uno", "due", "tre"})
+        a.Append(prova(QString::fromLatin1(nome)));
+    const QByteArray before = ReadBytes(a.Path());
+    // The file may not grow past the limit, and a write that reaches it stops
+    // there: nothing of record 2 is written, or only its first bytes.
+    for (const int limite : {17, 17 + 1, 17 + 9, 2 * 17 - 1}) {
+        LimitFileSize(limite);
+        EXPECT_THROW(a.Overwrite(2, prova(QStringLiteral("NUOVO"), false)), EInOutError) << limite;
+        LimitFileSize(0);
+        EXPECT_EQ(ReadBytes(a.Path()), before) << limite;
+    }
+    a.Overwrite(2, prova(QStringLiteral("NUOVO"), false));
+    EXPECT_EQ(a.Read(2).Nome.get(), QStringLiteral("NUOVO"));
+    EXPECT_EQ(a.Read(3).Nome.get(), QStringLiteral("tre"));
+}
+
+TEST_F(ArchiveTest, WritePastTheSizeLimitIsAnErrorNotTheEnd)
+{
+    Archive<TRecProva> a(path(QStringLiteral("Prova.pro")));
+    a.Append(prova(QStringLiteral("uno")));
+    const int rc = RunInChild([&] {
+        LimitFileSize(17 + 5); // also ignores the signal: undone here
+        std::signal(SIGXFSZ, SIG_DFL);
+        IgnoreFileSizeSignal();
+        try {
+            a.Append(prova(QStringLiteral("due")));
+        } catch (const EInOutError &) {
+            return 0;
+        }
+        return 1;
+    });
+    EXPECT_EQ(rc, 0); // 128 + SIGXFSZ: the process was ended by the signal
+    EXPECT_EQ(ReadBytes(a.Path()).size(), 17);
+}
+
+TEST_F(ArchiveTest, AppendsOfTwoProcessesAtOnceAreAllKeptWhereTheySaid)
+{
+    Archive<TRecProva> a(path(QStringLiteral("Prova.pro")));
+    a.Append(prova(QStringLiteral("base")));
+    // A partial record left by a failed write: the first append takes its place.
+    QFile f(a.Path());
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    f.write(QByteArray(9, 'z'));
+    f.close();
+
+    // A slow shared folder: each write waits a little, so the two processes
+    // find the same end unless finding it and writing are one step.
+    constexpr int kPerProcesso = 40;
+    SetWriteLatency(500);
+    std::vector<qint64> figli;
+    for (const char lettera : {'a', 'b'})
+        figli.push_back(StartChild([&, lettera] {
+            QByteArray posizioni;
+            for (int i = 0; i < kPerProcesso; ++i) {
+                const QString nome = QStringLiteral("%1%2").arg(QChar::fromLatin1(lettera)).arg(i);
+                posizioni += QByteArray::number(a.Append(prova(nome))) + ' ' + nome.toLatin1() + '\n';
+            }
+            WriteBytes(path(QStringLiteral("posizioni-%1").arg(QChar::fromLatin1(lettera))), posizioni);
+            return 0;
+        }));
+    SetWriteLatency(0);
+    for (const qint64 figlio : figli)
+        ASSERT_EQ(WaitChild(figlio), 0);
+
+    std::map<int, QString> confermate;
+    for (const char lettera : {'a', 'b'})
+        for (const QByteArray &riga : ReadBytes(path(QStringLiteral("posizioni-%1").arg(QChar::fromLatin1(lettera)))).split('\n'))
+            if (!riga.isEmpty()) {
+                const QList<QByteArray> parti = riga.split(' ');
+                EXPECT_TRUE(confermate.emplace(parti[0].toInt(), QString::fromLatin1(parti[1])).second)
+                    << "two appends said " << parti[0].toStdString();
+            }
+    ASSERT_EQ(confermate.size(), std::size_t(2 * kPerProcesso));
+    EXPECT_EQ(a.Count(), 1 + 2 * kPerProcesso);
+    EXPECT_EQ(ReadBytes(a.Path()).size(), (1 + 2 * kPerProcesso) * 17);
+    for (const auto &[numero, nome] : confermate)
+        EXPECT_EQ(a.Read(numero).Nome.get(), nome) << numero;
 }

@@ -1,7 +1,13 @@
 #include "common/Archive.h"
 #include "common/Cp1252.h"
+#include "common/Impostazioni.h"
 #include "common/IniFile.h"
 #include "support/TestEnv.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QWidget>
+#include <sys/stat.h>
 
 namespace {
 class IniTest : public TestEnv {};
@@ -50,4 +56,55 @@ TEST_F(IniTest, MissingFileReadsEmptyAndFailedWriteKeepsOldFile)
     EXPECT_THROW(ini.WriteString(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("nuovo valore lungo")), EInOutError);
     LimitFileSize(0);
     EXPECT_EQ(ReadBytes(p), before);
+}
+
+TEST_F(IniTest, SectionOfControlsIsWrittenWholeOrNotAtAll)
+{
+    const QString p = path(QStringLiteral("Trivanta.ini"));
+    WriteBytes(p, "[Altro]\r\nx=1\r\n");
+    QWidget form;
+    ChiaviControlli chiavi;
+    for (const char *chiave : {"Ragione Sociale", "Indirizzo", "Numero REA"})
+        chiavi.emplace_back(QString::fromLatin1(chiave), new QLineEdit(&form));
+    const auto scrivi = [&](const QString &testo) {
+        for (const auto &[chiave, controllo] : chiavi)
+            static_cast<QLineEdit *>(controllo)->setText(QStringLiteral(" ") + testo + u' ' + chiave);
+        ScriviSezione(p, QStringLiteral("Ditta Emittente"), chiavi);
+    };
+    scrivi(QStringLiteral("Prima"));
+    const QByteArray prima = ReadBytes(p);
+    EXPECT_EQ(prima, QByteArray("[Altro]\r\nx=1\r\n\r\n[Ditta Emittente]\r\nRagione Sociale=Prima Ragione Sociale\r\n"
+                                "Indirizzo=Prima Indirizzo\r\nNumero REA=Prima Numero REA\r\n"));
+
+    // Room for the first new value but not for all of them.
+    LimitFileSize(prima.size() + 20);
+    EXPECT_THROW(scrivi(QStringLiteral("Seconda, più lunga")), EInOutError);
+    LimitFileSize(0);
+    EXPECT_EQ(ReadBytes(p), prima);
+}
+
+TEST_F(IniTest, FileThatCannotBeReadIsNeverRewritten)
+{
+    const QString p = path(QStringLiteral("Fatturazione_Elettronica_B2B.ini"));
+    const QByteArray contenuto("[Ditta Emittente]\r\nDenominazione=Rossi Srl\r\n[Aliquote IVA]\r\nAliquota 1=22,00\r\n");
+    WriteBytes(p, contenuto);
+    // Anyone may write the file and the folder, nobody may read the file.
+    ASSERT_EQ(chmod(QFile::encodeName(p).constData(), 0222), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(m_dir->path()).constData(), 0777), 0);
+    const int rc = RunInChild([&] {
+        if (!DropRoot())
+            return 2;
+        IniFile ini(p);
+        if (ini.ReadString(QStringLiteral("Ditta Emittente"), QStringLiteral("Denominazione"), QStringLiteral("?")) != QStringLiteral("?"))
+            return 3;
+        try {
+            ini.WriteString(QStringLiteral("Ditta Emittente"), QStringLiteral("Denominazione"), QStringLiteral("Bianchi"));
+        } catch (const EInOutError &) {
+            return 0;
+        }
+        return 1;
+    });
+    EXPECT_EQ(rc, 0);
+    chmod(QFile::encodeName(p).constData(), 0600);
+    EXPECT_EQ(ReadBytes(p), contenuto);
 }

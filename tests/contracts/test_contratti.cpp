@@ -394,6 +394,34 @@ TEST_F(ContrattiTest, ArchiveFailuresUseTheBoxOfTheCommand)
     EXPECT_EQ(f->txtCliente->text(), QStringLiteral("Bianchi Anna")); // the card stays as it was
 }
 
+TEST_F(ContrattiTest, FailedChangeOfAStoredContractKeepsItsOldRecord)
+{
+    for (const Tipo &t : kTipi) {
+        TContratto *f = apri(t.ncc);
+        const ValoriScheda vecchio = {{"Cliente", QStringLiteral("Bianchi Anna")}, {"Note", QStringLiteral("vecchia")}};
+        if (t.ncc)
+            ArchiviaSchede<TRecContrattoNCC>(f->lblFile->text(), {{}, vecchio, {}});
+        else
+            ArchiviaSchede<TRecContrattoNSC>(f->lblFile->text(), {{}, vecchio, {}});
+        const QByteArray prima = ReadBytes(f->lblFile->text());
+        f->cmdPrimoClick();
+        f->cmdAvantiClick();
+        ASSERT_EQ(f->lblPosizione->text(), QStringLiteral("2"));
+        compila(f);
+        f->txtCliente->setText(QStringLiteral("Neri Ugo"));
+        f->txtNote->setText(QStringLiteral("nuova"));
+        LimitFileSize(t.dimensione + t.dimensione / 2); // the write stops halfway through record 2
+        ui().clear();
+        f->cmdSalvaClick();
+        LimitFileSize(0);
+        ASSERT_EQ(ui().shown.size(), 1u) << t.estensione;
+        EXPECT_TRUE(ui().last().text.startsWith(QStringLiteral("Attenzione: il sistema non permette di accedere")));
+        EXPECT_EQ(ReadBytes(f->lblFile->text()), prima) << t.estensione;
+        EXPECT_EQ(f->lblPosizione->text(), QStringLiteral("2"));
+        f->Close();
+    }
+}
+
 TEST_F(ContrattiTest, HeaderDefaultsComeBackAndAFailedWriteIsReported)
 {
     for (const Tipo &t : kTipi) {

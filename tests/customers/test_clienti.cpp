@@ -144,6 +144,28 @@ TEST_F(ClientiTest, RequiredFieldsBeforeTheArchiveIsOpened)
     }
 }
 
+TEST_F(ClientiTest, FailedChangeOfAStoredCardKeepsItsOldRecord)
+{
+    Archivia({{{"Cognome", QStringLiteral("Rossi")}, {"Nome", QStringLiteral("Mario")}},
+              {{"Cognome", QStringLiteral("Bianchi")}, {"Nome", QStringLiteral("Luca")}, {"Note", QStringLiteral("vecchia")}},
+              {{"Cognome", QStringLiteral("Verdi")}, {"Nome", QStringLiteral("Anna")}}});
+    const QByteArray prima = ReadBytes(archivio());
+    f()->cmdPrimoClick();
+    f()->cmdAvantiClick();
+    ASSERT_EQ(posizione(), QStringLiteral("2"));
+    f()->txtCognome->setText(QStringLiteral("Neri"));
+    f()->txtNote->setText(QStringLiteral("nuova"));
+    // The write stops halfway through the record: the new surname is written, the notes are not.
+    LimitFileSize(3151 + 1000);
+    ui().clear();
+    f()->cmdSalvaClick();
+    LimitFileSize(0);
+    ASSERT_EQ(ui().shown.size(), 1u);
+    EXPECT_EQ(ui().shown[0].text, kArchivioErrore);
+    EXPECT_EQ(ReadBytes(archivio()), prima);
+    EXPECT_EQ(posizione(), QStringLiteral("2"));
+}
+
 TEST_F(ClientiTest, NewRecordsAreAppendedAndAFailedWriteKeepsTheFile)
 {
     Archivia({{{"Cognome", QStringLiteral("Rossi")}, {"Nome", QStringLiteral("Mario")}}});

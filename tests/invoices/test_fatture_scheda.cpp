@@ -2,6 +2,7 @@
 #include "common/AppDir.h"
 #include "common/Archive.h"
 #include "common/Date.h"
+#include "common/ErroriFile.h"
 #include "common/Impostazioni.h"
 #include "common/IniFile.h"
 #include "common/Testo.h"
@@ -372,6 +373,57 @@ TEST_F(SchedaFatturaTest, SaveAppendsOnceThenOverwritesWithFreshTotals)
     f()->cmdSalvaClick();
     EXPECT_EQ(archivio.Count(), 2);
     EXPECT_EQ(f()->lblPosizione->text(), u("2"));
+}
+
+TEST_F(SchedaFatturaTest, FailedChangeOfAStoredInvoiceKeepsItsOldRecord)
+{
+    for (int i = 0; i < 3; ++i) {
+        f()->cmdNuovoClick();
+        compila();
+        f()->cmdSalvaClick();
+    }
+    ASSERT_EQ(f()->lblPosizione->text(), u("3"));
+    const QByteArray prima = ReadBytes(ArchivioFatture());
+    f()->cmdPrimoClick();
+    f()->cmdAvantiClick();
+    ASSERT_EQ(f()->lblPosizione->text(), u("2"));
+    f()->txtDenominazioneCliente->setText(u("Altro Cliente Srl"));
+    f()->Linea(1).txtQuant->setText(u("3"));
+    constexpr int kDimensione = int(sizeof(TRecFattura));
+    LimitFileSize(kDimensione + kDimensione / 2); // the write stops halfway through record 2
+    ui().clear();
+    f()->cmdSalvaClick();
+    LimitFileSize(0);
+    ASSERT_EQ(ui().texts(u("error")).size() + ui().texts(u("warning")).size(), 1);
+    EXPECT_TRUE(ui().last().text.startsWith(u("Attenzione: il sistema non permette di accedere all'archivio.")));
+    EXPECT_EQ(ReadBytes(ArchivioFatture()), prima);
+    EXPECT_EQ(f()->lblPosizione->text(), u("2"));
+}
+
+TEST_F(SchedaFatturaTest, IssuerOfAFailedCloseIsNotMixedWithTheLastOne)
+{
+    f()->txtDenominazioneDitta->setText(u("Alfa Srl"));
+    f()->txtIndirizzoDitta->setText(u("Via Uno 1"));
+    f()->txtNumeroREADitta->setText(u("111"));
+    chiudiERiapri();
+    const QByteArray prima = ReadBytes(FileFatturazione());
+    f()->txtDenominazioneDitta->setText(u("Beta Servizi Srl"));
+    f()->txtIndirizzoDitta->setText(u("Corso Due Lungo 22"));
+    f()->txtNumeroREADitta->setText(u("222222"));
+    f()->optDenominazioneDitta->setChecked(true);
+    // Room for the new name alone.
+    LimitFileSize(prima.size() + 10);
+    ui().clear();
+    f()->Close();
+    LimitFileSize(0);
+    ASSERT_EQ(ui().texts(u("error")).size(), 1);
+    EXPECT_EQ(ui().texts(u("error")).first(), ErroreScrittura(FileFatturazione()));
+    EXPECT_EQ(ReadBytes(FileFatturazione()), prima);
+    apri();
+    EXPECT_EQ(f()->txtDenominazioneDitta->text(), u("Alfa Srl"));
+    EXPECT_EQ(f()->txtIndirizzoDitta->text(), u("Via Uno 1"));
+    EXPECT_EQ(f()->txtNumeroREADitta->text(), u("111"));
+    EXPECT_TRUE(f()->optCognomeDitta->isChecked());
 }
 
 TEST_F(SchedaFatturaTest, SaveRefusesWhatCannotBeStoredAndStoresNothing)

@@ -13,6 +13,9 @@
 #include <map>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <cstdio>
 
 void TestEnv::SetUp()
 {
@@ -95,6 +98,37 @@ void LimitFileSize(qint64 bytes)
     getrlimit(RLIMIT_FSIZE, &r);
     r.rlim_cur = bytes > 0 ? rlim_t(bytes) : r.rlim_max;
     setrlimit(RLIMIT_FSIZE, &r);
+}
+
+qint64 StartChild(const std::function<int()> &body)
+{
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        int rc = 99;
+        try {
+            rc = body();
+        } catch (...) {
+        }
+        _exit(rc);
+    }
+    return pid;
+}
+
+int WaitChild(qint64 child)
+{
+    if (child <= 0)
+        return -1;
+    int status = 0;
+    if (waitpid(pid_t(child), &status, 0) != pid_t(child))
+        return -1;
+    return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+}
+
+bool DropRoot()
+{
+    constexpr uid_t kNobody = 65534;
+    return geteuid() != 0 || (setgid(kNobody) == 0 && setuid(kNobody) == 0);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "platform/ScriptedUi.h"
 
 #include <QString>
+#include <functional>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -41,6 +42,15 @@ QStringList PdfImmagini(const QString &path);
 // Limits the size of files this process may write (0 = no limit); used to make
 // writes fail even where permissions do not apply.
 void LimitFileSize(qint64 bytes);
+// Starts body in a child process, a copy of this one that ends with _exit and
+// runs no test teardown; WaitChild gives its exit code, or 128 + the number of
+// the signal that ended it. The child's exceptions end it with code 99.
+qint64 StartChild(const std::function<int()> &body);
+int WaitChild(qint64 child);
+inline int RunInChild(const std::function<int()> &body) { return WaitChild(StartChild(body)); }
+// In a child process: gives up the administrator's rights, so that file
+// permissions apply (nothing to do for an ordinary user). False on failure.
+bool DropRoot();
 // The non-empty lines of a text, blanks folded (a PDF read back as rows).
 QStringList RigheTesto(const QString &text);
 // Compares one row of spreadsheet cells with the expected texts; a failure

@@ -1,3 +1,4 @@
+#include "platform/FileIo.h"
 #include "platform/Form.h"
 #include "shell/Startup.h"
 
@@ -24,6 +25,8 @@ QByteArray schermoProva(const QTemporaryDir &dir)
 
 int main(int argc, char **argv)
 {
+    // As the program: a write past the size limit is an error, not the end.
+    IgnoreFileSizeSignal();
     ::testing::InitGoogleTest(&argc, argv);
     QTemporaryDir dir;
     const QByteArray piattaforma = schermoProva(dir);
