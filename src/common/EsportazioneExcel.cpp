@@ -1,3 +1,4 @@
+#include "common/Tasti.h"
 #include "common/EsportazioneExcel.h"
 #include "common/AppDir.h"
 #include "common/Archive.h"
@@ -153,6 +154,7 @@ TEsportazioneExcel::TEsportazioneExcel(const DefinizioneEsportazione &definizion
     Collega(cmdEsporta, &ClickLabel::clicked, this, &TEsportazioneExcel::cmdEsportaClick);
     Collega(cmdGuida, &ClickLabel::clicked, this, &TEsportazioneExcel::cmdGuidaClick);
     Collega(cmdEsci, &ClickLabel::clicked, this, &TEsportazioneExcel::cmdEsciClick);
+    EscPreme(this, cmdEsci);
     TestoDiStato(cmdEsporta, panInfo, kStatoEsporta);
     TestoDiStato(cmdGuida, panInfo, kStatoGuida);
     TestoDiStato(cmdEsci, panInfo, kStatoEsci);

@@ -432,6 +432,7 @@ TfrmElenco::TfrmElenco(const DefinizioneElenco &definizione, const TipoRecord &r
     Collega(btnTrova, &QPushButton::clicked, this, &TfrmElenco::btnTrovaClick);
     Collega(btnStampa, &QPushButton::clicked, this, &TfrmElenco::btnStampaClick);
     Collega(btnChiudi, &QPushButton::clicked, this, &TfrmElenco::btnChiudiClick);
+    EscPreme(this, btnChiudi);
     Collega(lstRecords, &QListView::doubleClicked, this, &TfrmElenco::lstRecordsDblClick);
 }
 
@@ -547,6 +548,7 @@ TfrmCercaSchede::TfrmCercaSchede(const DefinizioneElenco &definizione, const Tip
     Collega(btnCerca, &QPushButton::pressed, this, &TfrmCercaSchede::btnCercaMouseDown);
     Collega(btnCerca, &QPushButton::clicked, this, &TfrmCercaSchede::btnCercaClick);
     Collega(btnAnnulla, &QPushButton::clicked, this, &TfrmCercaSchede::btnAnnullaClick);
+    EscPreme(this, btnAnnulla);
 }
 
 QLineEdit *TfrmCercaSchede::AggiungiFiltro(const QString &etichetta, const QString &nome, const FieldInfo &campo,
@@ -729,6 +731,7 @@ TfrmImportaAnno::TfrmImportaAnno(const DefinizioneElenco &definizione, const Tip
     InvioPoiFiltro(txtAnno, btnApri, FiltroCifre);
     Collega(btnApri, &QPushButton::clicked, this, &TfrmImportaAnno::btnApriClick);
     Collega(btnClose, &QPushButton::clicked, this, &TfrmImportaAnno::btnCloseClick);
+    EscPreme(this, btnClose);
 }
 
 void TfrmImportaAnno::ImpostaAnno(const TestiImportazione &testi)

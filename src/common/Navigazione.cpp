@@ -1,3 +1,4 @@
+#include "common/Tasti.h"
 #include "common/Navigazione.h"
 #include "common/Moduli.h"
 #include "common/Layout.h"
@@ -117,6 +118,7 @@ TDialogo::TDialogo(const QString &caption, QWidget *owner) : TForm(owner, true)
     auto *chiudi = MakeButton(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
     lay->addWidget(chiudi, 0, Qt::AlignCenter);
     Collega(chiudi, &QPushButton::clicked, this, &TDialogo::btnChiudiClick);
+    EscPreme(this, chiudi);
     resize(420, 160);
 }
 

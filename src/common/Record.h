@@ -13,8 +13,10 @@
 #include "common/ShortString.h"
 
 #include <QString>
+#include <QWidget>
 #include <cstddef>
 #include <functional>
+#include <stdexcept>
 #include <vector>
 
 class QWidget;
@@ -135,5 +137,14 @@ class QAbstractButton;
 void SetChecked(QAbstractButton *button, bool on);
 // The named control of a form; throws when there is none.
 QWidget *Control(QWidget *form, const QString &name);
+// The named control of a form as a T; throws when there is none or it is of
+// another kind.
+template <class T> T *ControlOf(QWidget *form, const QString &name)
+{
+    T *c = qobject_cast<T *>(Control(form, name));
+    if (!c)
+        throw std::logic_error("control of another kind: " + name.toStdString());
+    return c;
+}
 // The trimmed text of the named control of a form.
 QString TestoControllo(QWidget *form, const QString &name);

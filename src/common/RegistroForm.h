@@ -184,13 +184,7 @@ private:
 
     void mostraPannelloAnno();
 
-    template <class T> T *Trovato(const QString &nome)
-    {
-        T *c = qobject_cast<T *>(Control(this, nome));
-        if (!c)
-            throw std::logic_error("control of another kind: " + nome.toStdString());
-        return c;
-    }
+    template <class T> T *Trovato(const QString &nome) { return ControlOf<T>(this, nome); }
 };
 
 #define LEGA_CAMPI(...) LegaCampi(#__VA_ARGS__, __VA_ARGS__)

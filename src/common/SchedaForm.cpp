@@ -7,6 +7,7 @@
 #include "common/Testo.h"
 
 #include <QComboBox>
+#include <QSignalBlocker>
 #include <QLineEdit>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -89,10 +90,26 @@ void SvuotaCombo(QComboBox *combo)
     combo->setEditText(QString());
 }
 
+bool TastoDellaLista(QComboBox *combo, int key, Qt::KeyboardModifiers shift)
+{
+    const auto mod = shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const bool lista = (key == Qt::Key_F4 && mod == Qt::NoModifier)
+                       || (key == Qt::Key_Down && (mod == Qt::NoModifier || mod == Qt::AltModifier))
+                       || (key == Qt::Key_Up && mod == Qt::NoModifier);
+    if (lista && combo->currentIndex() < 0) {
+        const int i = combo->findText(Trim(combo->currentText()), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (i >= 0) {
+            const QSignalBlocker fermo(combo);
+            combo->setCurrentIndex(i);
+        }
+    }
+    return lista;
+}
+
 void SoloDaLista(QComboBox *combo, bool svuotaFuoriLista)
 {
-    OnKeyDown(combo, [combo](int &key, QChar &ch, Qt::KeyboardModifiers) {
-        if (IsEnter(key) || key == Qt::Key_Left || key == Qt::Key_Right)
+    OnKeyDown(combo, [combo](int &key, QChar &ch, Qt::KeyboardModifiers shift) {
+        if (IsEnter(key) || key == Qt::Key_Left || key == Qt::Key_Right || TastoDellaLista(combo, key, shift))
             return;
         if (key == Qt::Key_Backspace || key == Qt::Key_Delete)
             combo->setEditText(QString());

@@ -1,6 +1,7 @@
 #pragma once
 // Pieces of a register form's window, alike in every register.
 #include <QString>
+#include <Qt>
 #include <QStringList>
 #include <initializer_list>
 #include <utility>
@@ -31,9 +32,14 @@ void DeselezionaCombo(QComboBox *combo);
 void SvuotaCombo(QComboBox *combo);
 
 // A combo edit whose value comes only from its list: nothing can be typed,
-// Backspace and Delete empty it, and a text that is not an item goes on
-// leaving, unless the combo keeps what it was given (a stored value).
+// Backspace and Delete empty it, F4 and Alt+Down open the list, Up and Down
+// move the choice, and a text that is not an item goes on leaving, unless
+// the combo keeps what it was given (a stored value).
 void SoloDaLista(QComboBox *combo, bool svuotaFuoriLista = true);
+// F4, Alt+Down, Up or Down: the keys a list-only combo leaves to its list.
+// When the combo has no item selected, its text's item becomes the current
+// one first, so Up and Down move on from the value shown.
+bool TastoDellaLista(QComboBox *combo, int key, Qt::KeyboardModifiers shift);
 // A list-only combo edit (SoloDaLista) of the given items, typing limited to maxLength.
 QComboBox *ComboDaLista(QWidget *parent, const QString &name, const QStringList &items, int maxLength);
 // "01", "02" ... : the numbers from..to in two digits (days, hours, minutes).

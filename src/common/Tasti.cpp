@@ -1,20 +1,32 @@
 #include "common/Tasti.h"
+#include "common/Layout.h"
 #include "common/Testo.h"
 #include "platform/Form.h"
+#include "platform/Ui.h"
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QValidator>
 #include <QWidget>
+#include <algorithm>
 
 namespace {
 
-bool editingKey(int key)
+// The character a key types: none for a control character or a shortcut
+// with Ctrl or Alt (Ctrl and Alt together are AltGr, which types).
+QChar carattere(const QKeyEvent *k)
 {
-    return key == Qt::Key_Backspace || key == Qt::Key_Delete || key == Qt::Key_Left
-           || key == Qt::Key_Right;
+    if (k->text().isEmpty())
+        return {};
+    const auto m = k->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    if (m == Qt::ControlModifier || m == Qt::AltModifier)
+        return {};
+    const QChar c = k->text().at(0);
+    return c.unicode() < 0x20 || c.unicode() == 0x7f ? QChar() : c;
 }
 
 void refuse(int &key, QChar &ch)
@@ -27,19 +39,31 @@ class KeyFilter final : public FormWatcher {
 public:
     KeyFilter(QObject *parent) : FormWatcher(parent) {}
     std::vector<KeyHandler> down;
-    std::vector<std::function<void()>> up, enter, exit;
+    std::vector<std::function<void()>> up, enter, exit, enterUtente;
 
-    // Runs the key-down handlers; true when one swallowed the key.
+    // Runs the key-down handlers; true when one swallowed the key. A
+    // handler that fails uses the key up.
     bool keyDown(QKeyEvent *k)
     {
         int key = k->key();
-        QChar ch = k->text().isEmpty() ? QChar() : k->text().at(0);
-        for (auto &h : down) {
-            h(key, ch, k->modifiers());
-            if (key == 0 && ch.isNull())
-                return true;
-        }
-        return false;
+        QChar ch = carattere(k);
+        bool ingoiato = true;
+        Protect([&] {
+            for (auto &h : down) {
+                h(key, ch, k->modifiers());
+                if (key == 0 && ch.isNull())
+                    return;
+            }
+            ingoiato = false;
+        });
+        return ingoiato;
+    }
+
+    static void run(const std::vector<std::function<void()>> &handlers)
+    {
+        Protect([&] {
+            for (auto &h : handlers) h();
+        });
     }
 
     bool eventFilter(QObject *, QEvent *e) override
@@ -52,13 +76,17 @@ public:
             return keyDown(k);
         }
         case QEvent::KeyRelease:
-            for (auto &h : up) h();
+            run(up);
             return false;
-        case QEvent::FocusIn:
-            for (auto &h : enter) h();
+        case QEvent::FocusIn: {
+            run(enter);
+            const Qt::FocusReason r = static_cast<QFocusEvent *>(e)->reason();
+            if (r == Qt::MouseFocusReason || r == Qt::TabFocusReason || r == Qt::BacktabFocusReason)
+                run(enterUtente);
             return false;
+        }
         case QEvent::FocusOut:
-            for (auto &h : exit) h();
+            run(exit);
             return false;
         default:
             return false;
@@ -114,7 +142,7 @@ void InvioPremePulsanti()
 
 void FiltroCifre(int &key, QChar &ch)
 {
-    if (editingKey(key) || (ch >= u'0' && ch <= u'9'))
+    if (ch.isNull() || (ch >= u'0' && ch <= u'9'))
         return;
     refuse(key, ch);
 }
@@ -126,12 +154,18 @@ void FiltroImporto(int &key, QChar &ch)
     FiltroCifre(key, ch);
 }
 
-void FiltroAlfanumerico(int &key, QChar &ch)
+void FiltroLettere(int &key, QChar &ch)
 {
-    if (editingKey(key) || (ch >= u'0' && ch <= u'9') || (ch >= u'a' && ch <= u'z')
-        || (ch >= u'A' && ch <= u'Z'))
+    if (ch.isNull() || (ch >= u'a' && ch <= u'z') || (ch >= u'A' && ch <= u'Z'))
         return;
     refuse(key, ch);
+}
+
+void FiltroAlfanumerico(int &key, QChar &ch)
+{
+    if (ch >= u'0' && ch <= u'9')
+        return;
+    FiltroLettere(key, ch);
 }
 
 bool CarattereVietato(QChar c, const QString &extra)
@@ -158,8 +192,12 @@ void OnFocus(QWidget *w, std::function<void()> enter, std::function<void()> exit
     if (exit) f->exit.push_back(std::move(exit));
 }
 
-void InvioPoiFiltro(QWidget *edit, QWidget *next, void (*filtro)(int &, QChar &))
+void OnFocusUtente(QWidget *w, std::function<void()> enter) { filterOf(w)->enterUtente.push_back(std::move(enter)); }
+
+void InvioPoiFiltro(QWidget *edit, QWidget *next, FiltroTasti filtro)
 {
+    if (auto *e = qobject_cast<QLineEdit *>(edit); e && filtro)
+        FiltraEntrata(e, filtro);
     OnKeyDown(edit, [next, filtro](int &key, QChar &ch, Qt::KeyboardModifiers) {
         if (IsEnter(key)) {
             next->setFocus();
@@ -189,45 +227,167 @@ void CatenaInvio(const std::vector<QWidget *> &chain)
     }
 }
 
-void MaiuscoleAZ(QLineEdit *edit)
-{
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString &t) {
-        const QString u = UpperAZ(t);
-        if (u != t) {
-            const int pos = edit->cursorPosition();
-            edit->setText(u);
-            edit->setCursorPosition(pos);
+namespace {
+
+// The rules of one edit, applied by its validator. The edit runs the
+// validator on every change, before it reports it; the validator may rewrite
+// the text and the caret there, so no change is made from inside a signal.
+class RegoleDigitazione final : public QValidator {
+public:
+    explicit RegoleDigitazione(QLineEdit *edit) : QValidator(edit), m_edit(edit), m_prima(edit->text()) {}
+
+    std::vector<FiltroTasti> filtri;
+    int massimo = -1;
+    std::vector<std::function<QString(const QString &)>> riscritture;
+
+    static RegoleDigitazione *di(QLineEdit *edit)
+    {
+        if (auto *r = dynamic_cast<RegoleDigitazione *>(const_cast<QValidator *>(edit->validator())))
+            return r;
+        auto *r = new RegoleDigitazione(edit);
+        edit->setValidator(r);
+        return r;
+    }
+
+    State validate(QString &testo, int &pos) const override
+    {
+        // setText empties the undo history before the check: a text with no
+        // undo step is the program's and stays as it is.
+        if (m_edit->isUndoAvailable())
+            Protect([&] {
+                QString nuovo = testo;
+                int caret = pos;
+                applica(nuovo, caret);
+                testo = nuovo;
+                pos = caret;
+            });
+        m_prima = testo;
+        return Acceptable;
+    }
+
+private:
+    QLineEdit *m_edit;
+    mutable QString m_prima;  // the text before the change
+
+    bool ammesso(QChar c) const
+    {
+        for (const auto &f : filtri) {
+            int key = 0;
+            QChar ch = c;
+            f(key, ch);
+            if (ch.isNull())
+                return false;
         }
-    });
-}
+        return true;
+    }
+
+    void applica(QString &testo, int &pos) const
+    {
+        // What the change brought in lies between the text kept before it
+        // and the text kept after the caret.
+        const qsizetype n = testo.size();
+        qsizetype fine = 0;
+        while (fine < n - pos && fine < m_prima.size() && testo[n - 1 - fine] == m_prima[m_prima.size() - 1 - fine])
+            ++fine;
+        qsizetype inizio = 0;
+        while (inizio < n - fine && inizio < m_prima.size() - fine && testo[inizio] == m_prima[inizio])
+            ++inizio;
+        // The limit counts what came in, as the edit's own length limit
+        // would; what is left keeps to the filters.
+        const QString entrato = testo.mid(inizio, n - fine - inizio);
+        QString tenuto;
+        for (QChar c : massimo < 0 ? entrato : entrato.left(std::max<qsizetype>(0, massimo - (n - entrato.size()))))
+            if (ammesso(c))
+                tenuto += c;
+        testo = testo.left(inizio) + tenuto + testo.right(fine);
+        pos = int(pos <= inizio ? pos : std::max<qsizetype>(inizio, pos - (entrato.size() - tenuto.size())));
+        for (const auto &r : riscritture)
+            riscrivi(testo, pos, r(testo));
+        pos = std::clamp(pos, 0, int(testo.size()));
+    }
+
+    // The caret keeps its place in the part that stays the same at either end.
+    static void riscrivi(QString &testo, int &pos, const QString &nuovo)
+    {
+        if (nuovo == testo)
+            return;
+        qsizetype inizio = 0;
+        while (inizio < testo.size() && inizio < nuovo.size() && testo[inizio] == nuovo[inizio])
+            ++inizio;
+        qsizetype fine = 0;
+        while (fine < testo.size() - inizio && fine < nuovo.size() - inizio
+               && testo[testo.size() - 1 - fine] == nuovo[nuovo.size() - 1 - fine])
+            ++fine;
+        if (pos >= testo.size() - fine)
+            pos -= int(testo.size() - nuovo.size());
+        else if (pos > inizio)
+            pos = int(std::min(qsizetype(pos), nuovo.size() - fine));
+        testo = nuovo;
+    }
+};
+
+} // namespace
+
+void FiltraEntrata(QLineEdit *edit, FiltroTasti filtro) { RegoleDigitazione::di(edit)->filtri.push_back(std::move(filtro)); }
+
+void MaiuscoleAZ(QLineEdit *edit) { RiscriviDigitando(edit, &UpperAZ); }
 
 void LimiteDigitazione(QLineEdit *edit, int massimo)
 {
     OnKeyDown(edit, [edit, massimo](int &key, QChar &ch, Qt::KeyboardModifiers) {
-        if (ch.isPrint() && edit->text().size() - edit->selectedText().size() >= massimo) {
+        if (!ch.isNull() && edit->text().size() - edit->selectedText().size() >= massimo) {
             key = 0;
             ch = QChar();
         }
     });
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, massimo](const QString &t) {
-        if (t.size() > massimo)
-            edit->setText(t.left(massimo));
-    });
+    RegoleDigitazione::di(edit)->massimo = massimo;
 }
 
 void RiscriviDigitando(QLineEdit *edit, std::function<QString(const QString &)> rewrite)
 {
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, rewrite](const QString &t) {
-        const QString u = rewrite(t);
-        if (u != t) {
-            const int pos = std::min<int>(edit->cursorPosition(), u.size());
-            edit->setText(u);
-            edit->setCursorPosition(pos);
-        }
-    });
+    RegoleDigitazione::di(edit)->riscritture.push_back(std::move(rewrite));
 }
 
 void MaiuscoleTrim(QLineEdit *edit)
 {
     RiscriviDigitando(edit, [](const QString &t) { return Trim(UpperAZ(t)); });
+}
+
+namespace {
+
+// Escape reaching the window, when no control used it, runs the command.
+class TastoEsc final : public QObject {
+public:
+    TastoEsc(QWidget *finestra, QWidget *comando, std::function<void()> premi)
+        : QObject(finestra), m_comando(comando), m_premi(std::move(premi))
+    {
+        finestra->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        auto *k = static_cast<QKeyEvent *>(e);
+        if (k->key() != Qt::Key_Escape || k->modifiers() != Qt::NoModifier || !m_comando->isVisible()
+            || !m_comando->isEnabled())
+            return false;
+        m_premi();
+        return true;
+    }
+
+private:
+    QWidget *m_comando;
+    std::function<void()> m_premi;
+};
+
+} // namespace
+
+void EscPreme(QWidget *finestra, QAbstractButton *comando)
+{
+    new TastoEsc(finestra, comando, [comando] { comando->click(); });
+}
+
+void EscPreme(QWidget *finestra, ClickLabel *comando)
+{
+    new TastoEsc(finestra, comando, [comando] { Q_EMIT comando->clicked(); });
 }

@@ -1,7 +1,9 @@
 #pragma once
 // Key handling as the forms know it: a key-down handler receives the key code
-// and the character and swallows the key by clearing both. Tab never reaches
-// a handler: the focus moves first.
+// and the character and swallows the key by clearing both. A key that types
+// nothing (cursor and function keys, Ctrl or Alt shortcuts) comes with no
+// character. Tab never reaches a handler: the focus moves first. Every
+// handler runs inside Protect, like a connected one.
 #include <QChar>
 #include <QObject>
 #include <QString>
@@ -10,15 +12,23 @@
 
 class QWidget;
 class QLineEdit;
+class QAbstractButton;
+class ClickLabel;
 
 using KeyHandler = std::function<void(int &key, QChar &keyChar, Qt::KeyboardModifiers shift)>;
+// A key filter: refuses a key by clearing both.
+using FiltroTasti = std::function<void(int &key, QChar &keyChar)>;
 
-// Digits, Backspace, Delete, Left, Right.
+// The filters below act on the characters typed: a key that types nothing
+// always passes, so the caret keys and the clipboard shortcuts work.
+// Digits.
 void FiltroCifre(int &key, QChar &keyChar);
 // FiltroCifre and the comma.
 void FiltroImporto(int &key, QChar &keyChar);
-// Digits, letters A-Z and a-z and the editing keys.
+// Digits and letters A-Z and a-z.
 void FiltroAlfanumerico(int &key, QChar &keyChar);
+// Letters A-Z and a-z.
+void FiltroLettere(int &key, QChar &keyChar);
 // Refuses the characters that the electronic invoice does not accept; extra
 // lists characters accepted all the same ("&" or "°").
 void CaratteriVietati(int &key, QChar &keyChar, const QString &extra = QString());
@@ -29,9 +39,12 @@ void OnKeyDown(QWidget *w, KeyHandler handler);
 void OnKeyUp(QWidget *w, std::function<void()> handler);
 // Entering and leaving the widget.
 void OnFocus(QWidget *w, std::function<void()> enter, std::function<void()> exit);
+// Entering the widget by a click or Tab, not by its window getting the focus back.
+void OnFocusUtente(QWidget *w, std::function<void()> enter);
 // Enter moves the focus to next (the key is used up); every other key goes
 // through the filter, when there is one.
-void InvioPoiFiltro(QWidget *edit, QWidget *next, void (*filtro)(int &, QChar &));
+// A filter on an edit keeps pasted text within it too (FiltraEntrata).
+void InvioPoiFiltro(QWidget *edit, QWidget *next, FiltroTasti filtro);
 // Enter moves the focus along the chain; the last field wraps to the first.
 // The Tab order follows the chain.
 void CatenaInvio(const std::vector<QWidget *> &chain);
@@ -42,10 +55,20 @@ bool IsEnter(int key);
 // Enter and Return press the focused push button, in every window of the
 // program; a key-down handler of the button sees the key first.
 void InvioPremePulsanti();
+// The rules below act on each change of the user (typing, paste, cut, drop,
+// undo), before the edit reports it: textEdited and textChanged see the final
+// text. Text put in by the program is left alone.
+// What a change brings in keeps only the characters the filter accepts.
+void FiltraEntrata(QLineEdit *edit, FiltroTasti filtro);
 // Typing (or pasting) stops at the given length; a longer text put in by the
 // program is kept whole (unlike a maximum length, which would cut it).
 void LimiteDigitazione(QLineEdit *edit, int massimo);
-// At every typed change the text is replaced by rewrite(text).
+// The text is replaced by rewrite(text), the caret kept in its place.
 void RiscriviDigitando(QLineEdit *edit, std::function<QString(const QString &)> rewrite);
 // At every typed change the text becomes its trimmed, upper-cased form (IBAN, plate).
 void MaiuscoleTrim(QLineEdit *edit);
+
+// Escape in the window presses its closing command ("Chiudi", "Annulla"), as
+// a click does, when no control of the window uses the key first.
+void EscPreme(QWidget *finestra, QAbstractButton *comando);
+void EscPreme(QWidget *finestra, ClickLabel *comando);

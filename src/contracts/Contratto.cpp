@@ -1,4 +1,5 @@
 #include "contracts/Contratto.h"
+#include "common/FiltroIncollato.h"
 #include "common/DataScheda.h"
 #include "common/Archive.h"
 #include "common/Artwork.h"
@@ -313,15 +314,12 @@ void TContratto::regoleTasti()
     setTabOrder(txtTotGiorni, cmdCalcola);
     setTabOrder(catena.back(), chkDaSaldare);
 
-    auto filtro = [](QWidget *w, void (*f)(int &, QChar &)) {
-        OnKeyDown(w, [f](int &key, QChar &ch, Qt::KeyboardModifiers) { f(key, ch); });
-    };
-    filtro(txtTotGiorni, FiltroCifre);
+    FiltroCampo(txtTotGiorni, FiltroCifre);
     for (const char *nome : m_testi.cifre)
-        filtro(Figlio<QWidget>(nome), FiltroCifre);
+        FiltroCampo(Figlio<QWidget>(nome), FiltroCifre);
     for (const char *nome : m_testi.importi) {
         auto *e = Figlio<QLineEdit>(nome);
-        filtro(e, FiltroImporto);
+        FiltroCampo(e, FiltroImporto);
         OnFocus(e, nullptr, [e] { NormalizzaImporto(e, 4, QStringLiteral("0,00")); });
     }
     CampoData(txtDataInizio, this, m_testi.tagDataInizio);

@@ -95,7 +95,7 @@ protected:
     // A control of the card by name.
     template <class T> T *Figlio(const char *nome) const
     {
-        return static_cast<T *>(Control(const_cast<TContratto *>(this), QString::fromLatin1(nome)));
+        return ControlOf<T>(const_cast<TContratto *>(this), QString::fromLatin1(nome));
     }
     // The caption of a field without its colon, as a message names it.
     QString NomeCampo(const char *nome) const;

@@ -1,4 +1,5 @@
 #include "customers/Clienti.h"
+#include "common/FiltroIncollato.h"
 #include "common/RigaLista.h"
 #include "common/Artwork.h"
 #include "common/ListaSchede.h"
@@ -199,24 +200,18 @@ TfrmClienti::TfrmClienti(QWidget *owner)
     // The call-back box takes its tab stop between the pending questions and the notes.
     setTabOrder(txtQuestioni, chkRicontatta);
     setTabOrder(chkRicontatta, txtNote);
-    auto filtro = [](QWidget *w, void (*f)(int &, QChar &)) {
-        OnKeyDown(w, [f](int &key, QChar &ch, Qt::KeyboardModifiers) { f(key, ch); });
-    };
     auto vietati = [](int &key, QChar &ch) { CaratteriVietati(key, ch); };
     for (QWidget *w : std::initializer_list<QWidget *>{txtCognome, txtNome, txtRecapito, txtIndirizzoRes, txtProvRes,
                                                        txtComuneRes, txtPec, txtCodFisc, txtIban, txtCodiceDest})
-        filtro(w, vietati);
-    filtro(txtDitta, [](int &key, QChar &ch) { CaratteriVietati(key, ch, QStringLiteral("&")); });
+        FiltroCampo(w, vietati);
+    FiltroCampo(txtDitta, [](int &key, QChar &ch) { CaratteriVietati(key, ch, QStringLiteral("&")); });
     for (QWidget *w : {txtCapRes, txtCarta, txtPartitaIva})
-        filtro(w, FiltroCifre);
+        FiltroCampo(w, FiltroCifre);
     MaiuscoleAZ(txtSesso);
     for (QLineEdit *e : {txtCapRes, txtPec, txtCodFisc, txtIban, txtCodiceDest, txtProvRes->lineEdit(),
                          txtProvNasc->lineEdit()})
         MaiuscoleTrim(e);
-    Collega(txtEmail, &QLineEdit::textEdited, this, [this](const QString &t) {
-        if (Trim(t) != t)
-            txtEmail->setText(Trim(t));
-    });
+    RiscriviDigitando(txtEmail, &Trim);
     OnFocus(txtEmail, nullptr, [this] { txtEmail->setText(Trim(txtEmail->text())); });
     for (QComboBox *prov : {txtProvRes, txtProvNasc})
         OnFocus(prov, nullptr, [prov] { prov->setEditText(Trim(UpperAZ(prov->currentText()))); });

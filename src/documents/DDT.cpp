@@ -1,4 +1,5 @@
 #include "documents/DDT.h"
+#include "common/FiltroIncollato.h"
 #include "common/Messaggi.h"
 #include "common/Moduli.h"
 #include "common/Tasti.h"
@@ -70,10 +71,7 @@ TfrmDDT::TfrmDDT(QWidget *owner) : TDocumento(owner, TipoRecord::Di<TRecDDT>(), 
     cmdDatiTrasporto = cmdDati;
     LEGA_CAMPI(memVettore, memDestinazione, memCausale, memAspetto, memOraPartenza, memOraConsegna, memPorto);
     // The number takes letters and digits, upper-cased, ten of them by typing.
-    OnKeyDown(txtNumFatt, [](int &key, QChar &ch, Qt::KeyboardModifiers) {
-        if (!IsEnter(key))
-            FiltroAlfanumerico(key, ch);
-    });
+    FiltroCampo(txtNumFatt, FiltroAlfanumerico);
     LimiteDigitazione(txtNumFatt, 10);
     MaiuscoleTrim(txtNumFatt);
     // The date comes only from the pickers.

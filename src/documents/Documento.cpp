@@ -1,4 +1,5 @@
 #include "documents/Documento.h"
+#include "common/FiltroIncollato.h"
 #include "common/DataScheda.h"
 #include "common/Archive.h"
 #include "common/Artwork.h"
@@ -450,7 +451,7 @@ void TDocumento::regoleTasti()
 {
     // The header ring (FineCampi) gets its filters and upper-casing.
     for (QLineEdit *e : {txtIvaDitta, txtIvaCliente})
-        OnKeyDown(e, [](int &key, QChar &ch, Qt::KeyboardModifiers) { FiltroCifre(key, ch); });
+        FiltroCampo(e, FiltroCifre);
     for (QLineEdit *e : {txtCodFiscDitta, txtCodFiscCliente, txtIban, txtProvDitta->lineEdit(), txtProvCliente->lineEdit()})
         MaiuscoleTrim(e);
     OnFocus(txtProvCliente, nullptr, [this] { txtProvCliente->setEditText(Trim(UpperAZ(txtProvCliente->currentText()))); });
@@ -478,9 +479,7 @@ void TDocumento::regoleTasti()
         numero(p, svuota, txtPercSconto[i], [p] { NormalizzaImporto(p, 4, QString()); });
         numero(s, svuota, chkEs[i], [s] { NormalizzaQuantita(s, QString()); });
         InvioPoiFiltro(txtCodice[i], txtDesc[i], nullptr);
-        OnKeyDown(txtDesc[i], [euro](int &key, QChar &ch, Qt::KeyboardModifiers) {
-            if (IsEnter(key))
-                return;
+        FiltroCampo(txtDesc[i], [euro](int &key, QChar &ch) {
             CaratteriVietati(key, ch, QStringLiteral("°"));
             if (ch == QChar(0x20AC) && !euro) {
                 key = 0;

@@ -1,4 +1,5 @@
 #include "fines/Multe.h"
+#include "common/FiltroIncollato.h"
 #include "common/Artwork.h"
 #include "common/Date.h"
 #include "common/ErroriFile.h"
@@ -199,7 +200,7 @@ TfrmMulte::TfrmMulte(QWidget *owner)
     // Field editing: capacities and the Enter ring, the amount, the codes.
     FineCampi();
     setTabOrder(txtFirma, chkSospeso);
-    OnKeyDown(txtImporto, [](int &key, QChar &ch, Qt::KeyboardModifiers) { FiltroImporto(key, ch); });
+    FiltroCampo(txtImporto, FiltroImporto);
     OnFocus(txtImporto, nullptr, [this] { txtImportoExit(); });
     for (QLineEdit *e : {txtCodFisc, txtTarga, txtProvRes->lineEdit(), txtProvNasc->lineEdit()})
         MaiuscoleTrim(e);

@@ -1,4 +1,5 @@
 #include "fleet/Flotta.h"
+#include "common/FiltroIncollato.h"
 #include "common/Artwork.h"
 #include "common/Messaggi.h"
 #include "common/SchedaForm.h"
@@ -151,14 +152,8 @@ TfrmFlotta::TfrmFlotta(QWidget *owner)
                {txtTarga, QStringLiteral("la targa del veicolo")}});
     FineCampi();
     for (QLineEdit *e : {txtMarca, txtModello, txtTarga, txtTelaio})
-        OnKeyDown(e, [](int &key, QChar &ch, Qt::KeyboardModifiers) {
-            if (!IsEnter(key))
-                CaratteriVietati(key, ch);
-        });
-    OnKeyDown(txtLitro, [](int &key, QChar &ch, Qt::KeyboardModifiers) {
-        if (!IsEnter(key))
-            FiltroCifre(key, ch);
-    });
+        FiltroCampo(e, [](int &key, QChar &ch) { CaratteriVietati(key, ch); });
+    FiltroCampo(txtLitro, FiltroCifre);
     OnFocus(txtLitro, nullptr, [this] { txtLitroExit(); });
     MaiuscoleTrim(txtTarga);
     OnKeyUp(txtCodFisc, [this] {

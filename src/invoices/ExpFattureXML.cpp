@@ -1,4 +1,5 @@
 #include "invoices/ExpFattureXML.h"
+#include "common/FiltroIncollato.h"
 #include "common/Artwork.h"
 #include "common/Date.h"
 #include "common/GuidaEsportazione.h"
@@ -70,7 +71,7 @@ QLineEdit *campoData(QWidget *parent, const QString &nome)
     e->setFixedSize(150, 22);
     e->setAlignment(Qt::AlignCenter);
     SetFontOf(e, QStringLiteral("Verdana"), 12, true);
-    OnKeyDown(e, [](int &key, QChar &ch, Qt::KeyboardModifiers) { FiltroData(key, ch); });
+    FiltroCampo(e, FiltroData);
     return e;
 }
 

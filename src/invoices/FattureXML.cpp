@@ -1503,16 +1503,6 @@ void TfrmFattureXML::cmdSalvaClick()
 
 namespace {
 
-// Letters A-Z and a-z and the editing keys.
-void FiltroLettere(int &key, QChar &ch)
-{
-    if (key == Qt::Key_Backspace || key == Qt::Key_Delete || key == Qt::Key_Left || key == Qt::Key_Right
-        || (ch >= u'a' && ch <= u'z') || (ch >= u'A' && ch <= u'Z'))
-        return;
-    key = 0;
-    ch = QChar();
-}
-
 void VietatiTranneE(int &key, QChar &ch) { CaratteriVietati(key, ch, QStringLiteral("&")); }
 void Vietati(int &key, QChar &ch) { CaratteriVietati(key, ch); }
 
@@ -1520,26 +1510,6 @@ bool TastoCancella(int key) { return key == Qt::Key_Backspace || key == Qt::Key_
 bool TastoFreccia(int key) { return key == Qt::Key_Left || key == Qt::Key_Right; }
 
 QString TrimMaiuscole(const QString &t) { return Trim(UpperAZ(t)); }
-
-// The question whether a rate combo may take the focus: asked when the user
-// clicks it or reaches it with Tab, not when its window gets the focus back
-// (after a message, with the combo still focused).
-class DomandaFuoco final : public FormWatcher {
-public:
-    DomandaFuoco(QWidget *w, std::function<void()> f) : FormWatcher(w), m_f(std::move(f)) { w->installEventFilter(this); }
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::FocusIn) {
-            const Qt::FocusReason r = static_cast<QFocusEvent *>(e)->reason();
-            if (r == Qt::MouseFocusReason || r == Qt::TabFocusReason || r == Qt::BacktabFocusReason)
-                Protect(m_f);
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> m_f;
-};
 
 } // namespace
 
@@ -1697,7 +1667,7 @@ void TfrmFattureXML::CreaEditori()
     };
     for (const auto &[campo, tag] : tabelle)
         OnKeyDown(campo, [this, campo, tag](int &key, QChar &ch, Qt::KeyboardModifiers) {
-            Protect([&] { CampoTabellaKeyDown(campo, *tag, key, ch); });
+            CampoTabellaKeyDown(campo, *tag, key, ch);
         });
     // The launchers of the tables and their hints.
     using Clic = void (TfrmFattureXML::*)();
@@ -1787,20 +1757,22 @@ void TfrmFattureXML::CreaEditori()
             OnKeyDown(campo, [this, n, tasto](int &key, QChar &ch, Qt::KeyboardModifiers) {
                 (this->*tasto)(n, key, ch);
             });
-            OnFocus(campo, nullptr, [this, n, uscita] { Protect([&] { (this->*uscita)(n); }); });
+            OnFocus(campo, nullptr, [this, n, uscita] { (this->*uscita)(n); });
             // A change without a key (paste, cut, drop) is kept within the
             // filter and makes the amounts out of date as well.
             FiltroIncollato(campo, &FiltroImporto);
             Collega(campo, &QLineEdit::textEdited, this, [this, n] { AzzeraLinea(n); });
         }
         FiltroCampo(l.txtDescBene, &Vietati);
-        OnKeyDown(l.txtEsenz, [this, n](int &key, QChar &ch, Qt::KeyboardModifiers) {
-            Protect([&] { txtEsenzKeyDown(n, key, ch); });
+        OnKeyDown(l.txtEsenz, [this, n](int &key, QChar &ch, Qt::KeyboardModifiers) { txtEsenzKeyDown(n, key, ch); });
+        // The rate comes from the list: the keys of the list open and move it.
+        OnKeyDown(l.txtPercIva, [this, n, c = l.txtPercIva](int &key, QChar &ch, Qt::KeyboardModifiers shift) {
+            if (!TastoDellaLista(c, key, shift))
+                txtPercIvaKeyDown(n, key, ch);
         });
-        OnKeyDown(l.txtPercIva, [this, n](int &key, QChar &ch, Qt::KeyboardModifiers) {
-            txtPercIvaKeyDown(n, key, ch);
-        });
-        new DomandaFuoco(l.txtPercIva, [this, n] { txtPercIvaCanFocus(n); });
+        // Asked when the user clicks the combo or reaches it with Tab, not
+        // when its window gets the focus back (after a message).
+        OnFocusUtente(l.txtPercIva, [this, n] { txtPercIvaCanFocus(n); });
         Collega(l.txtPercIva, &QComboBox::currentTextChanged, this, [this, n] { txtPercIvaChange(n); });
         // A warehouse article into the line.
         Collega(l.impLinea, &ClickLabel::clicked, this, [this, n] { impLineaClick(n); });

@@ -1,4 +1,5 @@
 #include "invoices/Istruzioni.h"
+#include "common/Tasti.h"
 #include "common/Artwork.h"
 #include "common/Layout.h"
 #include "platform/Collega.h"
@@ -76,6 +77,7 @@ TfrmIstruzioni::TfrmIstruzioni(QWidget *owner)
     SetFontOf(btnChiudi, QStringLiteral("Verdana"), 12);
     btnChiudi->setCursor(Qt::PointingHandCursor);
     Collega(btnChiudi, &QPushButton::clicked, this, &TfrmIstruzioni::btnChiudiClick);
+    EscPreme(this, btnChiudi);
 }
 
 void TfrmIstruzioni::btnChiudiClick() { Close(); }

@@ -138,6 +138,7 @@ TfrmTabellaCodici::TfrmTabellaCodici(Tabella tabella, QWidget *owner)
     Collega(btnTrova, &QPushButton::clicked, this, &TfrmTabellaCodici::btnTrovaClick);
     Collega(btnStampa, &QPushButton::clicked, this, &TfrmTabellaCodici::btnStampaClick);
     Collega(btnChiudi, &QPushButton::clicked, this, &TfrmTabellaCodici::btnChiudiClick);
+    EscPreme(this, btnChiudi);
     Collega(lstRecords, &QListView::doubleClicked, this, &TfrmTabellaCodici::lstRecordsDblClick);
 }
 

@@ -1,4 +1,5 @@
 #include "maintenance/Scadenzario.h"
+#include "common/FiltroIncollato.h"
 #include "common/AppDir.h"
 #include "common/Archive.h"
 #include "common/Artwork.h"
@@ -319,8 +320,8 @@ TfrmScadenzario::TfrmScadenzario(QWidget *owner)
 
     // ---- field rules ----
     FineCampi();
-    OnKeyDown(txtAvviso, [](int &key, QChar &ch, Qt::KeyboardModifiers) { FiltroCifre(key, ch); });
-    OnKeyDown(txtCosto, [](int &key, QChar &ch, Qt::KeyboardModifiers) { FiltroImporto(key, ch); });
+    FiltroCampo(txtAvviso, FiltroCifre);
+    FiltroCampo(txtCosto, FiltroImporto);
     OnFocus(txtCosto, nullptr, [this] { NormalizzaImporto(txtCosto, 4, QStringLiteral("0,00")); });
     MaiuscoleTrim(txtCodFisc);
     MaiuscoleTrim(txtTarga);

@@ -87,6 +87,7 @@ TElencoGiorni::TElencoGiorni(const QString &caption, QWidget *owner) : TForm(own
     Collega(btnTrova, &QPushButton::clicked, this, &TElencoGiorni::btnTrovaClick);
     Collega(btnStampa, &QPushButton::clicked, this, &TElencoGiorni::btnStampaClick);
     Collega(btnChiudi, &QPushButton::clicked, this, &TElencoGiorni::btnChiudiClick);
+    EscPreme(this, btnChiudi);
 
     // The list, laid out once when it is whole.
     txtTrova->clear();

@@ -1,4 +1,5 @@
 #include "rates/Tariffario.h"
+#include "common/FiltroIncollato.h"
 #include "common/Artwork.h"
 #include "common/Messaggi.h"
 #include "common/Numeri.h"
@@ -124,10 +125,7 @@ TfrmTariffario::TfrmTariffario(QWidget *owner)
                {txtDescList, QStringLiteral("la descrizione della tariffa da riportare in listino")}});
     FineCampi();
     for (QLineEdit *amount : {txtImporto, txtPrezzoList})
-        OnKeyDown(amount, [](int &key, QChar &ch, Qt::KeyboardModifiers) {
-            if (!IsEnter(key))
-                FiltroImporto(key, ch);
-        });
+        FiltroCampo(amount, FiltroImporto);
     OnFocus(txtImporto, nullptr, [this] { txtImportoExit(); });
     OnFocus(txtPrezzoList, nullptr, [this] { txtPrezzoListExit(); });
     for (QComboBox *c : {txtTariffa, txtVeicolo, txtClasse, txtAlimentazione})

@@ -66,6 +66,7 @@ TfrmCalendario::TfrmCalendario(QWidget *owner) : TForm(owner, true)
 
     Collega(btnImportaData, &QPushButton::clicked, this, &TfrmCalendario::btnImportaDataClick);
     Collega(btnAnnulla, &QPushButton::clicked, this, &TfrmCalendario::btnAnnullaClick);
+    EscPreme(this, btnAnnulla);
 }
 
 void TfrmCalendario::btnImportaDataClick()

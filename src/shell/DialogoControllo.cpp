@@ -35,6 +35,7 @@ TDialogoControllo::TDialogoControllo(const Aspetto &a, QWidget *owner) : TForm(o
 
     Collega(btnControlla, &QPushButton::clicked, this, &TDialogoControllo::btnControllaClick);
     Collega(btnChiudi, &QPushButton::clicked, this, &TDialogoControllo::btnChiudiClick);
+    EscPreme(this, btnChiudi);
     if (a.maiuscole)
         MaiuscoleTrim(m_campo);
     InvioPoiFiltro(m_campo, btnControlla, a.soloCifre ? FiltroCifre : nullptr);

@@ -1,4 +1,5 @@
 #include "shell/Guida.h"
+#include "common/Tasti.h"
 #include "common/AppDir.h"
 #include "common/Artwork.h"
 #include "platform/Collega.h"
@@ -47,6 +48,7 @@ TfrmGuida::TfrmGuida(QWidget *owner) : TForm(owner, true)
     lay->addLayout(row);
 
     Collega(btnChiudi, &QPushButton::clicked, this, &TfrmGuida::btnChiudiClick);
+    EscPreme(this, btnChiudi);
     CollegaLink(this, {lnkWeb, imgPDF}, &TfrmGuida::lnkWebClick, &TfrmGuida::lnkWebMouseDown,
                 &TfrmGuida::lnkWebMouseUp);
 }

@@ -30,6 +30,7 @@ void TastiQuantita(QLineEdit *edit, QWidget *next)
         if (!Trim(edit->text()).isEmpty() && edit->text().size() > 15)
             edit->clear();
     });
+    FiltraEntrata(edit, FiltroCifre);
 }
 
 } // namespace

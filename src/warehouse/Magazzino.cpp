@@ -1,4 +1,5 @@
 #include "warehouse/Magazzino.h"
+#include "common/FiltroIncollato.h"
 #include "common/Archive.h"
 #include "common/Impostazioni.h"
 #include "common/ImportoTroppoLungo.h"
@@ -200,11 +201,11 @@ TfrmMagazzino::TfrmMagazzino(QWidget *owner)
 
     // Field editing: capacities, the Enter ring, key filters and the rules for leaving a field.
     FineCampi();
-    OnKeyDown(txtDescrizione, [](int &key, QChar &ch, Qt::KeyboardModifiers) { CaratteriVietati(key, ch); });
+    FiltroCampo(txtDescrizione, [](int &key, QChar &ch) { CaratteriVietati(key, ch); });
     for (QLineEdit *e : {txtGiacenza, txtSottoscorta})
-        OnKeyDown(e, [](int &key, QChar &ch, Qt::KeyboardModifiers) { FiltroCifre(key, ch); });
+        FiltroCampo(e, FiltroCifre);
     for (QLineEdit *e : {txtCosto, txtValore, txtPrezzo, txtPrezzo_con_Iva})
-        OnKeyDown(e, [](int &key, QChar &ch, Qt::KeyboardModifiers) { FiltroImporto(key, ch); });
+        FiltroCampo(e, FiltroImporto);
     SoloDaLista(txtPercIva, false);
     const std::pair<QLineEdit *, void (TfrmMagazzino::*)()> uscite[] = {
         {txtGiacenza, &TfrmMagazzino::txtGiacenzaExit}, {txtSottoscorta, &TfrmMagazzino::txtSottoscortaExit},

@@ -176,9 +176,12 @@ TEST_F(PrenotazioniTest, ListOnlyCombosAndCurrentDateButtons)
     EXPECT_EQ(f()->txtMeseRit->currentText(), NomiMesi()[before.date().month() - 1]);
     EXPECT_EQ(f()->lblAnnoRit->text(), QStringLiteral("2024")); // the archive's year stays
 
-    Q_EMIT f()->txtTarga->textEdited(QStringLiteral("ab1è "));
+    // Pasted, as the user does it.
+    f()->txtTarga->clear();
+    f()->txtTarga->insert(QStringLiteral("ab1è "));
     EXPECT_EQ(f()->txtTarga->text(), QStringLiteral("AB1è"));
-    Q_EMIT f()->txtEmail->textEdited(QStringLiteral(" Mario@X.it "));
+    f()->txtEmail->clear();
+    f()->txtEmail->insert(QStringLiteral(" Mario@X.it "));
     EXPECT_EQ(f()->txtEmail->text(), QStringLiteral("Mario@X.it"));
 }
 

@@ -171,12 +171,17 @@ TEST(Tasti, Filters)
     EXPECT_TRUE(accepts(FiltroCifre, Qt::Key_Backspace, QChar()));
     EXPECT_TRUE(accepts(FiltroCifre, Qt::Key_Left, QChar()));
     EXPECT_FALSE(accepts(FiltroCifre, Qt::Key_Comma, u','));
-    EXPECT_FALSE(accepts(FiltroCifre, Qt::Key_Home, QChar()));
+    // A key that types nothing passes every filter.
+    for (int key : {Qt::Key_Home, Qt::Key_End, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_Escape, Qt::Key_A})
+        for (auto *f : {FiltroCifre, FiltroImporto, FiltroAlfanumerico, FiltroLettere})
+            EXPECT_TRUE(accepts(f, key, QChar())) << key;
     EXPECT_FALSE(accepts(FiltroCifre, Qt::Key_A, u'a'));
     EXPECT_TRUE(accepts(FiltroImporto, Qt::Key_Comma, u','));
     EXPECT_FALSE(accepts(FiltroImporto, Qt::Key_Period, u'.'));
     EXPECT_TRUE(accepts(FiltroAlfanumerico, Qt::Key_A, u'a'));
     EXPECT_FALSE(accepts(FiltroAlfanumerico, Qt::Key_unknown, u'è'));
+    EXPECT_TRUE(accepts(FiltroLettere, Qt::Key_M, u'm'));
+    EXPECT_FALSE(accepts(FiltroLettere, Qt::Key_1, u'1'));
     EXPECT_TRUE(CarattereVietato(u'&'));
     EXPECT_FALSE(CarattereVietato(u'&', QStringLiteral("&")));
     EXPECT_TRUE(CarattereVietato(u'é'));

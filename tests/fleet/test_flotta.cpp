@@ -108,7 +108,8 @@ TEST_F(FlottaTest, DuplicateKeepsTheFlagAndDropsAttachments)
 
 TEST_F(FlottaTest, FieldEditingRules)
 {
-    Q_EMIT f()->txtTarga->textEdited(QStringLiteral(" ab 12c "));
+    f()->txtTarga->clear();
+    f()->txtTarga->insert(QStringLiteral(" ab 12c ")); // pasted
     EXPECT_EQ(f()->txtTarga->text(), QStringLiteral("AB 12C"));
     struct { const char *in, *out; } litri[] = {{"", ""}, {"15", "15"}, {"1,5", "0"}, {"1 5", "0"}};
     for (const auto &c : litri) {

@@ -102,8 +102,8 @@ TEST_F(AliquoteTest, EditingNormalisesFiltersAndCancelWritesNothing)
         d->txtIva02->setFocus();
         QTest::keyClicks(d->txtIva02, QStringLiteral("1234567"));
         EXPECT_EQ(d->txtIva02->text(), QStringLiteral("12345"));
-        d->txtIva02->setText(QStringLiteral("1234567")); // pasted: cut like typing
-        Q_EMIT d->txtIva02->textEdited(d->txtIva02->text());
+        d->txtIva02->clear();
+        d->txtIva02->insert(QStringLiteral("1234567")); // pasted: cut like typing
         EXPECT_EQ(d->txtIva02->text(), QStringLiteral("12345"));
         d->txtIva02->setText(QStringLiteral("100"));
         d->txtIva02Exit();

@@ -1,5 +1,6 @@
 // The invoice form's field editors and the browsing commands.
 #include "common/Archive.h"
+#include "common/Record.h"
 #include "common/Testo.h"
 #include "invoices/FattureXML.h"
 #include "invoices/MenuFattureXML.h"
@@ -9,7 +10,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -173,6 +177,54 @@ TEST_F(EditoriFatturaTest, KeysTypedSwallowedAndLineAmountsEmptied)
         EXPECT_EQ(ControlText(w), u(c.dopo)) << c.campo << " " << c.car << c.tasto;
         EXPECT_EQ(azzerati(3), c.azzera) << c.campo << " " << c.car << c.tasto;
     }
+}
+
+TEST_F(EditoriFatturaTest, CodesTypedKeyByKeyKeepTheirOrder)
+{
+    // The fields that upper-case while typing, with their typing limits.
+    const struct { const char *campo; int massimo; bool soloLettere; } campi[] = {
+        {"txtNumero", 10, false},          {"txtNumeroDDT", 20, false},     {"txtCodFiscDitta", 16, false},
+        {"txtCodFiscCliente", 16, false},  {"txtCodFiscTra", 16, false},    {"txtIdCodiceCliente", 28, false},
+        {"txtCodiceDest", 7, false},       {"txtNumeroREADitta", 20, false}, {"txtIBAN", 27, false},
+        {"txtProvCliente", 2, true},       {"txtProgressivo", 5, false},
+    };
+    for (const auto &c : campi)
+        for (const char *codice : {"rssmra80a01h501u", "ddt123", "aab", "abb1234"}) {
+            auto *e = ControlOf<QLineEdit>(f(), u(c.campo));
+            e->clear();
+            QTest::keyClicks(e, u(codice));
+            QString atteso = UpperAZ(u(codice));
+            if (c.soloLettere)
+                atteso.remove(QRegularExpression(QStringLiteral("[0-9]")));
+            EXPECT_EQ(e->text(), atteso.left(c.massimo)) << c.campo << " " << codice;
+        }
+}
+
+TEST_F(EditoriFatturaTest, SelectAllAndRetypeAndTheRateListFromTheKeyboard)
+{
+    // A VAT number, a line amount and a code: Ctrl+A, then the new text.
+    const std::pair<const char *, const char *> campi[] = {
+        {"txtIdCodiceDitta", "98765432109"}, {"txtQuant03", "7,5"}, {"txtCodFiscCliente", "VRDLGI70B02F205X"}};
+    for (const auto &[campo, nuovo] : campi) {
+        auto *e = ControlOf<QLineEdit>(f(), u(campo));
+        e->setText(u("12345678901"));
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(e, u(nuovo));
+        EXPECT_EQ(e->text(), u(nuovo)) << campo;
+    }
+    // The rate of a line: F4 opens the list, Down takes the next rate, typing stays refused.
+    QComboBox *iva = f()->Linea(3).txtPercIva;
+    iva->setCurrentIndex(-1);
+    iva->setEditText(QString());
+    QTest::keyClick(iva, Qt::Key_F4);
+    EXPECT_TRUE(iva->view()->isVisible());
+    iva->hidePopup();
+    QTest::keyClick(iva, Qt::Key_Down);
+    EXPECT_EQ(iva->currentText(), iva->itemText(0));
+    QTest::keyClick(iva, Qt::Key_Down);
+    EXPECT_EQ(iva->currentText(), iva->itemText(1));
+    QTest::keyClick(iva, Qt::Key_5);
+    EXPECT_EQ(iva->currentText(), iva->itemText(1));
 }
 
 TEST_F(EditoriFatturaTest, PastedTextKeepsToTheFilterAndResetsTheLine)

@@ -217,7 +217,11 @@ TEST_F(IntervalloTest, DateFieldsTakeOnlyListValues)
     dlg.txtGiornoInizio->setFocus();
     dlg.txtGiornoInizio->setEditText(QStringLiteral("05"));
     QTest::keyClicks(dlg.txtGiornoInizio, QStringLiteral("7a"));
+    EXPECT_EQ(dlg.txtGiornoInizio->currentText(), QStringLiteral("05"));
+    // Up and Down move the choice along the list.
     QTest::keyClick(dlg.txtGiornoInizio, Qt::Key_Up);
+    EXPECT_EQ(dlg.txtGiornoInizio->currentText(), QStringLiteral("04"));
+    QTest::keyClick(dlg.txtGiornoInizio, Qt::Key_Down);
     EXPECT_EQ(dlg.txtGiornoInizio->currentText(), QStringLiteral("05"));
     QTest::keyClick(dlg.txtGiornoInizio, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), dlg.txtMeseInizio);

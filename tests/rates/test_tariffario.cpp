@@ -205,7 +205,7 @@ TEST_F(TariffarioTest, ArchiveFailureIsReportedAndShowClearsTheCard)
 TEST_F(TariffarioTest, IbanIsUpperCasedAndTrimmedWhileTyping)
 {
     f()->txtIban->clear();
-    Q_EMIT f()->txtIban->textEdited(QStringLiteral("it60x "));
+    f()->txtIban->insert(QStringLiteral("it60x ")); // pasted
     EXPECT_EQ(f()->txtIban->text(), QStringLiteral("IT60X"));
     EXPECT_EQ(f()->txtDescrizione->maxLength(), 55);
 }

@@ -5,16 +5,21 @@
 #include "common/Record.h"
 #include "contracts/ContrattiNCC.h"
 #include "contracts/ContrattiNSC.h"
+#include "contracts/DaSaldare.h"
+#include "contracts/ExpContratti.h"
+#include "contracts/TrovaContrattiNSC.h"
 #include "customers/Clienti.h"
 #include "documents/DDT.h"
 #include "documents/Preventivi.h"
 #include "fines/Multe.h"
 #include "fleet/Flotta.h"
 #include "invoices/FattureXML.h"
+#include "invoices/ImpDivisa.h"
 #include "rates/Tariffario.h"
 #include "shell/AllegaCartella.h"
 #include "shell/Calendario.h"
 #include "shell/Carta.h"
+#include "shell/Guida.h"
 #include "shell/CodFisc.h"
 #include "shell/Iban.h"
 #include "shell/Logo.h"
@@ -24,6 +29,8 @@
 #include "support/TestEnv.h"
 
 #include <QDir>
+#include <QCalendarWidget>
+#include <QPlainTextEdit>
 #include <QTableView>
 #include <QTest>
 
@@ -813,6 +820,49 @@ TEST_F(CalendarioTest, TagsAreComparedExactly)
     EXPECT_EQ(frmDDT->txtData->text(), QStringLiteral("01/01/2020"));
     EXPECT_EQ(frmFattureXML->txtData->text(), QString());
     EXPECT_TRUE(ui().shown.empty());
+}
+
+// ---------------------------------------------------------------- Escape
+
+class TastoEscTest : public FormsEnv {};
+
+TEST_F(TastoEscTest, EscapeRunsTheCloseCommandOfTheDialogs)
+{
+    // Each window, where the key lands, and whether its close command ran.
+    struct Caso {
+        const char *nome;
+        std::function<std::unique_ptr<TForm>()> crea;
+        std::function<QWidget *(TForm *)> dove;
+    };
+    const Caso casi[] = {
+        {"date picker", [] { return std::make_unique<TfrmCalendario>(frmDDT); },
+         [](TForm *f) { return static_cast<QWidget *>(static_cast<TfrmCalendario *>(f)->calAppuntamenti); }},
+        {"help", [] { return std::make_unique<TfrmGuida>(frmClienti); },
+         [](TForm *f) { return static_cast<QWidget *>(static_cast<TfrmGuida *>(f)->txtGuida); }},
+        {"code check", [] { return std::make_unique<TfrmIban>(frmClienti); },
+         [](TForm *f) { return static_cast<QWidget *>(static_cast<TfrmIban *>(f)->txtIban); }},
+        {"picker", [] { return std::make_unique<TfrmImpDivisa>(frmFattureXML); },
+         [](TForm *f) { return f->findChild<QWidget *>(QStringLiteral("btnChiudi")); }},
+        {"result list", [] { return std::make_unique<TfrmDaSaldare>(frmContrattiNSC); },
+         [](TForm *f) { return static_cast<QWidget *>(static_cast<TfrmDaSaldare *>(f)->lstRecords); }},
+        {"search", [] { return std::make_unique<TfrmTrovaContrattiNSC>(frmContrattiNSC); },
+         [](TForm *f) { return static_cast<QWidget *>(static_cast<TfrmTrovaContrattiNSC *>(f)->Filtri().front()); }},
+        {"export", [] { return std::make_unique<TfrmExpContratti>(frmContrattiNSC); },
+         [](TForm *f) { return static_cast<QWidget *>(f); }},
+    };
+    for (const auto &c : casi) {
+        std::unique_ptr<TForm> f = c.crea();
+        f->Show();
+        QWidget *w = c.dove(f.get());
+        ASSERT_NE(w, nullptr) << c.nome;
+        QTest::keyClick(w, Qt::Key_Escape);
+        EXPECT_FALSE(f->isVisible()) << c.nome;
+    }
+    // A register form has no such command: Escape leaves it open.
+    frmClienti->Show();
+    QTest::keyClick(frmClienti->txtCognome, Qt::Key_Escape);
+    EXPECT_TRUE(frmClienti->isVisible());
+    frmClienti->Hide();
 }
 
 } // namespace

@@ -1,0 +1,242 @@
+// The key filters and the typing rules of the edits, driven key by key.
+#include "common/FiltroIncollato.h"
+#include "common/Periodo.h"
+#include "common/Record.h"
+#include "common/SchedaForm.h"
+#include "common/Tasti.h"
+#include "common/Testo.h"
+#include "support/TestEnv.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <stdexcept>
+
+namespace {
+
+QString u(const char *s) { return QString::fromUtf8(s); }
+
+QString TrimMaiuscole(const QString &t) { return Trim(UpperAZ(t)); }
+
+class TastiTest : public TestEnv {
+protected:
+    void SetUp() override
+    {
+        TestEnv::SetUp();
+        finestra.show();
+    }
+    // An edit of the window with the given rules.
+    QLineEdit *campo(const std::function<void(QLineEdit *)> &regole)
+    {
+        auto *e = new QLineEdit(&finestra);
+        regole(e);
+        e->show();
+        return e;
+    }
+    QWidget finestra;
+};
+
+// Codes in which a letter repeats the one before it.
+const char *const kCodici[] = {"rssmra80a01h501u", "ddt123", "aab", "abb1234"};
+
+TEST_F(TastiTest, CodesTypedInLowerCaseKeepTheirOrder)
+{
+    const std::pair<const char *, std::function<void(QLineEdit *)>> famiglie[] = {
+        {"MaiuscoleAZ", [](QLineEdit *e) { MaiuscoleAZ(e); }},
+        {"MaiuscoleTrim", [](QLineEdit *e) { MaiuscoleTrim(e); }},
+        {"FiltroCampo", [](QLineEdit *e) { FiltroCampo(e, FiltroAlfanumerico, &TrimMaiuscole); }},
+        {"LimiteDigitazione", [](QLineEdit *e) {
+             LimiteDigitazione(e, 20);
+             MaiuscoleTrim(e);
+         }},
+        {"RiscriviDigitando", [](QLineEdit *e) { RiscriviDigitando(e, &UpperAZ); }},
+    };
+    for (const auto &[nome, regole] : famiglie)
+        for (const char *codice : kCodici) {
+            QLineEdit *e = campo(regole);
+            QStringList cambi;
+            QObject::connect(e, &QLineEdit::textChanged, [&cambi](const QString &t) { cambi << t; });
+            QTest::keyClicks(e, u(codice));
+            EXPECT_EQ(e->text(), UpperAZ(u(codice))) << nome << " " << codice;
+            // Every change is reported once, with the text the edit shows.
+            ASSERT_EQ(cambi.size(), qsizetype(strlen(codice))) << nome;
+            EXPECT_EQ(cambi.last(), e->text()) << nome;
+        }
+}
+
+TEST_F(TastiTest, RewriteKeepsTheCaretAndLeavesTheProgramsTextAlone)
+{
+    QLineEdit *e = campo(MaiuscoleTrim);
+    QTest::keyClicks(e, u("abd"));
+    QTest::keyClick(e, Qt::Key_Left);
+    QTest::keyClicks(e, u("cc"));
+    EXPECT_EQ(e->text(), u("ABCCD"));
+    EXPECT_EQ(e->cursorPosition(), 4);
+    // A blank typed at the start goes; the caret stays before the code.
+    QTest::keyClick(e, Qt::Key_Home);
+    QTest::keyClick(e, Qt::Key_Space);
+    EXPECT_EQ(e->text(), u("ABCCD"));
+    EXPECT_EQ(e->cursorPosition(), 0);
+    e->setText(u(" rss "));
+    EXPECT_EQ(e->text(), u(" rss "));
+    QTest::keyClick(e, Qt::Key_End);
+    QTest::keyClicks(e, u("m"));
+    EXPECT_EQ(e->text(), u("RSS M"));
+
+    // The limit binds what comes in; a longer text of the program stays whole.
+    QLineEdit *l = campo([](QLineEdit *x) { LimiteDigitazione(x, 4); });
+    l->setText(u("123456"));
+    QTest::keyClick(l, Qt::Key_Backspace);
+    EXPECT_EQ(l->text(), u("12345"));
+    QTest::keyClicks(l, u("9"));
+    EXPECT_EQ(l->text(), u("12345"));
+    l->clear();
+    QTest::keyClicks(l, u("abcdef"));
+    EXPECT_EQ(l->text(), u("abcd"));
+}
+
+TEST_F(TastiTest, KeysThatTypeNothingPassEveryFilter)
+{
+    const struct {
+        const char *nome;
+        FiltroTasti filtro;
+        const char *vecchio, *nuovo, *incollato, *tenuto;
+    } casi[] = {
+        {"cifre", FiltroCifre, "12345678901", "98765432109", "1a 2", "12"},
+        {"importo", FiltroImporto, "12,50", "7,25", "3.4,5", "34,5"},
+        {"alfanumerico", FiltroAlfanumerico, "ABC1", "xyz9", "a-b c", "abc"},
+        {"lettere", FiltroLettere, "MI", "rm", "r1m", "rm"},
+        {"vietati", [](int &k, QChar &c) { CaratteriVietati(k, c); }, "Roma", "Sud", "a<b&c", "abc"},
+    };
+    for (const auto &c : casi) {
+        QLineEdit *e = campo([&c](QLineEdit *x) { FiltroCampo(x, c.filtro); });
+        e->setText(u(c.vecchio));
+        // Select all and retype.
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(e, u(c.nuovo));
+        EXPECT_EQ(e->text(), u(c.nuovo)) << c.nome;
+        QTest::keyClick(e, Qt::Key_Home);
+        EXPECT_EQ(e->cursorPosition(), 0) << c.nome;
+        QTest::keyClick(e, Qt::Key_End, Qt::ShiftModifier);
+        EXPECT_EQ(e->selectedText(), u(c.nuovo)) << c.nome;
+        QTest::keyClick(e, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::clipboard()->text(), u(c.nuovo)) << c.nome;
+        QTest::keyClick(e, Qt::Key_X, Qt::ControlModifier);
+        EXPECT_EQ(e->text(), QString()) << c.nome;
+        QTest::keyClick(e, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(e->text(), u(c.nuovo)) << c.nome;
+        // A paste keeps to the filter.
+        QApplication::clipboard()->setText(u(c.incollato));
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(e->text(), u(c.tenuto)) << c.nome;
+    }
+}
+
+TEST_F(TastiTest, FailingHandlersEndInTheErrorBox)
+{
+    const auto guasto = [](const char *dove) { return [dove](auto &&...) { throw std::runtime_error(dove); }; };
+    QLineEdit *e = campo([&](QLineEdit *x) {
+        OnKeyDown(x, [](int &, QChar &ch, Qt::KeyboardModifiers) {
+            if (ch == u'x')
+                throw std::runtime_error("tasto");
+        });
+        OnKeyUp(x, [x] {
+            if (x->text() == u("ay"))
+                throw std::runtime_error("rilascio");
+        });
+        OnFocus(x, guasto("entrata"), guasto("uscita"));
+    });
+    const auto errore = [this] {
+        const QStringList errori = ui().texts(QStringLiteral("error"));
+        ui().clear();
+        return errori.size() == 1 ? errori.front() : errori.join(u'|');
+    };
+    const QString prefisso = u("Attenzione: si è verificato un errore imprevisto. ");
+    QTest::keyClicks(e, u("ax"));
+    EXPECT_EQ(e->text(), u("a")); // the failed handler used the key up
+    EXPECT_EQ(errore(), prefisso + u("tasto"));
+    QTest::keyClicks(e, u("y"));
+    EXPECT_EQ(errore(), prefisso + u("rilascio"));
+    QFocusEvent dentro(QEvent::FocusIn), fuori(QEvent::FocusOut);
+    QApplication::sendEvent(e, &dentro);
+    EXPECT_EQ(errore(), prefisso + u("entrata"));
+    QApplication::sendEvent(e, &fuori);
+    EXPECT_EQ(errore(), prefisso + u("uscita"));
+
+    // A paste filter that fails leaves the change as it was made.
+    QLineEdit *p = campo([&](QLineEdit *x) { FiltraEntrata(x, guasto("incolla")); });
+    p->insert(u("ab"));
+    EXPECT_EQ(p->text(), u("ab"));
+    EXPECT_EQ(errore(), prefisso + u("incolla"));
+}
+
+TEST_F(TastiTest, ControlOfAKindChecksTheKind)
+{
+    auto *e = new QLineEdit(&finestra);
+    e->setObjectName(u("txtCodice"));
+    EXPECT_EQ(ControlOf<QLineEdit>(&finestra, u("txtCodice")), e);
+    EXPECT_EQ(ControlOf<QWidget>(&finestra, u("txtCodice")), e);
+    EXPECT_THROW(ControlOf<QComboBox>(&finestra, u("txtCodice")), std::logic_error);
+    EXPECT_THROW(ControlOf<QLineEdit>(&finestra, u("txtAltro")), std::runtime_error);
+}
+
+TEST_F(TastiTest, ListOnlyCombosOpenAndMoveFromTheKeyboard)
+{
+    QComboBox *giorno = ComboGiorno(&finestra, u("cboGiorno"), 60);
+    QComboBox *ore = ComboDaLista(&finestra, u("cboOre"), NumeriDueCifre(0, 23), 2);
+    for (QComboBox *c : {giorno, ore}) {
+        c->show();
+        c->setEditText(u("05"));
+        DeselezionaCombo(c);
+        ASSERT_EQ(c->currentIndex(), -1);
+        QTest::keyClick(c, Qt::Key_Down);
+        EXPECT_EQ(c->currentText(), u("06")) << c->objectName().toStdString();
+        QTest::keyClick(c, Qt::Key_Up);
+        QTest::keyClick(c, Qt::Key_Up);
+        EXPECT_EQ(c->currentText(), u("04")) << c->objectName().toStdString();
+        // Typing is still refused.
+        QTest::keyClicks(c, u("7a"));
+        EXPECT_EQ(c->currentText(), u("04")) << c->objectName().toStdString();
+        for (auto [tasto, mod] : {std::pair{Qt::Key_F4, Qt::NoModifier}, std::pair{Qt::Key_Down, Qt::AltModifier}}) {
+            QTest::keyClick(c, tasto, mod);
+            EXPECT_TRUE(c->view()->isVisible()) << c->objectName().toStdString() << " " << tasto;
+            c->hidePopup();
+        }
+        QTest::keyClick(c, Qt::Key_Backspace);
+        EXPECT_EQ(c->currentText(), QString()) << c->objectName().toStdString();
+    }
+}
+
+TEST_F(TastiTest, EscapePressesTheClosingCommandUnlessAControlUsesIt)
+{
+    auto *chiudi = new QPushButton(u("Chiudi"), &finestra);
+    auto *testo = new QLineEdit(&finestra);
+    auto *data = new QLineEdit(&finestra);
+    int clic = 0;
+    QObject::connect(chiudi, &QPushButton::clicked, [&clic] { ++clic; });
+    // A field that takes every key itself.
+    OnKeyDown(data, [](int &key, QChar &ch, Qt::KeyboardModifiers) {
+        key = 0;
+        ch = QChar();
+    });
+    EscPreme(&finestra, chiudi);
+    for (QWidget *w : std::initializer_list<QWidget *>{chiudi, testo, data})
+        w->show();
+    QTest::keyClick(testo, Qt::Key_Escape);
+    QTest::keyClick(chiudi, Qt::Key_Escape);
+    EXPECT_EQ(clic, 2);
+    QTest::keyClick(data, Qt::Key_Escape);
+    QTest::keyClick(testo, Qt::Key_Escape, Qt::ShiftModifier);
+    EXPECT_EQ(clic, 2);
+    chiudi->setEnabled(false);
+    QTest::keyClick(testo, Qt::Key_Escape);
+    EXPECT_EQ(clic, 2);
+}
+
+} // namespace
