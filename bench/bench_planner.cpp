@@ -53,6 +53,9 @@ void ApriPlanner(benchmark::State &state)
     CreaForms();
     for (int v = 0; v < 2; ++v)
         creaPlanner(v);
+    // The forms made at once leave every widget's polish pending; the program's
+    // start-up handles it in its turns, before the planner can be opened.
+    QApplication::processEvents();
     int v = 0;
     for (auto _ : state) {
         apriPlanner(v);

@@ -66,14 +66,18 @@ const TestiDocumento &testi()
 
 } // namespace
 
-TfrmDDT::TfrmDDT(QWidget *owner) : TDocumento(owner, TipoRecord::Di<TRecDDT>(), testi())
+TfrmDDT::TfrmDDT(QWidget *owner) : TfrmDDT(owner, APassi{}) { PassiCostruzione().Completa(); }
+
+TfrmDDT::TfrmDDT(QWidget *owner, APassi) : TDocumento(owner, TipoRecord::Di<TRecDDT>(), testi(), APassi{})
 {
-    cmdDatiTrasporto = cmdDati;
-    LEGA_CAMPI(memVettore, memDestinazione, memCausale, memAspetto, memOraPartenza, memOraConsegna, memPorto);
-    // The number takes letters and digits, upper-cased, ten of them by typing.
-    FiltroCampo(txtNumFatt, FiltroAlfanumerico);
-    LimiteDigitazione(txtNumFatt, 10);
-    MaiuscoleTrim(txtNumFatt);
-    // The date comes only from the pickers.
-    CampoData(txtData, this, Tag::dataddt);
+    PassiCostruzione().Aggiungi([this] {
+        cmdDatiTrasporto = cmdDati;
+        LEGA_CAMPI(memVettore, memDestinazione, memCausale, memAspetto, memOraPartenza, memOraConsegna, memPorto);
+        // The number takes letters and digits, upper-cased, ten of them by typing.
+        FiltroCampo(txtNumFatt, FiltroAlfanumerico);
+        LimiteDigitazione(txtNumFatt, 10);
+        MaiuscoleTrim(txtNumFatt);
+        // The date comes only from the pickers.
+        CampoData(txtData, this, Tag::dataddt);
+    });
 }

@@ -22,6 +22,8 @@ class TfrmDDT : public TDocumento {
     Q_OBJECT
 public:
     explicit TfrmDDT(QWidget *owner = nullptr);
+    // Built in steps: the first here, the others by ProssimoPasso().
+    TfrmDDT(QWidget *owner, APassi);
 
     QPushButton *cmdDatiTrasporto;
     QLabel *memVettore, *memDestinazione, *memCausale, *memAspetto, *memOraPartenza, *memOraConsegna, *memPorto;

@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <utility>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -78,7 +79,7 @@ QStringList GuidaDocumenti()
     };
 }
 
-TDocumento::TDocumento(QWidget *owner, const TipoRecord &tipo, const TestiDocumento &testi)
+TDocumento::TDocumento(QWidget *owner, const TipoRecord &tipo, const TestiDocumento &testi, APassi)
     : TRegistroForm(owner, {.record = tipo,
                             .titolo = testi.titolo,
                             .comandi = testi.comandi,
@@ -95,36 +96,58 @@ TDocumento::TDocumento(QWidget *owner, const TipoRecord &tipo, const TestiDocume
     lblFile = HiddenLabel(this, QStringLiteral("lblFile"), QStringLiteral("lblFile"));
     lblAnno = HiddenLabel(this, QStringLiteral("lblAnno"), QStringLiteral("lblAnno"));
     lblInizio = HiddenLabel(this, QStringLiteral("lblInizio"), QStringLiteral("1"));
-    creaControlli();
-    CreaCampi();
-    disponi();
-    FineCampi();
-    regoleTasti();
-    ordineTab();
+    // The controls, the lines a page at a time, then the layout a page at a
+    // time, in the order of a construction at once.
+    m_passi.Aggiungi([this] { creaTesta(); });
+    for (int prima = 0; prima < kRighe; prima += kRighePagina)
+        m_passi.Aggiungi([this, prima] { creaRighe(prima, kRighePagina); });
+    m_passi.Aggiungi([this] {
+        creaCoda();
+        CreaCampi();
+    });
+    m_passi.Aggiungi([this] { disponiBlocchi(); });
+    for (int pg = 1; pg <= kPagine; ++pg)
+        m_passi.Aggiungi([this, pg] { disponiPagina(pg); });
+    m_passi.Aggiungi([this] { disponiCoda(); });
+    m_passi.Aggiungi([this] {
+        FineCampi();
+        regoleTasti();
+        ordineTab();
 
-    m_ditta = {{QStringLiteral("Nome"), txtDitta},
-               {QStringLiteral("Indirizzo"), txtViaDitta},
-               {QStringLiteral("CAP"), txtCapDitta},
-               {QStringLiteral("Comune"), txtCittaDitta},
-               {QStringLiteral("Provincia"), txtProvDitta},
-               {QStringLiteral("Partita IVA"), txtIvaDitta},
-               {QStringLiteral("Codice Fiscale"), txtCodFiscDitta},
-               {QStringLiteral("Campo Libero 1"), txtLibero01},
-               {QStringLiteral("Campo Libero 2"), txtLibero02},
-               {QStringLiteral("Pagamento"), txtPagamento},
-               {QStringLiteral("Banca Appoggio"), txtBanca},
-               {QStringLiteral("Iban"), txtIban},
-               {QStringLiteral("Aliquota Iva"), txtPercIva}};
+        m_ditta = {{QStringLiteral("Nome"), txtDitta},
+                   {QStringLiteral("Indirizzo"), txtViaDitta},
+                   {QStringLiteral("CAP"), txtCapDitta},
+                   {QStringLiteral("Comune"), txtCittaDitta},
+                   {QStringLiteral("Provincia"), txtProvDitta},
+                   {QStringLiteral("Partita IVA"), txtIvaDitta},
+                   {QStringLiteral("Codice Fiscale"), txtCodFiscDitta},
+                   {QStringLiteral("Campo Libero 1"), txtLibero01},
+                   {QStringLiteral("Campo Libero 2"), txtLibero02},
+                   {QStringLiteral("Pagamento"), txtPagamento},
+                   {QStringLiteral("Banca Appoggio"), txtBanca},
+                   {QStringLiteral("Iban"), txtIban},
+                   {QStringLiteral("Aliquota Iva"), txtPercIva}};
+    });
 }
 
-void TDocumento::creaControlli()
+// Left over only when the steps stopped between the blocks and the layout.
+TDocumento::~TDocumento() { delete m_blocchi; }
+
+namespace {
+
+QLineEdit *campo(QWidget *p, const QString &nome)
+{
+    auto *e = MakeEdit(p, nome);
+    SetFontOf(e, QStringLiteral("Verdana"), 12, true);
+    return e;
+}
+
+} // namespace
+
+void TDocumento::creaTesta()
 {
     QWidget *p = Contenitore();
-    auto edit = [p](const char *nome) {
-        auto *e = MakeEdit(p, QString::fromLatin1(nome));
-        SetFontOf(e, QStringLiteral("Verdana"), 12, true);
-        return e;
-    };
+    auto edit = [p](const char *nome) { return campo(p, QString::fromLatin1(nome)); };
     auto immagine = [this](const char *nome, const QPixmap &pm, const char *stato) {
         return NuovaImmagine(nome, pm, stato);
     };
@@ -176,26 +199,37 @@ void TDocumento::creaControlli()
     cmdDati->setFocusPolicy(Qt::StrongFocus);
     for (const char *nome : m_testi.etichette)
         HiddenLabel(this, QString::fromLatin1(nome), QString::fromLatin1(nome));
+}
 
-    for (int i = 0; i < kRighe; ++i) {
+void TDocumento::creaRighe(int prima, int quante)
+{
+    QWidget *p = Contenitore();
+    auto edit = [p](const QString &nome) { return campo(p, nome); };
+    for (int i = prima; i < prima + quante; ++i) {
         const QString nn = dueCifre(i + 1);
         lblNum[i] = MakeLabel(p, QStringLiteral("lblNum") + nn, QString::number(i + 1) + u'.');
         lblNum[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         lblNum[i]->setFixedWidth(28);
-        txtQuant[i] = edit(qPrintable(QStringLiteral("txtQuant") + nn));
+        txtQuant[i] = edit(QStringLiteral("txtQuant") + nn);
         txtQuant[i]->setAlignment(Qt::AlignCenter);
-        txtCodice[i] = edit(qPrintable(QStringLiteral("txtCodice") + nn));
-        txtDesc[i] = edit(qPrintable(QStringLiteral("txtDesc") + nn));
-        txtPrezzo[i] = edit(qPrintable(QStringLiteral("txtPrezzo") + nn));
+        txtCodice[i] = edit(QStringLiteral("txtCodice") + nn);
+        txtDesc[i] = edit(QStringLiteral("txtDesc") + nn);
+        txtPrezzo[i] = edit(QStringLiteral("txtPrezzo") + nn);
         txtPrezzo[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        txtPercSconto[i] = edit(qPrintable(QStringLiteral("txtPercSconto") + nn));
+        txtPercSconto[i] = edit(QStringLiteral("txtPercSconto") + nn);
         txtPercSconto[i]->setAlignment(Qt::AlignCenter);
         txtImporto[i] = importo(p, QStringLiteral("txtImporto") + nn, 130);
         chkEs[i] = Named<QCheckBox>(p, QStringLiteral("chkEs") + nn);
         TestoDiStato(chkEs[i], panInfo, QStringLiteral("Contrassegna come articolo esente da IVA."));
-        impMag[i] = immagine(qPrintable(QStringLiteral("impMag") + nn), GlifoPixmap(Glifo::Cartellino, 22, kBlu),
-                             "Importa i dati dell'articolo dal magazzino.");
+        impMag[i] = NuovaImmagine(qPrintable(QStringLiteral("impMag") + nn), GlifoPixmap(Glifo::Cartellino, 22, kBlu),
+                                  "Importa i dati dell'articolo dal magazzino.");
     }
+}
+
+void TDocumento::creaCoda()
+{
+    QWidget *p = Contenitore();
+    auto edit = [p](const char *nome) { return campo(p, QString::fromLatin1(nome)); };
     for (int pg = 1; pg <= kPagine; ++pg) {
         grpPage[pg - 1] = Named<QFrame>(p, QStringLiteral("grpPage") + dueCifre(pg));
         const bool primo = pg == 1, ultimo = pg == kPagine;
@@ -293,7 +327,7 @@ QWidget *TDocumento::pagina(int pg)
     return page;
 }
 
-void TDocumento::disponi()
+void TDocumento::disponiBlocchi()
 {
     QWidget *p = Contenitore();
     auto c = [p](const char *caption, QWidget *input, QWidget *accanto = nullptr) {
@@ -366,20 +400,27 @@ void TDocumento::disponi()
     });
     panNumFattura->setFixedWidth(300);
 
-    auto *blocchi = new QHBoxLayout;
-    blocchi->addWidget(panDitta, 1);
-    blocchi->addWidget(panCliente, 1);
-    blocchi->addWidget(panNumFattura);
+    m_blocchi = new QHBoxLayout;
+    m_blocchi->addWidget(panDitta, 1);
+    m_blocchi->addWidget(panCliente, 1);
+    m_blocchi->addWidget(panNumFattura);
 
-    auto *pagine = new QWidget(p);
-    auto *pl = new QGridLayout(pagine);
-    pl->setContentsMargins(0, 0, 0, 0);
-    for (int pg = 1; pg <= kPagine; ++pg) {
-        QWidget *page = pagina(pg);
-        static_cast<QFrame *>(page)->setFrameShape(QFrame::StyledPanel);
-        page->setAutoFillBackground(true);
-        pl->addWidget(page, 0, 0);
-    }
+    m_pagine = new QWidget(p);
+    new QGridLayout(m_pagine);
+    m_pagine->layout()->setContentsMargins(0, 0, 0, 0);
+}
+
+void TDocumento::disponiPagina(int pg)
+{
+    QWidget *page = pagina(pg);
+    static_cast<QFrame *>(page)->setFrameShape(QFrame::StyledPanel);
+    page->setAutoFillBackground(true);
+    static_cast<QGridLayout *>(m_pagine->layout())->addWidget(page, 0, 0);
+}
+
+void TDocumento::disponiCoda()
+{
+    QWidget *p = Contenitore();
     MostraPagina(1);
 
     auto titolo = [p](const char *nome, const QString &testo) {
@@ -429,8 +470,8 @@ void TDocumento::disponi()
                                  Navigazione(),
                                  {cmdNumerazione, cmdEsporta},
                                  {cmdGuida, cmdEsci}}));
-    lay->addLayout(blocchi);
-    lay->addWidget(pagine, 1);
+    lay->addLayout(std::exchange(m_blocchi, nullptr));
+    lay->addWidget(m_pagine, 1);
     lay->addLayout(totali);
     lay->addLayout(piede);
     lay->addWidget(BarraStato());

@@ -3,6 +3,7 @@
 // customer and document blocks, thirty lines on six pages of five, the totals,
 // the notes and the flag, over a yearly archive. A kind of document gives its
 // record type, its texts and the block of hidden labels that is its own.
+#include "common/Passi.h"
 #include "common/RegistroForm.h"
 #include "documents/CalcoloDocumento.h"
 
@@ -10,6 +11,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <array>
+
+class QHBoxLayout;
 
 // The fields every document record starts with, and those after the block of
 // its own kind: lines stored column by column, totals, notes, flag.
@@ -86,7 +89,11 @@ class TDocumento : public TRegistroForm {
 public:
     static constexpr int kRighe = 30, kPagine = 6, kRighePagina = 5;
 
-    TDocumento(QWidget *owner, const TipoRecord &tipo, const TestiDocumento &testi);
+    // Built in steps (see Passi.h): a kind adds its own as the last, and its
+    // plain constructor completes them.
+    TDocumento(QWidget *owner, const TipoRecord &tipo, const TestiDocumento &testi, APassi);
+    ~TDocumento() override;
+    bool ProssimoPasso() { return m_passi.Prossimo(); }
 
     // Issuer, customer and document blocks.
     QLineEdit *txtDitta, *txtViaDitta, *txtCapDitta, *txtCittaDitta, *txtIvaDitta, *txtCodFiscDitta, *txtLibero01,
@@ -155,16 +162,25 @@ public Q_SLOTS:
 protected:
     void PulisciScheda() override;
     const TestiDocumento &Testi() const { return m_testi; }
+    Passi &PassiCostruzione() { return m_passi; }
 
 private:
     const TestiDocumento &m_testi;
     std::vector<std::pair<QString, QWidget *>> m_ditta; // the issuer defaults by key
+    Passi m_passi;
+    // Between the steps of the layout: the three blocks and the stack of pages.
+    QHBoxLayout *m_blocchi = nullptr;
+    QWidget *m_pagine = nullptr;
 
-    void creaControlli();
+    void creaTesta();
+    void creaRighe(int prima, int quante);
+    void creaCoda();
+    void disponiBlocchi();
+    void disponiPagina(int pg);
+    void disponiCoda();
     void ordineTab();
     void regoleTasti();
     void svuotaTotali();
-    void disponi();
     QWidget *pagina(int p);
     // The calculation on the form; the failing field, if any.
     std::optional<ErroreCalcolo> calcola();

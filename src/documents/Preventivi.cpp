@@ -58,8 +58,12 @@ const TestiDocumento &testi()
 
 } // namespace
 
-TfrmPreventivi::TfrmPreventivi(QWidget *owner) : TDocumento(owner, TipoRecord::Di<TRecPreventivo>(), testi())
+TfrmPreventivi::TfrmPreventivi(QWidget *owner) : TfrmPreventivi(owner, APassi{}) { PassiCostruzione().Completa(); }
+
+TfrmPreventivi::TfrmPreventivi(QWidget *owner, APassi) : TDocumento(owner, TipoRecord::Di<TRecPreventivo>(), testi(), APassi{})
 {
-    cmdDatiComputer = cmdDati;
-    LEGA_CAMPI(memVeicolo, memMarca, memColore, memImmatricolazione, memAlimentazione, memTarga);
+    PassiCostruzione().Aggiungi([this] {
+        cmdDatiComputer = cmdDati;
+        LEGA_CAMPI(memVeicolo, memMarca, memColore, memImmatricolazione, memAlimentazione, memTarga);
+    });
 }

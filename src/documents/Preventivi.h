@@ -21,6 +21,8 @@ class TfrmPreventivi : public TDocumento {
     Q_OBJECT
 public:
     explicit TfrmPreventivi(QWidget *owner = nullptr);
+    // Built in steps: the first here, the others by ProssimoPasso().
+    TfrmPreventivi(QWidget *owner, APassi);
 
     QPushButton *cmdDatiComputer;
     QLabel *memVeicolo, *memMarca, *memColore, *memImmatricolazione, *memAlimentazione, *memTarga;

@@ -87,6 +87,25 @@ QLineEdit *CampoVeicolo(QWidget *parent, const QString &nome, int lunghezza)
 const QString kSuggerimento =
     QStringLiteral("Fai clic sul numero del giorno per inserire o cancellare una prenotazione.");
 
+// The grid's section, blue fading to white in a white border. Painted here: a
+// style sheet on it would style each of the day cells it holds.
+class SezioneGriglia : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        QLinearGradient sfondo(0, 0, 0, height());
+        sfondo.setColorAt(0, QColor(0x42, 0x7A, 0xA8));
+        sfondo.setColorAt(1, Qt::white);
+        p.fillRect(rect(), sfondo);
+        p.setPen(Qt::white);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
 } // namespace
 
 TfrmPlanning::TfrmPlanning(QWidget *owner) : TfrmPlanning(owner, APassi{}) { m_passi.Completa(); }
@@ -176,12 +195,8 @@ TfrmPlanning::TfrmPlanning(QWidget *owner, APassi) : TForm(owner)
     lay->addLayout(testata);
 
     // The grid: a row per month, a column per day.
-    auto *shpSezione01 = Named<QWidget>(panContainer, QStringLiteral("shpSezione01"));
+    auto *shpSezione01 = Named<SezioneGriglia>(panContainer, QStringLiteral("shpSezione01"));
     m_sezione = shpSezione01;
-    shpSezione01->setAttribute(Qt::WA_StyledBackground);
-    shpSezione01->setStyleSheet(QStringLiteral(
-        "#shpSezione01 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #427AA8, stop:1 white); "
-        "border: 1px solid white; }"));
     shpSezione01->setFixedSize(962, 490);
     auto *griglia = new QGridLayout(shpSezione01);
     m_griglia = griglia;

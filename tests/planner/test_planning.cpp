@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLayout>
 
 #include <set>
@@ -361,4 +362,24 @@ TEST_F(PlanningTest, EachOpenShowsOnlyItsYearsBookingsWithEveryPictureInItsCell)
         }
         frmPlanning->cmdEsciClick();
     }
+}
+
+TEST_F(PlanningTest, GridSectionFadesFromBlueToWhiteInsideAWhiteBorder)
+{
+    ApriPlanner(QStringLiteral("2024"));
+    QWidget *sezione = frmPlanning->findChild<QWidget *>(QStringLiteral("shpSezione01"));
+    ASSERT_NE(sezione, nullptr);
+    const QImage img = sezione->grab().toImage();
+    const int x = 4, h = img.height();
+    struct { int y; QColor atteso; } punti[] = {
+        {0, Qt::white}, {2, QColor(0x42, 0x7A, 0xA8)}, {h / 2, QColor(0xA0, 0xBC, 0xD3)}, {h - 3, Qt::white}, {h - 1, Qt::white}};
+    for (const auto &p : punti) {
+        const QColor c = img.pixelColor(x, p.y);
+        SCOPED_TRACE(p.y);
+        EXPECT_NEAR(c.red(), p.atteso.red(), 3);
+        EXPECT_NEAR(c.green(), p.atteso.green(), 3);
+        EXPECT_NEAR(c.blue(), p.atteso.blue(), 3);
+    }
+    EXPECT_EQ(img.pixelColor(0, h / 2), QColor(Qt::white));
+    frmPlanning->cmdEsciClick();
 }
