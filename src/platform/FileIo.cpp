@@ -74,11 +74,16 @@ qint64 RandomAccessFile::Size() const
     return ::fstat(m_fd, &st) == 0 ? qint64(st.st_size) : -1;
 }
 
-qint64 RandomAccessFile::ReadAt(qint64 offset, char *data, qint64 size) const
+namespace {
+
+// Runs a positioned read or write until size bytes are done, it fails or it
+// reaches the end; the bytes done.
+template <typename Buffer, typename Op>
+qint64 TuttoAt(int fd, qint64 offset, Buffer data, qint64 size, Op op)
 {
     qint64 done = 0;
     while (done < size) {
-        const ssize_t n = ::pread(m_fd, data + done, size_t(size - done), off_t(offset + done));
+        const ssize_t n = op(fd, data + done, size_t(size - done), off_t(offset + done));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -88,20 +93,18 @@ qint64 RandomAccessFile::ReadAt(qint64 offset, char *data, qint64 size) const
     return done;
 }
 
+} // namespace
+
+qint64 RandomAccessFile::ReadAt(qint64 offset, char *data, qint64 size) const
+{
+    return TuttoAt(m_fd, offset, data, size, ::pread);
+}
+
 qint64 RandomAccessFile::WriteAt(qint64 offset, const char *data, qint64 size) const
 {
     if (const int us = writeLatency.load())
         ::usleep(useconds_t(us));
-    qint64 done = 0;
-    while (done < size) {
-        const ssize_t n = ::pwrite(m_fd, data + done, size_t(size - done), off_t(offset + done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += n;
-    }
-    return done;
+    return TuttoAt(m_fd, offset, data, size, ::pwrite);
 }
 
 bool RandomAccessFile::Resize(qint64 size) const
