@@ -119,6 +119,12 @@ void TForm::Show()
 {
     AdattaSchermo();
     if (m_maximised) {
+        // The screen's size even where no window manager maximises it.
+        if (QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen()) {
+            const QRect area = s->availableGeometry();
+            resize(area.size() - bordo(this));
+            move(area.topLeft());
+        }
         showMaximized();
     } else {
         Centra();
