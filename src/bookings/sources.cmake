@@ -1,4 +1,5 @@
 list(APPEND FORMS_SOURCES
+  src/bookings/RecPrenotazione.h
   src/bookings/Prenotazioni.h
   src/bookings/Prenotazioni.cpp
   src/bookings/TrovaPrenotazioni.h

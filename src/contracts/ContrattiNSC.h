@@ -1,61 +1,6 @@
 #pragma once
 #include "contracts/Contratto.h"
-
-#define TRECCONTRATTONSC_FIELDS(FIELD, FLAG, ARRAY)  \
-    FIELD(Ditta, 250, "txtDitta")                     \
-    FIELD(NumContratto, 30, "txtNumContratto")        \
-    FIELD(Data, 10, "txtData")                        \
-    FIELD(Luogo, 30, "txtLuogo")                      \
-    FIELD(Cliente, 50, "txtCliente")                  \
-    FIELD(Sesso, 1, "txtSesso")                       \
-    FIELD(IndirizzoRes, 50, "txtIndirizzoRes")        \
-    FIELD(ComuneRes, 50, "txtComuneRes")              \
-    FIELD(ProvRes, 2, "txtProvRes")                   \
-    FIELD(CapRes, 5, "txtCapRes")                     \
-    FIELD(CodFisc, 16, "txtCodFisc")                  \
-    FIELD(Recapito, 50, "txtRecapito")                \
-    FIELD(DataNasc, 30, "txtDataNasc")                \
-    FIELD(ComuneNasc, 50, "txtComuneNasc")            \
-    FIELD(ProvNasc, 2, "txtProvNasc")                 \
-    FIELD(TipoPat, 30, "txtTipoPat")                  \
-    FIELD(NumPat, 50, "txtNumPat")                    \
-    FIELD(EnteRil, 50, "txtEnteRil")                  \
-    FIELD(DataRil, 30, "txtDataRil")                  \
-    FIELD(DataSca, 30, "txtDataSca")                  \
-    FIELD(Conducente, 250, "txtConducente")           \
-    FIELD(Veicolo, 50, "txtVeicolo")                  \
-    FIELD(Marca, 50, "txtMarca")                      \
-    FIELD(Colore, 50, "txtColore")                    \
-    FIELD(Alimentazione, 50, "txtAlimentazione")      \
-    FIELD(Targa, 30, "txtTarga")                      \
-    FIELD(Posti, 30, "txtPosti")                      \
-    FIELD(Impianti, 250, "txtImpianti")               \
-    FIELD(Tariffa, 50, "txtTariffa")                  \
-    FIELD(Conteggio, 250, "txtConteggio")             \
-    FIELD(Eccedenza, 250, "txtEccedenza")             \
-    FIELD(Importo, 10, "txtImporto")                  \
-    FIELD(Totale, 10, "txtTotale")                    \
-    FIELD(DataInizio, 10, "txtDataInizio")            \
-    FIELD(OraInizio, 5, "txtOraInizio")               \
-    FIELD(SedeRit, 50, "txtSedeRit")                  \
-    FIELD(DataFine, 10, "txtDataFine")                \
-    FIELD(OraFine, 5, "txtOraFine")                   \
-    FIELD(SedeRic, 50, "txtSedeRic")                  \
-    FIELD(TotGiorni, 5, "txtTotGiorni")               \
-    FIELD(Livello, 20, "txtLivello")                  \
-    FIELD(KmParte, 20, "txtKmParte")                  \
-    FIELD(KmRientro, 20, "txtKmRientro")              \
-    FIELD(Cauzione, 10, "txtCauzione")                \
-    FIELD(Difetti, 250, "txtDifetti")                 \
-    FIELD(Pagamento, 250, "txtPagamento")             \
-    FIELD(Foro, 50, "txtForo")                        \
-    FIELD(Assicurazioni, 250, "txtAssicurazioni")     \
-    FIELD(Privacy, 120, "txtPrivacy")                 \
-    FIELD(Note, 250, "txtNote")                       \
-    FLAG(DaSaldare, "chkDaSaldare")                   \
-    ARRAY(File, 3, 250, "lblFile%1")                  \
-    ARRAY(Desc, 3, 250, "lblDesc%1")
-DECLARE_RECORD(TRecContrattoNSC, TRECCONTRATTONSC_FIELDS, 5080, ARCHIVIO_ANNUALE(".nsc"))
+#include "contracts/RecContrattoNSC.h"
 
 // The contracts without driver of one year.
 class TfrmContrattiNSC : public TContratto {

@@ -1,4 +1,6 @@
 list(APPEND FORMS_SOURCES
+  src/contracts/RecContrattoNSC.h
+  src/contracts/RecContrattoNCC.h
   src/contracts/MenuContratti.h
   src/contracts/MenuContratti.cpp
   src/contracts/Contratto.h

@@ -1,4 +1,5 @@
 list(APPEND FORMS_SOURCES
+  src/customers/RecCliente.h
   src/customers/Clienti.h
   src/customers/Clienti.cpp
   src/customers/Ricontatta.h

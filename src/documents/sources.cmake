@@ -1,4 +1,7 @@
 list(APPEND FORMS_SOURCES
+  src/documents/RecDocumento.h
+  src/documents/RecPreventivo.h
+  src/documents/RecDDT.h
   src/documents/MenuPreventivi.h
   src/documents/MenuPreventivi.cpp
   src/documents/CalcoloDocumento.h

@@ -1,4 +1,5 @@
 list(APPEND FORMS_SOURCES
+  src/fines/RecMulta.h
   src/fines/Multe.h
   src/fines/Multe.cpp
   src/fines/ExpMulte.h

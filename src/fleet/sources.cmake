@@ -1,4 +1,5 @@
 list(APPEND FORMS_SOURCES
+  src/fleet/RecAutomezzo.h
   src/fleet/Flotta.h
   src/fleet/Flotta.cpp
   src/fleet/Disponibili.h

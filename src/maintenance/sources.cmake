@@ -1,4 +1,5 @@
 list(APPEND FORMS_SOURCES
+  src/maintenance/RecScadenza.h
   src/maintenance/Scadenzario.h
   src/maintenance/Scadenzario.cpp
   src/maintenance/ScadenzaImminente.h

@@ -1,4 +1,5 @@
 list(APPEND FORMS_SOURCES
+  src/rates/RecTariffa.h
   src/rates/MenuTariffario.h
   src/rates/MenuTariffario.cpp
   src/rates/Tariffario.h
