@@ -974,9 +974,9 @@ void TfrmFattureXML::Timer1Timer() { icoControlloDati->setVisible(icoControlloDa
 
 void TfrmFattureXML::cmdEsciClick() { Close(); }
 
-void TfrmFattureXML::impDataClick() { ApriCalendario(this, Tag::fatturexml_data); }
+void TfrmFattureXML::impDataClick() { ApriCalendario(this, Tag::fatturexml_data, txtData); }
 
-void TfrmFattureXML::impDataDDTClick() { ApriCalendario(this, Tag::fatturexml_dataddt); }
+void TfrmFattureXML::impDataDDTClick() { ApriCalendario(this, Tag::fatturexml_dataddt, txtDataDDT); }
 
 void TfrmFattureXML::impDenominazioneClienteClick() { ScegliClienteFattura(this); }
 
