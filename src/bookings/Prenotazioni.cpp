@@ -319,8 +319,17 @@ void TfrmPrenotazioni::cmdEmailClick()
     TMisc::Open(ComandoMailto(Trim(txtEmail->text()), OggettoConferma(), CorpoConferma(this)));
 }
 
-void TfrmPrenotazioni::impVeicoloClick() { ApriModale<TfrmTrovaFlotta>(this, Tag::prenotazioni); }
-void TfrmPrenotazioni::impClienteClick() { ApriModale<TfrmTrovaClienti>(this, Tag::prenotazioni); }
+namespace {
+// What a booking takes of a stored vehicle and of a customer.
+const Voci<TRecAutomezzo> kDaAutomezzo = {"Veicolo", "Marca", "Modello", "Colore", "Alimentazione", "Targa", "Posti"};
+const Voci<TRecCliente> kDaCliente = {{"txtCliente", CognomeNome}, "CodFisc", "Recapito", "TelCel", "Email"};
+} // namespace
+
+void TfrmPrenotazioni::impVeicoloClick()
+{
+    ApriScelta<TfrmTrovaFlotta>(this, Tag::prenotazioni, {this, kDaAutomezzo});
+}
+void TfrmPrenotazioni::impClienteClick() { ApriScelta<TfrmTrovaClienti>(this, Tag::prenotazioni, {this, kDaCliente}); }
 
 void TfrmPrenotazioni::btnCodFiscClick() { ApriControlloCodice(this, txtCodFisc->text()); }
 

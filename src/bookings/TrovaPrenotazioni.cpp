@@ -25,9 +25,15 @@ TfrmTrovaPrenotazioni::TfrmTrovaPrenotazioni(QWidget *owner)
                                   QStringLiteral("Riepilogo prenotazioni veicoli"), true},
                                  owner)
 {
-    auto filtro = [this](const char *etichetta, const char *nome, const char *campo) {
-        return AggiungiFiltro(QString::fromUtf8(etichetta), QString::fromLatin1(nome),
-                              Campo<TRecPrenotazione>(QString::fromLatin1(campo)));
+    CreaFiltri([this](const QString &e, const QString &n, const FieldInfo &c) { return AggiungiFiltro(e, n, c); },
+               "Cognome e nome Cliente:");
+}
+
+void FiltriPrenotazione::CreaFiltri(const NuovoFiltro &aggiungi, const char *etichettaCliente)
+{
+    auto filtro = [&aggiungi](const char *etichetta, const char *nome, const char *campo) {
+        return aggiungi(QString::fromUtf8(etichetta), QString::fromLatin1(nome),
+                        Campo<TRecPrenotazione>(QString::fromLatin1(campo)));
     };
     txtDataRit = filtro("Data partenza (gg/mm/aaaa):", "txtDataRit", "DataRit");
     txtDataRic = filtro("Data rientro (gg/mm/aaaa):", "txtDataRic", "DataRic");
@@ -35,7 +41,7 @@ TfrmTrovaPrenotazioni::TfrmTrovaPrenotazioni(QWidget *owner)
     txtMarca = filtro("Marca:", "txtMarca", "Marca");
     txtModello = filtro("Modello:", "txtModello", "Modello");
     txtTarga = filtro("Targa:", "txtTarga", "Targa");
-    txtCliente = filtro("Cognome e nome Cliente:", "txtCliente", "Cliente");
+    txtCliente = filtro(etichettaCliente, "txtCliente", "Cliente");
     txtCodFisc = filtro("Codice fiscale:", "txtCodFisc", "CodFisc");
     txtSedeRit = filtro("Sede partenza:", "txtSedeRit", "SedeRit");
     txtSedeRic = filtro("Sede rientro:", "txtSedeRic", "SedeRic");

@@ -50,6 +50,6 @@ void CampoData(QLineEdit *campo, QWidget *owner, const QString &tag, bool invioA
             return;
         key = 0;
         ch = QChar();
-        ApriCalendario(owner, tag);
+        ApriCalendario(owner, tag, campo);
     });
 }

@@ -34,7 +34,10 @@ void MostraGuida(QWidget *owner, const QString &titolo, const QString &testo)
     richiesto(guscio().mostraGuida)(owner, titolo, testo);
 }
 
-void ApriCalendario(QWidget *owner, const QString &tag) { richiesto(guscio().apriCalendario)(owner, tag); }
+void ApriCalendario(QWidget *owner, const QString &tag, QLineEdit *campo)
+{
+    richiesto(guscio().apriCalendario)(owner, tag, campo);
+}
 
 void ApriControllo(QWidget *caller, Dialogo which, const QString &text)
 {

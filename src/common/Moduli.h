@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <functional>
 
+class QLineEdit;
 class QWidget;
 class TForm;
 
@@ -15,7 +16,7 @@ struct Guscio {
     std::function<void()> mostraMenu{};
     std::function<void(QWidget *caller, const QString &tag)> apriAllegati{};
     std::function<void(QWidget *owner, const QString &titolo, const QString &testo)> mostraGuida{};
-    std::function<void(QWidget *owner, const QString &tag)> apriCalendario{};
+    std::function<void(QWidget *owner, const QString &tag, QLineEdit *campo)> apriCalendario{};
     std::function<void(QWidget *caller, Dialogo which, const QString &text)> apriControllo{};
 };
 void ImpostaGuscio(Guscio guscio);
@@ -27,8 +28,8 @@ void ApriAllegati(QWidget *caller, const QString &tag);
 // Opens a help window over the owner with the title and text, modally.
 void MostraGuida(QWidget *owner, const QString &titolo, const QString &testo);
 // The date picker over the owner with a caller tag, modally; it writes the
-// chosen date into the date field that the tag names.
-void ApriCalendario(QWidget *owner, const QString &tag);
+// chosen date into the caller's date field.
+void ApriCalendario(QWidget *owner, const QString &tag, QLineEdit *campo);
 // Opens a check dialog with the field's trimmed text; nothing is written back.
 void ApriControllo(QWidget *caller, Dialogo which, const QString &text);
 // The fiscal-code check button: a code of digits only is a VAT number.

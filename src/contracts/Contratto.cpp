@@ -483,8 +483,26 @@ void TContratto::cmdNumerazioneClick()
 }
 
 
-void TContratto::impClienteClick() { ApriModale<TfrmTrovaClienti>(this, m_testi.tag); }
-void TContratto::impVeicoloClick() { ApriModale<TfrmTrovaFlotta>(this, m_testi.tag); }
-void TContratto::impTariffaClick() { ApriModale<TfrmTrovaTariffa>(this, m_testi.tag); }
+namespace {
+// What a contract takes of a customer, of a stored vehicle (make and model in
+// one control) and of a rate card.
+const Voci<TRecCliente> kDaCliente = {{"txtCliente", CognomeNome}, "Sesso", "IndirizzoRes", "ComuneRes", "ProvRes",
+                                      "CapRes", "CodFisc", "Recapito", "DataNasc", "ComuneNasc", "ProvNasc"};
+const Voci<TRecCliente> kPatente = {"TipoPat", "NumPat", "EnteRil", "DataRil", "DataSca", "Conducente"};
+const Voci<TRecAutomezzo> kDaAutomezzo = {"Veicolo",  {"txtMarca", MarcaModello}, "Colore", "Alimentazione",
+                                          "Impianti", "Targa", "Posti"};
+const Voci<TRecTariffa> kDaTariffa = {"Tariffa", "Conteggio", "Eccedenza", "Importo", "Cauzione", "Assicurazioni"};
+} // namespace
+
+void TContratto::impClienteClick()
+{
+    // The contract without driver takes the customer's driving licence too.
+    Voci<TRecCliente> voci = kDaCliente;
+    if (m_testi.tag == Tag::contrattinsc)
+        voci.insert(voci.end(), kPatente.begin(), kPatente.end());
+    ApriScelta<TfrmTrovaClienti>(this, m_testi.tag, {this, std::move(voci)});
+}
+void TContratto::impVeicoloClick() { ApriScelta<TfrmTrovaFlotta>(this, m_testi.tag, {this, kDaAutomezzo}); }
+void TContratto::impTariffaClick() { ApriScelta<TfrmTrovaTariffa>(this, m_testi.tag, {this, kDaTariffa}); }
 void TContratto::btnCodFiscClick() { ApriControlloCodice(this, txtCodFisc->text()); }
 void TContratto::btnLogoClick() { ApriLogo(this); }

@@ -16,20 +16,8 @@ TfrmImpPrenotazioni::TfrmImpPrenotazioni(QWidget *owner)
                                 "prenotazione."),
                  QStringLiteral("N.B. Ciascun documento può importare i dati da una sola prenotazione."),
                  &TRecPrenotazione::Archivio});
-    auto filtro = [this](const char *etichetta, const char *nome, const char *campo) {
-        return AggiungiFiltro(QString::fromUtf8(etichetta), QString::fromLatin1(nome),
-                              Campo<TRecPrenotazione>(QString::fromLatin1(campo)));
-    };
-    txtDataRit = filtro("Data partenza (gg/mm/aaaa):", "txtDataRit", "DataRit");
-    txtDataRic = filtro("Data rientro (gg/mm/aaaa):", "txtDataRic", "DataRic");
-    txtVeicolo = filtro("Tipo veicolo:", "txtVeicolo", "Veicolo");
-    txtMarca = filtro("Marca:", "txtMarca", "Marca");
-    txtModello = filtro("Modello:", "txtModello", "Modello");
-    txtTarga = filtro("Targa:", "txtTarga", "Targa");
-    txtCliente = filtro("Cognome e nome cliente:", "txtCliente", "Cliente");
-    txtCodFisc = filtro("Codice fiscale:", "txtCodFisc", "CodFisc");
-    txtSedeRit = filtro("Sede partenza:", "txtSedeRit", "SedeRit");
-    txtSedeRic = filtro("Sede rientro:", "txtSedeRic", "SedeRic");
+    CreaFiltri([this](const QString &e, const QString &n, const FieldInfo &c) { return AggiungiFiltro(e, n, c); },
+               "Cognome e nome cliente:");
 }
 
 QString TfrmImpPrenotazioni::RigaScheda(const TRecPrenotazione &r) const { return RigaElencoPrenotazioni(r); }

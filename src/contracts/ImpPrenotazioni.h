@@ -1,16 +1,13 @@
 #pragma once
-#include "bookings/Prenotazioni.h"
+#include "bookings/TrovaPrenotazioni.h"
 #include "common/ListaSchede.h"
 
 // The import of a stored booking into the contract form that opened the
 // dialog: the year, the filters, then a double click on a booking.
-class TfrmImpPrenotazioni : public TImportaDi<TRecPrenotazione> {
+class TfrmImpPrenotazioni : public TImportaDi<TRecPrenotazione>, public FiltriPrenotazione {
     Q_OBJECT
 public:
     explicit TfrmImpPrenotazioni(QWidget *owner = nullptr);
-
-    QLineEdit *txtDataRit, *txtDataRic, *txtVeicolo, *txtMarca, *txtModello, *txtTarga, *txtCliente,
-        *txtCodFisc, *txtSedeRit, *txtSedeRic;
 
 protected:
     QString RigaScheda(const TRecPrenotazione &r) const override;

@@ -1,9 +1,12 @@
 #pragma once
-#include "common/ListaSchede.h"
+#include "common/Destinazione.h"
 #include "customers/Clienti.h"
 
+// Surname and name, each trimmed, with a blank between them.
+QString CognomeNome(const TRecCliente &r);
+
 // The customer search and the customer picker of every form that takes a customer.
-class TfrmTrovaClienti : public TCercaDi<TRecCliente> {
+class TfrmTrovaClienti : public TSceltaDi<TRecCliente> {
     Q_OBJECT
 public:
     explicit TfrmTrovaClienti(QWidget *owner = nullptr);

@@ -803,5 +803,14 @@ void TDocumento::btnIvaDittaClick() { ApriControllo(this, Dialogo::PartitaIva, t
 void TDocumento::btnIvaClienteClick() { ApriControllo(this, Dialogo::PartitaIva, txtIvaCliente->text()); }
 void TDocumento::btnCodFiscDittaClick() { ApriControlloCodice(this, txtCodFiscDitta->text()); }
 void TDocumento::btnCodFiscClienteClick() { ApriControlloCodice(this, txtCodFiscCliente->text()); }
-void TDocumento::impClienteClick() { ApriModale<TfrmTrovaClienti>(this, m_testi.tag); }
+namespace {
+// What a document takes of a customer.
+const Voci<TRecCliente> kDaCliente = {
+    {"txtCliente", CognomeNome},          {"txtViaCliente", "IndirizzoRes"}, {"txtCapCliente", "CapRes"},
+    {"txtCittaCliente", "ComuneRes"},     {"txtProvCliente", "ProvRes"},     {"txtCodFiscCliente", "CodFisc"},
+    {"txtIvaCliente", "PartitaIva"},
+};
+} // namespace
+
+void TDocumento::impClienteClick() { ApriScelta<TfrmTrovaClienti>(this, m_testi.tag, {this, kDaCliente}); }
 void TDocumento::impOggiClick() { txtData->setText(DataInTesto(QDate::currentDate())); }

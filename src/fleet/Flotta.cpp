@@ -176,7 +176,12 @@ void TfrmFlotta::cmdPDFClick() { PdfScheda(*SchedaAutomezzo(this), QStringLitera
 void TfrmFlotta::cmdDisponibiliClick() { ApriModale<TfrmDisponibili>(this); }
 void TfrmFlotta::cmdEsportaClick() { ApriModale<TfrmExpFlotta>(this); }
 
-void TfrmFlotta::impAutomezzoClick() { ApriModale<TfrmTrovaClienti>(this, Tag::flotta); }
+namespace {
+// What the vehicle card takes of a customer: the person responsible.
+const Voci<TRecCliente> kDaCliente = {{"txtConducente", CognomeNome}, "CodFisc", "Recapito"};
+} // namespace
+
+void TfrmFlotta::impAutomezzoClick() { ApriScelta<TfrmTrovaClienti>(this, Tag::flotta, {this, kDaCliente}); }
 
 void TfrmFlotta::btnCodFiscClick() { ApriControlloCodice(this, txtCodFisc->text()); }
 

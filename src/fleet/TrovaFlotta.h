@@ -1,14 +1,16 @@
 #pragma once
-#include "common/ListaSchede.h"
+#include "common/Destinazione.h"
 #include "fleet/Flotta.h"
 
 // The list line of a vehicle: make and model, plate, owner, phone, the note.
 QString RigaElencoAutomezzi(const TRecAutomezzo &r);
+// Make and model, each trimmed, with a blank between them.
+QString MarcaModello(const TRecAutomezzo &r);
 // Shows a stored vehicle in the vehicle form, with its record number.
 void MostraAutomezzo(const TRecAutomezzo &r, int numero);
 
 // The vehicle search and the vehicle picker of every form that takes a vehicle.
-class TfrmTrovaFlotta : public TCercaDi<TRecAutomezzo> {
+class TfrmTrovaFlotta : public TSceltaDi<TRecAutomezzo> {
     Q_OBJECT
 public:
     explicit TfrmTrovaFlotta(QWidget *owner = nullptr);

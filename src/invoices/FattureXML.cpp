@@ -8,8 +8,7 @@
 #include "common/Testo.h"
 #include "common/Date.h"
 #include "common/ImportoTroppoLungo.h"
-#include "customers/TrovaClienti.h"
-#include "fleet/TrovaFlotta.h"
+#include "invoices/DestinazioniFattura.h"
 #include "shell/AllegaCartella.h"
 #include "shell/Calendario.h"
 #include "shell/Logo.h"
@@ -975,13 +974,13 @@ void TfrmFattureXML::Timer1Timer() { icoControlloDati->setVisible(icoControlloDa
 
 void TfrmFattureXML::cmdEsciClick() { Close(); }
 
-void TfrmFattureXML::impDataClick() { ApriCalendario(this, Tag::fatturexml_data); }
+void TfrmFattureXML::impDataClick() { ApriCalendario(this, Tag::fatturexml_data, txtData); }
 
-void TfrmFattureXML::impDataDDTClick() { ApriCalendario(this, Tag::fatturexml_dataddt); }
+void TfrmFattureXML::impDataDDTClick() { ApriCalendario(this, Tag::fatturexml_dataddt, txtDataDDT); }
 
-void TfrmFattureXML::impDenominazioneClienteClick() { ApriModale<TfrmTrovaClienti>(this, Tag::fatturexml); }
+void TfrmFattureXML::impDenominazioneClienteClick() { ScegliClienteFattura(this); }
 
-void TfrmFattureXML::impVeicoloClick() { ApriModale<TfrmTrovaFlotta>(this, Tag::fatturexml); }
+void TfrmFattureXML::impVeicoloClick() { ScegliAutomezzoFattura(this); }
 
 void TfrmFattureXML::impDDTClick() { ApriModale<TfrmImportaDDT>(this, Tag::fatturexml); }
 

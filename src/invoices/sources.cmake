@@ -5,6 +5,8 @@ list(APPEND FORMS_SOURCES
   src/invoices/GuidaFatture.cpp
   src/invoices/FattureXML.h
   src/invoices/FattureXML.cpp
+  src/invoices/DestinazioniFattura.h
+  src/invoices/DestinazioniFattura.cpp
   src/invoices/TotaliFattura.h
   src/invoices/TotaliFattura.cpp
   src/invoices/ControlloFattura.h

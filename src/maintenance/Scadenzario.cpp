@@ -446,7 +446,13 @@ bool TfrmScadenzario::ControlliSalvataggio()
 }
 
 void TfrmScadenzario::cmdTrovaClick() { ApriModale<TfrmTrovaScadenzario>(this, Tag::Scadenzario); }
-void TfrmScadenzario::cmdImportaClick() { ApriModale<TfrmTrovaFlotta>(this, Tag::scadenzario); }
+namespace {
+// What a maintenance card takes of a stored vehicle, its person responsible included.
+const Voci<TRecAutomezzo> kDaAutomezzo = {"Veicolo",    "Marca",      "Modello", "Colore", "Alimentazione",
+                                          "Targa", "Conducente", "CodFisc", "Recapito"};
+} // namespace
+
+void TfrmScadenzario::cmdImportaClick() { ApriScelta<TfrmTrovaFlotta>(this, Tag::scadenzario, {this, kDaAutomezzo}); }
 void TfrmScadenzario::cmdEsportaClick() { ApriModale<TfrmExpScadenzario>(this); }
 void TfrmScadenzario::cmdDaConfermareClick() { ApriModale<TfrmDaConfermare>(this); }
 void TfrmScadenzario::cmdDaEffettuareClick() { ApriModale<TfrmConfermati>(this); }

@@ -3,26 +3,8 @@
 #include "common/Artwork.h"
 #include "common/CampiModulo.h"
 #include "common/Messaggi.h"
-#include "contracts/ContrattiNCC.h"
-#include "contracts/ContrattiNSC.h"
 
 TfrmTrovaTariffa *frmTrovaTariffa = nullptr;
-
-namespace {
-
-QString t(const QString &s) { return Trim(s); }
-
-// The six rate controls of a contract form, in the order they are written.
-std::vector<std::pair<QString, QString>> valoriContratto(const TRecTariffa &r)
-{
-    return {
-        {QStringLiteral("txtTariffa"), t(r.Tariffa)},     {QStringLiteral("txtConteggio"), t(r.Conteggio)},
-        {QStringLiteral("txtEccedenza"), t(r.Eccedenza)}, {QStringLiteral("txtImporto"), t(r.Importo)},
-        {QStringLiteral("txtCauzione"), t(r.Cauzione)},   {QStringLiteral("txtAssicurazioni"), t(r.Assicurazioni)},
-    };
-}
-
-} // namespace
 
 QString RigaElencoTariffe(const TRecTariffa &r)
 {
@@ -37,7 +19,7 @@ QString RigaElencoTariffe(const TRecTariffa &r)
 }
 
 TfrmTrovaTariffa::TfrmTrovaTariffa(QWidget *owner)
-    : TCercaDi<TRecTariffa>({QStringLiteral(" Trova tariffe in archivio"), QStringLiteral("Riepilogo tariffario"), true},
+    : TSceltaDi<TRecTariffa>({QStringLiteral(" Trova tariffe in archivio"), QStringLiteral("Riepilogo tariffario"), true},
                             owner)
 {
     auto filtro = [this](const char *etichetta, const char *nome, const char *campo, int cornice) {
@@ -64,13 +46,10 @@ QString TfrmTrovaTariffa::RigaScheda(const TRecTariffa &r) const { return RigaEl
 
 void TfrmTrovaTariffa::ConsegnaScheda(const TRecTariffa &r, int numero)
 {
-    const QString tag = Chiamante();
-    if (tag == Tag::tariffario) {
+    if (Chiamante() == Tag::tariffario) {
         RecordToForm(r, frmTariffario);
         frmTariffario->lblPosizione->setText(QString::number(numero));
-    } else if (tag == Tag::contrattinsc) {
-        ConsegnaDiretta(frmContrattiNSC, valoriContratto(r));
-    } else if (tag == Tag::contrattincc) {
-        ConsegnaDiretta(frmContrattiNCC, valoriContratto(r));
+    } else {
+        ConsegnaAlChiamante(r);
     }
 }

@@ -1,12 +1,12 @@
 #pragma once
-#include "common/ListaSchede.h"
+#include "common/Destinazione.h"
 #include "rates/Tariffario.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 
 // The rate card search, and the rate picker of the contract forms.
-class TfrmTrovaTariffa : public TCercaDi<TRecTariffa> {
+class TfrmTrovaTariffa : public TSceltaDi<TRecTariffa> {
     Q_OBJECT
 public:
     explicit TfrmTrovaTariffa(QWidget *owner = nullptr);

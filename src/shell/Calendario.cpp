@@ -3,33 +3,12 @@
 #include "common/Date.h"
 #include "common/Messaggi.h"
 #include "common/Tasti.h"
-#include "contracts/ContrattiNCC.h"
-#include "contracts/ContrattiNSC.h"
-#include "documents/DDT.h"
-#include "invoices/FattureXML.h"
 #include "platform/Collega.h"
 
 #include <QVBoxLayout>
-#include <functional>
 #include <memory>
-#include <utility>
 
 TfrmCalendario *frmCalendario = nullptr;
-
-namespace {
-
-// The date fields the picker serves, by tag, in the order they are tested.
-const std::pair<const QString &, std::function<QLineEdit *()>> kDestinazioniData[] = {
-    {Tag::ncc_datainizio, [] { return frmContrattiNCC->txtDataInizio; }},
-    {Tag::ncc_datafine, [] { return frmContrattiNCC->txtDataFine; }},
-    {Tag::nsc_datainizio, [] { return frmContrattiNSC->txtDataInizio; }},
-    {Tag::nsc_datafine, [] { return frmContrattiNSC->txtDataFine; }},
-    {Tag::dataddt, [] { return frmDDT->txtData; }},
-    {Tag::fatturexml_data, [] { return frmFattureXML->txtData; }},
-    {Tag::fatturexml_dataddt, [] { return frmFattureXML->txtDataDDT; }},
-};
-
-} // namespace
 
 TfrmCalendario::TfrmCalendario(QWidget *owner) : TForm(owner, true)
 {
@@ -69,22 +48,27 @@ TfrmCalendario::TfrmCalendario(QWidget *owner) : TForm(owner, true)
     EscPreme(this, btnAnnulla);
 }
 
+void TfrmCalendario::Destina(const QString &tag, QLineEdit *campo)
+{
+    m_tag = tag;
+    m_campo = campo;
+}
+
 void TfrmCalendario::btnImportaDataClick()
 {
-    // The tag is compared exactly as written: an unknown one leaves the dialog open.
-    for (const auto &[tag, campo] : kDestinazioniData)
-        if (lblMemory->text() == tag) {
-            campo()->setText(DataInTesto(calAppuntamenti->selectedDate()));
-            Close();
-            return;
-        }
+    // The tag is compared exactly as written: another one leaves the dialog open.
+    if (!m_campo || m_tag.isEmpty() || lblMemory->text() != m_tag)
+        return;
+    m_campo->setText(DataInTesto(calAppuntamenti->selectedDate()));
+    Close();
 }
 
 void TfrmCalendario::btnAnnullaClick() { Close(); }
 
-void MostraCalendario(QWidget *owner, const QString &tag)
+void MostraCalendario(QWidget *owner, const QString &tag, QLineEdit *campo)
 {
     auto dlg = std::make_unique<TfrmCalendario>(owner);
     dlg->lblMemory->setText(tag);
+    dlg->Destina(tag, campo);
     dlg->ShowModal();
 }

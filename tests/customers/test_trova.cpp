@@ -360,6 +360,7 @@ TEST_F(TrovaTest, TagsAreComparedExactlyAfterTrimming)
     for (const auto &c : casi) {
         frmContrattiNCC->txtCliente->setText(QStringLiteral("prima"));
         dlg = std::make_unique<TfrmTrovaClienti>(frmContrattiNCC);
+        dlg->Destina(QStringLiteral("contrattincc"), {frmContrattiNCC, {{"txtCliente", CognomeNome}}});
         dlg->lblMemory->setText(QString::fromLatin1(c.tag));
         dlg->Show();
         dlg->btnCercaClick();

@@ -244,6 +244,7 @@ TEST_F(TrovaTariffaTest, TagsAreComparedExactlyAfterTrimming)
     for (const auto &c : casi) {
         frmContrattiNSC->txtCauzione->setText(QStringLiteral("prima"));
         dlg = std::make_unique<TfrmTrovaTariffa>(frmContrattiNSC);
+        dlg->Destina(QStringLiteral("contrattinsc"), {frmContrattiNSC, {"Cauzione"}});
         dlg->lblMemory->setText(QString::fromLatin1(c.tag));
         dlg->Show();
         dlg->btnCercaClick();
@@ -284,6 +285,7 @@ TEST_F(TrovaTariffaTest, EqualLinesHandOverTheCardChosenAndItsSaveOverwritesIt)
 
     // The second card, chosen for a contract, gives its own deposit.
     apri(QStringLiteral("contrattincc"));
+    dlg->Destina(QStringLiteral("contrattincc"), {frmContrattiNCC, {"Cauzione"}});
     dlg->btnCercaClick();
     dlg->lstRecords->SetItemIndex(rigaDelRecord(2));
     dlg->lstRecordsDblClick();

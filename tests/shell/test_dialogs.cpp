@@ -806,6 +806,7 @@ TEST_F(CalendarioTest, TagsAreComparedExactly)
     frmDDT->txtData->setText(QStringLiteral("01/01/2020"));
     for (const char *tag : {"dataddt ", "DataDDT", "ddt", "", "fatturexml_Data"}) {
         TfrmCalendario d;
+        d.Destina(QStringLiteral("dataddt"), frmDDT->txtData);
         d.lblMemory->setText(QString::fromUtf8(tag));
         d.Show();
         d.btnImportaDataClick();
@@ -814,6 +815,7 @@ TEST_F(CalendarioTest, TagsAreComparedExactly)
         EXPECT_FALSE(d.isVisible());
     }
     TfrmCalendario d;
+    d.Destina(QStringLiteral("dataddt"), frmDDT->txtData);
     d.lblMemory->setText(QStringLiteral("dataddt"));
     d.Show();
     d.btnAnnullaClick();
