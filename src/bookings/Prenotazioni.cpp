@@ -97,9 +97,6 @@ TfrmPrenotazioni::TfrmPrenotazioni(QWidget *owner)
     lblAnnoRit = anno("lblAnnoRit");
     lblAnnoRic = anno("lblAnnoRic");
     CreaCampi();
-    LEGA_CAMPI(txtSedeRit, txtSedeRic, txtVeicolo, txtMarca, txtModello, txtColore, txtPosti, txtTarga,
-               txtAlimentazione, txtCliente, txtCodFisc, txtRecapito, txtTelCel, txtEmail, lblDataRit, lblOraRit,
-               lblDataRic, lblOraRic);
     txtPosti->setAlignment(Qt::AlignCenter);
     auto picture = [&](const char *name, const QPixmap &pm, const char *status) {
         return NuovaImmagine(name, pm, status);

@@ -16,11 +16,7 @@ public:
     explicit TfrmPrenotazioni(QWidget *owner = nullptr);
 
     // Record panel (panContainer).
-    QComboBox *txtGiornoRit, *txtMeseRit, *txtOreRit, *txtMinutiRit, *txtGiornoRic, *txtMeseRic, *txtOreRic,
-        *txtMinutiRic;
-    QLineEdit *txtSedeRit, *txtSedeRic, *txtVeicolo, *txtMarca, *txtModello, *txtColore, *txtPosti, *txtTarga,
-        *txtAlimentazione, *txtCliente, *txtCodFisc, *txtRecapito, *txtTelCel, *txtEmail;
-    QLabel *lblAnnoRit, *lblAnnoRic, *lblDataRit, *lblOraRit, *lblDataRic, *lblOraRic;
+    CONTROLLI_SCHEDA(TRECPRENOTAZIONE_FIELDS)
     QPushButton *cmdRiepGiornaliero, *cmdRiepMensile, *cmdRiepAnnuale;
     ClickLabel *cmdEmail, *impVeicolo, *impCliente, *btnCodFisc, *impRitiro, *impRiconsegna;
 

@@ -4,33 +4,33 @@
 
 #include <QString>
 
-#define TRECPRENOTAZIONE_FIELDS(FIELD, FLAG, ARRAY) \
-    FIELD(GiornoRit, 2, "txtGiornoRit")             \
-    FIELD(MeseRit, 10, "txtMeseRit")                \
-    FIELD(AnnoRit, 4, "lblAnnoRit")                 \
-    FIELD(DataRit, 10, "lblDataRit")                \
-    FIELD(OreRit, 2, "txtOreRit")                   \
-    FIELD(MinutiRit, 2, "txtMinutiRit")             \
-    FIELD(OraRit, 5, "lblOraRit")                   \
-    FIELD(GiornoRic, 2, "txtGiornoRic")             \
-    FIELD(MeseRic, 10, "txtMeseRic")                \
-    FIELD(AnnoRic, 4, "lblAnnoRic")                 \
-    FIELD(DataRic, 10, "lblDataRic")                \
-    FIELD(OreRic, 2, "txtOreRic")                   \
-    FIELD(MinutiRic, 2, "txtMinutiRic")             \
-    FIELD(OraRic, 5, "lblOraRic")                   \
-    FIELD(SedeRit, 50, "txtSedeRit")                \
-    FIELD(SedeRic, 50, "txtSedeRic")                \
-    FIELD(Veicolo, 50, "txtVeicolo")                \
-    FIELD(Marca, 50, "txtMarca")                    \
-    FIELD(Modello, 50, "txtModello")                \
-    FIELD(Colore, 50, "txtColore")                  \
-    FIELD(Posti, 30, "txtPosti")                    \
-    FIELD(Targa, 30, "txtTarga")                    \
-    FIELD(Alimentazione, 50, "txtAlimentazione")    \
-    FIELD(Cliente, 50, "txtCliente")                \
-    FIELD(CodFisc, 16, "txtCodFisc")                \
-    FIELD(Recapito, 50, "txtRecapito")              \
-    FIELD(TelCel, 30, "txtTelCel")                  \
-    FIELD(Email, 50, "txtEmail")
+#define TRECPRENOTAZIONE_FIELDS(FIELD, FLAG, ARRAY)       \
+    FIELD(GiornoRit, 2, txtGiornoRit, QComboBox)          \
+    FIELD(MeseRit, 10, txtMeseRit, QComboBox)             \
+    FIELD(AnnoRit, 4, lblAnnoRit, QLabel)                 \
+    FIELD(DataRit, 10, lblDataRit, QLabel)                \
+    FIELD(OreRit, 2, txtOreRit, QComboBox)                \
+    FIELD(MinutiRit, 2, txtMinutiRit, QComboBox)          \
+    FIELD(OraRit, 5, lblOraRit, QLabel)                   \
+    FIELD(GiornoRic, 2, txtGiornoRic, QComboBox)          \
+    FIELD(MeseRic, 10, txtMeseRic, QComboBox)             \
+    FIELD(AnnoRic, 4, lblAnnoRic, QLabel)                 \
+    FIELD(DataRic, 10, lblDataRic, QLabel)                \
+    FIELD(OreRic, 2, txtOreRic, QComboBox)                \
+    FIELD(MinutiRic, 2, txtMinutiRic, QComboBox)          \
+    FIELD(OraRic, 5, lblOraRic, QLabel)                   \
+    FIELD(SedeRit, 50, txtSedeRit, QLineEdit)             \
+    FIELD(SedeRic, 50, txtSedeRic, QLineEdit)             \
+    FIELD(Veicolo, 50, txtVeicolo, QLineEdit)             \
+    FIELD(Marca, 50, txtMarca, QLineEdit)                 \
+    FIELD(Modello, 50, txtModello, QLineEdit)             \
+    FIELD(Colore, 50, txtColore, QLineEdit)               \
+    FIELD(Posti, 30, txtPosti, QLineEdit)                 \
+    FIELD(Targa, 30, txtTarga, QLineEdit)                 \
+    FIELD(Alimentazione, 50, txtAlimentazione, QLineEdit) \
+    FIELD(Cliente, 50, txtCliente, QLineEdit)             \
+    FIELD(CodFisc, 16, txtCodFisc, QLineEdit)             \
+    FIELD(Recapito, 50, txtRecapito, QLineEdit)           \
+    FIELD(TelCel, 30, txtTelCel, QLineEdit)               \
+    FIELD(Email, 50, txtEmail, QLineEdit)
 DECLARE_RECORD(TRecPrenotazione, TRECPRENOTAZIONE_FIELDS, 704, ARCHIVIO_ANNUALE(".car"))

@@ -262,6 +262,17 @@ protected:
     // the others stand two by two.
     QLineEdit *AggiungiFiltro(const QString &etichetta, const QString &nome, const FieldInfo &campo,
                               bool largo = false);
+    // The same for the edit named "txt" and the field's name:
+    // AggiungiFiltro("Targa:", &TRecMulta::Targa).
+    QLineEdit *AggiungiFiltro(const QString &etichetta, const FieldInfo &campo, bool largo = false)
+    {
+        return AggiungiFiltro(etichetta, QStringLiteral("txt") + campo.name, campo, largo);
+    }
+    template <class TRec, int N>
+    QLineEdit *AggiungiFiltro(const QString &etichetta, ShortString<N> TRec::*campo, bool largo = false)
+    {
+        return AggiungiFiltro(etichetta, CampoDi(campo), largo);
+    }
     // The caller's tag, trimmed.
     QString Chiamante() const { return Trim(lblMemory->text()); }
 

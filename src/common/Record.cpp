@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <stdexcept>
+#include <string>
 
 QString NomeNumerato(const char *prefisso, int n)
 {
@@ -139,3 +140,11 @@ void ApplyCapacities(QWidget *form, const FieldList &fields)
 }
 
 QString PercorsoInAppDir(const QString &fileName) { return AppDir() + fileName; }
+
+const FieldInfo &CampoDi(const FieldList &campi, std::size_t offset)
+{
+    for (const auto &f : campi)
+        if (f.offset == offset)
+            return f;
+    throw std::logic_error("no field at offset " + std::to_string(offset));
+}

@@ -1,15 +1,19 @@
 #pragma once
 // Record types: each lists its fields once, in stored order, as
 //   #define TRECX_FIELDS(FIELD, FLAG, ARRAY)
-//     FIELD(Cognome, 50, "txtCognome")      text of capacity 50, bound to txtCognome
-//     FLAG(Ricontattare, "chkRicontattare") "Sì"/"No" flag bound to a check box
-//     ARRAY(File, 3, 250, "lblFile%1")      three fields, bound to lblFile01..lblFile03
-//     ARRAY(Rif, 2, 100, "RepA|RepB")       controls named one by one, "|" between them
+//     FIELD(Cognome, 50, txtCognome, QLineEdit)  text of capacity 50, bound to the edit txtCognome
+//     FLAG(Ricontatta, chkRicontatta, QCheckBox) "Sì"/"No" flag bound to a check box
+//     ARRAY(File, 3, 250, "lblFile%1")           three fields, bound to lblFile01..lblFile03
+//     ARRAY(Rif, 2, 100, "RepA|RepB")            controls named one by one, "|" between them
+// A field bound to a control and its widget type gives the form its member
+// (CONTROLLI_SCHEDA, RegistroForm.h); a field may instead name its control in
+// quotes, FIELD(Nome, 50, "txtNome"), for a form that declares it by hand, or
+// "" for no control.
 // DECLARE_RECORD(TRecX, TRECX_FIELDS, size, archive) gives the packed struct with
 // its size check and its archive, either ARCHIVIO("Clienti.pro") (one file beside
 // the program: TRecX::Archivio()) or ARCHIVIO_ANNUALE(".car") (one file a year:
 // TRecX::Archivio(anno)); DEFINE_RECORD_FIELDS(TRecX, TRECX_FIELDS) (in one .cpp)
-// its field table. An empty control name means the field has no bound control.
+// its field table.
 #include "common/ShortString.h"
 
 #include <QString>
@@ -45,8 +49,16 @@ QString ArrayControlName(const char *pattern, int n);
 // A numbered control or object: the prefix and the two-digit n ("txtQuant", 7 -> "txtQuant07").
 QString NomeNumerato(const char *prefisso, int n);
 
-#define TRIV_MEMBER_FIELD(name, cap, ctl) ShortString<cap> name;
-#define TRIV_MEMBER_FLAG(name, ctl) ShortString<2> name;
+// The bound control of a field: a name in quotes, or a member and its widget type.
+// TRIV_SCEGLI picks the second macro for one argument, the first for two.
+#define TRIV_SCEGLI(a, b, scelta, ...) scelta
+#define TRIV_CONTROLLO(...) TRIV_SCEGLI(__VA_ARGS__, TRIV_CONTROLLO_MEMBRO, TRIV_CONTROLLO_TESTO)(__VA_ARGS__)
+#define TRIV_CONTROLLO_TESTO(ctl) QStringLiteral(ctl)
+#define TRIV_CONTROLLO_MEMBRO(ctl, Widget) QStringLiteral(#ctl)
+#define TRIV_NIENTE(...)
+
+#define TRIV_MEMBER_FIELD(name, cap, ...) ShortString<cap> name;
+#define TRIV_MEMBER_FLAG(name, ...) ShortString<2> name;
 #define TRIV_MEMBER_ARRAY(name, count, cap, pattern) ShortString<cap> name[count];
 
 // The path of an archive file in the program folder.
@@ -69,12 +81,12 @@ QString PercorsoInAppDir(const QString &fileName);
     };                                                                                     \
     _Pragma("pack(pop)") static_assert(sizeof(Type) == SIZE, #Type " has the wrong size");
 
-#define TRIV_INFO_FIELD(name, cap, ctl)                                                    \
+#define TRIV_INFO_FIELD(name, cap, ...)                                                    \
     v.push_back({QStringLiteral(#name), offsetof(RecordType, name), cap, FieldKind::Text,    \
-                 QStringLiteral(ctl)});
-#define TRIV_INFO_FLAG(name, ctl)                                                          \
+                 TRIV_CONTROLLO(__VA_ARGS__)});
+#define TRIV_INFO_FLAG(name, ...)                                                          \
     v.push_back({QStringLiteral(#name), offsetof(RecordType, name), 2, FieldKind::Flag,      \
-                 QStringLiteral(ctl)});
+                 TRIV_CONTROLLO(__VA_ARGS__)});
 #define TRIV_INFO_ARRAY(name, count, cap, pattern)                                         \
     for (int i = 0; i < count; ++i)                                                        \
         v.push_back({QStringLiteral(#name "[%1]").arg(i + 1),                              \
@@ -92,6 +104,15 @@ QString PercorsoInAppDir(const QString &fileName);
         }();                                                                               \
         return fields;                                                                     \
     }
+
+// The entry of a record field in its type's field list: CampoDi(&TRecCliente::Cognome).
+const FieldInfo &CampoDi(const FieldList &campi, std::size_t offset);
+template <class TRec, int N> const FieldInfo &CampoDi(ShortString<N> TRec::*campo)
+{
+    static const TRec vuoto{};
+    const auto *inizio = reinterpret_cast<const unsigned char *>(&vuoto);
+    return CampoDi(TRec::Fields(), std::size_t(reinterpret_cast<const unsigned char *>(&(vuoto.*campo)) - inizio));
+}
 
 // What the untyped register and list code needs of a record type: its fields,
 // its size and, for a one-file archive, the path of that file.

@@ -128,10 +128,19 @@ void TRegistroForm::CreaCampi()
     const char *nomi[] = {"lblFile01", "lblFile02", "lblFile03", "lblDesc01", "lblDesc02", "lblDesc03"};
     for (int i = 0; i < 6; ++i)
         *allegati[i] = findChild<QLabel *>(QString::fromLatin1(nomi[i]));
+    legaControlli();
+}
+
+void TRegistroForm::legaControlli()
+{
+    for (const auto &lega : m_legami)
+        lega();
+    m_legami.clear();
 }
 
 void TRegistroForm::FineCampi()
 {
+    legaControlli();
     ApplyCapacities(this, *m_def.record.campi);
     CatenaInvio(Ingressi());
 }

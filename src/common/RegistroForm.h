@@ -7,8 +7,8 @@
 //       Q_OBJECT
 //   public:
 //       explicit TfrmMulte(QWidget *owner = nullptr);
-//       QLineEdit *txtVerbale, *txtTarga;          // controls the register names
-//       QComboBox *txtTipo;
+//       CONTROLLI_SCHEDA(TRECMULTA_FIELDS)         // a member for every bound field
+//       QPushButton *cmdRicorsi;                   // the register's other controls
 //   public Q_SLOTS:
 //       void cmdTrovaClick() override;             // standard commands whose action is the register's
 //   };
@@ -23,8 +23,8 @@
 //                               .guida = {QStringLiteral("..."), ...}})
 //   {
 //       txtTipo = ComboModificabile(Contenitore(), QStringLiteral("txtTipo"), tipi);  // special controls first
-//       CreaCampi();                                // a plain edit for every other bound field
-//       LEGA_CAMPI(txtVerbale, txtTarga);           // members found by their names
+//       CreaCampi();                                // a plain edit for every other bound field,
+//                                                   // then the members bound to their controls
 //       ... lay out Contenitore() with ColonnaComandi / BarraComandi, the sections and BarraStato() ...
 //       Richiesti({{txtVerbale, QStringLiteral("il numero del verbale")}});
 //       FineCampi();                                // capacities and the Enter chain
@@ -43,6 +43,7 @@
 #include <QPushButton>
 #include <QSize>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -167,7 +168,19 @@ protected:
     // What a save checks after the required fields; false stops it.
     virtual bool ControlliSalvataggio() { return true; }
 
-    // Finds the controls named as the members: LEGA_CAMPI(txtNome, txtCognome).
+    // The control of a member that CONTROLLI_SCHEDA declares: found now when it
+    // is already made, else bound by CreaCampi.
+    template <class W> W *Legato(W **membro, const char *nome)
+    {
+        const QString n = QString::fromLatin1(nome);
+        if (findChild<QWidget *>(n))
+            return ControlOf<W>(this, n);
+        m_legami.push_back([this, membro, n] { *membro = ControlOf<W>(this, n); });
+        return nullptr;
+    }
+
+    // Finds the controls named as the members: LEGA_CAMPI(txtNome, txtCognome),
+    // for a form that declares its members by hand.
     template <class... T> void LegaCampi(const char *nomi, T *&...membri)
     {
         const QStringList n = QString::fromLatin1(nomi).split(u',');
@@ -181,6 +194,9 @@ private:
     std::vector<std::pair<QWidget *, QString>> m_richiesti;
     QWidget *m_barraStato = nullptr;
     QString (*m_archivioAnnuale)(const QString &) = nullptr;
+    std::vector<std::function<void()>> m_legami; // members still to bind
+
+    void legaControlli();
 
     void mostraPannelloAnno();
 
@@ -188,3 +204,12 @@ private:
 };
 
 #define LEGA_CAMPI(...) LegaCampi(#__VA_ARGS__, __VA_ARGS__)
+
+// Inside a register's class: a member for every field of the list bound to a
+// control and its widget type (FIELD(Cognome, 50, txtCognome, QLineEdit) gives
+// QLineEdit *txtCognome), bound by name to the control the form makes. Fields
+// naming their control in quotes, and arrays, get no member.
+#define CONTROLLI_SCHEDA(LIST) LIST(TRIV_MEMBRO_FIELD, TRIV_MEMBRO_FLAG, TRIV_NIENTE)
+#define TRIV_MEMBRO_FIELD(name, cap, ...) TRIV_SCEGLI(__VA_ARGS__, TRIV_MEMBRO, TRIV_NIENTE)(__VA_ARGS__)
+#define TRIV_MEMBRO_FLAG(name, ...) TRIV_SCEGLI(__VA_ARGS__, TRIV_MEMBRO, TRIV_NIENTE)(__VA_ARGS__)
+#define TRIV_MEMBRO(ctl, Widget) Widget *ctl = Legato(&ctl, #ctl);

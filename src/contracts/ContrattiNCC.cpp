@@ -105,9 +105,6 @@ const TestiContratto &testi()
 TfrmContrattiNCC::TfrmContrattiNCC(QWidget *owner)
     : TContratto(testi(), TipoRecord::Di<TRecContrattoNCC>(), owner)
 {
-    txtConducenteSup = Figlio<QLineEdit>("txtConducenteSup");
-    txtAddebito = Figlio<QLineEdit>("txtAddebito");
-    txtKmPrevisti = Figlio<QLineEdit>("txtKmPrevisti");
     btnCalcolaKm = Figlio<QPushButton>("btnCalcolaKm");
     setTabOrder(txtKmRientro, btnCalcolaKm);
     Collega(btnCalcolaKm, &QPushButton::clicked, this, &TfrmContrattiNCC::btnCalcolaKmClick);

@@ -9,7 +9,7 @@ public:
     explicit TfrmContrattiNCC(QWidget *owner = nullptr);
 
     // The second driver, the daily charge and the planned distance.
-    QLineEdit *txtConducenteSup, *txtAddebito, *txtKmPrevisti;
+    CONTROLLI_SCHEDA(CONTRATTONCC_PROPRI)
     QPushButton *btnCalcolaKm;
 
 public Q_SLOTS:

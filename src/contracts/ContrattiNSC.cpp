@@ -114,13 +114,6 @@ const TestiContratto &testi()
 TfrmContrattiNSC::TfrmContrattiNSC(QWidget *owner)
     : TContratto(testi(), TipoRecord::Di<TRecContrattoNSC>(), owner)
 {
-    txtTipoPat = Figlio<QLineEdit>("txtTipoPat");
-    txtNumPat = Figlio<QLineEdit>("txtNumPat");
-    txtEnteRil = Figlio<QLineEdit>("txtEnteRil");
-    txtDataRil = Figlio<QLineEdit>("txtDataRil");
-    txtDataSca = Figlio<QLineEdit>("txtDataSca");
-    txtDifetti = Figlio<QLineEdit>("txtDifetti");
-    txtLivello = Figlio<QComboBox>("txtLivello");
     btnPrivacy = Figlio<ClickLabel>("btnPrivacy");
     Collega(btnPrivacy, &ClickLabel::clicked, this, &TfrmContrattiNSC::btnPrivacyClick);
 }

@@ -9,8 +9,7 @@ public:
     explicit TfrmContrattiNSC(QWidget *owner = nullptr);
 
     // Driving licence, filled by the customer picker; fuel level and defects.
-    QLineEdit *txtTipoPat, *txtNumPat, *txtEnteRil, *txtDataRil, *txtDataSca, *txtDifetti;
-    QComboBox *txtLivello;
+    CONTROLLI_SCHEDA(CONTRATTONSC_PROPRI)
     ClickLabel *btnPrivacy;
 
 public Q_SLOTS:

@@ -162,50 +162,6 @@ void TContratto::creaCampi()
         e->setText(QStringLiteral("0,00"));
     }
 
-    txtDitta = Figlio<QLineEdit>("txtDitta");
-    txtNumContratto = Figlio<QLineEdit>("txtNumContratto");
-    txtData = Figlio<QLineEdit>("txtData");
-    txtLuogo = Figlio<QLineEdit>("txtLuogo");
-    txtCliente = Figlio<QLineEdit>("txtCliente");
-    txtSesso = Figlio<QLineEdit>("txtSesso");
-    txtIndirizzoRes = Figlio<QLineEdit>("txtIndirizzoRes");
-    txtComuneRes = Figlio<QLineEdit>("txtComuneRes");
-    txtProvRes = Figlio<QComboBox>("txtProvRes");
-    txtCapRes = Figlio<QLineEdit>("txtCapRes");
-    txtCodFisc = Figlio<QLineEdit>("txtCodFisc");
-    txtRecapito = Figlio<QLineEdit>("txtRecapito");
-    txtDataNasc = Figlio<QLineEdit>("txtDataNasc");
-    txtComuneNasc = Figlio<QLineEdit>("txtComuneNasc");
-    txtProvNasc = Figlio<QComboBox>("txtProvNasc");
-    txtConducente = Figlio<QLineEdit>("txtConducente");
-    txtVeicolo = Figlio<QComboBox>("txtVeicolo");
-    txtMarca = Figlio<QLineEdit>("txtMarca");
-    txtColore = Figlio<QLineEdit>("txtColore");
-    txtAlimentazione = Figlio<QComboBox>("txtAlimentazione");
-    txtTarga = Figlio<QLineEdit>("txtTarga");
-    txtPosti = Figlio<QLineEdit>("txtPosti");
-    txtImpianti = Figlio<QLineEdit>("txtImpianti");
-    txtTariffa = Figlio<QComboBox>("txtTariffa");
-    txtConteggio = Figlio<QLineEdit>("txtConteggio");
-    txtEccedenza = Figlio<QLineEdit>("txtEccedenza");
-    txtImporto = Figlio<QLineEdit>("txtImporto");
-    txtTotale = Figlio<QLineEdit>("txtTotale");
-    txtDataInizio = Figlio<QLineEdit>("txtDataInizio");
-    txtOraInizio = Figlio<QLineEdit>("txtOraInizio");
-    txtSedeRit = Figlio<QLineEdit>("txtSedeRit");
-    txtDataFine = Figlio<QLineEdit>("txtDataFine");
-    txtOraFine = Figlio<QLineEdit>("txtOraFine");
-    txtSedeRic = Figlio<QLineEdit>("txtSedeRic");
-    txtTotGiorni = Figlio<QLineEdit>("txtTotGiorni");
-    txtKmParte = Figlio<QLineEdit>("txtKmParte");
-    txtKmRientro = Figlio<QLineEdit>("txtKmRientro");
-    txtCauzione = Figlio<QLineEdit>("txtCauzione");
-    txtPagamento = Figlio<QLineEdit>("txtPagamento");
-    txtForo = Figlio<QLineEdit>("txtForo");
-    txtAssicurazioni = Figlio<QLineEdit>("txtAssicurazioni");
-    txtPrivacy = Figlio<QLineEdit>("txtPrivacy");
-    txtNote = Figlio<QLineEdit>("txtNote");
-    chkDaSaldare = Figlio<QCheckBox>("chkDaSaldare");
 }
 
 void TContratto::creaComandi()

@@ -5,6 +5,7 @@
 #include "common/Layout.h"
 #include "common/Record.h"
 #include "common/RegistroForm.h"
+#include "contracts/RecContratto.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -58,14 +59,7 @@ public:
     TContratto(const TestiContratto &testi, const TipoRecord &tipo, QWidget *owner);
 
     // The card.
-    QLineEdit *txtDitta, *txtNumContratto, *txtData, *txtLuogo, *txtCliente, *txtSesso, *txtIndirizzoRes,
-        *txtComuneRes, *txtCapRes, *txtCodFisc, *txtRecapito, *txtDataNasc, *txtComuneNasc, *txtConducente,
-        *txtMarca, *txtColore, *txtTarga, *txtPosti, *txtImpianti, *txtConteggio, *txtEccedenza, *txtImporto,
-        *txtTotale, *txtDataInizio, *txtOraInizio, *txtSedeRit, *txtDataFine, *txtOraFine, *txtSedeRic,
-        *txtTotGiorni, *txtKmParte, *txtKmRientro, *txtCauzione, *txtPagamento, *txtForo, *txtAssicurazioni,
-        *txtPrivacy, *txtNote;
-    QComboBox *txtProvRes, *txtProvNasc, *txtVeicolo, *txtAlimentazione, *txtTariffa;
-    QCheckBox *chkDaSaldare;
+    CONTROLLI_SCHEDA(CONTRATTO_COMUNI)
     QLabel *lblInizio;
     QPushButton *cmdImporta, *cmdWord, *cmdDaSaldare, *cmdNumerazione, *cmdCalcola;
     ClickLabel *impCliente, *impVeicolo, *impTariffa, *btnCodFisc, *btnLogo;

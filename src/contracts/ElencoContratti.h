@@ -45,7 +45,7 @@ template <class TRec> QString ArchivioContrattiAperto()
 // The two filters that differ between the kinds: the fifth (its caption) and the ninth.
 struct FiltriContratto {
     const char *etichettaConducente;
-    const char *nome9, *etichetta9, *campo9;
+    const char *etichetta9, *campo9;
 };
 
 // The search of the contracts of the open year; a double click shows the
@@ -63,20 +63,16 @@ protected:
                           QStringLiteral("Riepilogo contratti ") + TipoContratto<TRec>::Sigla(), true},
                          owner)
     {
-        auto filtro = [this](const char *etichetta, const char *nome, const char *campo) {
-            return this->AggiungiFiltro(QString::fromUtf8(etichetta), QString::fromLatin1(nome),
-                                        Campo<TRec>(QString::fromLatin1(campo)));
-        };
-        txtNumContratto = filtro("Contratto n.", "txtNumContratto", "NumContratto");
-        txtData = filtro("Data stipula:", "txtData", "Data");
-        txtCliente = filtro("Cognome e nome cliente:", "txtCliente", "Cliente");
-        txtCodFisc = filtro("Codice fiscale:", "txtCodFisc", "CodFisc");
-        txtConducente = filtro(diversi.etichettaConducente, "txtConducente", "Conducente");
-        txtTariffa = filtro("Tipologia tariffa:", "txtTariffa", "Tariffa");
-        txtMarca = filtro("Marca e modello veicolo:", "txtMarca", "Marca");
-        txtTarga = filtro("Targa:", "txtTarga", "Targa");
-        m_filtro9 = filtro(diversi.etichetta9, diversi.nome9, diversi.campo9);
-        txtNote = filtro("Note:", "txtNote", "Note");
+        txtNumContratto = this->AggiungiFiltro("Contratto n.", &TRec::NumContratto);
+        txtData = this->AggiungiFiltro("Data stipula:", &TRec::Data);
+        txtCliente = this->AggiungiFiltro("Cognome e nome cliente:", &TRec::Cliente);
+        txtCodFisc = this->AggiungiFiltro("Codice fiscale:", &TRec::CodFisc);
+        txtConducente = this->AggiungiFiltro(diversi.etichettaConducente, &TRec::Conducente);
+        txtTariffa = this->AggiungiFiltro("Tipologia tariffa:", &TRec::Tariffa);
+        txtMarca = this->AggiungiFiltro("Marca e modello veicolo:", &TRec::Marca);
+        txtTarga = this->AggiungiFiltro("Targa:", &TRec::Targa);
+        m_filtro9 = this->AggiungiFiltro(diversi.etichetta9, Campo<TRec>(QString::fromLatin1(diversi.campo9)));
+        txtNote = this->AggiungiFiltro("Note:", &TRec::Note);
     }
     QLineEdit *Filtro9() const { return m_filtro9; }
     QString PercorsoArchivio() const override { return ArchivioContrattiAperto<TRec>(); }

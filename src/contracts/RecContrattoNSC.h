@@ -1,61 +1,35 @@
 #pragma once
 // The record of a contract without driver, in a yearly archive.
 #include "common/Record.h"
+#include "contracts/RecContratto.h"
 
 #include <QString>
 
-#define TRECCONTRATTONSC_FIELDS(FIELD, FLAG, ARRAY)  \
-    FIELD(Ditta, 250, "txtDitta")                     \
-    FIELD(NumContratto, 30, "txtNumContratto")        \
-    FIELD(Data, 10, "txtData")                        \
-    FIELD(Luogo, 30, "txtLuogo")                      \
-    FIELD(Cliente, 50, "txtCliente")                  \
-    FIELD(Sesso, 1, "txtSesso")                       \
-    FIELD(IndirizzoRes, 50, "txtIndirizzoRes")        \
-    FIELD(ComuneRes, 50, "txtComuneRes")              \
-    FIELD(ProvRes, 2, "txtProvRes")                   \
-    FIELD(CapRes, 5, "txtCapRes")                     \
-    FIELD(CodFisc, 16, "txtCodFisc")                  \
-    FIELD(Recapito, 50, "txtRecapito")                \
-    FIELD(DataNasc, 30, "txtDataNasc")                \
-    FIELD(ComuneNasc, 50, "txtComuneNasc")            \
-    FIELD(ProvNasc, 2, "txtProvNasc")                 \
-    FIELD(TipoPat, 30, "txtTipoPat")                  \
-    FIELD(NumPat, 50, "txtNumPat")                    \
-    FIELD(EnteRil, 50, "txtEnteRil")                  \
-    FIELD(DataRil, 30, "txtDataRil")                  \
-    FIELD(DataSca, 30, "txtDataSca")                  \
-    FIELD(Conducente, 250, "txtConducente")           \
-    FIELD(Veicolo, 50, "txtVeicolo")                  \
-    FIELD(Marca, 50, "txtMarca")                      \
-    FIELD(Colore, 50, "txtColore")                    \
-    FIELD(Alimentazione, 50, "txtAlimentazione")      \
-    FIELD(Targa, 30, "txtTarga")                      \
-    FIELD(Posti, 30, "txtPosti")                      \
-    FIELD(Impianti, 250, "txtImpianti")               \
-    FIELD(Tariffa, 50, "txtTariffa")                  \
-    FIELD(Conteggio, 250, "txtConteggio")             \
-    FIELD(Eccedenza, 250, "txtEccedenza")             \
-    FIELD(Importo, 10, "txtImporto")                  \
-    FIELD(Totale, 10, "txtTotale")                    \
-    FIELD(DataInizio, 10, "txtDataInizio")            \
-    FIELD(OraInizio, 5, "txtOraInizio")               \
-    FIELD(SedeRit, 50, "txtSedeRit")                  \
-    FIELD(DataFine, 10, "txtDataFine")                \
-    FIELD(OraFine, 5, "txtOraFine")                   \
-    FIELD(SedeRic, 50, "txtSedeRic")                  \
-    FIELD(TotGiorni, 5, "txtTotGiorni")               \
-    FIELD(Livello, 20, "txtLivello")                  \
-    FIELD(KmParte, 20, "txtKmParte")                  \
-    FIELD(KmRientro, 20, "txtKmRientro")              \
-    FIELD(Cauzione, 10, "txtCauzione")                \
-    FIELD(Difetti, 250, "txtDifetti")                 \
-    FIELD(Pagamento, 250, "txtPagamento")             \
-    FIELD(Foro, 50, "txtForo")                        \
-    FIELD(Assicurazioni, 250, "txtAssicurazioni")     \
-    FIELD(Privacy, 120, "txtPrivacy")                 \
-    FIELD(Note, 250, "txtNote")                       \
-    FLAG(DaSaldare, "chkDaSaldare")                   \
-    ARRAY(File, 3, 250, "lblFile%1")                  \
-    ARRAY(Desc, 3, 250, "lblDesc%1")
+// The driving licence, after the customer.
+#define CONTRATTONSC_PATENTE(FIELD, FLAG, ARRAY)   \
+    FIELD(TipoPat, 30, txtTipoPat, QLineEdit)      \
+    FIELD(NumPat, 50, txtNumPat, QLineEdit)        \
+    FIELD(EnteRil, 50, txtEnteRil, QLineEdit)      \
+    FIELD(DataRil, 30, txtDataRil, QLineEdit)      \
+    FIELD(DataSca, 30, txtDataSca, QLineEdit)
+// The fuel level, after the period.
+#define CONTRATTONSC_LIVELLO(FIELD, FLAG, ARRAY) FIELD(Livello, 20, txtLivello, QComboBox)
+// The defects found on return, after the distances.
+#define CONTRATTONSC_DIFETTI(FIELD, FLAG, ARRAY) FIELD(Difetti, 250, txtDifetti, QLineEdit)
+// The fields of this kind only, for the members of its form.
+#define CONTRATTONSC_PROPRI(FIELD, FLAG, ARRAY) \
+    CONTRATTONSC_PATENTE(FIELD, FLAG, ARRAY)    \
+    CONTRATTONSC_LIVELLO(FIELD, FLAG, ARRAY)    \
+    CONTRATTONSC_DIFETTI(FIELD, FLAG, ARRAY)
+
+#define TRECCONTRATTONSC_FIELDS(FIELD, FLAG, ARRAY) \
+    CONTRATTO_CLIENTE(FIELD, FLAG, ARRAY)           \
+    CONTRATTONSC_PATENTE(FIELD, FLAG, ARRAY)        \
+    CONTRATTO_CONDUCENTE(FIELD, FLAG, ARRAY)        \
+    CONTRATTO_VEICOLO(FIELD, FLAG, ARRAY)           \
+    CONTRATTO_PERIODO(FIELD, FLAG, ARRAY)           \
+    CONTRATTONSC_LIVELLO(FIELD, FLAG, ARRAY)        \
+    CONTRATTO_KM(FIELD, FLAG, ARRAY)                \
+    CONTRATTONSC_DIFETTI(FIELD, FLAG, ARRAY)        \
+    CONTRATTO_CHIUSURA(FIELD, FLAG, ARRAY)
 DECLARE_RECORD(TRecContrattoNSC, TRECCONTRATTONSC_FIELDS, 5080, ARCHIVIO_ANNUALE(".nsc"))

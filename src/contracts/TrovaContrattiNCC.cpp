@@ -4,7 +4,7 @@ TfrmTrovaContrattiNCC *frmTrovaContrattiNCC = nullptr;
 
 TfrmTrovaContrattiNCC::TfrmTrovaContrattiNCC(QWidget *owner)
     : TTrovaContratti<TRecContrattoNCC>(
-          {"Conducente:", "txtConducenteSup", "Conducente supplementare:", "ConducenteSup"}, owner),
+          {"Conducente:", "Conducente supplementare:", "ConducenteSup"}, owner),
       txtConducenteSup(Filtro9())
 {
 }

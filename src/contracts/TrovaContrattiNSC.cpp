@@ -4,7 +4,7 @@ TfrmTrovaContrattiNSC *frmTrovaContrattiNSC = nullptr;
 
 TfrmTrovaContrattiNSC::TfrmTrovaContrattiNSC(QWidget *owner)
     : TTrovaContratti<TRecContrattoNSC>(
-          {"Conducente supplementare:", "txtDifetti", "Difetti veicolo al rientro:", "Difetti"}, owner),
+          {"Conducente supplementare:", "Difetti veicolo al rientro:", "Difetti"}, owner),
       txtDifetti(Filtro9())
 {
 }

@@ -1,4 +1,5 @@
 list(APPEND FORMS_SOURCES
+  src/contracts/RecContratto.h
   src/contracts/RecContrattoNSC.h
   src/contracts/RecContrattoNCC.h
   src/contracts/MenuContratti.h

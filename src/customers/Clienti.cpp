@@ -131,10 +131,6 @@ TfrmClienti::TfrmClienti(QWidget *owner)
     TestoDiStato(chkRicontatta, panInfo,
                  QStringLiteral("Annota che il cliente è da ricontattare per questioni in sospeso."));
     CreaCampi();
-    LEGA_CAMPI(txtCognome, txtNome, txtDitta, txtSesso, txtRecapito, txtIndirizzoRes, txtComuneRes, txtCapRes,
-               txtDataNasc, txtComuneNasc, txtTelCasa, txtTelUff, txtTelCel, txtPec, txtEmail, txtCodFisc,
-               txtCarta, txtScadeCarta, txtPartitaIva, txtIban, txtTipoPat, txtNumPat, txtEnteRil, txtDataRil,
-               txtDataSca, txtConducente, txtQuestioni, txtNote, txtCodiceDest);
     cmdRicontatta = NuovoComando("cmdRicontatta", "Da ricontattare", "Visualizza l'elenco dei Clienti da ricontattare.");
 
     auto controllo = [&](const char *nome, Glifo glifo, const char *stato) {

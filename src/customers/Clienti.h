@@ -15,14 +15,7 @@ class TfrmClienti : public TRegistroForm {
 public:
     explicit TfrmClienti(QWidget *owner = nullptr);
 
-    QLineEdit *txtCognome, *txtNome, *txtDitta, *txtSesso, *txtRecapito, *txtIndirizzoRes;
-    QComboBox *txtProvRes;
-    QLineEdit *txtComuneRes, *txtCapRes, *txtDataNasc, *txtComuneNasc;
-    QComboBox *txtProvNasc;
-    QLineEdit *txtTelCasa, *txtTelUff, *txtTelCel, *txtPec, *txtEmail, *txtCodFisc, *txtCarta,
-        *txtScadeCarta, *txtPartitaIva, *txtIban, *txtTipoPat, *txtNumPat, *txtEnteRil, *txtDataRil,
-        *txtDataSca, *txtConducente, *txtQuestioni, *txtNote, *txtCodiceDest;
-    QCheckBox *chkRicontatta;
+    CONTROLLI_SCHEDA(TRECCLIENTE_FIELDS)
     QPushButton *cmdRicontatta;
     ClickLabel *btnCodFisc, *btnPartitaIva, *btnCarta, *btnIban, *btnEmail;
 

@@ -4,40 +4,40 @@
 
 #include <QString>
 
-#define TRECCLIENTE_FIELDS(FIELD, FLAG, ARRAY)  \
-    FIELD(Cognome, 50, "txtCognome")            \
-    FIELD(Nome, 50, "txtNome")                  \
-    FIELD(Ditta, 50, "txtDitta")                \
-    FIELD(Sesso, 1, "txtSesso")                 \
-    FIELD(Recapito, 50, "txtRecapito")          \
-    FIELD(IndirizzoRes, 50, "txtIndirizzoRes")  \
-    FIELD(ProvRes, 2, "txtProvRes")             \
-    FIELD(ComuneRes, 50, "txtComuneRes")        \
-    FIELD(CapRes, 5, "txtCapRes")               \
-    FIELD(DataNasc, 30, "txtDataNasc")          \
-    FIELD(ComuneNasc, 50, "txtComuneNasc")      \
-    FIELD(ProvNasc, 2, "txtProvNasc")           \
-    FIELD(TelCasa, 30, "txtTelCasa")            \
-    FIELD(TelUff, 30, "txtTelUff")              \
-    FIELD(TelCel, 30, "txtTelCel")              \
-    FIELD(Pec, 60, "txtPec")                    \
-    FIELD(Email, 50, "txtEmail")                \
-    FIELD(CodFisc, 16, "txtCodFisc")            \
-    FIELD(Carta, 30, "txtCarta")                \
-    FIELD(ScadeCarta, 30, "txtScadeCarta")      \
-    FIELD(PartitaIva, 11, "txtPartitaIva")      \
-    FIELD(Iban, 27, "txtIban")                  \
-    FIELD(TipoPat, 30, "txtTipoPat")            \
-    FIELD(NumPat, 50, "txtNumPat")              \
-    FIELD(EnteRil, 50, "txtEnteRil")            \
-    FIELD(DataRil, 10, "txtDataRil")            \
-    FIELD(DataSca, 10, "txtDataSca")            \
-    FIELD(Conducente, 250, "txtConducente")     \
-    FIELD(Questioni, 250, "txtQuestioni")       \
-    FIELD(Note, 250, "txtNote")                 \
-    FIELD(CodiceDest, 7, "txtCodiceDest")       \
-    FLAG(Ricontatta, "chkRicontatta")           \
-    ARRAY(File, 3, 250, "lblFile%1")            \
+#define TRECCLIENTE_FIELDS(FIELD, FLAG, ARRAY)          \
+    FIELD(Cognome, 50, txtCognome, QLineEdit)           \
+    FIELD(Nome, 50, txtNome, QLineEdit)                 \
+    FIELD(Ditta, 50, txtDitta, QLineEdit)               \
+    FIELD(Sesso, 1, txtSesso, QLineEdit)                \
+    FIELD(Recapito, 50, txtRecapito, QLineEdit)         \
+    FIELD(IndirizzoRes, 50, txtIndirizzoRes, QLineEdit) \
+    FIELD(ProvRes, 2, txtProvRes, QComboBox)            \
+    FIELD(ComuneRes, 50, txtComuneRes, QLineEdit)       \
+    FIELD(CapRes, 5, txtCapRes, QLineEdit)              \
+    FIELD(DataNasc, 30, txtDataNasc, QLineEdit)         \
+    FIELD(ComuneNasc, 50, txtComuneNasc, QLineEdit)     \
+    FIELD(ProvNasc, 2, txtProvNasc, QComboBox)          \
+    FIELD(TelCasa, 30, txtTelCasa, QLineEdit)           \
+    FIELD(TelUff, 30, txtTelUff, QLineEdit)             \
+    FIELD(TelCel, 30, txtTelCel, QLineEdit)             \
+    FIELD(Pec, 60, txtPec, QLineEdit)                   \
+    FIELD(Email, 50, txtEmail, QLineEdit)               \
+    FIELD(CodFisc, 16, txtCodFisc, QLineEdit)           \
+    FIELD(Carta, 30, txtCarta, QLineEdit)               \
+    FIELD(ScadeCarta, 30, txtScadeCarta, QLineEdit)     \
+    FIELD(PartitaIva, 11, txtPartitaIva, QLineEdit)     \
+    FIELD(Iban, 27, txtIban, QLineEdit)                 \
+    FIELD(TipoPat, 30, txtTipoPat, QLineEdit)           \
+    FIELD(NumPat, 50, txtNumPat, QLineEdit)             \
+    FIELD(EnteRil, 50, txtEnteRil, QLineEdit)           \
+    FIELD(DataRil, 10, txtDataRil, QLineEdit)           \
+    FIELD(DataSca, 10, txtDataSca, QLineEdit)           \
+    FIELD(Conducente, 250, txtConducente, QLineEdit)    \
+    FIELD(Questioni, 250, txtQuestioni, QLineEdit)      \
+    FIELD(Note, 250, txtNote, QLineEdit)                \
+    FIELD(CodiceDest, 7, txtCodiceDest, QLineEdit)      \
+    FLAG(Ricontatta, chkRicontatta, QCheckBox)          \
+    ARRAY(File, 3, 250, "lblFile%1")                    \
     ARRAY(Desc, 3, 250, "lblDesc%1")
 DECLARE_RECORD(TRecCliente, TRECCLIENTE_FIELDS, 3151, ARCHIVIO("Clienti.pro"))
 

@@ -9,20 +9,16 @@ TfrmTrovaClienti::TfrmTrovaClienti(QWidget *owner)
     : TSceltaDi<TRecCliente>({QStringLiteral(" Trova clienti in archivio"), QStringLiteral("Riepilogo clienti"), true},
                             owner)
 {
-    auto filtro = [this](const char *etichetta, const char *nome, const char *campo, bool largo = false) {
-        return AggiungiFiltro(QString::fromUtf8(etichetta), QString::fromLatin1(nome),
-                              Campo<TRecCliente>(QString::fromLatin1(campo)), largo);
-    };
-    txtCognome = filtro("Cognome cliente:", "txtCognome", "Cognome");
-    txtDitta = filtro("Denominazione Ditta:", "txtDitta", "Ditta");
-    txtPartitaIva = filtro("Partita IVA:", "txtPartitaIva", "PartitaIva");
-    txtCodFisc = filtro("Codice fiscale:", "txtCodFisc", "CodFisc");
-    txtComuneRes = filtro("Comune di residenza:", "txtComuneRes", "ComuneRes");
-    txtNumPat = filtro("Numero patente:", "txtNumPat", "NumPat");
-    txtConducente = filtro("Conducente supplementare:", "txtConducente", "Conducente");
-    txtCodiceDest = filtro("Codice Univoco:", "txtCodiceDest", "CodiceDest");
-    txtQuestioni = filtro("Questioni in sospeso:", "txtQuestioni", "Questioni", true);
-    txtNote = filtro("Note:", "txtNote", "Note", true);
+    txtCognome = AggiungiFiltro("Cognome cliente:", &TRecCliente::Cognome);
+    txtDitta = AggiungiFiltro("Denominazione Ditta:", &TRecCliente::Ditta);
+    txtPartitaIva = AggiungiFiltro("Partita IVA:", &TRecCliente::PartitaIva);
+    txtCodFisc = AggiungiFiltro("Codice fiscale:", &TRecCliente::CodFisc);
+    txtComuneRes = AggiungiFiltro("Comune di residenza:", &TRecCliente::ComuneRes);
+    txtNumPat = AggiungiFiltro("Numero patente:", &TRecCliente::NumPat);
+    txtConducente = AggiungiFiltro("Conducente supplementare:", &TRecCliente::Conducente);
+    txtCodiceDest = AggiungiFiltro("Codice Univoco:", &TRecCliente::CodiceDest);
+    txtQuestioni = AggiungiFiltro("Questioni in sospeso:", &TRecCliente::Questioni, true);
+    txtNote = AggiungiFiltro("Note:", &TRecCliente::Note, true);
 }
 
 QString TfrmTrovaClienti::RigaScheda(const TRecCliente &r) const { return RigaElencoClienti(r); }

@@ -72,7 +72,6 @@ TfrmDDT::TfrmDDT(QWidget *owner, APassi) : TDocumento(owner, TipoRecord::Di<TRec
 {
     PassiCostruzione().Aggiungi([this] {
         cmdDatiTrasporto = cmdDati;
-        LEGA_CAMPI(memVettore, memDestinazione, memCausale, memAspetto, memOraPartenza, memOraConsegna, memPorto);
         // The number takes letters and digits, upper-cased, ten of them by typing.
         FiltroCampo(txtNumFatt, FiltroAlfanumerico);
         LimiteDigitazione(txtNumFatt, 10);

@@ -11,7 +11,7 @@ public:
     TfrmDDT(QWidget *owner, APassi);
 
     QPushButton *cmdDatiTrasporto;
-    QLabel *memVettore, *memDestinazione, *memCausale, *memAspetto, *memOraPartenza, *memOraConsegna, *memPorto;
+    CONTROLLI_SCHEDA(DDT_TRASPORTO)
 
 public Q_SLOTS:
     void cmdDatiTrasportoClick() { cmdDatiClick(); }

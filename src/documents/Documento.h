@@ -55,12 +55,8 @@ public:
     bool ProssimoPasso() { return m_passi.Prossimo(); }
 
     // Issuer, customer and document blocks.
-    QLineEdit *txtDitta, *txtViaDitta, *txtCapDitta, *txtCittaDitta, *txtIvaDitta, *txtCodFiscDitta, *txtLibero01,
-        *txtLibero02;
-    QLineEdit *txtCliente, *txtViaCliente, *txtCapCliente, *txtCittaCliente, *txtIvaCliente, *txtCodFiscCliente,
-        *txtRiferimenti;
-    QComboBox *txtProvDitta, *txtProvCliente;
-    QLineEdit *txtNumFatt, *txtData, *txtPagamento, *txtBanca, *txtIban;
+    CONTROLLI_SCHEDA(DOCUMENTO_TESTA)
+    QLineEdit *txtLibero01, *txtLibero02;
     ClickLabel *btnIvaDitta, *btnCodFiscDitta, *btnCancDitta, *btnLogo, *impCliente, *btnIvaCliente,
         *btnCodFiscCliente, *impOggi;
     QPushButton *cmdSospese, *cmdNumerazione, *cmdDati;
@@ -74,10 +70,8 @@ public:
     std::array<ClickLabel *, kPagine> imgIndietro, imgAvanti;
 
     // Totals, VAT rate, notes, flag.
-    QLabel *txtTotImponibile, *txtTotImposta, *txtTotIva, *txtTotEsente, *txtTotFattura;
-    QLineEdit *txtPercIva, *txtNote;
+    CONTROLLI_SCHEDA(DOCUMENTO_RIGHE)
     QPushButton *cmdCalcola, *btnFocus;
-    QCheckBox *chkSaldata;
 
     // Kept values.
     QLabel *lblFile, *lblAnno, *lblInizio;

@@ -31,20 +31,16 @@ TTrovaDocumenti<TRec>::TTrovaDocumenti(QWidget *owner)
                       QStringLiteral("Il presente elenco contiene ")},
                      owner)
 {
-    auto filtro = [this](const char *etichetta, const char *campo) {
-        const QString nome = QString::fromLatin1(campo);
-        return this->AggiungiFiltro(QString::fromUtf8(etichetta), QStringLiteral("txt") + nome, Campo<TRec>(nome));
-    };
-    txtNumFatt = filtro(GenereDocumento<TRec>::EtichettaNumero(), "NumFatt");
-    txtData = filtro("Data emissione (gg/mm/aaaa):", "Data");
-    txtCliente = filtro("Cognome e nome o ragione sociale Cliente:", "Cliente");
-    txtViaCliente = filtro("Via e numero civico:", "ViaCliente");
-    txtCittaCliente = filtro("Città:", "CittaCliente");
-    txtPagamento = filtro("Pagamento:", "Pagamento");
-    txtIvaCliente = filtro("Partita IVA:", "IvaCliente");
-    txtCodFiscCliente = filtro("Codice fiscale:", "CodFiscCliente");
-    txtRiferimenti = filtro("Riferimenti:", "Riferimenti");
-    txtNote = filtro("Note:", "Note");
+    txtNumFatt = this->AggiungiFiltro(GenereDocumento<TRec>::EtichettaNumero(), &TRec::NumFatt);
+    txtData = this->AggiungiFiltro("Data emissione (gg/mm/aaaa):", &TRec::Data);
+    txtCliente = this->AggiungiFiltro("Cognome e nome o ragione sociale Cliente:", &TRec::Cliente);
+    txtViaCliente = this->AggiungiFiltro("Via e numero civico:", &TRec::ViaCliente);
+    txtCittaCliente = this->AggiungiFiltro("Città:", &TRec::CittaCliente);
+    txtPagamento = this->AggiungiFiltro("Pagamento:", &TRec::Pagamento);
+    txtIvaCliente = this->AggiungiFiltro("Partita IVA:", &TRec::IvaCliente);
+    txtCodFiscCliente = this->AggiungiFiltro("Codice fiscale:", &TRec::CodFiscCliente);
+    txtRiferimenti = this->AggiungiFiltro("Riferimenti:", &TRec::Riferimenti);
+    txtNote = this->AggiungiFiltro("Note:", &TRec::Note);
 }
 
 // ---- the list by flag --------------------------------------------------------

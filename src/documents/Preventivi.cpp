@@ -64,6 +64,5 @@ TfrmPreventivi::TfrmPreventivi(QWidget *owner, APassi) : TDocumento(owner, TipoR
 {
     PassiCostruzione().Aggiungi([this] {
         cmdDatiComputer = cmdDati;
-        LEGA_CAMPI(memVeicolo, memMarca, memColore, memImmatricolazione, memAlimentazione, memTarga);
     });
 }

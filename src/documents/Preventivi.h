@@ -11,7 +11,7 @@ public:
     TfrmPreventivi(QWidget *owner, APassi);
 
     QPushButton *cmdDatiComputer;
-    QLabel *memVeicolo, *memMarca, *memColore, *memImmatricolazione, *memAlimentazione, *memTarga;
+    CONTROLLI_SCHEDA(PREVENTIVO_VEICOLO)
 
 public Q_SLOTS:
     void cmdDatiComputerClick() { cmdDatiClick(); }

@@ -5,14 +5,18 @@
 
 #include <QString>
 
-#define TRECPREVENTIVO_FIELDS(FIELD, FLAG, ARRAY)                                                  \
-    DOCUMENTO_TESTA(FIELD, FLAG, ARRAY)                                                            \
-    FIELD(Veicolo, 50, "memVeicolo")                                                               \
-    FIELD(Marca, 50, "memMarca")                                                                   \
-    FIELD(Colore, 50, "memColore")                                                                 \
-    FIELD(Immatricolazione, 30, "memImmatricolazione")                                             \
-    FIELD(Alimentazione, 50, "memAlimentazione")                                                   \
-    FIELD(Targa, 30, "memTarga")                                                                   \
+// The vehicle block, between the header and the lines.
+#define PREVENTIVO_VEICOLO(FIELD, FLAG, ARRAY)               \
+    FIELD(Veicolo, 50, memVeicolo, QLabel)                   \
+    FIELD(Marca, 50, memMarca, QLabel)                       \
+    FIELD(Colore, 50, memColore, QLabel)                     \
+    FIELD(Immatricolazione, 30, memImmatricolazione, QLabel) \
+    FIELD(Alimentazione, 50, memAlimentazione, QLabel)       \
+    FIELD(Targa, 30, memTarga, QLabel)
+
+#define TRECPREVENTIVO_FIELDS(FIELD, FLAG, ARRAY)            \
+    DOCUMENTO_TESTA(FIELD, FLAG, ARRAY)                      \
+    PREVENTIVO_VEICOLO(FIELD, FLAG, ARRAY)                   \
     DOCUMENTO_RIGHE(FIELD, FLAG, ARRAY)
 DECLARE_RECORD(TRecPreventivo, TRECPREVENTIVO_FIELDS, 4886, ARCHIVIO_ANNUALE(".pre"))
 

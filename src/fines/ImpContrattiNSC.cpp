@@ -15,20 +15,16 @@ TfrmImpContrattiNSC::TfrmImpContrattiNSC(QWidget *owner)
                                 "contratto di trivanta senza conducente."),
                  QStringLiteral("N.B. Ciascun documento può importare i dati da un solo contratto."),
                  &TRecContrattoNSC::Archivio});
-    auto filtro = [this](const char *etichetta, const char *nome, const char *campo) {
-        return AggiungiFiltro(QString::fromUtf8(etichetta), QString::fromLatin1(nome),
-                              Campo<TRecContrattoNSC>(QString::fromLatin1(campo)));
-    };
-    txtNumContratto = filtro("Contratto n.", "txtNumContratto", "NumContratto");
-    txtData = filtro("Data stipula:", "txtData", "Data");
-    txtCliente = filtro("Cognome e nome cliente:", "txtCliente", "Cliente");
-    txtCodFisc = filtro("Codice fiscale:", "txtCodFisc", "CodFisc");
-    txtConducente = filtro("Conducente supplementare:", "txtConducente", "Conducente");
-    txtTariffa = filtro("Tipologia tariffa:", "txtTariffa", "Tariffa");
-    txtMarca = filtro("Marca e modello veicolo:", "txtMarca", "Marca");
-    txtTarga = filtro("Targa:", "txtTarga", "Targa");
-    txtDifetti = filtro("Difetti veicolo al rientro:", "txtDifetti", "Difetti");
-    txtNote = filtro("Note:", "txtNote", "Note");
+    txtNumContratto = AggiungiFiltro("Contratto n.", &TRecContrattoNSC::NumContratto);
+    txtData = AggiungiFiltro("Data stipula:", &TRecContrattoNSC::Data);
+    txtCliente = AggiungiFiltro("Cognome e nome cliente:", &TRecContrattoNSC::Cliente);
+    txtCodFisc = AggiungiFiltro("Codice fiscale:", &TRecContrattoNSC::CodFisc);
+    txtConducente = AggiungiFiltro("Conducente supplementare:", &TRecContrattoNSC::Conducente);
+    txtTariffa = AggiungiFiltro("Tipologia tariffa:", &TRecContrattoNSC::Tariffa);
+    txtMarca = AggiungiFiltro("Marca e modello veicolo:", &TRecContrattoNSC::Marca);
+    txtTarga = AggiungiFiltro("Targa:", &TRecContrattoNSC::Targa);
+    txtDifetti = AggiungiFiltro("Difetti veicolo al rientro:", &TRecContrattoNSC::Difetti);
+    txtNote = AggiungiFiltro("Note:", &TRecContrattoNSC::Note);
 }
 
 // The line of the contract search.

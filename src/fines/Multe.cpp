@@ -112,11 +112,6 @@ TfrmMulte::TfrmMulte(QWidget *owner)
     OnFocus(txtVeicolo, [this] { DeselezionaCombo(txtVeicolo); }, nullptr);
     chkSospeso = Named<QCheckBox>(panel, QStringLiteral("chkSospeso"), QStringLiteral("In sospeso"));
     CreaCampi();
-    LEGA_CAMPI(txtDitta, txtNomeCont, txtTelCont, txtNumVerb, txtDataVerb, txtEnteVerb, txtCittaVerb, txtAgente,
-               txtDataNot, txtImporto, txtProprietario, txtCliente, txtIndirizzoRes, txtComuneRes, txtCapRes,
-               txtCodFisc, txtRecapito, txtDataNasc, txtComuneNasc, txtNumContratto, txtDataContratto,
-               txtDataInizio, txtOraInizio, txtDataFine, txtOraFine, txtMarca, txtModello, txtTarga, txtInfrazione,
-               txtArticolo, txtDataInf, txtOraInf, txtEsito, txtLuogo, txtData, txtFirma);
     for (QWidget *w : Ingressi())
         SetFontOf(w, QStringLiteral("Verdana"), 12, true);
     SetFontOf(chkSospeso, QStringLiteral("Verdana"), 12, true);

@@ -15,13 +15,7 @@ class TfrmMulte : public TRegistroForm {
 public:
     explicit TfrmMulte(QWidget *owner = nullptr);
 
-    QLineEdit *txtDitta, *txtNomeCont, *txtTelCont, *txtNumVerb, *txtDataVerb, *txtEnteVerb, *txtCittaVerb,
-        *txtAgente, *txtDataNot, *txtImporto, *txtProprietario, *txtCliente, *txtIndirizzoRes, *txtComuneRes,
-        *txtCapRes, *txtCodFisc, *txtRecapito, *txtDataNasc, *txtComuneNasc, *txtNumContratto, *txtDataContratto,
-        *txtDataInizio, *txtOraInizio, *txtDataFine, *txtOraFine, *txtMarca, *txtModello, *txtTarga,
-        *txtInfrazione, *txtArticolo, *txtDataInf, *txtOraInf, *txtEsito, *txtLuogo, *txtData, *txtFirma;
-    QComboBox *txtProvRes, *txtProvNasc, *txtVeicolo;
-    QCheckBox *chkSospeso;
+    CONTROLLI_SCHEDA(TRECMULTA_FIELDS)
     QPushButton *cmdImporta, *cmdSospeso;
     ClickLabel *btnCodFisc;
 

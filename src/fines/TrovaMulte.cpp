@@ -8,20 +8,16 @@ TfrmTrovaMulte::TfrmTrovaMulte(QWidget *owner)
                            QStringLiteral("Riepilogo Ricorsi contro Multe"), true},
                           owner)
 {
-    auto filtro = [this](const char *etichetta, const char *nome, const char *campo) {
-        return AggiungiFiltro(QString::fromUtf8(etichetta), QString::fromLatin1(nome),
-                              Campo<TRecMulta>(QString::fromLatin1(campo)));
-    };
-    txtNumVerb = filtro("Verbale n.", "txtNumVerb", "NumVerb");
-    txtDataVerb = filtro("Data verbale:", "txtDataVerb", "DataVerb");
-    txtEnteVerb = filtro("Ente emittente:", "txtEnteVerb", "EnteVerb");
-    txtAgente = filtro("Agente accertatore:", "txtAgente", "Agente");
-    txtCliente = filtro("Cliente responsabile:", "txtCliente", "Cliente");
-    txtCodFisc = filtro("Codice fiscale Cliente:", "txtCodFisc", "CodFisc");
-    txtTarga = filtro("Targa veicolo:", "txtTarga", "Targa");
-    txtInfrazione = filtro("Infrazione:", "txtInfrazione", "Infrazione");
-    txtArticolo = filtro("Articolo violato:", "txtArticolo", "Articolo");
-    txtEsito = filtro("Esito ricorso:", "txtEsito", "Esito");
+    txtNumVerb = AggiungiFiltro("Verbale n.", &TRecMulta::NumVerb);
+    txtDataVerb = AggiungiFiltro("Data verbale:", &TRecMulta::DataVerb);
+    txtEnteVerb = AggiungiFiltro("Ente emittente:", &TRecMulta::EnteVerb);
+    txtAgente = AggiungiFiltro("Agente accertatore:", &TRecMulta::Agente);
+    txtCliente = AggiungiFiltro("Cliente responsabile:", &TRecMulta::Cliente);
+    txtCodFisc = AggiungiFiltro("Codice fiscale Cliente:", &TRecMulta::CodFisc);
+    txtTarga = AggiungiFiltro("Targa veicolo:", &TRecMulta::Targa);
+    txtInfrazione = AggiungiFiltro("Infrazione:", &TRecMulta::Infrazione);
+    txtArticolo = AggiungiFiltro("Articolo violato:", &TRecMulta::Articolo);
+    txtEsito = AggiungiFiltro("Esito ricorso:", &TRecMulta::Esito);
 }
 
 void TfrmTrovaMulte::ConsegnaScheda(const TRecMulta &r, int numero)

@@ -80,10 +80,6 @@ TfrmFlotta::TfrmFlotta(QWidget *owner)
     TestoDiStato(chkDisponibile, panInfo,
                  QStringLiteral("Spunta questa casella per annotare che il veicolo è attualmente disponibile."));
     CreaCampi();
-    LEGA_CAMPI(txtMarca, txtModello, txtColore, txtTarga, txtImpianti, txtTelaio, txtImmatricolazione, txtCilindrata,
-               txtCavalli, txtDataAcq, txtPrezzoAcq, txtTelepass, txtPosti, txtPeso, txtViacard, txtLitro, txtUso,
-               txtPneumatici, txtAssi, txtAmbientale, txtOfficina, txtCompagnia, txtIncidenti, txtConducente,
-               txtCodFisc, txtRecapito, txtNote);
     // Field texts are bold Verdana.
     for (QWidget *w : Ingressi())
         SetFontOf(w, QStringLiteral("Verdana"), 12, true);

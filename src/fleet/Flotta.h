@@ -15,12 +15,7 @@ class TfrmFlotta : public TRegistroForm {
 public:
     explicit TfrmFlotta(QWidget *owner = nullptr);
 
-    QComboBox *txtVeicolo, *txtAlimentazione, *txtStato;
-    QLineEdit *txtMarca, *txtModello, *txtColore, *txtTarga, *txtImpianti, *txtTelaio, *txtImmatricolazione,
-        *txtCilindrata, *txtCavalli, *txtDataAcq, *txtPrezzoAcq, *txtTelepass, *txtPosti, *txtPeso, *txtViacard,
-        *txtLitro, *txtUso, *txtPneumatici, *txtAssi, *txtAmbientale, *txtOfficina, *txtCompagnia,
-        *txtIncidenti, *txtConducente, *txtCodFisc, *txtRecapito, *txtNote;
-    QCheckBox *chkDisponibile;
+    CONTROLLI_SCHEDA(TRECAUTOMEZZO_FIELDS)
     QPushButton *&cmdAllega = cmdFile;
     QPushButton *cmdDisponibili;
     ClickLabel *impAutomezzo, *btnCodFisc;

@@ -4,39 +4,39 @@
 
 #include <QString>
 
-#define TRECAUTOMEZZO_FIELDS(FIELD, FLAG, ARRAY)       \
-    FIELD(Veicolo, 50, "txtVeicolo")                   \
-    FIELD(Marca, 50, "txtMarca")                       \
-    FIELD(Modello, 50, "txtModello")                   \
-    FIELD(Colore, 50, "txtColore")                     \
-    FIELD(Alimentazione, 50, "txtAlimentazione")       \
-    FIELD(Targa, 30, "txtTarga")                       \
-    FIELD(Impianti, 250, "txtImpianti")                \
-    FIELD(Telaio, 50, "txtTelaio")                     \
-    FIELD(Immatricolazione, 30, "txtImmatricolazione") \
-    FIELD(Cilindrata, 30, "txtCilindrata")             \
-    FIELD(Cavalli, 30, "txtCavalli")                   \
-    FIELD(DataAcq, 30, "txtDataAcq")                   \
-    FIELD(PrezzoAcq, 30, "txtPrezzoAcq")               \
-    FIELD(Telepass, 50, "txtTelepass")                 \
-    FIELD(Posti, 30, "txtPosti")                       \
-    FIELD(Peso, 30, "txtPeso")                         \
-    FIELD(Viacard, 50, "txtViacard")                   \
-    FIELD(Litro, 30, "txtLitro")                       \
-    FIELD(Uso, 50, "txtUso")                           \
-    FIELD(Pneumatici, 120, "txtPneumatici")            \
-    FIELD(Assi, 30, "txtAssi")                         \
-    FIELD(Ambientale, 30, "txtAmbientale")             \
-    FIELD(Officina, 250, "txtOfficina")                \
-    FIELD(Compagnia, 50, "txtCompagnia")               \
-    FIELD(Incidenti, 250, "txtIncidenti")              \
-    FIELD(Stato, 30, "txtStato")                       \
-    FIELD(Conducente, 50, "txtConducente")             \
-    FIELD(CodFisc, 16, "txtCodFisc")                   \
-    FIELD(Recapito, 50, "txtRecapito")                 \
-    FLAG(Disponibile, "chkDisponibile")                \
-    FIELD(Note, 250, "txtNote")                        \
-    ARRAY(File, 3, 250, "lblFile%1")                   \
+#define TRECAUTOMEZZO_FIELDS(FIELD, FLAG, ARRAY)                \
+    FIELD(Veicolo, 50, txtVeicolo, QComboBox)                   \
+    FIELD(Marca, 50, txtMarca, QLineEdit)                       \
+    FIELD(Modello, 50, txtModello, QLineEdit)                   \
+    FIELD(Colore, 50, txtColore, QLineEdit)                     \
+    FIELD(Alimentazione, 50, txtAlimentazione, QComboBox)       \
+    FIELD(Targa, 30, txtTarga, QLineEdit)                       \
+    FIELD(Impianti, 250, txtImpianti, QLineEdit)                \
+    FIELD(Telaio, 50, txtTelaio, QLineEdit)                     \
+    FIELD(Immatricolazione, 30, txtImmatricolazione, QLineEdit) \
+    FIELD(Cilindrata, 30, txtCilindrata, QLineEdit)             \
+    FIELD(Cavalli, 30, txtCavalli, QLineEdit)                   \
+    FIELD(DataAcq, 30, txtDataAcq, QLineEdit)                   \
+    FIELD(PrezzoAcq, 30, txtPrezzoAcq, QLineEdit)               \
+    FIELD(Telepass, 50, txtTelepass, QLineEdit)                 \
+    FIELD(Posti, 30, txtPosti, QLineEdit)                       \
+    FIELD(Peso, 30, txtPeso, QLineEdit)                         \
+    FIELD(Viacard, 50, txtViacard, QLineEdit)                   \
+    FIELD(Litro, 30, txtLitro, QLineEdit)                       \
+    FIELD(Uso, 50, txtUso, QLineEdit)                           \
+    FIELD(Pneumatici, 120, txtPneumatici, QLineEdit)            \
+    FIELD(Assi, 30, txtAssi, QLineEdit)                         \
+    FIELD(Ambientale, 30, txtAmbientale, QLineEdit)             \
+    FIELD(Officina, 250, txtOfficina, QLineEdit)                \
+    FIELD(Compagnia, 50, txtCompagnia, QLineEdit)               \
+    FIELD(Incidenti, 250, txtIncidenti, QLineEdit)              \
+    FIELD(Stato, 30, txtStato, QComboBox)                       \
+    FIELD(Conducente, 50, txtConducente, QLineEdit)             \
+    FIELD(CodFisc, 16, txtCodFisc, QLineEdit)                   \
+    FIELD(Recapito, 50, txtRecapito, QLineEdit)                 \
+    FLAG(Disponibile, chkDisponibile, QCheckBox)                \
+    FIELD(Note, 250, txtNote, QLineEdit)                        \
+    ARRAY(File, 3, 250, "lblFile%1")                            \
     ARRAY(Desc, 3, 250, "lblDesc%1")
 DECLARE_RECORD(TRecAutomezzo, TRECAUTOMEZZO_FIELDS, 3635, ARCHIVIO("Flotta_Automezzi.pro"))
 

@@ -28,20 +28,16 @@ TfrmTrovaFlotta::TfrmTrovaFlotta(QWidget *owner)
                                QStringLiteral("Riepilogo parco automezzi"), true},
                               owner)
 {
-    auto filtro = [this](const char *etichetta, const char *nome, const char *campo, bool largo = false) {
-        return AggiungiFiltro(QString::fromUtf8(etichetta), QString::fromLatin1(nome),
-                              Campo<TRecAutomezzo>(QString::fromLatin1(campo)), largo);
-    };
-    txtVeicolo = filtro("Tipo veicolo:", "txtVeicolo", "Veicolo");
-    txtAlimentazione = filtro("Alimentazione:", "txtAlimentazione", "Alimentazione");
-    txtMarca = filtro("Marca:", "txtMarca", "Marca");
-    txtModello = filtro("Modello:", "txtModello", "Modello");
-    txtTarga = filtro("Targa:", "txtTarga", "Targa");
-    txtTelaio = filtro("Telaio:", "txtTelaio", "Telaio");
-    txtConducente = filtro("Proprietario o responsabile:", "txtConducente", "Conducente");
-    txtCodFisc = filtro("Codice fiscale:", "txtCodFisc", "CodFisc");
-    txtIncidenti = filtro("Incidenti subiti:", "txtIncidenti", "Incidenti", true);
-    txtNote = filtro("Note:", "txtNote", "Note", true);
+    txtVeicolo = AggiungiFiltro("Tipo veicolo:", &TRecAutomezzo::Veicolo);
+    txtAlimentazione = AggiungiFiltro("Alimentazione:", &TRecAutomezzo::Alimentazione);
+    txtMarca = AggiungiFiltro("Marca:", &TRecAutomezzo::Marca);
+    txtModello = AggiungiFiltro("Modello:", &TRecAutomezzo::Modello);
+    txtTarga = AggiungiFiltro("Targa:", &TRecAutomezzo::Targa);
+    txtTelaio = AggiungiFiltro("Telaio:", &TRecAutomezzo::Telaio);
+    txtConducente = AggiungiFiltro("Proprietario o responsabile:", &TRecAutomezzo::Conducente);
+    txtCodFisc = AggiungiFiltro("Codice fiscale:", &TRecAutomezzo::CodFisc);
+    txtIncidenti = AggiungiFiltro("Incidenti subiti:", &TRecAutomezzo::Incidenti, true);
+    txtNote = AggiungiFiltro("Note:", &TRecAutomezzo::Note, true);
 }
 
 QString TfrmTrovaFlotta::RigaScheda(const TRecAutomezzo &r) const { return RigaElencoAutomezzi(r); }

@@ -4,30 +4,30 @@
 
 #include <QString>
 
-#define TRECSCADENZA_FIELDS(FIELD, FLAG, ARRAY)    \
-    FIELD(Giorno, 2, "txtGiorno")                  \
-    FIELD(Mese, 10, "txtMese")                     \
-    FIELD(Anno, 4, "lblAnno")                      \
-    FIELD(Data, 10, "lblData")                     \
-    FIELD(OreApp, 2, "txtOreApp")                  \
-    FIELD(MinutiApp, 2, "txtMinutiApp")            \
-    FIELD(Ora, 5, "lblOra")                        \
-    FIELD(Avviso, 3, "txtAvviso")                  \
-    FIELD(Conducente, 50, "txtConducente")         \
-    FIELD(CodFisc, 16, "txtCodFisc")               \
-    FIELD(Recapito, 50, "txtRecapito")             \
-    FIELD(Veicolo, 50, "txtVeicolo")               \
-    FIELD(Marca, 50, "txtMarca")                   \
-    FIELD(Modello, 50, "txtModello")               \
-    FIELD(Colore, 50, "txtColore")                 \
-    FIELD(Alimentazione, 50, "txtAlimentazione")   \
-    FIELD(Targa, 30, "txtTarga")                   \
-    FIELD(Manutenzione, 50, "txtManutenzione")     \
-    FIELD(Dettagli, 250, "txtDettagli")            \
-    FIELD(Officina, 250, "txtOfficina")            \
-    FIELD(Costo, 15, "txtCosto")                   \
-    FIELD(Contatto, 50, "txtContatto")             \
-    FIELD(Note, 250, "txtNote")                    \
-    FLAG(DaConfermare, "chkDaConfermare")          \
-    FLAG(Effettuata, "chkEffettuata")
+#define TRECSCADENZA_FIELDS(FIELD, FLAG, ARRAY)           \
+    FIELD(Giorno, 2, txtGiorno, QComboBox)                \
+    FIELD(Mese, 10, txtMese, QComboBox)                   \
+    FIELD(Anno, 4, lblAnno, QLabel)                       \
+    FIELD(Data, 10, lblData, QLabel)                      \
+    FIELD(OreApp, 2, txtOreApp, QComboBox)                \
+    FIELD(MinutiApp, 2, txtMinutiApp, QComboBox)          \
+    FIELD(Ora, 5, lblOra, QLabel)                         \
+    FIELD(Avviso, 3, txtAvviso, QLineEdit)                \
+    FIELD(Conducente, 50, txtConducente, QLineEdit)       \
+    FIELD(CodFisc, 16, txtCodFisc, QLineEdit)             \
+    FIELD(Recapito, 50, txtRecapito, QLineEdit)           \
+    FIELD(Veicolo, 50, txtVeicolo, QLineEdit)             \
+    FIELD(Marca, 50, txtMarca, QLineEdit)                 \
+    FIELD(Modello, 50, txtModello, QLineEdit)             \
+    FIELD(Colore, 50, txtColore, QLineEdit)               \
+    FIELD(Alimentazione, 50, txtAlimentazione, QLineEdit) \
+    FIELD(Targa, 30, txtTarga, QLineEdit)                 \
+    FIELD(Manutenzione, 50, txtManutenzione, QLineEdit)   \
+    FIELD(Dettagli, 250, txtDettagli, QLineEdit)          \
+    FIELD(Officina, 250, txtOfficina, QLineEdit)          \
+    FIELD(Costo, 15, txtCosto, QLineEdit)                 \
+    FIELD(Contatto, 50, txtContatto, QLineEdit)           \
+    FIELD(Note, 250, txtNote, QLineEdit)                  \
+    FLAG(DaConfermare, chkDaConfermare, QCheckBox)        \
+    FLAG(Effettuata, chkEffettuata, QCheckBox)
 DECLARE_RECORD(TRecScadenza, TRECSCADENZA_FIELDS, 1328, ARCHIVIO_ANNUALE(".sca"))

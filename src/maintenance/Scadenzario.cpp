@@ -231,9 +231,6 @@ TfrmScadenzario::TfrmScadenzario(QWidget *owner)
     lblAnno = MakeLabel(panContainer, QStringLiteral("lblAnno"), QStringLiteral("ANNO"));
     SetFontOf(lblAnno, QStringLiteral("Verdana"), 18, true);
     CreaCampi();
-    LEGA_CAMPI(txtAvviso, txtConducente, txtCodFisc, txtRecapito, txtVeicolo, txtMarca, txtModello, txtColore,
-               txtAlimentazione, txtTarga, txtManutenzione, txtDettagli, txtOfficina, txtCosto, txtContatto, txtNote,
-               lblData, lblOra);
     for (QWidget *w : Ingressi())
         SetFontOf(w, QStringLiteral("Verdana"), 12, true);
     txtAvviso->setAlignment(Qt::AlignCenter);

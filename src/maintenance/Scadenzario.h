@@ -25,12 +25,7 @@ public:
     TMediaPlayer *MediaPlayer;
 
     // Card panel.
-    QComboBox *txtGiorno, *txtMese, *txtOreApp, *txtMinutiApp;
-    QLineEdit *txtAvviso, *txtConducente, *txtCodFisc, *txtRecapito, *txtVeicolo, *txtMarca, *txtModello,
-        *txtColore, *txtAlimentazione, *txtTarga, *txtManutenzione, *txtDettagli, *txtOfficina, *txtCosto,
-        *txtContatto, *txtNote;
-    QCheckBox *chkDaConfermare, *chkEffettuata;
-    QLabel *lblAnno, *lblData, *lblOra;
+    CONTROLLI_SCHEDA(TRECSCADENZA_FIELDS)
     QPushButton *cmdDaConfermare, *cmdDaEffettuare, *cmdEffettuate;
     ClickLabel *cmdImporta, *btnCodFisc;
 

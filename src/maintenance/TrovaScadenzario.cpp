@@ -10,20 +10,16 @@ TfrmTrovaScadenzario::TfrmTrovaScadenzario(QWidget *owner)
                               QStringLiteral("Il presente elenco contiene ")},
                              owner)
 {
-    auto filtro = [this](const char *etichetta, const char *nome, const char *campo) {
-        return AggiungiFiltro(QString::fromUtf8(etichetta), QString::fromLatin1(nome),
-                              Campo<TRecScadenza>(QString::fromLatin1(campo)));
-    };
-    txtData = filtro("Data scadenza (gg/mm/aaaa):", "txtData", "Data");
-    txtOra = filtro("Ora appuntamento (hh:mm):", "txtOra", "Ora");
-    txtConducente = filtro("Proprietario o responsabile:", "txtConducente", "Conducente");
-    txtCodFisc = filtro("Codice fiscale:", "txtCodFisc", "CodFisc");
-    txtManutenzione = filtro("Tipo manutenzione:", "txtManutenzione", "Manutenzione");
-    txtTarga = filtro("Targa veicolo:", "txtTarga", "Targa");
-    txtMarca = filtro("Marca:", "txtMarca", "Marca");
-    txtModello = filtro("Modello:", "txtModello", "Modello");
-    txtDettagli = filtro("Dettagli intervento:", "txtDettagli", "Dettagli");
-    txtNote = filtro("Note:", "txtNote", "Note");
+    txtData = AggiungiFiltro("Data scadenza (gg/mm/aaaa):", &TRecScadenza::Data);
+    txtOra = AggiungiFiltro("Ora appuntamento (hh:mm):", &TRecScadenza::Ora);
+    txtConducente = AggiungiFiltro("Proprietario o responsabile:", &TRecScadenza::Conducente);
+    txtCodFisc = AggiungiFiltro("Codice fiscale:", &TRecScadenza::CodFisc);
+    txtManutenzione = AggiungiFiltro("Tipo manutenzione:", &TRecScadenza::Manutenzione);
+    txtTarga = AggiungiFiltro("Targa veicolo:", &TRecScadenza::Targa);
+    txtMarca = AggiungiFiltro("Marca:", &TRecScadenza::Marca);
+    txtModello = AggiungiFiltro("Modello:", &TRecScadenza::Modello);
+    txtDettagli = AggiungiFiltro("Dettagli intervento:", &TRecScadenza::Dettagli);
+    txtNote = AggiungiFiltro("Note:", &TRecScadenza::Note);
 }
 
 QString TfrmTrovaScadenzario::PercorsoArchivio() const { return ArchivioScadenzarioAperto(); }

@@ -72,9 +72,6 @@ TfrmTariffario::TfrmTariffario(QWidget *owner)
     txtClasse = combo("txtClasse", kClassi);
     txtAlimentazione = combo("txtAlimentazione", Alimentazioni());
     CreaCampi();
-    LEGA_CAMPI(txtDescrizione, txtCodice, txtImporto, txtConteggio, txtEccedenza, txtPosti, txtRitiro, txtRiconsegna,
-               txtListino, txtPrezzoList, txtDescList, txtPagamento, txtBanca, txtCauzione, txtIban, txtIntestatario,
-               txtNote, txtPatente, txtDocumenti, txtAssicurazioni, txtRequisiti);
     cmdListino = NuovoComando("cmdListino", "Listino", "Visualizza il listino delle tariffe.");
     btnIban = NuovaImmagine("btnIban", CaptionPixmap(QStringLiteral("IBAN"), QColor(0x1F, 0x5F, 0xBF), 48, 24),
                             "Controlla l'IBAN.");

@@ -14,11 +14,7 @@ class TfrmTariffario : public TRegistroForm {
 public:
     explicit TfrmTariffario(QWidget *owner = nullptr);
 
-    QComboBox *txtTariffa, *txtVeicolo, *txtClasse, *txtAlimentazione;
-    QLineEdit *txtDescrizione, *txtCodice, *txtImporto, *txtConteggio, *txtEccedenza, *txtPosti,
-        *txtRitiro, *txtRiconsegna, *txtListino, *txtPrezzoList, *txtDescList, *txtPagamento, *txtBanca,
-        *txtCauzione, *txtIban, *txtIntestatario, *txtNote, *txtPatente, *txtDocumenti,
-        *txtAssicurazioni, *txtRequisiti;
+    CONTROLLI_SCHEDA(TRECTARIFFA_FIELDS)
     QPushButton *cmdListino;
     ClickLabel *btnIban;
 

@@ -22,24 +22,22 @@ TfrmTrovaTariffa::TfrmTrovaTariffa(QWidget *owner)
     : TSceltaDi<TRecTariffa>({QStringLiteral(" Trova tariffe in archivio"), QStringLiteral("Riepilogo tariffario"), true},
                             owner)
 {
-    auto filtro = [this](const char *etichetta, const char *nome, const char *campo, int cornice) {
-        QLineEdit *edit = AggiungiFiltro(QString::fromUtf8(etichetta), QString::fromLatin1(nome),
-                                         Campo<TRecTariffa>(QString::fromLatin1(campo)));
-        // The focus frames are numbered in the order of the card's fields.
-        if (auto *frame = panAvvio->findChild<QWidget *>(QStringLiteral("eff") + QString::fromLatin1(nome + 3)))
-            frame->setObjectName(QStringLiteral("effCampo%1").arg(cornice, 2, 10, QLatin1Char('0')));
+    // The focus frames are numbered in the order of the card's fields.
+    auto cornice = [this](QLineEdit *edit, int n) {
+        if (auto *frame = panAvvio->findChild<QWidget *>(QStringLiteral("eff") + edit->objectName().mid(3)))
+            frame->setObjectName(QStringLiteral("effCampo%1").arg(n, 2, 10, QLatin1Char('0')));
         return edit;
     };
-    txtTariffa = filtro("Tariffa:", "txtTariffa", "Tariffa", 1);
-    txtDescrizione = filtro("Descrizione:", "txtDescrizione", "Descrizione", 2);
-    txtCodice = filtro("Codice:", "txtCodice", "Codice", 9);
-    txtConteggio = filtro("Criterio conteggio:", "txtConteggio", "Conteggio", 10);
-    txtVeicolo = filtro("Tipo veicolo:", "txtVeicolo", "Veicolo", 5);
-    txtClasse = filtro("Classe:", "txtClasse", "Classe", 6);
-    txtAlimentazione = filtro("Alimentazione:", "txtAlimentazione", "Alimentazione", 7);
-    txtPatente = filtro("Patente:", "txtPatente", "Patente", 8);
-    txtListino = filtro("Listino appartenenza:", "txtListino", "Listino", 3);
-    txtNote = filtro("Note:", "txtNote", "Note", 4);
+    txtTariffa = cornice(AggiungiFiltro("Tariffa:", &TRecTariffa::Tariffa), 1);
+    txtDescrizione = cornice(AggiungiFiltro("Descrizione:", &TRecTariffa::Descrizione), 2);
+    txtCodice = cornice(AggiungiFiltro("Codice:", &TRecTariffa::Codice), 9);
+    txtConteggio = cornice(AggiungiFiltro("Criterio conteggio:", &TRecTariffa::Conteggio), 10);
+    txtVeicolo = cornice(AggiungiFiltro("Tipo veicolo:", &TRecTariffa::Veicolo), 5);
+    txtClasse = cornice(AggiungiFiltro("Classe:", &TRecTariffa::Classe), 6);
+    txtAlimentazione = cornice(AggiungiFiltro("Alimentazione:", &TRecTariffa::Alimentazione), 7);
+    txtPatente = cornice(AggiungiFiltro("Patente:", &TRecTariffa::Patente), 8);
+    txtListino = cornice(AggiungiFiltro("Listino appartenenza:", &TRecTariffa::Listino), 3);
+    txtNote = cornice(AggiungiFiltro("Note:", &TRecTariffa::Note), 4);
 }
 
 QString TfrmTrovaTariffa::RigaScheda(const TRecTariffa &r) const { return RigaElencoTariffe(r); }

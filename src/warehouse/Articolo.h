@@ -6,35 +6,35 @@
 #include <QString>
 #include <optional>
 
-#define TRECARTICOLO_FIELDS(FIELD, FLAG, ARRAY)     \
-    FIELD(Codice, 30, "txtCodice")                  \
-    FIELD(Tipologia, 250, "txtTipologia")           \
-    FIELD(Marca, 250, "txtMarca")                   \
-    FIELD(Modello, 250, "txtModello")               \
-    FIELD(Accessori, 250, "txtAccessori")           \
-    FIELD(Descrizione, 250, "txtDescrizione")       \
-    FIELD(Fornitore, 250, "txtFornitore")           \
-    FIELD(Recapiti, 50, "txtRecapiti")              \
-    FIELD(Data, 50, "txtData")                      \
-    FIELD(Costo, 15, "txtCosto")                    \
-    FIELD(Valore, 15, "txtValore")                  \
-    FIELD(Documento, 250, "txtDocumento")           \
-    FIELD(Ordine, 250, "txtOrdine")                 \
-    FIELD(Prezzo, 15, "txtPrezzo")                  \
-    FIELD(PercIva, 5, "txtPercIva")                 \
-    FIELD(PrezzoConIva, 15, "txtPrezzo_con_Iva")    \
-    FIELD(Collocazione, 250, "txtCollocazione")     \
-    FIELD(Giacenza, 15, "txtGiacenza")              \
-    FIELD(Sottoscorta, 15, "txtSottoscorta")        \
-    FIELD(Altezza, 30, "memConsumo")                \
-    FIELD(Larghezza, 30, "memAderenza")             \
-    FIELD(Lunghezza, 30, "memRumore")               \
-    FIELD(Scadenza, 30, "memOnde")                  \
-    FIELD(Note, 250, "txtNote")                     \
-    ARRAY(File, 3, 250, "lblFile%1")                \
-    ARRAY(Desc, 3, 250, "lblDesc%1")                \
-    FIELD(Cartella, 250, "lblCartella")             \
-    FIELD(CartellaDesc, 250, "lblCartellaDesc")
+#define TRECARTICOLO_FIELDS(FIELD, FLAG, ARRAY)           \
+    FIELD(Codice, 30, txtCodice, QLineEdit)               \
+    FIELD(Tipologia, 250, txtTipologia, QLineEdit)        \
+    FIELD(Marca, 250, txtMarca, QLineEdit)                \
+    FIELD(Modello, 250, txtModello, QLineEdit)            \
+    FIELD(Accessori, 250, txtAccessori, QLineEdit)        \
+    FIELD(Descrizione, 250, txtDescrizione, QLineEdit)    \
+    FIELD(Fornitore, 250, txtFornitore, QLineEdit)        \
+    FIELD(Recapiti, 50, txtRecapiti, QLineEdit)           \
+    FIELD(Data, 50, txtData, QLineEdit)                   \
+    FIELD(Costo, 15, txtCosto, QLineEdit)                 \
+    FIELD(Valore, 15, txtValore, QLineEdit)               \
+    FIELD(Documento, 250, txtDocumento, QLineEdit)        \
+    FIELD(Ordine, 250, txtOrdine, QLineEdit)              \
+    FIELD(Prezzo, 15, txtPrezzo, QLineEdit)               \
+    FIELD(PercIva, 5, txtPercIva, QComboBox)              \
+    FIELD(PrezzoConIva, 15, txtPrezzo_con_Iva, QLineEdit) \
+    FIELD(Collocazione, 250, txtCollocazione, QLineEdit)  \
+    FIELD(Giacenza, 15, txtGiacenza, QLineEdit)           \
+    FIELD(Sottoscorta, 15, txtSottoscorta, QLineEdit)     \
+    FIELD(Altezza, 30, memConsumo, QLabel)                \
+    FIELD(Larghezza, 30, memAderenza, QLabel)             \
+    FIELD(Lunghezza, 30, memRumore, QLabel)               \
+    FIELD(Scadenza, 30, memOnde, QLabel)                  \
+    FIELD(Note, 250, txtNote, QLineEdit)                  \
+    ARRAY(File, 3, 250, "lblFile%1")                      \
+    ARRAY(Desc, 3, 250, "lblDesc%1")                      \
+    FIELD(Cartella, 250, lblCartella, QLabel)             \
+    FIELD(CartellaDesc, 250, lblCartellaDesc, QLabel)
 DECLARE_RECORD(TRecArticolo, TRECARTICOLO_FIELDS, 4877, ARCHIVIO("Magazzino.pro"))
 
 // The article archive beside the program.

@@ -40,20 +40,16 @@ TfrmCercaArticoli::TfrmCercaArticoli(const DefinizioneElenco &definizione, const
                                      QWidget *owner)
     : TCercaDi<TRecArticolo>(definizione, owner)
 {
-    auto filtro = [this](const QString &etichetta, const char *nome, const char *campo, bool largo = false) {
-        return AggiungiFiltro(etichetta, QString::fromLatin1(nome), Campo<TRecArticolo>(QString::fromLatin1(campo)),
-                              largo);
-    };
-    txtCodice = filtro(QStringLiteral("Codice articolo:"), "txtCodice", "Codice");
-    txtTipologia = filtro(QStringLiteral("Tipologia:"), "txtTipologia", "Tipologia");
-    txtMarca = filtro(QStringLiteral("Marca:"), "txtMarca", "Marca");
-    txtModello = filtro(QStringLiteral("Modello:"), "txtModello", "Modello");
-    txtDescrizione = filtro(etichettaDescrizione, "txtDescrizione", "Descrizione");
-    txtAccessori = filtro(QStringLiteral("Accessori:"), "txtAccessori", "Accessori");
-    txtFornitore = filtro(QStringLiteral("Fornitore:"), "txtFornitore", "Fornitore");
-    txtDocumento = filtro(QStringLiteral("Estremi documento di acquisto:"), "txtDocumento", "Documento");
-    txtCollocazione = filtro(QStringLiteral("Collocazione in magazzino:"), "txtCollocazione", "Collocazione", true);
-    txtNote = filtro(QStringLiteral("Note:"), "txtNote", "Note", true);
+    txtCodice = AggiungiFiltro(QStringLiteral("Codice articolo:"), &TRecArticolo::Codice);
+    txtTipologia = AggiungiFiltro(QStringLiteral("Tipologia:"), &TRecArticolo::Tipologia);
+    txtMarca = AggiungiFiltro(QStringLiteral("Marca:"), &TRecArticolo::Marca);
+    txtModello = AggiungiFiltro(QStringLiteral("Modello:"), &TRecArticolo::Modello);
+    txtDescrizione = AggiungiFiltro(etichettaDescrizione, &TRecArticolo::Descrizione);
+    txtAccessori = AggiungiFiltro(QStringLiteral("Accessori:"), &TRecArticolo::Accessori);
+    txtFornitore = AggiungiFiltro(QStringLiteral("Fornitore:"), &TRecArticolo::Fornitore);
+    txtDocumento = AggiungiFiltro(QStringLiteral("Estremi documento di acquisto:"), &TRecArticolo::Documento);
+    txtCollocazione = AggiungiFiltro(QStringLiteral("Collocazione in magazzino:"), &TRecArticolo::Collocazione, true);
+    txtNote = AggiungiFiltro(QStringLiteral("Note:"), &TRecArticolo::Note, true);
 }
 
 TfrmElencoArticoli::TfrmElencoArticoli(const DefinizioneElenco &definizione, QWidget *owner)

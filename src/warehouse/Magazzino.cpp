@@ -113,9 +113,6 @@ TfrmMagazzino::TfrmMagazzino(QWidget *owner)
     for (int i = 0; i < 7; ++i)
         *nascoste[i] = HiddenLabel(this, QString::fromLatin1(nomi[i]));
     CreaCampi();
-    LEGA_CAMPI(txtCodice, txtTipologia, txtMarca, txtModello, txtDescrizione, txtAccessori, txtFornitore, txtRecapiti,
-               txtData, txtDocumento, txtOrdine, txtGiacenza, txtSottoscorta, txtCosto, txtValore, txtPrezzo,
-               txtPrezzo_con_Iva, txtCollocazione, txtNote, lblCartella, lblCartellaDesc);
     for (QWidget *w : Ingressi())
         SetFontOf(w, QStringLiteral("Verdana"), 12, true);
     for (QLineEdit *e : {txtGiacenza, txtSottoscorta})

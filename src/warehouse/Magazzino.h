@@ -14,12 +14,8 @@ class TfrmMagazzino : public TRegistroForm {
 public:
     explicit TfrmMagazzino(QWidget *owner = nullptr);
 
-    QLineEdit *txtCodice, *txtTipologia, *txtMarca, *txtModello, *txtDescrizione, *txtAccessori, *txtFornitore,
-        *txtRecapiti, *txtData, *txtDocumento, *txtOrdine, *txtGiacenza, *txtSottoscorta, *txtCosto, *txtValore,
-        *txtPrezzo, *txtPrezzo_con_Iva, *txtCollocazione, *txtNote;
-    QComboBox *txtPercIva;
-    QLabel *memIva01, *memIva02, *memIva03, *memConsumo, *memAderenza, *memRumore, *memOnde;
-    QLabel *lblCartella, *lblCartellaDesc;
+    CONTROLLI_SCHEDA(TRECARTICOLO_FIELDS)
+    QLabel *memIva01, *memIva02, *memIva03;
     QPushButton *cmdWeb, *cmdSottoscorta;
     QPushButton *btnPneumatici, *btnAggiungi, *btnSottrai, *btnValore, *btnCalcola, *btnScorpora;
 

@@ -334,3 +334,95 @@ TEST_F(RegistriTest, EveryRegisterKeepsItsInputsWholeInItsFixedContainer)
         f->Hide();
     }
 }
+
+// Members declared from the field list: a shared block in a base form, the
+// form's own block in the derived form, one field declared by hand.
+#define TRECDICHIARATO_COMUNI(FIELD, FLAG, ARRAY) \
+    FIELD(Nome, 6, txtNome, QLineEdit)           \
+    FIELD(Prov, 2, txtProv, QComboBox)           \
+    FLAG(Attivo, chkAttivo, QCheckBox)           \
+    FIELD(Nota, 4, "txtNota")
+#define TRECDICHIARATO_PROPRI(FIELD, FLAG, ARRAY) \
+    FIELD(Extra, 3, txtExtra, QLineEdit)         \
+    FIELD(Anno, 4, lblAnno, QLabel)
+#define TRECDICHIARATO_FIELDS(FIELD, FLAG, ARRAY) \
+    TRECDICHIARATO_COMUNI(FIELD, FLAG, ARRAY)    \
+    TRECDICHIARATO_PROPRI(FIELD, FLAG, ARRAY)    \
+    ARRAY(File, 3, 5, "lblFile%1")
+DECLARE_RECORD(TRecDichiarato, TRECDICHIARATO_FIELDS, 45, ARCHIVIO("Dichiarato.pro"))
+DEFINE_RECORD_FIELDS(TRecDichiarato, TRECDICHIARATO_FIELDS)
+
+namespace {
+
+class TfrmComune : public TRegistroForm {
+public:
+    // The province combo is made by the form unless told otherwise (then the
+    // plain edit CreaCampi makes does not fit the member).
+    explicit TfrmComune(bool combo = true)
+        : TRegistroForm(nullptr, {.record = TipoRecord::Di<TRecDichiarato>(), .titolo = QStringLiteral(" Dich.")})
+    {
+        Named<QCheckBox>(Contenitore(), QStringLiteral("chkAttivo"), QStringLiteral("Attivo"));
+        if (combo)
+            Named<QComboBox>(Contenitore(), QStringLiteral("txtProv"));
+        CreaCampi();
+        FineCampi();
+    }
+    CONTROLLI_SCHEDA(TRECDICHIARATO_COMUNI)
+};
+
+class TfrmDichiarato : public TfrmComune {
+public:
+    CONTROLLI_SCHEDA(TRECDICHIARATO_PROPRI)
+};
+
+} // namespace
+
+TEST_F(RegistroFormTest, MembersDeclaredFromTheFieldListAreBoundToTheirControls)
+{
+    TfrmDichiarato f;
+    const std::pair<QWidget *, const char *> membri[] = {
+        {f.txtNome, "QLineEdit"}, {f.txtProv, "QComboBox"}, {f.chkAttivo, "QCheckBox"},
+        {f.txtExtra, "QLineEdit"}, {f.lblAnno, "QLabel"}};
+    for (const auto &[membro, tipo] : membri) {
+        ASSERT_TRUE(membro) << tipo;
+        EXPECT_STREQ(membro->metaObject()->className(), tipo);
+        EXPECT_EQ(f.findChild<QWidget *>(membro->objectName()), membro);
+    }
+    EXPECT_EQ(f.txtNome->objectName(), QStringLiteral("txtNome"));
+    EXPECT_EQ(f.lblAnno->objectName(), QStringLiteral("lblAnno"));
+    EXPECT_EQ(f.txtExtra->maxLength(), 3);
+
+    // Both ways of naming a control give the same field table.
+    const char *controlli[] = {"txtNome", "txtProv", "chkAttivo", "txtNota", "txtExtra", "lblAnno",
+                               "lblFile01", "lblFile02", "lblFile03"};
+    const FieldList &campi = TRecDichiarato::Fields();
+    ASSERT_EQ(campi.size(), std::size(controlli));
+    for (std::size_t i = 0; i < campi.size(); ++i)
+        EXPECT_EQ(campi[i].control, QString::fromLatin1(controlli[i])) << i;
+    EXPECT_EQ(campi[2].kind, FieldKind::Flag);
+
+    // The record reaches the members: a stored record shows in them.
+    TRecDichiarato r{};
+    r.Nome = QStringLiteral("Anna");
+    r.Extra = QStringLiteral("xy");
+    r.Attivo = FlagSiNo(true);
+    f.CaricaScheda(&r, 1);
+    EXPECT_EQ(f.txtNome->text(), QStringLiteral("Anna"));
+    EXPECT_EQ(f.txtExtra->text(), QStringLiteral("xy"));
+    EXPECT_TRUE(f.chkAttivo->isChecked());
+}
+
+TEST_F(RegistroFormTest, MemberOfAnotherKindThanItsControlStopsTheForm)
+{
+    EXPECT_THROW(TfrmComune(false), std::logic_error);
+}
+
+TEST(Record, FieldFromItsMember)
+{
+    const std::pair<const FieldInfo *, const char *> casi[] = {
+        {&CampoDi(&TRecDichiarato::Nome), "Nome"},   {&CampoDi(&TRecDichiarato::Attivo), "Attivo"},
+        {&CampoDi(&TRecDichiarato::Nota), "Nota"},   {&CampoDi(&TRecDichiarato::Anno), "Anno"},
+        {&CampoDi(&TRecCliente::CodiceDest), "CodiceDest"}};
+    for (const auto &[campo, nome] : casi)
+        EXPECT_EQ(campo->name, QString::fromLatin1(nome));
+}
