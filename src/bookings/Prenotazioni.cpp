@@ -5,6 +5,7 @@
 #include "bookings/RiepMensilePren.h"
 #include "bookings/SchedaPrenotazione.h"
 #include "bookings/TrovaPrenotazioni.h"
+#include "common/Destinazione.h"
 #include "common/Artwork.h"
 #include "common/Date.h"
 #include "common/Messaggi.h"
@@ -12,8 +13,8 @@
 #include "common/SchedaForm.h"
 #include "common/Tasti.h"
 #include "common/Testo.h"
-#include "customers/TrovaClienti.h"
-#include "fleet/TrovaFlotta.h"
+#include "customers/RecCliente.h"
+#include "fleet/RecAutomezzo.h"
 #include "common/Moduli.h"
 #include "platform/Collega.h"
 
@@ -324,9 +325,9 @@ const Voci<TRecCliente> kDaCliente = {{"txtCliente", CognomeNome}, "CodFisc", "R
 
 void TfrmPrenotazioni::impVeicoloClick()
 {
-    ApriScelta<TfrmTrovaFlotta>(this, Tag::prenotazioni, {this, kDaAutomezzo});
+    ApriSceltaDi<TRecAutomezzo>(this, Tag::prenotazioni, {this, kDaAutomezzo});
 }
-void TfrmPrenotazioni::impClienteClick() { ApriScelta<TfrmTrovaClienti>(this, Tag::prenotazioni, {this, kDaCliente}); }
+void TfrmPrenotazioni::impClienteClick() { ApriSceltaDi<TRecCliente>(this, Tag::prenotazioni, {this, kDaCliente}); }
 
 void TfrmPrenotazioni::btnCodFiscClick() { ApriControlloCodice(this, txtCodFisc->text()); }
 

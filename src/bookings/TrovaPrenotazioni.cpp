@@ -25,26 +25,25 @@ TfrmTrovaPrenotazioni::TfrmTrovaPrenotazioni(QWidget *owner)
                                   QStringLiteral("Riepilogo prenotazioni veicoli"), true},
                                  owner)
 {
-    CreaFiltri([this](const QString &e, const QString &n, const FieldInfo &c) { return AggiungiFiltro(e, n, c); },
+    CreaFiltri([this](const QString &e, const FieldInfo &c) { return AggiungiFiltro(e, c); },
                "Cognome e nome Cliente:");
 }
 
 void FiltriPrenotazione::CreaFiltri(const NuovoFiltro &aggiungi, const char *etichettaCliente)
 {
-    auto filtro = [&aggiungi](const char *etichetta, const char *nome, const char *campo) {
-        return aggiungi(QString::fromUtf8(etichetta), QString::fromLatin1(nome),
-                        Campo<TRecPrenotazione>(QString::fromLatin1(campo)));
+    auto filtro = [&aggiungi](const char *etichetta, auto campo) {
+        return aggiungi(QString::fromUtf8(etichetta), CampoDi(campo));
     };
-    txtDataRit = filtro("Data partenza (gg/mm/aaaa):", "txtDataRit", "DataRit");
-    txtDataRic = filtro("Data rientro (gg/mm/aaaa):", "txtDataRic", "DataRic");
-    txtVeicolo = filtro("Tipo veicolo:", "txtVeicolo", "Veicolo");
-    txtMarca = filtro("Marca:", "txtMarca", "Marca");
-    txtModello = filtro("Modello:", "txtModello", "Modello");
-    txtTarga = filtro("Targa:", "txtTarga", "Targa");
-    txtCliente = filtro(etichettaCliente, "txtCliente", "Cliente");
-    txtCodFisc = filtro("Codice fiscale:", "txtCodFisc", "CodFisc");
-    txtSedeRit = filtro("Sede partenza:", "txtSedeRit", "SedeRit");
-    txtSedeRic = filtro("Sede rientro:", "txtSedeRic", "SedeRic");
+    txtDataRit = filtro("Data partenza (gg/mm/aaaa):", &TRecPrenotazione::DataRit);
+    txtDataRic = filtro("Data rientro (gg/mm/aaaa):", &TRecPrenotazione::DataRic);
+    txtVeicolo = filtro("Tipo veicolo:", &TRecPrenotazione::Veicolo);
+    txtMarca = filtro("Marca:", &TRecPrenotazione::Marca);
+    txtModello = filtro("Modello:", &TRecPrenotazione::Modello);
+    txtTarga = filtro("Targa:", &TRecPrenotazione::Targa);
+    txtCliente = filtro(etichettaCliente, &TRecPrenotazione::Cliente);
+    txtCodFisc = filtro("Codice fiscale:", &TRecPrenotazione::CodFisc);
+    txtSedeRit = filtro("Sede partenza:", &TRecPrenotazione::SedeRit);
+    txtSedeRic = filtro("Sede rientro:", &TRecPrenotazione::SedeRic);
 }
 
 QString TfrmTrovaPrenotazioni::PercorsoArchivio() const { return ArchivioPrenotazioniAperto(); }

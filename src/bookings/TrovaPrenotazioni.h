@@ -11,9 +11,9 @@ struct FiltriPrenotazione {
         *txtCodFisc, *txtSedeRit, *txtSedeRic;
 
 protected:
-    // aggiungi makes one filter edit from its caption, control name and record field.
-    using NuovoFiltro = std::function<QLineEdit *(const QString &etichetta, const QString &nome,
-                                                     const FieldInfo &campo)>;
+    // aggiungi makes one filter edit, named "txt" and the field's name, from its
+    // caption and record field.
+    using NuovoFiltro = std::function<QLineEdit *(const QString &etichetta, const FieldInfo &campo)>;
     void CreaFiltri(const NuovoFiltro &aggiungi, const char *etichettaCliente);
 };
 

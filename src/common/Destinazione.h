@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -86,6 +87,23 @@ private:
     QString m_tag;
     Destinazione<TRec> m_destinazione;
 };
+
+// How the picker of TRec records opens; start-up sets it for each record type
+// that has one, so that callers need only the record type.
+template <class TRec> using AperturaScelta = void (*)(QWidget *owner, const QString &tag, Destinazione<TRec> d);
+template <class TRec> AperturaScelta<TRec> &SceltaDi()
+{
+    static AperturaScelta<TRec> apri = nullptr;
+    return apri;
+}
+// Opens the picker of TRec records over the owner with the caller's tag and destination.
+template <class TRec> void ApriSceltaDi(QWidget *owner, const QString &tag, Destinazione<TRec> destinazione)
+{
+    AperturaScelta<TRec> apri = SceltaDi<TRec>();
+    if (!apri)
+        throw std::logic_error("picker opened before start-up set it");
+    apri(owner, tag, std::move(destinazione));
+}
 
 // Opens a picker over the owner with the caller's tag and destination, modally.
 template <class Picker>

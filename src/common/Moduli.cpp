@@ -44,6 +44,10 @@ void ApriControllo(QWidget *caller, Dialogo which, const QString &text)
     richiesto(guscio().apriControllo)(caller, which, Trim(text));
 }
 
+TForm *FormScelto(const QString &key) { return richiesto(guscio().formScelto)(key); }
+
+void ApriAliquoteIva(QWidget *owner) { richiesto(guscio().apriAliquoteIva)(owner); }
+
 void ApriControlloCodice(QWidget *caller, const QString &text)
 {
     const QString code = Trim(text);

@@ -18,6 +18,9 @@ struct Guscio {
     std::function<void(QWidget *owner, const QString &titolo, const QString &testo)> mostraGuida{};
     std::function<void(QWidget *owner, const QString &tag, QLineEdit *campo)> apriCalendario{};
     std::function<void(QWidget *caller, Dialogo which, const QString &text)> apriControllo{};
+    // The form of another module that a sub-menu's choice shows, by the choice's key.
+    std::function<TForm *(const QString &key)> formScelto{};
+    std::function<void(QWidget *owner)> apriAliquoteIva{};
 };
 void ImpostaGuscio(Guscio guscio);
 
@@ -30,6 +33,10 @@ void MostraGuida(QWidget *owner, const QString &titolo, const QString &testo);
 // The date picker over the owner with a caller tag, modally; it writes the
 // chosen date into the caller's date field.
 void ApriCalendario(QWidget *owner, const QString &tag, QLineEdit *campo);
+// The start-up form of another module that a sub-menu's choice key names.
+TForm *FormScelto(const QString &key);
+// The dialog of the three VAT rates over the owner, modally.
+void ApriAliquoteIva(QWidget *owner);
 // Opens a check dialog with the field's trimmed text; nothing is written back.
 void ApriControllo(QWidget *caller, Dialogo which, const QString &text);
 // The fiscal-code check button: a code of digits only is a VAT number.

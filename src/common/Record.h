@@ -16,6 +16,7 @@
 // its field table.
 #include "common/ShortString.h"
 
+#include <span>
 #include <QString>
 #include <QWidget>
 #include <cstddef>
@@ -110,8 +111,9 @@ const FieldInfo &CampoDi(const FieldList &campi, std::size_t offset);
 template <class TRec, int N> const FieldInfo &CampoDi(ShortString<N> TRec::*campo)
 {
     static const TRec vuoto{};
-    const auto *inizio = reinterpret_cast<const unsigned char *>(&vuoto);
-    return CampoDi(TRec::Fields(), std::size_t(reinterpret_cast<const unsigned char *>(&(vuoto.*campo)) - inizio));
+    const std::byte *inizio = std::as_bytes(std::span(&vuoto, 1)).data();
+    const std::byte *dove = std::as_bytes(std::span(&(vuoto.*campo), 1)).data();
+    return CampoDi(TRec::Fields(), std::size_t(dove - inizio));
 }
 
 // What the untyped register and list code needs of a record type: its fields,

@@ -1,4 +1,5 @@
 #include "contracts/Contratto.h"
+#include "common/Destinazione.h"
 #include "common/FiltroIncollato.h"
 #include "common/DataScheda.h"
 #include "common/Archive.h"
@@ -12,9 +13,9 @@
 #include "common/Tasti.h"
 #include "platform/Collega.h"
 #include "common/Testo.h"
-#include "customers/TrovaClienti.h"
-#include "fleet/TrovaFlotta.h"
-#include "rates/TrovaTariffa.h"
+#include "customers/RecCliente.h"
+#include "fleet/RecAutomezzo.h"
+#include "rates/RecTariffa.h"
 #include "common/ComandiDialoghi.h"
 #include "common/Moduli.h"
 #include "common/ErroriFile.h"
@@ -456,9 +457,9 @@ void TContratto::impClienteClick()
     Voci<TRecCliente> voci = kDaCliente;
     if (m_testi.tag == Tag::contrattinsc)
         voci.insert(voci.end(), kPatente.begin(), kPatente.end());
-    ApriScelta<TfrmTrovaClienti>(this, m_testi.tag, {this, std::move(voci)});
+    ApriSceltaDi<TRecCliente>(this, m_testi.tag, {this, std::move(voci)});
 }
-void TContratto::impVeicoloClick() { ApriScelta<TfrmTrovaFlotta>(this, m_testi.tag, {this, kDaAutomezzo}); }
-void TContratto::impTariffaClick() { ApriScelta<TfrmTrovaTariffa>(this, m_testi.tag, {this, kDaTariffa}); }
+void TContratto::impVeicoloClick() { ApriSceltaDi<TRecAutomezzo>(this, m_testi.tag, {this, kDaAutomezzo}); }
+void TContratto::impTariffaClick() { ApriSceltaDi<TRecTariffa>(this, m_testi.tag, {this, kDaTariffa}); }
 void TContratto::btnCodFiscClick() { ApriControlloCodice(this, txtCodFisc->text()); }
 void TContratto::btnLogoClick() { ApriLogo(this); }

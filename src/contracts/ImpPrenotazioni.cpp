@@ -16,7 +16,7 @@ TfrmImpPrenotazioni::TfrmImpPrenotazioni(QWidget *owner)
                                 "prenotazione."),
                  QStringLiteral("N.B. Ciascun documento può importare i dati da una sola prenotazione."),
                  &TRecPrenotazione::Archivio});
-    CreaFiltri([this](const QString &e, const QString &n, const FieldInfo &c) { return AggiungiFiltro(e, n, c); },
+    CreaFiltri([this](const QString &e, const FieldInfo &c) { return AggiungiFiltro(e, c); },
                "Cognome e nome cliente:");
 }
 

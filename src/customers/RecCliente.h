@@ -1,6 +1,7 @@
 #pragma once
 // The customer record and its archive.
 #include "common/Record.h"
+#include "common/Testo.h"
 
 #include <QString>
 
@@ -48,3 +49,5 @@ inline QString ArchivioClienti() { return TRecCliente::Archivio(); }
 QString RigaElencoClienti(const TRecCliente &r);
 // The same line with the pending issues in place of the note.
 QString RigaRicontattaClienti(const TRecCliente &r);
+// Surname and name, each trimmed, with a blank between them.
+inline QString CognomeNome(const TRecCliente &r) { return Trim(r.Cognome) + u' ' + Trim(r.Nome); }

@@ -3,8 +3,6 @@
 
 TfrmTrovaClienti *frmTrovaClienti = nullptr;
 
-QString CognomeNome(const TRecCliente &r) { return Trim(r.Cognome) + u' ' + Trim(r.Nome); }
-
 TfrmTrovaClienti::TfrmTrovaClienti(QWidget *owner)
     : TSceltaDi<TRecCliente>({QStringLiteral(" Trova clienti in archivio"), QStringLiteral("Riepilogo clienti"), true},
                             owner)

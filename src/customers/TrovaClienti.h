@@ -2,9 +2,6 @@
 #include "common/Destinazione.h"
 #include "customers/Clienti.h"
 
-// Surname and name, each trimmed, with a blank between them.
-QString CognomeNome(const TRecCliente &r);
-
 // The customer search and the customer picker of every form that takes a customer.
 class TfrmTrovaClienti : public TSceltaDi<TRecCliente> {
     Q_OBJECT

@@ -1,4 +1,5 @@
 #include "documents/Documento.h"
+#include "common/Destinazione.h"
 #include "common/FiltroIncollato.h"
 #include "common/DataScheda.h"
 #include "common/Archive.h"
@@ -10,7 +11,7 @@
 #include "common/SchedaForm.h"
 #include "common/Tasti.h"
 #include "common/Testo.h"
-#include "customers/TrovaClienti.h"
+#include "customers/RecCliente.h"
 #include "documents/ImportaMagazzinoDoc.h"
 #include "common/Numeri.h"
 #include "platform/Collega.h"
@@ -812,5 +813,5 @@ const Voci<TRecCliente> kDaCliente = {
 };
 } // namespace
 
-void TDocumento::impClienteClick() { ApriScelta<TfrmTrovaClienti>(this, m_testi.tag, {this, kDaCliente}); }
+void TDocumento::impClienteClick() { ApriSceltaDi<TRecCliente>(this, m_testi.tag, {this, kDaCliente}); }
 void TDocumento::impOggiClick() { txtData->setText(DataInTesto(QDate::currentDate())); }

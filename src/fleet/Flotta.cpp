@@ -1,11 +1,12 @@
 #include "fleet/Flotta.h"
+#include "common/Destinazione.h"
 #include "common/FiltroIncollato.h"
 #include "common/Artwork.h"
 #include "common/Messaggi.h"
 #include "common/SchedaForm.h"
 #include "common/Tasti.h"
 #include "common/Testo.h"
-#include "customers/TrovaClienti.h"
+#include "customers/RecCliente.h"
 #include "fleet/Disponibili.h"
 #include "fleet/ExpFlotta.h"
 #include "fleet/SchedaAutomezzo.h"
@@ -177,7 +178,7 @@ namespace {
 const Voci<TRecCliente> kDaCliente = {{"txtConducente", CognomeNome}, "CodFisc", "Recapito"};
 } // namespace
 
-void TfrmFlotta::impAutomezzoClick() { ApriScelta<TfrmTrovaClienti>(this, Tag::flotta, {this, kDaCliente}); }
+void TfrmFlotta::impAutomezzoClick() { ApriSceltaDi<TRecCliente>(this, Tag::flotta, {this, kDaCliente}); }
 
 void TfrmFlotta::btnCodFiscClick() { ApriControlloCodice(this, txtCodFisc->text()); }
 

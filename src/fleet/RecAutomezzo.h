@@ -1,6 +1,7 @@
 #pragma once
 // The vehicle record and its archive.
 #include "common/Record.h"
+#include "common/Testo.h"
 
 #include <QString>
 
@@ -42,3 +43,5 @@ DECLARE_RECORD(TRecAutomezzo, TRECAUTOMEZZO_FIELDS, 3635, ARCHIVIO("Flotta_Autom
 
 // The vehicle archive beside the program.
 inline QString ArchivioFlotta() { return TRecAutomezzo::Archivio(); }
+// Make and model, each trimmed, with a blank between them.
+inline QString MarcaModello(const TRecAutomezzo &r) { return Trim(r.Marca) + u' ' + Trim(r.Modello); }

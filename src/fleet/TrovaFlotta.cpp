@@ -4,8 +4,6 @@
 
 TfrmTrovaFlotta *frmTrovaFlotta = nullptr;
 
-QString MarcaModello(const TRecAutomezzo &r) { return Trim(r.Marca) + u' ' + Trim(r.Modello); }
-
 QString RigaElencoAutomezzi(const TRecAutomezzo &r)
 {
     RigaLista l;

@@ -4,8 +4,6 @@
 
 // The list line of a vehicle: make and model, plate, owner, phone, the note.
 QString RigaElencoAutomezzi(const TRecAutomezzo &r);
-// Make and model, each trimmed, with a blank between them.
-QString MarcaModello(const TRecAutomezzo &r);
 // Shows a stored vehicle in the vehicle form, with its record number.
 void MostraAutomezzo(const TRecAutomezzo &r, int numero);
 

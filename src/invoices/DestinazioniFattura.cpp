@@ -1,7 +1,8 @@
 #include "invoices/DestinazioniFattura.h"
+#include "common/Destinazione.h"
 #include "common/Messaggi.h"
-#include "customers/TrovaClienti.h"
-#include "fleet/TrovaFlotta.h"
+#include "customers/RecCliente.h"
+#include "fleet/RecAutomezzo.h"
 
 namespace {
 
@@ -26,10 +27,10 @@ const Voci<TRecAutomezzo> kDaAutomezzo = {{"txtCausale", causale}};
 
 void ScegliClienteFattura(QWidget *fattura)
 {
-    ApriScelta<TfrmTrovaClienti>(fattura, Tag::fatturexml, {fattura, kDaCliente});
+    ApriSceltaDi<TRecCliente>(fattura, Tag::fatturexml, {fattura, kDaCliente});
 }
 
 void ScegliAutomezzoFattura(QWidget *fattura)
 {
-    ApriScelta<TfrmTrovaFlotta>(fattura, Tag::fatturexml, {fattura, kDaAutomezzo});
+    ApriSceltaDi<TRecAutomezzo>(fattura, Tag::fatturexml, {fattura, kDaAutomezzo});
 }

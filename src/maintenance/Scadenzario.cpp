@@ -1,4 +1,5 @@
 #include "maintenance/Scadenzario.h"
+#include "common/Destinazione.h"
 #include "common/FiltroIncollato.h"
 #include "common/AppDir.h"
 #include "common/Archive.h"
@@ -11,7 +12,7 @@
 #include "common/Tasti.h"
 #include "common/Testo.h"
 #include "platform/Collega.h"
-#include "fleet/TrovaFlotta.h"
+#include "fleet/RecAutomezzo.h"
 #include "maintenance/Confermati.h"
 #include "maintenance/DaConfermare.h"
 #include "maintenance/ExpGiornaliere.h"
@@ -449,7 +450,7 @@ const Voci<TRecAutomezzo> kDaAutomezzo = {"Veicolo",    "Marca",      "Modello",
                                           "Targa", "Conducente", "CodFisc", "Recapito"};
 } // namespace
 
-void TfrmScadenzario::cmdImportaClick() { ApriScelta<TfrmTrovaFlotta>(this, Tag::scadenzario, {this, kDaAutomezzo}); }
+void TfrmScadenzario::cmdImportaClick() { ApriSceltaDi<TRecAutomezzo>(this, Tag::scadenzario, {this, kDaAutomezzo}); }
 void TfrmScadenzario::cmdEsportaClick() { ApriModale<TfrmExpScadenzario>(this); }
 void TfrmScadenzario::cmdDaConfermareClick() { ApriModale<TfrmDaConfermare>(this); }
 void TfrmScadenzario::cmdDaEffettuareClick() { ApriModale<TfrmConfermati>(this); }

@@ -3,15 +3,12 @@
 #include "common/Artwork.h"
 #include "common/Layout.h"
 #include "common/Messaggi.h"
-#include "invoices/AliquoteIva.h"
 #include "rates/Tariffario.h"
-#include "warehouse/Magazzino.h"
 #include "platform/Collega.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
-#include <memory>
 
 TfrmMenuTariffario *frmMenuTariffario = nullptr;
 
@@ -54,7 +51,7 @@ TfrmMenuTariffario::TfrmMenuTariffario(QWidget *owner)
     CollegaLink(this, {lnkWeb, imgEmail}, &TfrmMenuTariffario::lnkWebClick,
                 &TfrmMenuTariffario::lnkWebMouseDown, &TfrmMenuTariffario::lnkWebMouseUp);
     AggiungiUscita(Tag::tariffario, [] { return frmTariffario; });
-    AggiungiUscita(Tag::magazzino, [] { return frmMagazzino; });
+    AggiungiUscita(Tag::magazzino, [] { return FormScelto(Tag::magazzino); });
 }
 
 void TfrmMenuTariffario::btnTariffarioClick() { Scegli(Tag::tariffario); }
@@ -64,8 +61,7 @@ void TfrmMenuTariffario::imgEsciClick() { Scegli(Tag::avvio); }
 void TfrmMenuTariffario::lnkWebClick()
 {
     ColoreLink(lnkWeb, false);
-    auto dlg = std::make_unique<TfrmAliquoteIva>(this);
-    dlg->ShowModal();
+    ApriAliquoteIva(this);
 }
 
 void TfrmMenuTariffario::lnkWebMouseDown() { ColoreLink(lnkWeb, true); }

@@ -1,4 +1,5 @@
 #include "shell/Startup.h"
+#include "common/Messaggi.h"
 #include "common/Moduli.h"
 #include "common/Passi.h"
 #include "common/Tasti.h"
@@ -129,6 +130,8 @@
 #include <QTimer>
 
 #include <concepts>
+#include <memory>
+#include <stdexcept>
 #include <iterator>
 #include <type_traits>
 #include <utility>
@@ -138,7 +141,23 @@ namespace {
 // What common asks of the shell, set before any form needs it.
 void impostaGuscio()
 {
-    ImpostaGuscio({[] { frmAvvio->Show(); }, ApriAllegatiCartella, ApriGuida, MostraCalendario, MostraControllo});
+    Guscio g{[] { frmAvvio->Show(); }, ApriAllegatiCartella, ApriGuida, MostraCalendario, MostraControllo};
+    g.formScelto = [](const QString &key) -> TForm * {
+        if (key == Tag::magazzino)
+            return frmMagazzino;
+        throw std::logic_error("no form for this menu choice");
+    };
+    g.apriAliquoteIva = [](QWidget *owner) { std::make_unique<TfrmAliquoteIva>(owner)->ShowModal(); };
+    ImpostaGuscio(std::move(g));
+    SceltaDi<TRecCliente>() = [](QWidget *o, const QString &tag, Destinazione<TRecCliente> d) {
+        ApriScelta<TfrmTrovaClienti>(o, tag, std::move(d));
+    };
+    SceltaDi<TRecAutomezzo>() = [](QWidget *o, const QString &tag, Destinazione<TRecAutomezzo> d) {
+        ApriScelta<TfrmTrovaFlotta>(o, tag, std::move(d));
+    };
+    SceltaDi<TRecTariffa>() = [](QWidget *o, const QString &tag, Destinazione<TRecTariffa> d) {
+        ApriScelta<TfrmTrovaTariffa>(o, tag, std::move(d));
+    };
 }
 
 } // namespace
