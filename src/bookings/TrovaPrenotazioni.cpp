@@ -52,12 +52,7 @@ QString TfrmTrovaPrenotazioni::RigaScheda(const TRecPrenotazione &r) const { ret
 
 void TfrmTrovaPrenotazioni::ConsegnaScheda(const TRecPrenotazione &r, int numero)
 {
-    if (Chiamante() != Tag::prenotazioni)
-        return;
     // Every field into its control, and the booking's number: it shows as stored.
-    std::vector<std::pair<QString, QString>> valori;
-    for (const auto &f : TRecPrenotazione::Fields())
-        valori.emplace_back(f.control, Trim(f.get(&r)));
-    valori.emplace_back(QStringLiteral("lblPosizione"), QString::number(numero));
-    ConsegnaDiretta(frmPrenotazioni, valori);
+    if (Chiamante() == Tag::prenotazioni)
+        frmPrenotazioni->CaricaScheda(r, numero);
 }

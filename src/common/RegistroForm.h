@@ -45,6 +45,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 class QBoxLayout;
@@ -100,8 +101,16 @@ public:
     // The inputs in the order of the Enter chain: the bound edits and combo
     // edits in the record's order, unless the register orders them otherwise.
     virtual std::vector<QWidget *> Ingressi() const;
-    // Shows a stored record with its number (CaricaScheda).
-    void CaricaScheda(const void *record, int numero);
+    // Shows a stored record of the register's type with its number (CaricaScheda):
+    // the one way a record chosen in a list or search reaches its register.
+    template <class TRec>
+        requires requires { TRec::Fields(); }
+    void CaricaScheda(const TRec &r, int numero)
+    {
+        if (&TRec::Fields() != m_def.record.campi)
+            throw std::logic_error("a record of another type for this register");
+        CaricaScheda(static_cast<const void *>(&r), numero);
+    }
     // The archive file of the shown records: the program's, or the open year's.
     virtual QString PercorsoArchivio() const;
 
@@ -167,6 +176,8 @@ protected:
     virtual void PulisciScheda();
     // What a save checks after the required fields; false stops it.
     virtual bool ControlliSalvataggio() { return true; }
+
+    void CaricaScheda(const void *record, int numero);
 
     // The control of a member that CONTROLLI_SCHEDA declares: found now when it
     // is already made, else bound by CreaCampi.

@@ -31,9 +31,7 @@ template <> struct TipoContratto<TRecContrattoNCC> {
 // the attachments. Earlier content, unsaved changes included, is replaced.
 template <class TRec> void MostraContratto(const TRec &r, int numero)
 {
-    TContratto *form = TipoContratto<TRec>::Form();
-    RecordToForm(r, form);
-    form->lblPosizione->setText(QString::number(numero));
+    TipoContratto<TRec>::Form()->CaricaScheda(r, numero);
 }
 
 // The archive of the year open in the contract form.

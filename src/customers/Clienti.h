@@ -19,9 +19,6 @@ public:
     QPushButton *cmdRicontatta;
     ClickLabel *btnCodFisc, *btnPartitaIva, *btnCarta, *btnIban, *btnEmail;
 
-    // Shows a stored customer with its number.
-    void CaricaScheda(const TRecCliente &r, int numero) { TRegistroForm::CaricaScheda(&r, numero); }
-
 public Q_SLOTS:
     void cmdTrovaClick() override;
     void cmdAnteprimaClick() override;

@@ -52,7 +52,7 @@ template <> struct GenereDocumento<TRecDDT> {
 // Shows the document in its form, with its number, through the form's own load step.
 template <class TRec> void MostraDocumento(const TRec &r, int numero)
 {
-    GenereDocumento<TRec>::Form()->CaricaScheda(&r, numero);
+    GenereDocumento<TRec>::Form()->CaricaScheda(r, numero);
 }
 
 // The archive of the year open in the document form.

@@ -13,7 +13,7 @@ public Q_SLOTS:
 
 protected:
     QString RigaScheda(const TRecMulta &r) const override { return RigaElencoMulte(r); }
-    void ConsegnaScheda(const TRecMulta &r, int numero) override { frmMulte->CaricaScheda(&r, numero); }
+    void ConsegnaScheda(const TRecMulta &r, int numero) override { frmMulte->CaricaScheda(r, numero); }
 };
 
 extern TfrmSospeso *frmSospeso;

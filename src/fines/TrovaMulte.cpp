@@ -23,5 +23,5 @@ TfrmTrovaMulte::TfrmTrovaMulte(QWidget *owner)
 void TfrmTrovaMulte::ConsegnaScheda(const TRecMulta &r, int numero)
 {
     if (Chiamante() == Tag::multe)
-        frmMulte->CaricaScheda(&r, numero);
+        frmMulte->CaricaScheda(r, numero);
 }

@@ -17,8 +17,7 @@ QString RigaElencoAutomezzi(const TRecAutomezzo &r)
 
 void MostraAutomezzo(const TRecAutomezzo &r, int numero)
 {
-    RecordToForm(r, frmFlotta);
-    frmFlotta->lblPosizione->setText(QString::number(numero));
+    frmFlotta->CaricaScheda(r, numero);
 }
 
 TfrmTrovaFlotta::TfrmTrovaFlotta(QWidget *owner)

@@ -14,11 +14,7 @@ QString RigaElencoScadenze(const TRecScadenza &r)
 void MostraScadenza(const TRecScadenza &r, int numero)
 {
     // Every field into its control (a flag neither "Sì" nor "No" unticks), and the number.
-    std::vector<std::pair<QString, QString>> valori;
-    for (const auto &f : TRecScadenza::Fields())
-        valori.emplace_back(f.control, Trim(f.get(&r)));
-    valori.emplace_back(QStringLiteral("lblPosizione"), QString::number(numero));
-    ConsegnaDiretta(frmScadenzario, valori);
+    frmScadenzario->CaricaScheda(r, numero);
 }
 
 QString ArchivioScadenzarioAperto() { return Trim(frmScadenzario->lblFile->text()); }

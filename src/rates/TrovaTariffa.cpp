@@ -44,10 +44,8 @@ QString TfrmTrovaTariffa::RigaScheda(const TRecTariffa &r) const { return RigaEl
 
 void TfrmTrovaTariffa::ConsegnaScheda(const TRecTariffa &r, int numero)
 {
-    if (Chiamante() == Tag::tariffario) {
-        RecordToForm(r, frmTariffario);
-        frmTariffario->lblPosizione->setText(QString::number(numero));
-    } else {
+    if (Chiamante() == Tag::tariffario)
+        frmTariffario->CaricaScheda(r, numero);
+    else
         ConsegnaAlChiamante(r);
-    }
 }

@@ -21,8 +21,6 @@ public:
 
     // The twenty inputs in the order of the Enter chain.
     std::vector<QWidget *> Ingressi() const override;
-    // Shows a stored article with its number (the search and the lists).
-    void CaricaScheda(const TRecArticolo &r, int numero) { TRegistroForm::CaricaScheda(&r, numero); }
 
 public Q_SLOTS:
     void FormShow() override;

@@ -1,5 +1,6 @@
 // The register form base on a record of three fields and attachments.
 #include "common/Archive.h"
+#include "common/Destinazione.h"
 #include "common/Moduli.h"
 #include "bookings/Prenotazioni.h"
 #include "common/RegistroForm.h"
@@ -273,6 +274,50 @@ public:
     void cmdTrovaClick() override { throw std::runtime_error("archivio illeggibile"); }
 };
 } // namespace
+
+TEST_F(RegistroFormTest, ARecordChosenElsewhereLoadsWithItsNumberAndOnlyIntoItsOwnRegister)
+{
+    TRecMini r{};
+    r.Nome = QStringLiteral(" Ugo ");
+    r.Citta = QStringLiteral("Asti");
+    r.Attivo = QStringLiteral("Sì");
+    r.File[1] = QStringLiteral("b.pdf");
+    form->CaricaScheda(r, 4);
+    EXPECT_EQ(form->txtNome->text(), QStringLiteral("Ugo"));
+    EXPECT_EQ(form->txtCitta->text(), QStringLiteral("Asti"));
+    EXPECT_TRUE(form->chkAttivo->isChecked());
+    EXPECT_EQ(form->lblFile02->text(), QStringLiteral("b.pdf"));
+    EXPECT_EQ(posizione(), QStringLiteral("4"));
+
+    // A record of another type is refused before anything is written.
+    TRecCliente altro{};
+    altro.Cognome = QStringLiteral("Rossi");
+    EXPECT_THROW(form->CaricaScheda(altro, 9), std::logic_error);
+    EXPECT_EQ(form->txtNome->text(), QStringLiteral("Ugo"));
+    EXPECT_EQ(posizione(), QStringLiteral("4"));
+}
+
+TEST_F(RegistroFormTest, AHandOverWritesItsControlsInOrderOrNothingWhenOneIsMissing)
+{
+    TRecMini r{};
+    r.Nome = QStringLiteral("  Ugo ");
+    r.Citta = QStringLiteral(" Bra");
+    r.Attivo = QStringLiteral("No");
+    // Same name, a control named otherwise, a text made from the record.
+    Consegna<TRecMini>({form.get(),
+                        {"Nome",
+                         {"lblFile01", "Citta"},
+                         {"lblDesc01", [](const TRecMini &m) { return Trim(m.Nome) + u'/' + Trim(m.Citta); }}}},
+                       r);
+    EXPECT_EQ(form->txtNome->text(), QStringLiteral("Ugo"));
+    EXPECT_EQ(form->lblFile01->text(), QStringLiteral("Bra"));
+    EXPECT_EQ(form->lblDesc01->text(), QStringLiteral("Ugo/Bra"));
+    EXPECT_EQ(form->txtCitta->text(), QString());
+
+    r.Nome = QStringLiteral("Eva");
+    EXPECT_THROW(Consegna<TRecMini>({form.get(), {"Nome", {"txtNessuno", "Citta"}}}, r), std::runtime_error);
+    EXPECT_EQ(form->txtNome->text(), QStringLiteral("Ugo"));
+}
 
 TEST_F(RegistroFormTest, ThrowingHandlerEndsInTheErrorBoxAndTheFormStaysUsable)
 {

@@ -234,6 +234,7 @@ TEST_F(TrovaFlottaTest, WithoutAKnownTagADoubleClickOnlyCloses)
         frmFlotta->txtMarca->setText(QStringLiteral("prima"));
         frmFattureXML->txtCausale->setText(QStringLiteral("prima"));
         auto d = apri(QString::fromLatin1(tag));
+        d->Destina(QStringLiteral("fatturexml"), {frmFattureXML, {{"txtCausale", MarcaModello}}});
         d->btnCercaClick();
         d->lstRecords->SetItemIndex(0);
         d->lstRecordsDblClick();
