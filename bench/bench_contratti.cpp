@@ -1,8 +1,9 @@
 // Times the contract lists over 20,000 contracts of one year (".nsc"): the
 // search from the click on "Cerca" to the filled list, without a filter and
-// with the customer filter, and the export (grid filled when the dialog opens,
-// then "Contratti_NSC.xls" written). BM_LetturaContratti reads the same file,
-// for the ratio. The archive is written once into TRIVANTA_BENCH_DIR and kept.
+// with the customer filter, warm and as the first use of a new process, and the
+// export (grid filled when the dialog opens, then "Contratti_NSC.xls" written).
+// BM_LetturaContratti reads the same file, for the ratio. The archive is
+// written once into TRIVANTA_BENCH_DIR and kept.
 #include "common/AppDir.h"
 #include "contracts/ContrattiNSC.h"
 #include "contracts/ExpContratti.h"
@@ -74,18 +75,35 @@ static void BM_LetturaContratti(benchmark::State &state)
 }
 BENCHMARK(BM_LetturaContratti)->Unit(benchmark::kMillisecond);
 
+namespace {
+
+// A new search dialog, with the customer filter "ross" when asked.
+std::unique_ptr<TfrmCercaSchede> ricerca(bool filtro)
+{
+    auto dlg = std::make_unique<TfrmTrovaContrattiNSC>(frmContrattiNSC);
+    if (filtro)
+        dlg->txtCliente->setText(QStringLiteral("ross"));
+    return dlg;
+}
+
+} // namespace
+
 // range(0): 0 = no filter, 1 = the customer filter "ross".
 static void BM_CercaContratti(benchmark::State &state)
 {
     Ambiente a;
-    TempoRicerca(state, [&state] {
-        auto dlg = std::make_unique<TfrmTrovaContrattiNSC>(frmContrattiNSC);
-        if (state.range(0) == 1)
-            dlg->txtCliente->setText(QStringLiteral("ross"));
-        return dlg;
-    });
+    TempoRicerca(state, [&state] { return ricerca(state.range(0) == 1); });
 }
 BENCHMARK(BM_CercaContratti)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The same search as the first use of a new process.
+static void BM_CercaContrattiPrimaVolta(benchmark::State &state)
+{
+    Ambiente a;
+    RicercaPrimaVolta(state, QStringLiteral("BM_CercaContrattiPrimaVolta/%1").arg(state.range(0)), archivio(),
+                      [&state] { return ricerca(state.range(0) == 1); });
+}
+BENCHMARK(BM_CercaContrattiPrimaVolta)->Arg(0)->Arg(1)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The export: the archive into the grid as the dialog opens, then the file.
 static void BM_EsportaContratti(benchmark::State &state)

@@ -1,10 +1,11 @@
-// Times the invoice lists over 10,000 invoices of "Archivio_Fatture.sdi"
-// (234 MB): the search from the click on "Cerca" to the filled list, without a
-// filter and with the customer filter, and the unpaid list from its showing to
-// the filled list; the export's listing of the whole year into its grid and the
-// grid written to "Riepilogo_Fatture.xls"; the income summary of the whole year
-// and the turnover chart. BM_LetturaFatture reads the same file, for the ratio.
-// The archive is written once into TRIVANTA_BENCH_DIR and kept.
+// Times the invoice lists over 10,000 invoices of "Archivio_Fatture.sdi" (234
+// MB): the search from the click on "Cerca" to the filled list, without a
+// filter and with the customer filter (warm and as the first use of a new
+// process), and the unpaid list from its showing to the filled list; the
+// export's listing of the whole year into its grid and the grid written to
+// "Riepilogo_Fatture.xls"; the income summary of the whole year and the
+// turnover chart. BM_LetturaFatture reads the same file, for the ratio. The
+// archive is written once into TRIVANTA_BENCH_DIR and kept.
 #include "common/AppDir.h"
 #include "invoices/ExpFattureXML.h"
 #include "reports/MenuRiepCosti.h"
@@ -80,18 +81,35 @@ static void BM_LetturaFatture(benchmark::State &state)
 }
 BENCHMARK(BM_LetturaFatture)->Unit(benchmark::kMillisecond);
 
+namespace {
+
+// A new search dialog, with the customer filter "ross" when asked.
+std::unique_ptr<TfrmCercaSchede> ricerca(bool filtro)
+{
+    auto dlg = std::make_unique<TfrmTrovaFattureXML>();
+    if (filtro)
+        dlg->txtDenominazioneCliente->setText(QStringLiteral("ross"));
+    return dlg;
+}
+
+} // namespace
+
 // range(0): 0 = no filter, 1 = the customer filter "ross".
 static void BM_CercaFatture(benchmark::State &state)
 {
     Ambiente a;
-    TempoRicerca(state, [&state] {
-        auto dlg = std::make_unique<TfrmTrovaFattureXML>();
-        if (state.range(0) == 1)
-            dlg->txtDenominazioneCliente->setText(QStringLiteral("ross"));
-        return dlg;
-    });
+    TempoRicerca(state, [&state] { return ricerca(state.range(0) == 1); });
 }
 BENCHMARK(BM_CercaFatture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The same search as the first use of a new process.
+static void BM_CercaFatturePrimaVolta(benchmark::State &state)
+{
+    Ambiente a;
+    RicercaPrimaVolta(state, QStringLiteral("BM_CercaFatturePrimaVolta/%1").arg(state.range(0)), archivio(),
+                      [&state] { return ricerca(state.range(0) == 1); });
+}
+BENCHMARK(BM_CercaFatturePrimaVolta)->Arg(0)->Arg(1)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The unpaid list, from its showing to the filled list.
 static void BM_FattureSospese(benchmark::State &state)

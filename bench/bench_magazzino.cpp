@@ -1,10 +1,10 @@
 // Times the warehouse lists over 20,000 articles ("Magazzino.pro", 98 MB): the
-// search with no filter and the import dialogs' search (click on "Cerca" to
-// the filled list), the low-stock and value lists (dialog shown to filled
-// list), the export (grid filled, then "Magazzino.xls" written) and one import
-// with stock update. BM_LetturaMagazzino reads the same file, for the ratio.
-// The archive is written once into TRIVANTA_BENCH_DIR and kept; the import
-// works on a copy.
+// search with no filter (warm and as the first use of a new process) and the
+// import dialogs' search (click on "Cerca" to the filled list), the low-stock
+// and value lists (dialog shown to filled list), the export (grid filled, then
+// "Magazzino.xls" written) and one import with stock update.
+// BM_LetturaMagazzino reads the same file, for the ratio. The archive is
+// written once into TRIVANTA_BENCH_DIR and kept; the import works on a copy.
 #include "common/AppDir.h"
 #include "documents/ImportaMagazzinoDoc.h"
 #include "documents/Preventivi.h"
@@ -99,16 +99,32 @@ static void BM_LetturaMagazzino(benchmark::State &state)
 }
 BENCHMARK(BM_LetturaMagazzino)->Unit(benchmark::kMillisecond);
 
+namespace {
+
+// A new article search, called from the warehouse register.
+std::unique_ptr<TfrmCercaSchede> ricercaArticoli()
+{
+    auto d = std::make_unique<TfrmTrovaMagazzino>(frmMagazzino);
+    d->lblMemory->setText(QStringLiteral("magazzino"));
+    return d;
+}
+
+} // namespace
+
 static void BM_CercaArticoli(benchmark::State &state)
 {
     Ambiente a;
-    TempoRicerca(state, [] {
-        auto d = std::make_unique<TfrmTrovaMagazzino>(frmMagazzino);
-        d->lblMemory->setText(QStringLiteral("magazzino"));
-        return d;
-    });
+    TempoRicerca(state, ricercaArticoli);
 }
 BENCHMARK(BM_CercaArticoli)->Unit(benchmark::kMillisecond);
+
+// The same search as the first use of a new process.
+static void BM_CercaArticoliPrimaVolta(benchmark::State &state)
+{
+    Ambiente a;
+    RicercaPrimaVolta(state, QStringLiteral("BM_CercaArticoliPrimaVolta"), archivio(), ricercaArticoli);
+}
+BENCHMARK(BM_CercaArticoliPrimaVolta)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 static void BM_Sottoscorta(benchmark::State &state) { TempoElenco<TfrmSottoscorta>(state); }
 BENCHMARK(BM_Sottoscorta)->Unit(benchmark::kMillisecond);

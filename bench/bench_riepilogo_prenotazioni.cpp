@@ -1,5 +1,6 @@
-// Times the yearly booking summary of 20,000 bookings: reading the year's
-// archive, filling the grid and sorting it by pick-up (offscreen);
+// Times the yearly booking summary of 20,000 bookings: a new dialog made and
+// shown, reading the year's archive, filling the grid and sorting it by
+// pick-up (offscreen);
 // BM_LetturaPrenotazioni reads the same archive, for the ratio.
 #include "bookings/Prenotazioni.h"
 #include "common/Date.h"
@@ -10,6 +11,7 @@
 #include "platform/ScriptedUi.h"
 #include "Supporto.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <benchmark/benchmark.h>
@@ -66,15 +68,19 @@ static void BM_RiepilogoAnnualePrenotazioni(benchmark::State &state)
     frmPrenotazioni = new TfrmPrenotazioni;
     frmPrenotazioni->txtAnno->setText(QStringLiteral("2024"));
     frmPrenotazioni->btnApriClick();
-    {
-        TfrmRiepAnnualePren dlg(frmPrenotazioni);
-        for (auto _ : state) {
-            dlg.FormShow();
-            benchmark::DoNotOptimize(dlg.grdRecords->rowCount());
-        }
-        if (dlg.grdRecords->rowCount() != kPrenotazioni)
-            state.SkipWithError("not every booking listed");
+    int righe = 0;
+    for (auto _ : state) {
+        // A new dialog each time, as the command opens one, shown to its filled grid.
+        auto dlg = std::make_unique<TfrmRiepAnnualePren>(frmPrenotazioni);
+        dlg->Show();
+        QApplication::processEvents();
+        righe = dlg->grdRecords->rowCount();
+        state.PauseTiming();
+        dlg.reset();
+        state.ResumeTiming();
     }
+    if (righe != kPrenotazioni)
+        state.SkipWithError("not every booking listed");
     delete frmPrenotazioni;
     frmPrenotazioni = nullptr;
     SetAppDir(QString());

@@ -3,6 +3,7 @@
 #include "platform/FileIo.h"
 
 #include <QFile>
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -124,8 +125,12 @@ void ScorriArchivio(const QString &path, int recordSize,
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         throw EInOutError("cannot open " + path.toStdString());
-    constexpr int kBlocco = 512;
-    QByteArray buffer(qsizetype(recordSize) * kBlocco, '\0');
+    // Blocks of about 64 KB: the buffer comes from the heap, whose pages are
+    // already there, and stays in the processor's cache while its records are
+    // looked at. A large one would be new memory, faulted in, at every scan.
+    constexpr int kByteBlocco = 64 * 1024;
+    const int kBlocco = std::max(1, kByteBlocco / recordSize);
+    QByteArray buffer(qsizetype(recordSize) * kBlocco, Qt::Uninitialized);
     for (int letti = 0; letti < count;) {
         const int n = std::min(kBlocco, count - letti);
         const qint64 bytes = qint64(n) * recordSize;

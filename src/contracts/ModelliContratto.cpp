@@ -368,7 +368,8 @@ void Verifica(Pagina &p)
 
 QImage DisegnoVeicolo(int width, int height)
 {
-    QImage img(width, height, QImage::Format_ARGB32);
+    // Opaque: a format the painter draws on directly, without converting.
+    QImage img(width, height, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <numeric>
+#include <random>
 
 TEST(Testo, TrimCaseAndSlices)
 {
@@ -60,6 +61,32 @@ TEST(Testo, OrdineRigheComeConfrontaRighe)
         QStringLiteral("Z"),                          QStringLiteral("a"),
         QStringLiteral("ROSSETTI123 MARIO   Tel. 1"), QStringLiteral("\u20ac 5"),
     };
+    std::vector<int> atteso(size_t(righe.size()));
+    std::iota(atteso.begin(), atteso.end(), 0);
+    std::stable_sort(atteso.begin(), atteso.end(),
+                     [&](int a, int b) { return ConfrontaRighe(righe[a], righe[b]) < 0; });
+    EXPECT_EQ(OrdineRighe(int(righe.size()), [&](int i) -> const QString & { return righe[i]; }), atteso);
+}
+
+// Lines that agree, apart from case, for 16, 32 or more characters and then
+// differ, end, or go on with characters 0: the keyed order still agrees with
+// the plain stable sort.
+TEST(Testo, OrdineRigheOltreLaChiave)
+{
+    const QString prefissi[] = {
+        QString(), QStringLiteral("Sosta vietata                      Art. 1"),
+        QStringLiteral("sosta vietata                      art. 1"), QStringLiteral("Sosta vietata   "),
+        QStringLiteral("Sosta vietata                   "), QString(40, u'x') + QString(3, QChar(0)),
+    };
+    const char16_t coda[] = {u'a', u'A', u'b', u' ', u'_', 0, u'\u00e8'};
+    std::mt19937 caso(7);
+    QStringList righe;
+    for (int i = 0; i < 3000; ++i) {
+        QString r = prefissi[caso() % std::size(prefissi)];
+        for (int n = int(caso() % 24); n > 0; --n)
+            r += QChar(coda[caso() % std::size(coda)]);
+        righe << r;
+    }
     std::vector<int> atteso(size_t(righe.size()));
     std::iota(atteso.begin(), atteso.end(), 0);
     std::stable_sort(atteso.begin(), atteso.end(),
