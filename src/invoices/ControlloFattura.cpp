@@ -2,7 +2,7 @@
 #include "common/Date.h"
 #include "common/Numeri.h"
 #include "common/Testo.h"
-#include "invoices/FattureXML.h"
+#include "invoices/RecFattura.h"
 #include "invoices/TotaliFattura.h"
 #include "platform/Collega.h"
 

@@ -3,6 +3,8 @@ list(APPEND FORMS_SOURCES
   src/invoices/MenuFattureXML.cpp
   src/invoices/GuidaFatture.h
   src/invoices/GuidaFatture.cpp
+  src/invoices/RecFattura.h
+  src/invoices/RecFattura.cpp
   src/invoices/FattureXML.h
   src/invoices/FattureXML.cpp
   src/invoices/TotaliFattura.h
