@@ -178,19 +178,34 @@ QLabel *totale(QWidget *parent, const QString &name)
 
 TfrmFattureXML::TfrmFattureXML(QWidget *owner) : TfrmFattureXML(owner, APassi{}) { m_passi.Completa(); }
 
-TfrmFattureXML::TfrmFattureXML(QWidget *owner, APassi) : TForm(owner)
+TfrmFattureXML::TfrmFattureXML(QWidget *owner, APassi)
+    : TRegistroForm(owner,
+                    {.record = TipoRecord::Di<TRecFattura>(),
+                     .titolo = QStringLiteral(" Ruzazeru Trivanta Pro 4.0 - Fatture Elettroniche XML"),
+                     .comandi = {{Cmd::Nuovo, nullptr, "Prepara la schermata per l'emissione di una nuova fattura."},
+                                 {Cmd::Salva, nullptr, "Salva in archivio la fattura corrente."},
+                                 {Cmd::Trova, nullptr, "Trova una fattura in archivio."},
+                                 {Cmd::Allega, "Allega", "Allega file alla fattura corrente."},
+                                 {Cmd::Stampa, nullptr, "Stampa il documento di sintesi della fattura corrente."},
+                                 {Cmd::Primo, nullptr, "Visualizza la prima fattura in archivio."},
+                                 {Cmd::Indietro, nullptr, "Visualizza la fattura precedente in archivio."},
+                                 {Cmd::Avanti, nullptr, "Visualizza la fattura successiva in archivio."},
+                                 {Cmd::Ultimo, nullptr, "Visualizza l'ultima fattura in archivio."},
+                                 {Cmd::Esporta, "Esporta", "Esporta le fatture in archivio in un file di Microsoft Excel."},
+                                 {Cmd::Guida, nullptr, "Visualizza la guida in linea."},
+                                 {Cmd::Esci}},
+                     .allegati = Tag::fattureXML,
+                     .pronto = QStringLiteral("Pronto per archiviare una nuova fattura..."),
+                     .contenitore = {1400, 900},
+                     .riempieFinestra = true})
 {
-    SetCaption(QStringLiteral(" Ruzazeru Trivanta Pro 4.0 - Fatture Elettroniche XML"));
-    SetMaximised(true);
-    SetGradient(QColor(0x46, 0x82, 0xB4), Qt::white);
-    resize(1400, 900);
-    panInfo = MakeLabel(this, QStringLiteral("panInfo"), QStringLiteral("Pronto per archiviare una nuova fattura..."));
     CreaEtichetteAllegati(this, {&lblFile01, &lblFile02, &lblFile03, &lblDesc01, &lblDesc02, &lblDesc03});
 
-    auto *lay = new QVBoxLayout(this);
+    auto *lay = new QVBoxLayout(Contenitore());
+    lay->setContentsMargins(0, 0, 0, 0);
     lay->addWidget(creaIntestazione());
     lay->addWidget(creaSchede());
-    auto *corpo = new QWidget(this);
+    auto *corpo = new QWidget(Contenitore());
     auto *pile = new QGridLayout(corpo);
     pile->setContentsMargins(0, 0, 0, 0);
     // The sections are made in the body: moved there later, each would be
@@ -219,7 +234,7 @@ TfrmFattureXML::TfrmFattureXML(QWidget *owner, APassi) : TForm(owner)
     });
     m_passi.Aggiungi([this, lay] {
         auto *piede = new QHBoxLayout;
-        piede->addWidget(BarraStato(this, panInfo), 1);
+        piede->addWidget(::BarraStato(Contenitore(), panInfo), 1);
         chkSaldata = Named<QCheckBox>(this, QStringLiteral("chkSaldata"), QStringLiteral("Saldata"));
         chkSaldata->setFont(carattere(12, true));
         piede->addWidget(chkSaldata);
@@ -234,22 +249,13 @@ TfrmFattureXML::TfrmFattureXML(QWidget *owner, APassi) : TForm(owner)
         MostraSezione(1);
         MostraPaginaLinee(1);
 
-        m_registro = std::make_unique<Registro>(this, TipoRecord::Di<TRecFattura>(), ArchivioFatture,
-                                                lblPosizione);
         // The second flag of each pair is the complement of the first control.
-        m_registro->SetPrimaDelSalvataggio([this](QByteArray &r) {
-            TRecFattura rec;
-            std::memcpy(&rec, r.constData(), sizeof rec);
-            rec.CognomeDittaInXml = FlagSiNo(!optDenominazioneDitta->isChecked());
-            rec.CognomeClienteInXml = FlagSiNo(!chkDenominazioneCliente->isChecked());
-            rec.PecDestInXml = FlagSiNo(!chkCodiceDest->isChecked());
-            std::memcpy(r.data(), &rec, sizeof rec);
+        Archivio().SetPrimaDelSalvataggio<TRecFattura>([this](TRecFattura &r) {
+            r.CognomeDittaInXml = FlagSiNo(!optDenominazioneDitta->isChecked());
+            r.CognomeClienteInXml = FlagSiNo(!chkDenominazioneCliente->isChecked());
+            r.PecDestInXml = FlagSiNo(!chkCodiceDest->isChecked());
         });
-        m_registro->SetDopoCaricamento([this](const QByteArray &r) {
-            TRecFattura rec;
-            std::memcpy(&rec, r.constData(), sizeof rec);
-            dopoCaricamento(rec);
-        });
+        Archivio().SetDopoCaricamento<TRecFattura>([this](const TRecFattura &r) { dopoCaricamento(r); });
     });
     m_passi.Aggiungi([this] {
         FormCreate();
@@ -274,37 +280,21 @@ void TfrmFattureXML::dopoCaricamento(const TRecFattura &r)
 
 void TfrmFattureXML::CaricaFattura(const TRecFattura &r, int numero)
 {
-    m_registro->Mostra(QByteArray(reinterpret_cast<const char *>(&r), sizeof r), numero);
+    Archivio().Mostra(BytesOf(r).toByteArray(), numero);
 }
 
 QWidget *TfrmFattureXML::creaIntestazione()
 {
-    auto *barra = new QWidget(this);
+    auto *barra = new QWidget(Contenitore());
     // The sixteen commands take a row of their own, the document header the next.
     auto *h = new QVBoxLayout(barra);
     h->setContentsMargins(0, 0, 0, 0);
-    auto comando = [this](const char *nome, const char *testo, const char *stato) {
-        return Comando(this, QString::fromLatin1(nome), QString::fromUtf8(testo), panInfo, QString::fromUtf8(stato));
-    };
-    cmdNuovo = comando("cmdNuovo", "Nuovo", "Prepara la schermata per l'emissione di una nuova fattura.");
-    cmdSalva = comando("cmdSalva", "Salva", "Salva in archivio la fattura corrente.");
-    cmdTrova = comando("cmdTrova", "Trova", "Trova una fattura in archivio.");
-    cmdDaSaldare = comando("cmdDaSaldare", "Non saldate", "Visualizza il riepilogo delle fatture non saldate.");
-    cmdFile = comando("cmdFile", "Allega", "Allega file alla fattura corrente.");
-    cmdImportaPrev = comando("cmdImportaPrev", "Preventivo", "Importa beni e servizi da un preventivo in archivio.");
-    cmdStampa = comando("cmdStampa", "Stampa", "Stampa il documento di sintesi della fattura corrente.");
-    cmdPrimo = comando("cmdPrimo", "|<", "Visualizza la prima fattura in archivio.");
-    cmdIndietro = comando("cmdIndietro", "<", "Visualizza la fattura precedente in archivio.");
-    cmdAvanti = comando("cmdAvanti", ">", "Visualizza la fattura successiva in archivio.");
-    cmdUltimo = comando("cmdUltimo", ">|", "Visualizza l'ultima fattura in archivio.");
-    cmdEsporta = comando("cmdEsporta", "Esporta", "Esporta le fatture in archivio in un file di Microsoft Excel.");
-    cmdGuida = comando("cmdGuida", "Guida", "Visualizza la guida in linea.");
-    cmdNumerazione = comando("cmdNumerazione", "Numerazione",
-                             "Imposta il numero iniziale per la numerazione automatica delle fatture.");
-    cmdEsci = comando("cmdEsci", "Esci", "Esci da questa schermata di lavoro.");
-    lblPosizione = MakeLabel(this, QStringLiteral("lblPosizione"), QString());
+    cmdDaSaldare = NuovoComando("cmdDaSaldare", "Non saldate", "Visualizza il riepilogo delle fatture non saldate.");
+    cmdImportaPrev =
+        NuovoComando("cmdImportaPrev", "Preventivo", "Importa beni e servizi da un preventivo in archivio.");
+    cmdNumerazione = NuovoComando("cmdNumerazione", "Numerazione",
+                                  "Imposta il numero iniziale per la numerazione automatica delle fatture.");
     lblPosizione->setMinimumWidth(60);
-    lblPosizione->setAlignment(Qt::AlignCenter);
     lblPosizione->setFont(carattere(12, true));
     lblInizio = HiddenLabel(this, QStringLiteral("lblInizio"), QStringLiteral("1"));
     h->addWidget(GruppoComandi(barra,
@@ -312,21 +302,9 @@ QWidget *TfrmFattureXML::creaIntestazione()
                                 cmdIndietro, lblPosizione, cmdAvanti, cmdUltimo, cmdEsporta, cmdNumerazione, cmdGuida,
                                 cmdEsci},
                                panInfo));
-    Collega(cmdNuovo, &QPushButton::clicked, this, &TfrmFattureXML::cmdNuovoClick);
-    Collega(cmdSalva, &QPushButton::clicked, this, &TfrmFattureXML::cmdSalvaClick);
-    Collega(cmdTrova, &QPushButton::clicked, this, &TfrmFattureXML::cmdTrovaClick);
     Collega(cmdDaSaldare, &QPushButton::clicked, this, &TfrmFattureXML::cmdDaSaldareClick);
-    Collega(cmdFile, &QPushButton::clicked, this, &TfrmFattureXML::cmdFileClick);
     Collega(cmdImportaPrev, &QPushButton::clicked, this, &TfrmFattureXML::cmdImportaPrevClick);
-    Collega(cmdStampa, &QPushButton::clicked, this, &TfrmFattureXML::cmdStampaClick);
-    Collega(cmdEsporta, &QPushButton::clicked, this, &TfrmFattureXML::cmdEsportaClick);
-    Collega(cmdGuida, &QPushButton::clicked, this, &TfrmFattureXML::cmdGuidaClick);
     Collega(cmdNumerazione, &QPushButton::clicked, this, &TfrmFattureXML::cmdNumerazioneClick);
-    Collega(cmdPrimo, &QPushButton::clicked, this, &TfrmFattureXML::cmdPrimoClick);
-    Collega(cmdIndietro, &QPushButton::clicked, this, &TfrmFattureXML::cmdIndietroClick);
-    Collega(cmdAvanti, &QPushButton::clicked, this, &TfrmFattureXML::cmdAvantiClick);
-    Collega(cmdUltimo, &QPushButton::clicked, this, &TfrmFattureXML::cmdUltimoClick);
-    Collega(cmdEsci, &QPushButton::clicked, this, &TfrmFattureXML::cmdEsciClick);
 
     auto *testa = pannello(barra, QStringLiteral("panTesta"));
     auto *g = new QGridLayout(testa);
@@ -366,7 +344,7 @@ QWidget *TfrmFattureXML::creaSchede()
         &TfrmFattureXML::btnSezioneBlu_01Click, &TfrmFattureXML::btnSezioneBlu_02Click,
         &TfrmFattureXML::btnSezioneBlu_03Click, &TfrmFattureXML::btnSezioneBlu_04Click,
         &TfrmFattureXML::btnSezioneBlu_05Click, &TfrmFattureXML::btnSezioneBlu_06Click};
-    auto *striscia = new QWidget(this);
+    auto *striscia = new QWidget(Contenitore());
     auto *h = new QHBoxLayout(striscia);
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(4);
@@ -941,8 +919,6 @@ void TfrmFattureXML::chkPecDestClick() { chkCodiceDest->setChecked(chkPecDest->i
 void TfrmFattureXML::Timer1Timer() { icoControlloDati->setVisible(icoControlloDati->isHidden()); }
 
 
-void TfrmFattureXML::cmdEsciClick() { Close(); }
-
 void TfrmFattureXML::impDataClick() { ApriCalendario(this, Tag::fatturexml_data); }
 
 void TfrmFattureXML::impDataDDTClick() { ApriCalendario(this, Tag::fatturexml_dataddt); }
@@ -954,8 +930,6 @@ void TfrmFattureXML::impVeicoloClick() { ApriModale<TfrmTrovaFlotta>(this, Tag::
 void TfrmFattureXML::impDDTClick() { ApriModale<TfrmImportaDDT>(this, Tag::fatturexml); }
 
 void TfrmFattureXML::impLineaClick(int n) { ApriModale<TfrmImportaMagazzino>(this, Tag::linea(n)); }
-
-void TfrmFattureXML::cmdFileClick() { ApriAllegati(this, Tag::fattureXML); }
 
 void TfrmFattureXML::cmdTrovaClick() { ApriModale<TfrmTrovaFattureXML>(this, Tag::fattureXML); }
 
@@ -1049,33 +1023,17 @@ ChiaviControlli TfrmFattureXML::chiaviDitta() const
 
 void TfrmFattureXML::FormCreate()
 {
-    // Typing stops at the capacity of each field; a longer text put in by the
-    // program (the issuer of the settings file) stays whole.
-    const std::pair<QLineEdit *, int> limiti[] = {
-        {txtNumero, 10},          {txtDenominazioneDitta, 80}, {txtDenominazioneCliente, 80},
-        {txtCognomeDitta, 60},    {txtNomeDitta, 60},          {txtIndirizzoDitta, 60},
-        {txtComuneDitta, 60},     {txtCognomeCliente, 60},     {txtNomeCliente, 60},
-        {txtIndirizzoCliente, 60}, {txtComuneCliente, 60},     {txtIdCodiceDitta, 11},
-        {txtCodFiscDitta, 16},    {txtCodFiscCliente, 16},     {txtCodFiscTra, 16},
-        {txtCapDitta, 5},         {txtCapCliente, 5},          {txtProgressivo, 5},
-        {txtTelefonoDitta, 12},   {txtEmailDitta, 120},        {txtNumeroREADitta, 20},
-        {txtNumeroDDT, 20},       {txtIdCodiceCliente, 28},    {txtProvCliente, 2},
-        {txtCodiceDest, 7},       {txtPecDest, 250},           {txtAnnotazioni, 250},
-        {txtCausale, 200},        {txtBeneficiario, 200},      {txtImportoBollo, 15},
-        {txtImportoPagamento, 15}, {txtIBAN, 27},
-    };
-    for (const auto &[edit, massimo] : limiti)
-        LimiteDigitazione(edit, massimo);
-    for (LineaFattura &l : Linee) {
-        LimiteDigitazione(l.txtQuant, 8);
-        LimiteDigitazione(l.txtPercSconto, 8);
-        LimiteDigitazione(l.txtDescBene, 250);
-        LimiteDigitazione(l.txtPrezzoUni, 15);
+    // Typing stops at the capacity of the field in every edit the user types
+    // in; a longer text put in by the program (the issuer of the settings
+    // file) stays whole. The share capital is checked whole at the save.
+    for (const FieldInfo &f : TRecFattura::Fields()) {
+        auto *e = f.control.isEmpty() ? nullptr : findChild<QLineEdit *>(f.control);
+        if (e && !e->isReadOnly() && e != txtCapitaleSociale)
+            LimiteDigitazione(e, f.capacity);
     }
-    for (QLineEdit *e : RepRife)
-        LimiteDigitazione(e, 100);
-    for (QLineEdit *e : RepRifeNatura)
-        LimiteDigitazione(e, 100);
+    // Not stored: the fiscal code and the number that name the XML file.
+    LimiteDigitazione(txtCodFiscTra, 16);
+    LimiteDigitazione(txtProgressivo, 5);
     CreaEditori();
 }
 
@@ -1106,7 +1064,7 @@ void TfrmFattureXML::FormClose()
     } catch (const EInOutError &) {
         MessageDlg(ErroreScrittura(FileFatturazione()), TMsgDlgType::mtError, mbOK);
     }
-    TornaAlMenu(this);
+    TRegistroForm::FormClose();
 }
 
 void TfrmFattureXML::PulisciScheda()
@@ -1168,7 +1126,7 @@ void TfrmFattureXML::cmdNuovoClick()
                                .ReadString(QStringLiteral("Numerazione Fatture"), QStringLiteral("Inizio"), QString()));
         if (Trim(lblInizio->text()).isEmpty())
             lblInizio->setText(QStringLiteral("1"));
-        conteggio = ArchiveFile(ArchivioFatture(), int(sizeof(TRecFattura))).Count();
+        conteggio = Archive<TRecFattura>(ArchivioFatture()).Count();
     } catch (const EInOutError &) {
         Avviso(ErroreArchivio(), TMsgDlgType::mtError);
         return;
@@ -1452,11 +1410,9 @@ bool TfrmFattureXML::ImportiCalcolatiRegistrabili()
     return true;
 }
 
-void TfrmFattureXML::cmdSalvaClick()
+bool TfrmFattureXML::ControlliSalvataggio()
 {
-    if (!CampiObbligatori() || !ImportiRegistrabili() || !CalcolaTotali() || !ImportiCalcolatiRegistrabili())
-        return;
-    m_registro->Salva();
+    return CampiObbligatori() && ImportiRegistrabili() && CalcolaTotali() && ImportiCalcolatiRegistrabili();
 }
 
 // ---- field editors ---------------------------------------------------------
@@ -1696,7 +1652,6 @@ void TfrmFattureXML::CreaEditori()
     for (const auto &[w, testo] : suggerimenti)
         TestoDiStato(w, panInfo, QString::fromUtf8(testo));
     // Over the background the hint goes away.
-    TestoDiStato(this, panInfo, QString());
     for (QWidget *p : panSezione)
         TestoDiStato(p, panInfo, QString());
     for (QComboBox *c : RepEsigibilita)
@@ -1744,23 +1699,23 @@ void TfrmFattureXML::CreaEditori()
 void TfrmFattureXML::cmdPrimoClick()
 {
     AzzeraRiepilogo();
-    m_registro->Primo();
+    TRegistroForm::cmdPrimoClick();
 }
 
 void TfrmFattureXML::cmdIndietroClick()
 {
     AzzeraRiepilogo();
-    m_registro->Indietro();
+    TRegistroForm::cmdIndietroClick();
 }
 
 void TfrmFattureXML::cmdAvantiClick()
 {
     AzzeraRiepilogo();
-    m_registro->Avanti();
+    TRegistroForm::cmdAvantiClick();
 }
 
 void TfrmFattureXML::cmdUltimoClick()
 {
     AzzeraRiepilogo();
-    m_registro->Ultimo();
+    TRegistroForm::cmdUltimoClick();
 }

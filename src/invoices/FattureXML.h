@@ -5,6 +5,7 @@
 #include "common/Record.h"
 #include "invoices/RecFattura.h"
 #include "common/Registro.h"
+#include "common/RegistroForm.h"
 #include "platform/Form.h"
 
 #include <QCheckBox>
@@ -32,7 +33,7 @@ struct LineaFattura {
 
 // The electronic invoice form: a header, six sections chosen by tabs, fifty
 // lines on five pages.
-class TfrmFattureXML : public TForm {
+class TfrmFattureXML : public TRegistroForm {
     Q_OBJECT
 public:
     explicit TfrmFattureXML(QWidget *owner = nullptr);
@@ -47,13 +48,10 @@ public:
     static constexpr int kLineePerPagina = 10;
     static constexpr int kLinee = 50;
 
-    // Command bar and status.
-    QPushButton *cmdNuovo, *cmdSalva, *cmdTrova, *cmdDaSaldare, *cmdFile, *cmdImportaPrev, *cmdStampa, *cmdEsporta,
-        *cmdGuida, *cmdPrimo, *cmdIndietro, *cmdAvanti, *cmdUltimo, *cmdNumerazione,
-        *cmdEsci;
-    QLabel *lblPosizione, *panInfo, *lblInizio;
+    // The commands of the invoices besides the register's, and the status.
+    QPushButton *cmdDaSaldare, *cmdImportaPrev, *cmdNumerazione;
+    QLabel *lblInizio;
     QCheckBox *chkSaldata;
-    QLabel *lblFile01, *lblFile02, *lblFile03, *lblDesc01, *lblDesc02, *lblDesc03;
 
     // Document header.
     QLineEdit *txtTipoDocumento, *txtNumero, *txtData, *txtDivisa;
@@ -128,10 +126,10 @@ public:
     int PaginaCorrente() const;
 
     // The archive operations of the form.
-    Registro &Archivio() { return *m_registro; }
+    using TRegistroForm::Archivio;
 
     // Empties the form for a new invoice; the issuer stays.
-    void PulisciScheda();
+    void PulisciScheda() override;
     // Shows a stored invoice with its number: every field, the flags and the
     // attachments; the VAT summary emptied and the XML file held back until
     // the next data check.
@@ -167,15 +165,14 @@ public Q_SLOTS:
     void FormCreate();
     void FormShow() override;
     void FormClose() override;
-    void cmdNuovoClick();
-    void cmdSalvaClick();
-    void cmdTrovaClick();
+    void cmdNuovoClick() override;
+    void cmdTrovaClick() override;
     void cmdDaSaldareClick();
     void cmdImportaPrevClick();
     // The print launch: the invoice stored, the required fields, the totals, then the print form.
-    void cmdStampaClick();
-    void cmdEsportaClick();
-    void cmdGuidaClick();
+    void cmdStampaClick() override;
+    void cmdEsportaClick() override;
+    void cmdGuidaClick() override;
     void btnIdCodiceDittaClick();
     void btnCodFiscDittaClick();
     void btnIdCodiceClienteClick();
@@ -183,12 +180,12 @@ public Q_SLOTS:
     void btnIbanClick();
     void btnVisualizzaXMLClick();
     void cmdNumerazioneClick();
-    void cmdPrimoClick();
-    void cmdIndietroClick();
-    void cmdAvantiClick();
-    void cmdUltimoClick();
+    // Browsing empties the VAT summary first, even when no invoice comes.
+    void cmdPrimoClick() override;
+    void cmdIndietroClick() override;
+    void cmdAvantiClick() override;
+    void cmdUltimoClick() override;
     void btnCalcolaTotFatturaClick();
-    void cmdEsciClick();
     void btnSezioneBlu_01Click();
     void btnSezioneBlu_02Click();
     void btnSezioneBlu_03Click();
@@ -204,7 +201,6 @@ public Q_SLOTS:
     void Timer1Timer();
     void impDataClick();
     void impDataDDTClick();
-    void cmdFileClick();
     void impDenominazioneClienteClick();
     void impVeicoloClick();
     void impDDTClick();
@@ -228,13 +224,16 @@ public Q_SLOTS:
     void impModalitaPagamentoClick();
     void hlpCodiceDestClick();
 
+protected:
+    // The save: the eight required fields, the amounts that fit, the totals.
+    bool ControlliSalvataggio() override;
+
 private:
     // The summary of the last data check that passed: what the XML file is written from.
     std::unique_ptr<EsitoControllo> m_controllo;
     // The common run of the data check and the recalculation: false when a check failed.
     bool RiepilogoIva(ComandoControllo comando);
     void ControlloFallito(const FalloControllo &fallo);
-    std::unique_ptr<Registro> m_registro;
     ChiaviControlli chiaviDitta() const;
     // What every load of an invoice adds to the bound controls.
     void dopoCaricamento(const TRecFattura &r);
