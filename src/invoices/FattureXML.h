@@ -242,6 +242,7 @@ private:
     bool ImportiCalcolatiRegistrabili();
     void txtImportoLineaKeyDown(int n, int &key, QChar &ch);
     void CreaEditori();
+    // The sections, each made in its own unit (SezioneTestata.cpp ...).
     QWidget *creaIntestazione();
     QWidget *creaSchede();
     QWidget *creaSezioneDitta();
@@ -250,12 +251,12 @@ private:
     // Lines prima .. prima + quante - 1 (from 0) of line page pg (from 0).
     void creaLineePagina(int pg, int prima, int quante);
     void completaSezioneLinee();
-    QWidget *m_corpo = nullptr;
-    QWidget *m_pagineLinee = nullptr;
-    Passi m_passi;
     QWidget *creaSezioneRiepilogo();
     QWidget *creaSezioneXml();
     QWidget *creaSezioneAltri();
+    QWidget *m_corpo = nullptr;
+    QWidget *m_pagineLinee = nullptr;
+    Passi m_passi;
 };
 
 extern TfrmFattureXML *frmFattureXML;
