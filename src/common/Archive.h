@@ -4,8 +4,9 @@
 // not exist) and closes it again. A trailing partial record is not counted and
 // is overwritten by the next append. A failure throws EInOutError and leaves the
 // file as it was.
+#include "common/Record.h"
+
 #include <QByteArray>
-#include <cstring>
 #include <functional>
 #include <QString>
 #include <stdexcept>
@@ -43,29 +44,19 @@ public:
 
     const QString &Path() const { return m_file.Path(); }
     int Count() const { return m_file.Count(); }
-    T Read(int n) const { return fromBytes(m_file.Read(n)); }
+    T Read(int n) const { return RecordFrom<T>(m_file.Read(n)); }
     std::vector<T> ReadAll() const
     {
         std::vector<T> all;
         for (const auto &b : m_file.ReadAll())
-            all.push_back(fromBytes(b));
+            all.push_back(RecordFrom<T>(b));
         return all;
     }
-    void Overwrite(int n, const T &r) const { m_file.Overwrite(n, toBytes(r)); }
-    int Append(const T &r) const { return m_file.Append(toBytes(r)); }
+    void Overwrite(int n, const T &r) const { m_file.Overwrite(n, BytesOf(r).toByteArray()); }
+    int Append(const T &r) const { return m_file.Append(BytesOf(r).toByteArray()); }
 
 private:
     ArchiveFile m_file;
-    static T fromBytes(const QByteArray &b)
-    {
-        T r;
-        std::memcpy(static_cast<void *>(&r), b.constData(), sizeof(T));
-        return r;
-    }
-    static QByteArray toBytes(const T &r)
-    {
-        return QByteArray(reinterpret_cast<const char *>(&r), sizeof(T));
-    }
 };
 
 // Reads the records of an archive from the first to the last, a block at a
@@ -77,7 +68,7 @@ void ScorriArchivio(const QString &path, const std::function<void(const TRec &re
 {
     // A packed record is read in place, without a copy.
     ScorriArchivio(path, int(sizeof(TRec)), [&](const char *dati, int numero) {
-        ciascuno(*reinterpret_cast<const TRec *>(dati), numero);
+        ciascuno(VistaScheda<TRec>(dati), numero);
     });
 }
 // The same for a record type whose archive is one file.

@@ -80,9 +80,8 @@ protected:
     Esito RiempiSelezioneSe(const std::function<bool(const TRec &r)> &accetta,
                             const std::function<QString(const TRec &r)> &chiave)
     {
-        auto scheda = [](const char *dati) -> const TRec & { return *reinterpret_cast<const TRec *>(dati); };
-        return RiempiSelezione([&](const char *dati) { return accetta(scheda(dati)); },
-                               [&](const char *dati) { return chiave(scheda(dati)); });
+        return RiempiSelezione([&](const char *dati) { return accetta(VistaScheda<TRec>(dati)); },
+                               [&](const char *dati) { return chiave(VistaScheda<TRec>(dati)); });
     }
 
 private:

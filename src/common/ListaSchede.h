@@ -228,8 +228,7 @@ private:
     // A record is text fields only: it is read in place, not copied for every line.
     static const TRec &scheda(const char *record)
     {
-        static_assert(alignof(TRec) == 1 && std::is_trivially_copyable_v<TRec>);
-        return *std::launder(reinterpret_cast<const TRec *>(record));
+        return VistaScheda<TRec>(record);
     }
 };
 

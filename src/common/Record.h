@@ -16,12 +16,16 @@
 // its field table.
 #include "common/ShortString.h"
 
-#include <span>
+#include <QByteArrayView>
 #include <QString>
 #include <QWidget>
+#include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <new>
+#include <span>
 #include <stdexcept>
+#include <type_traits>
 #include <vector>
 
 class QWidget;
@@ -131,6 +135,34 @@ struct TipoRecord {
         return t;
     }
 };
+
+// A record and its stored bytes: the only place where the two meet. A record
+// is packed text fields, so its bytes are the file's bytes.
+template <class TRec> QByteArrayView BytesOf(const TRec &r)
+{
+    static_assert(alignof(TRec) == 1 && std::is_trivially_copyable_v<TRec>);
+    const std::span<const std::byte> b = std::as_bytes(std::span(&r, 1));
+    return QByteArrayView(b.data(), qsizetype(b.size()));
+}
+// The record stored in the first sizeof(TRec) bytes; throws when they are fewer.
+template <class TRec> TRec RecordFrom(QByteArrayView bytes)
+{
+    static_assert(alignof(TRec) == 1 && std::is_trivially_copyable_v<TRec>);
+    if (bytes.size() < qsizetype(sizeof(TRec)))
+        throw std::length_error("fewer bytes than a record");
+    TRec r;
+    const std::span<const std::byte> da = std::as_bytes(std::span(bytes.data(), std::size_t(bytes.size())));
+    std::ranges::copy(da.first(sizeof(TRec)), std::as_writable_bytes(std::span(&r, 1)).begin());
+    return r;
+}
+// The record stored at dati, read in place: no copy, for the lists and
+// exports that go through every record of a block. dati holds a whole record
+// and outlives the reference.
+template <class TRec> const TRec &VistaScheda(const char *dati)
+{
+    static_assert(alignof(TRec) == 1 && std::is_trivially_copyable_v<TRec>);
+    return *std::launder(reinterpret_cast<const TRec *>(dati));
+}
 
 // The "Sì" / "No" texts of a flag.
 QString FlagSiNo(bool on);

@@ -38,6 +38,19 @@ public:
     void SetDopoCaricamento(std::function<void(const QByteArray &)> f) { m_dopo = std::move(f); }
     // Fills what a form adds by hand into the record about to be written.
     void SetPrimaDelSalvataggio(std::function<void(QByteArray &)> f) { m_prima = std::move(f); }
+    // The same two on the typed record: SetDopoCaricamento<TRecX>([](const TRecX &r) { ... }).
+    template <class TRec> void SetDopoCaricamento(std::function<void(const TRec &)> f)
+    {
+        m_dopo = [f = std::move(f)](const QByteArray &r) { f(RecordFrom<TRec>(r)); };
+    }
+    template <class TRec> void SetPrimaDelSalvataggio(std::function<void(TRec &)> f)
+    {
+        m_prima = [f = std::move(f)](QByteArray &r) {
+            TRec record = RecordFrom<TRec>(r);
+            f(record);
+            r = BytesOf(record).toByteArray();
+        };
+    }
 
     int Posizione() const;
     // The kind of box that reports an archive failure of the operation (error unless set).

@@ -81,8 +81,14 @@ TRegistroForm::TRegistroForm(QWidget *owner, DefinizioneRegistro definizione)
     SetCaption(m_def.titolo);
     SetMaximised(true);
     SetGradient(QColor(0x46, 0x82, 0xB4), Qt::white);
-    resize(m_def.contenitore + QSize(21, 21));
-    panContainer = CentredPanel(this, m_def.contenitore.width(), m_def.contenitore.height());
+    if (m_def.riempieFinestra) {
+        resize(m_def.contenitore);
+        panContainer = new QWidget(this);
+        (new QGridLayout(this))->addWidget(panContainer, 0, 0);
+    } else {
+        resize(m_def.contenitore + QSize(21, 21));
+        panContainer = CentredPanel(this, m_def.contenitore.width(), m_def.contenitore.height());
+    }
     panContainer->setObjectName(QStringLiteral("panContainer"));
 
     panInfo = MakeLabel(panContainer, QStringLiteral("panInfo"), m_def.pronto);

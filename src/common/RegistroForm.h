@@ -74,6 +74,9 @@ struct DefinizioneRegistro {
     QString pronto = QStringLiteral("Pronto per archiviare una nuova scheda...");
     QString inserita{};                             // information after an append, where worded otherwise
     QSize contenitore{995, 692};
+    // The container fills the window (first shown at the container's size)
+    // instead of keeping its size in the middle.
+    bool riempieFinestra = false;
     // Status texts of first, previous, next and last, where worded otherwise.
     std::vector<const char *> statiFrecce = {};
 };

@@ -2,7 +2,7 @@
 #include "common/Date.h"
 #include "common/Numeri.h"
 #include "common/Testo.h"
-#include "invoices/FattureXML.h"
+#include "invoices/RecFattura.h"
 #include "invoices/TotaliFattura.h"
 #include "platform/Collega.h"
 
@@ -50,7 +50,7 @@ struct Fallito {
 // that control is ticked, filled or empty as it says.
 enum class Se { Sempre, Spuntato, Compilato, Vuoto };
 
-struct ControlloCampo {
+struct VerificaCampo {
     const char *campo;
     Se se;
     const char *altro;
@@ -58,7 +58,7 @@ struct ControlloCampo {
     const char *messaggio;
 };
 
-const ControlloCampo kControlliTesta[] = {
+const VerificaCampo kControlliTesta[] = {
     {"txtTipoDocumento", Se::Sempre, nullptr, 0, "Attenzione: è obbligatorio indicare la tipologia di documento."},
     {"txtNumero", Se::Sempre, nullptr, 0,
      "Attenzione: è obbligatorio indicare il numero progressivo attribuito al documento."},
@@ -312,7 +312,7 @@ private:
 
     // ---- header ----
 
-    bool condizione(const ControlloCampo &c) const
+    bool condizione(const VerificaCampo &c) const
     {
         if (!Vuoto(testo(c.campo)))
             return false;
@@ -333,7 +333,7 @@ private:
     void controlliTesta()
     {
         int i = 0;
-        for (const ControlloCampo &c : kControlliTesta) {
+        for (const VerificaCampo &c : kControlliTesta) {
             if (i++ == kRegolaCodiceDest && !Vuoto(testo("txtPecDest")) && m_d.spuntato(QStringLiteral("chkPecDest")))
                 m_esito.codiceDestPec = true;
             if (condizione(c))

@@ -6,7 +6,7 @@
 #include "common/Registro.h"
 #include "common/Tasti.h"
 #include "common/Testo.h"
-#include "invoices/FattureXML.h"
+#include "invoices/RecFattura.h"
 #include "platform/Collega.h"
 
 #include <QGridLayout>

@@ -1,5 +1,5 @@
 #include "common/RigaLista.h"
-#include "invoices/FattureXML.h"
+#include "invoices/RecFattura.h"
 
 QString RigaElencoFatture(const TRecFattura &r)
 {

@@ -1,4 +1,5 @@
 #include "invoices/Sospese.h"
+#include "invoices/FattureXML.h"
 #include "common/Testo.h"
 
 TfrmSospese *frmSospese = nullptr;

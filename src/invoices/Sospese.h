@@ -1,6 +1,6 @@
 #pragma once
 #include "common/ListaSchede.h"
-#include "invoices/FattureXML.h"
+#include "invoices/RecFattura.h"
 
 // The invoices not yet paid, in archive order; a double click shows the
 // invoice in the invoice form.

@@ -1,4 +1,5 @@
 #include "invoices/TrovaFattureXML.h"
+#include "invoices/FattureXML.h"
 #include "common/Messaggi.h"
 
 TfrmTrovaFattureXML *frmTrovaFattureXML = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 #include "common/ListaSchede.h"
-#include "invoices/FattureXML.h"
+#include "invoices/RecFattura.h"
 
 // The search of the invoice archive; a double click shows the invoice in the
 // invoice form when the caller is that form.

@@ -3,10 +3,21 @@ list(APPEND FORMS_SOURCES
   src/invoices/MenuFattureXML.cpp
   src/invoices/GuidaFatture.h
   src/invoices/GuidaFatture.cpp
+  src/invoices/RecFattura.h
+  src/invoices/RecFattura.cpp
   src/invoices/FattureXML.h
   src/invoices/FattureXML.cpp
   src/invoices/DestinazioniFattura.h
   src/invoices/DestinazioniFattura.cpp
+  src/invoices/SezioniFattura.h
+  src/invoices/SezioniFattura.cpp
+  src/invoices/SezioneTestata.cpp
+  src/invoices/SezioneCedente.cpp
+  src/invoices/SezioneCessionario.cpp
+  src/invoices/SezioneRighe.cpp
+  src/invoices/SezioneRiepilogo.cpp
+  src/invoices/SezioneCreazione.cpp
+  src/invoices/SezioneAltriDati.cpp
   src/invoices/TotaliFattura.h
   src/invoices/TotaliFattura.cpp
   src/invoices/ControlloFattura.h

@@ -27,7 +27,7 @@ void ScriviPlanning(const QString &path, const TRecPlanning &r)
             throw EInOutError("read failed");
         resto = tutto.mid(qsizetype(sizeof(TRecPlanning)));
     }
-    const QByteArray dati = QByteArray(reinterpret_cast<const char *>(&r), qsizetype(sizeof r)) + resto;
+    const QByteArray dati = BytesOf(r).toByteArray() + resto;
     if (!WriteFileAtomic(path, dati))
         throw EInOutError("write failed " + path.toStdString());
 }

@@ -2,7 +2,7 @@
 // What the income summary and the turnover chart read of an invoice: its
 // issue date and its total. A figure that cannot be read stops the reading
 // with an error that names the invoice (ErroreElenco).
-#include "invoices/FattureXML.h"
+#include "invoices/RecFattura.h"
 
 #include <QDate>
 

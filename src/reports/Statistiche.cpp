@@ -10,7 +10,7 @@
 #include "common/Registro.h"
 #include "common/SchedaForm.h"
 #include "common/Testo.h"
-#include "invoices/FattureXML.h"
+#include "invoices/RecFattura.h"
 #include "platform/Collega.h"
 #include "reports/LetturaFatture.h"
 

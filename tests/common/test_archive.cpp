@@ -35,6 +35,31 @@ class ArchiveTest : public TestEnv {};
 
 } // namespace
 
+TEST(Record, BytesOfARecordAndBack)
+{
+    const TRecProva r = prova(QStringLiteral("Rossi"), false);
+    const QByteArrayView b = BytesOf(r);
+    // The stored layout: length byte and text of each field, in order.
+    ASSERT_EQ(b.size(), 17);
+    EXPECT_EQ(b.first(6).toByteArray(), QByteArray("\x05Rossi"));
+    EXPECT_EQ(b.sliced(6, 3).toByteArray(), QByteArray("\x02No"));
+    EXPECT_EQ(b.sliced(9, 2).toByteArray(), QByteArray("\x01" "a"));
+    EXPECT_EQ(b.sliced(13, 4).toByteArray(), QByteArray("\x03" "bcd"));
+
+    // Back from the bytes, also with more bytes after the record.
+    for (const QByteArray &dati : {b.toByteArray(), b.toByteArray() + QByteArray("resto")}) {
+        const TRecProva copia = RecordFrom<TRecProva>(dati);
+        EXPECT_EQ(BytesOf(copia).toByteArray(), b.toByteArray());
+        // Read in place: the same record, at the same address.
+        const TRecProva &vista = VistaScheda<TRecProva>(dati.constData());
+        EXPECT_EQ(static_cast<const void *>(&vista), static_cast<const void *>(dati.constData()));
+        EXPECT_EQ(vista.Nome.get(), QStringLiteral("Rossi"));
+    }
+    // A partial record is no record.
+    EXPECT_THROW(RecordFrom<TRecProva>(b.first(16)), std::length_error);
+    EXPECT_THROW(RecordFrom<TRecProva>(QByteArrayView()), std::length_error);
+}
+
 TEST(Record, LayoutAndFieldTable)
 {
     const auto &f = TRecProva::Fields();

@@ -451,7 +451,7 @@ TEST_F(RegistroFormTest, MembersDeclaredFromTheFieldListAreBoundToTheirControls)
     r.Nome = QStringLiteral("Anna");
     r.Extra = QStringLiteral("xy");
     r.Attivo = FlagSiNo(true);
-    f.CaricaScheda(&r, 1);
+    f.CaricaScheda(r, 1);
     EXPECT_EQ(f.txtNome->text(), QStringLiteral("Anna"));
     EXPECT_EQ(f.txtExtra->text(), QStringLiteral("xy"));
     EXPECT_TRUE(f.chkAttivo->isChecked());

@@ -1,6 +1,6 @@
 #pragma once
 // A small invoice archive for the income summary and the turnover chart.
-#include "invoices/FattureXML.h"
+#include "invoices/RecFattura.h"
 #include "support/Schede.h"
 #include "support/TestEnv.h"
 

@@ -1,6 +1,6 @@
 // The monthly turnover chart: month sums, type switches, copies; and the
 // invoices sub-menu's help.
-#include "invoices/FattureXML.h"
+#include "invoices/RecFattura.h"
 #include "invoices/GuidaFatture.h"
 #include "invoices/MenuFattureXML.h"
 #include "reports/Fatture.h"

@@ -1,0 +1,74 @@
+// The other data: reason, stamp duty, payment, transport document, notes.
+#include "invoices/FattureXML.h"
+#include "common/Artwork.h"
+#include "common/CampiModulo.h"
+#include "common/ComandiDialoghi.h"
+#include "common/Messaggi.h"
+#include "common/Testo.h"
+#include "invoices/DestinazioniFattura.h"
+#include "invoices/ImportaDDT.h"
+#include "invoices/SezioniFattura.h"
+#include "platform/Collega.h"
+#include "platform/Form.h"
+#include "shell/Calendario.h"
+
+#include <QGridLayout>
+
+using namespace fattura;
+
+QWidget *TfrmFattureXML::creaSezioneAltri()
+{
+    auto *p = pannello(m_corpo, QStringLiteral("panSezione06"));
+    auto *g = new QGridLayout(p);
+    txtCausale = campo(p, QStringLiteral("txtCausale"));
+    impVeicolo = PulsanteVeicolo(p, QStringLiteral("impVeicolo"));
+    Collega(impVeicolo, &ClickLabel::clicked, this, &TfrmFattureXML::impVeicoloClick);
+    sfoBollo = pannello(p, QStringLiteral("sfoBollo"));
+    auto *bl = new QGridLayout(sfoBollo);
+    txtImportoBollo = campo(sfoBollo, QStringLiteral("txtImportoBollo"));
+    cella(bl, 0, 0, QStringLiteral("Importo bollo virtuale:"), txtImportoBollo);
+    txtBeneficiario = campo(p, QStringLiteral("txtBeneficiario"));
+    txtCondizioniPagamento = campo(p, QStringLiteral("txtCondizioniPagamento"), true);
+    txtModalitaPagamento = campo(p, QStringLiteral("txtModalitaPagamento"), true);
+    txtImportoPagamento = campo(p, QStringLiteral("txtImportoPagamento"));
+    txtIBAN = campo(p, QStringLiteral("txtIBAN"));
+    btnIban = pulsanteCodice(p, QStringLiteral("btnIban"), QStringLiteral("IB"));
+    txtNumeroDDT = campo(p, QStringLiteral("txtNumeroDDT"));
+    txtDataDDT = campo(p, QStringLiteral("txtDataDDT"));
+    CampoData(txtDataDDT, this, Tag::fatturexml_dataddt, true);
+    impDataDDT = MakePicture(p, QStringLiteral("impDataDDT"), GlifoPixmap(Glifo::Calendario, 22, QColor(0x1F, 0x4E, 0x9A)));
+    Collega(impDataDDT, &ClickLabel::clicked, this, &TfrmFattureXML::impDataDDTClick);
+    txtAnnotazioni = campo(p, QStringLiteral("txtAnnotazioni"));
+
+    cella(g, 0, 0, QStringLiteral("Causale fattura:"), txtCausale, {impVeicolo}, 3);
+    g->addWidget(sfoBollo, 0, 3);
+    g->addWidget(titolo(p, QStringLiteral("DETTAGLI PAGAMENTO")), 1, 0, 1, 4);
+    cella(g, 2, 0,
+          QStringLiteral("Estremi anagrafici del beneficiario del pagamento (se diverso dalla Ditta emittente):"),
+          txtBeneficiario, {}, 4);
+    impCondizioniPagamento = lanciatore(p, "impCondizioniPagamento");
+    impModalitaPagamento = lanciatore(p, "impModalitaPagamento");
+    cella(g, 3, 0, QStringLiteral("Condizioni:"), txtCondizioniPagamento, {impCondizioniPagamento});
+    cella(g, 3, 1, QStringLiteral("Modalità:"), txtModalitaPagamento, {impModalitaPagamento});
+    cella(g, 3, 2, QStringLiteral("Importo:"), txtImportoPagamento);
+    cella(g, 3, 3, QStringLiteral("IBAN:"), txtIBAN, {btnIban});
+    g->addWidget(titolo(p, QStringLiteral("DATI DEL DOCUMENTO DI TRASPORTO")), 4, 0, 1, 4);
+    impDDT = MakePicture(p, QStringLiteral("impDDT"), GlifoPixmap(Glifo::Documento, 22, kBlu));
+    cella(g, 5, 0, QStringLiteral("Numero DDT:"), txtNumeroDDT, {impDDT});
+    cella(g, 5, 1, QStringLiteral("Data DDT:"), txtDataDDT, {impDataDDT});
+    cella(g, 6, 0, QStringLiteral("Annotazioni personali (non appariranno in file XML):"), txtAnnotazioni, {}, 4);
+    allarga(g, 4, 7);
+    return p;
+}
+
+void TfrmFattureXML::impDataDDTClick() { ApriCalendario(this, Tag::fatturexml_dataddt, txtDataDDT); }
+
+void TfrmFattureXML::impVeicoloClick() { ScegliAutomezzoFattura(this); }
+
+void TfrmFattureXML::impDDTClick() { ApriModale<TfrmImportaDDT>(this, Tag::fatturexml); }
+
+void TfrmFattureXML::btnIbanClick() { ApriControllo(this, Dialogo::Iban, Trim(txtIBAN->text())); }
+
+void TfrmFattureXML::impCondizioniPagamentoClick() { ApriTabella(Tag::condizionipagamento); }
+
+void TfrmFattureXML::impModalitaPagamentoClick() { ApriTabella(Tag::modalitapagamento); }

@@ -1,0 +1,119 @@
+// The issuer section: the firm that issues the invoice.
+#include "invoices/FattureXML.h"
+#include "common/CampiModulo.h"
+#include "common/Messaggi.h"
+#include "common/Testo.h"
+#include "invoices/SezioniFattura.h"
+#include "platform/Collega.h"
+#include "shell/Logo.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QHBoxLayout>
+
+using namespace fattura;
+
+QWidget *TfrmFattureXML::creaSezioneDitta()
+{
+    auto *p = pannello(m_corpo, QStringLiteral("panSezione01"));
+    auto *g = new QGridLayout(p);
+    txtDenominazioneDitta = campo(p, QStringLiteral("txtDenominazioneDitta"));
+    txtCognomeDitta = campo(p, QStringLiteral("txtCognomeDitta"));
+    txtNomeDitta = campo(p, QStringLiteral("txtNomeDitta"));
+    optDenominazioneDitta = Named<QRadioButton>(p, QStringLiteral("optDenominazioneDitta"), QStringLiteral("Inserisci in XML"));
+    optCognomeDitta = Named<QRadioButton>(p, QStringLiteral("optCognomeDitta"), QStringLiteral("Inserisci in XML"));
+    auto *gruppo = new QButtonGroup(p);
+    gruppo->addButton(optDenominazioneDitta);
+    gruppo->addButton(optCognomeDitta);
+    txtIdCodiceDitta = campo(p, QStringLiteral("txtIdCodiceDitta"));
+    btnIdCodiceDitta = pulsanteCodice(p, QStringLiteral("btnIdCodiceDitta"), QStringLiteral("PI"));
+    txtCodFiscDitta = campo(p, QStringLiteral("txtCodFiscDitta"));
+    btnCodFiscDitta = pulsanteCodice(p, QStringLiteral("btnCodFiscDitta"), QStringLiteral("CF"));
+    txtRegimeFiscaleDitta = campo(p, QStringLiteral("txtRegimeFiscaleDitta"), true);
+    txtIndirizzoDitta = campo(p, QStringLiteral("txtIndirizzoDitta"));
+    txtComuneDitta = campo(p, QStringLiteral("txtComuneDitta"));
+    txtCapDitta = campo(p, QStringLiteral("txtCapDitta"));
+    txtProvDitta = campo(p, QStringLiteral("txtProvDitta"), true);
+    txtTelefonoDitta = campo(p, QStringLiteral("txtTelefonoDitta"));
+    txtEmailDitta = campo(p, QStringLiteral("txtEmailDitta"));
+    txtUfficioDitta = campo(p, QStringLiteral("txtUfficioDitta"), true);
+    txtNumeroREADitta = campo(p, QStringLiteral("txtNumeroREADitta"));
+    txtCapitaleSociale = campo(p, QStringLiteral("txtCapitaleSociale"));
+    txtSocioUnico = campo(p, QStringLiteral("txtSocioUnico"), true);
+    txtStatoLiquidazioneDitta = campo(p, QStringLiteral("txtStatoLiquidazioneDitta"), true);
+    btnLogo = MakeButton(p, QStringLiteral("btnLogo"), QStringLiteral("Logo"));
+    Collega(btnLogo, &QPushButton::clicked, this, &TfrmFattureXML::btnLogoClick);
+
+    cella(g, 0, 0, QStringLiteral("Denominazione Ditta emittente:"), txtDenominazioneDitta, {}, 2);
+    cella(g, 0, 2, QStringLiteral("Cognome:"), txtCognomeDitta);
+    cella(g, 0, 3, QStringLiteral("Nome:"), txtNomeDitta);
+    g->addWidget(optDenominazioneDitta, 1, 0);
+    g->addWidget(optCognomeDitta, 1, 2);
+    cella(g, 2, 0, QStringLiteral("Partita IVA:"), txtIdCodiceDitta, {btnIdCodiceDitta});
+    cella(g, 2, 1, QStringLiteral("Codice fiscale:"), txtCodFiscDitta, {btnCodFiscDitta});
+    impRegimeFiscaleDitta = lanciatore(p, "impRegimeFiscaleDitta");
+    impProvDittaDitta = lanciatore(p, "impProvDittaDitta");
+    impUfficioDitta = lanciatore(p, "impUfficioDitta");
+    impSocioUnico = lanciatore(p, "impSocioUnico");
+    impStatoLiquidazioneDitta = lanciatore(p, "impStatoLiquidazioneDitta");
+    cella(g, 2, 2, QStringLiteral("Regime Fiscale:"), txtRegimeFiscaleDitta, {impRegimeFiscaleDitta}, 2);
+    cella(g, 3, 0, QStringLiteral("Indirizzo sede e numero civico:"), txtIndirizzoDitta, {}, 2);
+    cella(g, 3, 2, QStringLiteral("Comune:"), txtComuneDitta);
+    cella(g, 3, 3, QStringLiteral("CAP:"), txtCapDitta);
+    cella(g, 4, 0, QStringLiteral("Provincia:"), txtProvDitta, {impProvDittaDitta});
+    cella(g, 4, 1, QStringLiteral("Telefono:"), txtTelefonoDitta);
+    cella(g, 4, 2, QStringLiteral("Email:"), txtEmailDitta, {}, 2);
+    cella(g, 5, 0, QStringLiteral("Ufficio REA:"), txtUfficioDitta, {impUfficioDitta});
+    cella(g, 5, 1, QStringLiteral("Numero REA:"), txtNumeroREADitta);
+    cella(g, 5, 2, QStringLiteral("Capitale sociale:"), txtCapitaleSociale);
+    cella(g, 5, 3, QStringLiteral("Socio unico:"), txtSocioUnico, {impSocioUnico});
+    cella(g, 6, 0, QStringLiteral("Stato Liquidazione:"), txtStatoLiquidazioneDitta, {impStatoLiquidazioneDitta}, 2);
+    auto *logo = new QWidget(p);
+    auto *lh = new QHBoxLayout(logo);
+    lh->setContentsMargins(0, 0, 0, 0);
+    lh->addWidget(didascalia(logo, QStringLiteral("Premi questo pulsante per caricare il logo della Ditta:")));
+    lh->addWidget(btnLogo);
+    g->addWidget(logo, 6, 2, 1, 2, Qt::AlignBottom | Qt::AlignLeft);
+    allarga(g, 4, 7);
+    return p;
+}
+
+ChiaviControlli TfrmFattureXML::chiaviDitta() const
+{
+    return {{QStringLiteral("Denominazione Ditta"), txtDenominazioneDitta},
+            {QStringLiteral("Cognome Titolare"), txtCognomeDitta},
+            {QStringLiteral("Nome Titolare"), txtNomeDitta},
+            {QStringLiteral("Partita Iva"), txtIdCodiceDitta},
+            {QStringLiteral("Codice Fiscale"), txtCodFiscDitta},
+            {QStringLiteral("Regime Fiscale"), txtRegimeFiscaleDitta},
+            {QStringLiteral("Indirizzo Sede"), txtIndirizzoDitta},
+            {QStringLiteral("Comune Sede"), txtComuneDitta},
+            {QStringLiteral("Cap Sede"), txtCapDitta},
+            {QStringLiteral("Provincia Sede"), txtProvDitta},
+            {QStringLiteral("Telefono Preferenziale"), txtTelefonoDitta},
+            {QStringLiteral("Email Preferenziale"), txtEmailDitta},
+            {QStringLiteral("Ufficio Rea"), txtUfficioDitta},
+            {QStringLiteral("Numero Rea"), txtNumeroREADitta},
+            {QStringLiteral("Capitale Sociale"), txtCapitaleSociale},
+            {QStringLiteral("Socio Unico"), txtSocioUnico},
+            {QStringLiteral("Stato Liquidazione"), txtStatoLiquidazioneDitta}};
+}
+
+void TfrmFattureXML::btnIdCodiceDittaClick()
+{
+    ApriControllo(this, Dialogo::PartitaIva, Trim(txtIdCodiceDitta->text()));
+}
+
+void TfrmFattureXML::btnCodFiscDittaClick() { ApriControlloCodice(this, Trim(txtCodFiscDitta->text())); }
+
+void TfrmFattureXML::btnLogoClick() { ApriLogo(this); }
+
+void TfrmFattureXML::impRegimeFiscaleDittaClick() { ApriTabella(Tag::regimefiscaleditta); }
+
+void TfrmFattureXML::impProvDittaDittaClick() { ApriTabella(Tag::provditta); }
+
+void TfrmFattureXML::impUfficioDittaClick() { ApriTabella(Tag::ufficioditta); }
+
+void TfrmFattureXML::impStatoLiquidazioneDittaClick() { ApriTabella(Tag::statoliquidazioneditta); }
+
+void TfrmFattureXML::impSocioUnicoClick() { ApriTabella(Tag::sociounico); }

@@ -1,0 +1,143 @@
+// The customer section, with its two exclusive pairs.
+#include "invoices/FattureXML.h"
+#include "common/Artwork.h"
+#include "common/CampiModulo.h"
+#include "common/Messaggi.h"
+#include "common/Tasti.h"
+#include "common/Testo.h"
+#include "invoices/DestinazioniFattura.h"
+#include "invoices/Istruzioni.h"
+#include "invoices/SezioniFattura.h"
+#include "platform/Collega.h"
+#include "platform/Form.h"
+
+#include <QGridLayout>
+#include <functional>
+
+using namespace fattura;
+
+namespace {
+
+// A check box of an exclusive pair: its click handler runs before the box
+// changes its own state, as the pair rule needs the state before the click.
+class CasellaCoppia : public QCheckBox {
+public:
+    CasellaCoppia(const QString &text, QWidget *parent) : QCheckBox(text, parent) {}
+    std::function<void()> primaDelCambio;
+
+protected:
+    void nextCheckState() override
+    {
+        if (primaDelCambio)
+            primaDelCambio();
+        QCheckBox::nextCheckState();
+    }
+};
+
+} // namespace
+
+QWidget *TfrmFattureXML::creaSezioneCliente()
+{
+    auto *p = pannello(m_corpo, QStringLiteral("panSezione02"));
+    auto *g = new QGridLayout(p);
+    impDenominazioneCliente = PulsanteCliente(p, QStringLiteral("impDenominazioneCliente"));
+    Collega(impDenominazioneCliente, &ClickLabel::clicked, this, &TfrmFattureXML::impDenominazioneClienteClick);
+    txtDenominazioneCliente = campo(p, QStringLiteral("txtDenominazioneCliente"));
+    txtCognomeCliente = campo(p, QStringLiteral("txtCognomeCliente"));
+    txtNomeCliente = campo(p, QStringLiteral("txtNomeCliente"));
+    txtIdCodiceCliente = campo(p, QStringLiteral("txtIdCodiceCliente"));
+    btnIdCodiceCliente = pulsanteCodice(p, QStringLiteral("btnIdCodiceCliente"), QStringLiteral("PI"));
+    txtCodFiscCliente = campo(p, QStringLiteral("txtCodFiscCliente"));
+    btnCodFiscCliente = pulsanteCodice(p, QStringLiteral("btnCodFiscCliente"), QStringLiteral("CF"));
+    txtPaeseCliente = campo(p, QStringLiteral("txtPaeseCliente"), true);
+    txtIndirizzoCliente = campo(p, QStringLiteral("txtIndirizzoCliente"));
+    txtComuneCliente = campo(p, QStringLiteral("txtComuneCliente"));
+    txtCapCliente = campo(p, QStringLiteral("txtCapCliente"));
+    txtProvCliente = campo(p, QStringLiteral("txtProvCliente"));
+    txtNazioneCliente = campo(p, QStringLiteral("txtNazioneCliente"), true);
+
+    // The two pairs: a click gives the partner the box's state before the click.
+    auto coppia = [this](QWidget *parent, const char *name, const bool tick) {
+        auto *c = new CasellaCoppia(QStringLiteral("Inserisci in XML"), parent);
+        c->setObjectName(QString::fromLatin1(name));
+        c->setChecked(tick);
+        OnKeyDown(c, [c](int &key, QChar &ch, Qt::KeyboardModifiers) {
+            if (IsEnter(key)) {
+                key = 0;
+                ch = QChar();
+                c->click();
+            }
+        });
+        return c;
+    };
+    auto *cDen = coppia(p, "chkDenominazioneCliente", true);
+    auto *cCog = coppia(p, "chkCognomeCliente", false);
+    cDen->primaDelCambio = [this] { chkDenominazioneClienteClick(); };
+    cCog->primaDelCambio = [this] { chkCognomeClienteClick(); };
+    chkDenominazioneCliente = cDen;
+    chkCognomeCliente = cCog;
+
+    panCodiceDest = pannello(p, QStringLiteral("panCodiceDest"));
+    auto *cd = new QGridLayout(panCodiceDest);
+    txtCodiceDest = campo(panCodiceDest, QStringLiteral("txtCodiceDest"));
+    txtPecDest = campo(panCodiceDest, QStringLiteral("txtPecDest"));
+    auto *cCod = coppia(panCodiceDest, "chkCodiceDest", false);
+    auto *cPec = coppia(panCodiceDest, "chkPecDest", true);
+    cCod->primaDelCambio = [this] { chkCodiceDestClick(); };
+    cPec->primaDelCambio = [this] { chkPecDestClick(); };
+    chkCodiceDest = cCod;
+    chkPecDest = cPec;
+    hlpCodiceDest = MakePicture(panCodiceDest, QStringLiteral("hlpCodiceDest"), GlifoPixmap(Glifo::Domanda, 22, kBlu));
+    cella(cd, 0, 0, QStringLiteral("Codice Destinatario (attribuito da SdI):"), txtCodiceDest, {hlpCodiceDest});
+    cella(cd, 0, 1, QStringLiteral("Indirizzo PEC Destinatario:"), txtPecDest);
+    cd->addWidget(chkCodiceDest, 1, 0);
+    cd->addWidget(chkPecDest, 1, 1);
+    cd->setColumnStretch(0, 1);
+    cd->setColumnStretch(1, 3);
+
+    cella(g, 0, 0, QStringLiteral("Denominazione Ditta cliente:"), txtDenominazioneCliente, {impDenominazioneCliente}, 2);
+    cella(g, 0, 2, QStringLiteral("Cognome:"), txtCognomeCliente);
+    cella(g, 0, 3, QStringLiteral("Nome:"), txtNomeCliente);
+    g->addWidget(chkDenominazioneCliente, 1, 0);
+    g->addWidget(chkCognomeCliente, 1, 2);
+    cella(g, 2, 0, QStringLiteral("Partita IVA italiana / ID fiscale estero:"), txtIdCodiceCliente, {btnIdCodiceCliente});
+    cella(g, 2, 1, QStringLiteral("Codice fiscale:"), txtCodFiscCliente, {btnCodFiscCliente});
+    impPaeseCliente = lanciatore(p, "impPaeseCliente");
+    impNazioneCliente = lanciatore(p, "impNazioneCliente");
+    impProvCliente = lanciatore(p, "impProvCliente");
+    cella(g, 2, 2, QStringLiteral("Paese:"), txtPaeseCliente, {impPaeseCliente}, 2);
+    g->addWidget(panCodiceDest, 3, 0, 1, 4);
+    cella(g, 4, 0, QStringLiteral("Indirizzo sede e numero civico:"), txtIndirizzoCliente, {}, 2);
+    cella(g, 4, 2, QStringLiteral("Comune:"), txtComuneCliente);
+    cella(g, 4, 3, QStringLiteral("CAP:"), txtCapCliente);
+    cella(g, 5, 0, QStringLiteral("Sigla prov."), txtProvCliente, {impProvCliente});
+    cella(g, 5, 1, QStringLiteral("Nazione:"), txtNazioneCliente, {impNazioneCliente}, 2);
+    allarga(g, 4, 6);
+    return p;
+}
+
+// Each runs before its box changes: the partner takes the box's old state.
+void TfrmFattureXML::chkDenominazioneClienteClick() { chkCognomeCliente->setChecked(chkDenominazioneCliente->isChecked()); }
+
+void TfrmFattureXML::chkCognomeClienteClick() { chkDenominazioneCliente->setChecked(chkCognomeCliente->isChecked()); }
+
+void TfrmFattureXML::chkCodiceDestClick() { chkPecDest->setChecked(chkCodiceDest->isChecked()); }
+
+void TfrmFattureXML::chkPecDestClick() { chkCodiceDest->setChecked(chkPecDest->isChecked()); }
+
+void TfrmFattureXML::impDenominazioneClienteClick() { ScegliClienteFattura(this); }
+
+void TfrmFattureXML::btnIdCodiceClienteClick()
+{
+    ApriControllo(this, Dialogo::PartitaIva, Trim(txtIdCodiceCliente->text()));
+}
+
+void TfrmFattureXML::btnCodFiscClienteClick() { ApriControlloCodice(this, Trim(txtCodFiscCliente->text())); }
+
+void TfrmFattureXML::impPaeseClienteClick() { ApriTabella(Tag::paesecliente); }
+
+void TfrmFattureXML::impNazioneClienteClick() { ApriTabella(Tag::nazionecliente); }
+
+void TfrmFattureXML::impProvClienteClick() { ApriTabella(Tag::provcliente); }
+
+void TfrmFattureXML::hlpCodiceDestClick() { ApriModale<TfrmIstruzioni>(this); }

@@ -1,0 +1,88 @@
+// The XML file: the data check that releases it and its writing.
+#include "invoices/FattureXML.h"
+#include "common/Registro.h"
+#include "common/Testo.h"
+#include "invoices/ControlloFattura.h"
+#include "invoices/FatturaXml.h"
+#include "invoices/SezioniFattura.h"
+#include "platform/Collega.h"
+#include "platform/FileIo.h"
+#include "platform/Ui.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+
+using namespace fattura;
+
+namespace {
+
+// The revenue agency's e-invoicing portal.
+const QString kPortaleFatture = QStringLiteral("https://ivaservizi.agenziaentrate.gov.it/portale/");
+
+} // namespace
+
+QWidget *TfrmFattureXML::creaSezioneXml()
+{
+    auto *p = pannello(m_corpo, QStringLiteral("panSezione05"));
+    auto *g = new QGridLayout(p);
+    txtCodFiscTra = campo(p, QStringLiteral("txtCodFiscTra"));
+    txtProgressivo = campo(p, QStringLiteral("txtProgressivo"));
+    btnControlloDati = MakeButton(p, QStringLiteral("btnControlloDati"), QStringLiteral("Controlla dati inseriti"));
+    btnCreaXML = MakeButton(p, QStringLiteral("btnCreaXML"), QStringLiteral("Crea file XML"));
+    btnCreaXML->setEnabled(false);
+    Collega(btnControlloDati, &QPushButton::clicked, this, &TfrmFattureXML::btnControlloDatiClick);
+    Collega(btnCreaXML, &QPushButton::clicked, this, &TfrmFattureXML::btnCreaXMLClick);
+    btnVisualizzaXML = MakeButton(p, QStringLiteral("btnVisualizzaXML"), QStringLiteral("Trasmetti Fattura Elettronica"));
+    for (QPushButton *b : {btnControlloDati, btnCreaXML, btnVisualizzaXML}) {
+        b->setFont(carattere(12, true));
+        b->setMinimumSize(300, 40);
+    }
+    lblNumVoce = HiddenLabel(p, QStringLiteral("lblNumVoce"));
+    cella(g, 0, 0, QStringLiteral("Codice fiscale soggetto trasmittente:"), txtCodFiscTra);
+    cella(g, 0, 1, QStringLiteral("Progressivo invio:"), txtProgressivo);
+    g->addWidget(btnControlloDati, 1, 0, Qt::AlignLeft);
+    g->addWidget(btnCreaXML, 2, 0, Qt::AlignLeft);
+    g->addWidget(btnVisualizzaXML, 3, 0, Qt::AlignLeft);
+    g->setColumnStretch(2, 1);
+    g->setRowStretch(4, 1);
+    return p;
+}
+
+void TfrmFattureXML::btnControlloDatiClick()
+{
+    if (!RiepilogoIva(ComandoControllo::ControlloDati))
+        return;
+    Avviso(QStringLiteral("Controllo dati completato con successo.\n\r\n\rE' ora possibile creare il file XML."),
+           TMsgDlgType::mtInformation);
+    btnCreaXML->setEnabled(true);
+}
+
+void TfrmFattureXML::btnCreaXMLClick()
+{
+    const DatiFattura dati = LeggiDatiFattura(this);
+    if (const auto fallo = ControllaPrimaDelFile(dati))
+        return ControlloFallito(*fallo);
+    lblNumVoce->setText(QStringLiteral("1"));
+    // Released only by a passing data check, which left its summary.
+    if (!m_controllo)
+        return;
+    const QString proposto =
+        QStringLiteral("IT") + Trim(txtCodFiscTra->text()) + u'_' + Trim(txtProgressivo->text()) + QStringLiteral(".xml");
+    QString file = Ui().saveFileName(this, QString(), QStringLiteral("File XML (*.xml)"), proposto);
+    if (file.isEmpty())
+        return;
+    if (QFileInfo(file).suffix().isEmpty())
+        file += QStringLiteral(".XML");
+    int righe = 0;
+    const QByteArray xml = FatturaXml(dati, *m_controllo, &righe);
+    lblNumVoce->setText(QString::number(righe));
+    // Written whole or not at all: an earlier file of the name stays as it was.
+    if (!WriteFileAtomic(file, xml))
+        Avviso(QStringLiteral("Attenzione: non è stato possibile scrivere il file XML \"%1\".\n\r\n\rVerificare di "
+                              "possedere i privilegi di scrittura nella cartella scelta e lo spazio disponibile.")
+                   .arg(QDir::toNativeSeparators(file)),
+               TMsgDlgType::mtError);
+}
+
+void TfrmFattureXML::btnVisualizzaXMLClick() { TMisc::Open(kPortaleFatture); }

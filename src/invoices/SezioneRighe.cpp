@@ -1,0 +1,283 @@
+// The fifty invoice lines on five pages and the invoice total.
+#include "invoices/FattureXML.h"
+#include "common/Artwork.h"
+#include "common/Messaggi.h"
+#include "common/Registro.h"
+#include "common/SchedaForm.h"
+#include "common/Tasti.h"
+#include "common/Testo.h"
+#include "invoices/ImportaMagazzino.h"
+#include "invoices/SezioniFattura.h"
+#include "invoices/TotaliFattura.h"
+#include "platform/Collega.h"
+#include "platform/Form.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+using namespace fattura;
+
+QWidget *TfrmFattureXML::creaSezioneLinee()
+{
+    auto *p = pannello(m_corpo, QStringLiteral("panSezione03"));
+    new QVBoxLayout(p);
+    m_pagineLinee = new QWidget(p);
+    auto *pile = new QGridLayout(m_pagineLinee);
+    pile->setContentsMargins(0, 0, 0, 0);
+    return p;
+}
+
+void TfrmFattureXML::creaLineePagina(int pg, int prima, int quante)
+{
+    QWidget *pagine = m_pagineLinee;
+    auto *pile = static_cast<QGridLayout *>(pagine->layout());
+    static const char *const intestazioni[] = {"Quant.", "Descrizione bene o servizio:", "Prezzo unitario:", "% Sc.",
+                                              "Imponibile:", "% IVA:", "Esenz.", "Prezzo totale:"};
+    const QPixmap articolo = GlifoPixmap(Glifo::Cartellino, 22, QColor(0x1F, 0x4E, 0x9A));
+    if (prima == 0) {
+        auto *pagina = Named<QWidget>(pagine, QStringLiteral("panLinee%1").arg(pg + 1, 2, 10, QLatin1Char('0')));
+        panLinee[pg] = pagina;
+        auto *g = new QGridLayout(pagina);
+        g->setVerticalSpacing(4);
+        for (int c = 0; c < 8; ++c)
+            g->addWidget(didascalia(pagina, QString::fromUtf8(intestazioni[c])), 0, c + 1);
+    }
+    QWidget *pagina = panLinee[pg];
+    auto *g = static_cast<QGridLayout *>(pagina->layout());
+    for (int r = prima; r < prima + quante; ++r) {
+        const int n = pg * kLineePerPagina + r + 1;
+        const QString nn = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+        LineaFattura &l = Linea(n);
+        l.lblRiga = MakeLabel(pagina, QStringLiteral("lblRiga") + nn, QStringLiteral("%1.").arg(n));
+        l.lblRiga->setFont(carattere(10, true));
+        l.txtQuant = campo(pagina, QStringLiteral("txtQuant") + nn);
+        l.txtDescBene = campo(pagina, QStringLiteral("txtDescBene") + nn);
+        l.impLinea = MakePicture(pagina, QStringLiteral("impLinea") + nn, articolo);
+        l.txtPrezzoUni = campo(pagina, QStringLiteral("txtPrezzoUni") + nn);
+        l.txtPercSconto = campo(pagina, QStringLiteral("txtPercSconto") + nn);
+        l.txtImponibile = campo(pagina, QStringLiteral("txtImponibile") + nn, true);
+        l.txtPercIva = ComboModificabile(pagina, QStringLiteral("txtPercIva") + nn, {});
+        l.txtPercIva->setFont(carattere(11));
+        l.txtEsenz = campo(pagina, QStringLiteral("txtEsenz") + nn, true);
+        l.txtPrezzoTot = campo(pagina, QStringLiteral("txtPrezzoTot") + nn, true);
+        for (QLineEdit *e : {l.txtQuant, l.txtPercSconto, l.txtEsenz})
+            e->setAlignment(Qt::AlignCenter);
+        // The description takes the width the figures leave.
+        for (auto [w, massimo] : {std::pair<QWidget *, int>{l.txtQuant, 100}, {l.txtPrezzoUni, 150},
+                                  {l.txtPercSconto, 90}, {l.txtImponibile, 150}, {l.txtPercIva, 110},
+                                  {l.txtEsenz, 80}, {l.txtPrezzoTot, 150}})
+            w->setMaximumWidth(massimo);
+        for (QLineEdit *e : {l.txtPrezzoUni, l.txtImponibile, l.txtPrezzoTot})
+            e->setAlignment(Qt::AlignRight);
+        auto *descrizione = new QWidget(pagina);
+        auto *dh = new QHBoxLayout(descrizione);
+        dh->setContentsMargins(0, 0, 0, 0);
+        dh->setSpacing(3);
+        dh->addWidget(l.txtDescBene, 1);
+        dh->addWidget(l.impLinea);
+        const int riga = r + 1;
+        g->addWidget(l.lblRiga, riga, 0, Qt::AlignRight);
+        g->addWidget(l.txtQuant, riga, 1);
+        g->addWidget(descrizione, riga, 2);
+        g->addWidget(l.txtPrezzoUni, riga, 3);
+        g->addWidget(l.txtPercSconto, riga, 4);
+        g->addWidget(l.txtImponibile, riga, 5);
+        g->addWidget(l.txtPercIva, riga, 6);
+        g->addWidget(l.txtEsenz, riga, 7);
+        g->addWidget(l.txtPrezzoTot, riga, 8);
+    }
+    if (prima + quante < kLineePerPagina)
+        return;
+    const int larghezze[] = {36, 80, 0, 120, 70, 120, 90, 60, 120};
+    for (int c = 0; c < 9; ++c)
+        if (larghezze[c])
+            g->setColumnMinimumWidth(c, larghezze[c]);
+    g->setColumnStretch(2, 1);
+    g->setRowStretch(kLineePerPagina + 1, 1);
+    pile->addWidget(pagina, 0, 0);
+}
+
+void TfrmFattureXML::completaSezioneLinee()
+{
+    QWidget *p = panSezione[2];
+    auto *v = static_cast<QVBoxLayout *>(p->layout());
+    v->addWidget(m_pagineLinee, 1);
+
+    btnIndietro = MakeButton(p, QStringLiteral("btnIndietro"), QStringLiteral("<< Indietro"));
+    btnAvanti = MakeButton(p, QStringLiteral("btnAvanti"), QStringLiteral("Avanti >>"));
+    lblScorri = MakeLabel(p, QStringLiteral("lblScorri"), QString());
+    lblScorri->setFont(carattere(11, true));
+    lblScorri->setAlignment(Qt::AlignCenter);
+    lblScorri->setMinimumWidth(280);
+    btnCalcolaTotFattura = MakeButton(p, QStringLiteral("btnCalcolaTotFattura"), QStringLiteral("Calcola Totale Fattura >>"));
+    lblTotFattura = totale(p, QStringLiteral("lblTotFattura"));
+    lblAllImponibile = HiddenLabel(p, QStringLiteral("lblAllImponibile"));
+    lblAllImposta = HiddenLabel(p, QStringLiteral("lblAllImposta"));
+    memIva01 = HiddenLabel(p, QStringLiteral("memIva01"), QStringLiteral("0,00"));
+    memIva02 = HiddenLabel(p, QStringLiteral("memIva02"), QStringLiteral("0,00"));
+    memIva03 = HiddenLabel(p, QStringLiteral("memIva03"), QStringLiteral("0,00"));
+    Collega(btnIndietro, &QPushButton::clicked, this, &TfrmFattureXML::btnIndietroClick);
+    Collega(btnAvanti, &QPushButton::clicked, this, &TfrmFattureXML::btnAvantiClick);
+    Collega(btnCalcolaTotFattura, &QPushButton::clicked, this, &TfrmFattureXML::btnCalcolaTotFatturaClick);
+    auto *sotto = new QHBoxLayout;
+    sotto->addWidget(btnIndietro);
+    sotto->addWidget(lblScorri);
+    sotto->addWidget(btnAvanti);
+    sotto->addStretch();
+    sotto->addWidget(btnCalcolaTotFattura);
+    sotto->addWidget(lblTotFattura);
+    v->addLayout(sotto);
+}
+
+void TfrmFattureXML::MostraPaginaLinee(int p)
+{
+    for (int i = 0; i < kPagine; ++i)
+        panLinee[i]->setVisible(i == p - 1);
+    btnIndietro->setEnabled(p > 1);
+    btnAvanti->setEnabled(p < kPagine);
+    const int primo = (p - 1) * kLineePerPagina + 1;
+    lblScorri->setText(QStringLiteral("-----  Linee da %1 a %2  -----").arg(primo).arg(primo + kLineePerPagina - 1));
+}
+
+int TfrmFattureXML::PaginaCorrente() const
+{
+    for (int i = 0; i < kPagine; ++i)
+        if (!panLinee[i]->isHidden())
+            return i + 1;
+    return 0;
+}
+
+void TfrmFattureXML::CaricaAliquote()
+{
+    const QStringList aliquote = {Trim(memIva01->text()), Trim(memIva02->text()), Trim(memIva03->text())};
+    for (LineaFattura &l : Linee) {
+        // A line keeps the rate it shows, and refilling the list is no change of rate.
+        const QSignalBlocker fermo(l.txtPercIva);
+        const QString testo = l.txtPercIva->currentText();
+        l.txtPercIva->clear();
+        l.txtPercIva->addItems(aliquote);
+        l.txtPercIva->setCurrentIndex(-1);
+        l.txtPercIva->setEditText(testo);
+    }
+}
+
+void TfrmFattureXML::btnAvantiClick()
+{
+    const int p = PaginaCorrente();
+    if (p < 1 || p >= kPagine)
+        return;
+    MostraPaginaLinee(p + 1);
+    Linea(p * kLineePerPagina + 1).txtQuant->setFocus();
+}
+
+void TfrmFattureXML::btnIndietroClick()
+{
+    const int p = PaginaCorrente();
+    if (p <= 1)
+        return;
+    MostraPaginaLinee(p - 1);
+    Linea((p - 2) * kLineePerPagina + 1).txtQuant->setFocus();
+}
+
+void TfrmFattureXML::impLineaClick(int n) { ApriModale<TfrmImportaMagazzino>(this, Tag::linea(n)); }
+
+bool TfrmFattureXML::CalcolaTotali()
+{
+    LineeFattura testi;
+    for (int n = 1; n <= kLinee; ++n) {
+        const LineaFattura &l = Linea(n);
+        testi[n - 1] = {l.txtQuant->text(),      l.txtPrezzoUni->text(),  l.txtPercSconto->text(),
+                        l.txtPercIva->currentText(), l.txtImponibile->text(), l.txtPrezzoTot->text()};
+    }
+    TestiTotali totali;
+    if (const auto errore = CalcolaTotaliFattura(testi, totali)) {
+        // Never a partial total on screen.
+        for (QLabel *l : {lblAllImponibile, lblAllImposta, lblTotFattura})
+            l->setText(QStringLiteral("---"));
+        Avviso(MessaggioNumeroNonValido(*errore), TMsgDlgType::mtError);
+        return false;
+    }
+    for (int n = 1; n <= kLinee; ++n) {
+        const TestiLinea &t = testi[n - 1];
+        LineaFattura &l = Linea(n);
+        // Only what changed is written: the other handlers see no change.
+        for (auto [edit, testo] : {std::pair{l.txtQuant, t.quant}, {l.txtPrezzoUni, t.prezzoUni},
+                                   {l.txtImponibile, t.imponibile}, {l.txtPrezzoTot, t.prezzoTot}})
+            if (edit->text() != testo)
+                edit->setText(testo);
+    }
+    lblAllImponibile->setText(totali.allImponibile);
+    lblAllImposta->setText(totali.allImposta);
+    lblTotFattura->setText(totali.totFattura);
+    return true;
+}
+
+void TfrmFattureXML::btnCalcolaTotFatturaClick() { CalcolaTotali(); }
+
+void TfrmFattureXML::AzzeraLinea(int n)
+{
+    Linea(n).txtImponibile->clear();
+    Linea(n).txtPrezzoTot->clear();
+    lblTotFattura->setText(QStringLiteral("---"));
+}
+
+void TfrmFattureXML::txtImportoLineaKeyDown(int n, int &key, QChar &ch)
+{
+    // Every key, refused ones and arrows included, makes the amounts out of date.
+    AzzeraLinea(n);
+    FiltroImporto(key, ch);
+}
+
+void TfrmFattureXML::txtQuantKeyDown(int n, int &key, QChar &ch) { txtImportoLineaKeyDown(n, key, ch); }
+
+void TfrmFattureXML::txtPrezzoUniKeyDown(int n, int &key, QChar &ch) { txtImportoLineaKeyDown(n, key, ch); }
+
+void TfrmFattureXML::txtPercScontoKeyDown(int n, int &key, QChar &ch) { txtImportoLineaKeyDown(n, key, ch); }
+
+void TfrmFattureXML::txtQuantExit(int n) { ImportoExit(Linea(n).txtQuant, 2); }
+
+void TfrmFattureXML::txtPrezzoUniExit(int n) { ImportoExit(Linea(n).txtPrezzoUni, 4); }
+
+void TfrmFattureXML::txtPercScontoExit(int n) { ImportoExit(Linea(n).txtPercSconto, 2); }
+
+void TfrmFattureXML::txtEsenzKeyDown(int n, int &key, QChar &)
+{
+    if (TastoCancella(key))
+        return Linea(n).txtEsenz->clear();
+    if (TastoFreccia(key))
+        return;
+    ApriTabella(Tag::esenz(n));
+}
+
+void TfrmFattureXML::txtPercIvaCanFocus(int n)
+{
+    // No item selected, the text kept: a choice from the list is always a change.
+    QComboBox *c = Linea(n).txtPercIva;
+    {
+        const QSignalBlocker fermo(c);
+        DeselezionaCombo(c);
+    }
+    txtPercIvaChange(n);
+}
+
+void TfrmFattureXML::txtPercIvaChange(int n)
+{
+    LineaFattura &l = Linea(n);
+    l.txtPrezzoTot->clear();
+    lblTotFattura->setText(QStringLiteral("---"));
+    // A line has a rate or a natura, never both.
+    if (!Trim(l.txtPercIva->currentText()).isEmpty())
+        l.txtEsenz->clear();
+}
+
+void TfrmFattureXML::txtPercIvaKeyDown(int n, int &key, QChar &ch)
+{
+    if (TastoFreccia(key))
+        return;
+    if (TastoCancella(key))
+        Linea(n).txtPercIva->setEditText(QString());
+    key = 0;
+    ch = QChar();
+}
