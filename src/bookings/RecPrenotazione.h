@@ -34,3 +34,7 @@
     FIELD(TelCel, 30, "txtTelCel")                  \
     FIELD(Email, 50, "txtEmail")
 DECLARE_RECORD(TRecPrenotazione, TRECPRENOTAZIONE_FIELDS, 704, ARCHIVIO_ANNUALE(".car"))
+
+// The list line of a booking: make and model, plate, customer, telephone,
+// pick-up date and time, return date and time.
+QString RigaElencoPrenotazioni(const TRecPrenotazione &r);

@@ -1,5 +1,5 @@
 #pragma once
-#include "bookings/Prenotazioni.h"
+#include "bookings/RecPrenotazione.h"
 #include "common/ListaSchede.h"
 
 // The search of the bookings of the open year; a double click shows the
@@ -19,7 +19,3 @@ protected:
 };
 
 extern TfrmTrovaPrenotazioni *frmTrovaPrenotazioni;
-
-// The list line of a booking: make and model, plate, customer, telephone,
-// pick-up date and time, return date and time.
-QString RigaElencoPrenotazioni(const TRecPrenotazione &r);

@@ -55,3 +55,7 @@
     ARRAY(File, 3, 250, "lblFile%1")                  \
     ARRAY(Desc, 3, 250, "lblDesc%1")
 DECLARE_RECORD(TRecContrattoNCC, TRECCONTRATTONCC_FIELDS, 4896, ARCHIVIO_ANNUALE(".ncc"))
+
+// The fixed-width list line of a contract: number and date, customer, fiscal
+// code, rental period, plate and total.
+QString RigaElencoContratti(const TRecContrattoNCC &r);

@@ -59,3 +59,7 @@
     ARRAY(File, 3, 250, "lblFile%1")                  \
     ARRAY(Desc, 3, 250, "lblDesc%1")
 DECLARE_RECORD(TRecContrattoNSC, TRECCONTRATTONSC_FIELDS, 5080, ARCHIVIO_ANNUALE(".nsc"))
+
+// The fixed-width list line of a contract: number and date, customer, fiscal
+// code, rental period, plate and total.
+QString RigaElencoContratti(const TRecContrattoNSC &r);

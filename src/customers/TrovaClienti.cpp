@@ -1,4 +1,5 @@
 #include "customers/TrovaClienti.h"
+#include "customers/Clienti.h"
 #include "bookings/Prenotazioni.h"
 #include "common/Messaggi.h"
 #include "contracts/ContrattiNCC.h"
