@@ -138,7 +138,8 @@ namespace {
 // What common asks of the shell, set before any form needs it.
 void impostaGuscio()
 {
-    ImpostaGuscio({[] { frmAvvio->Show(); }, ApriAllegatiCartella, ApriGuida, MostraCalendario, MostraControllo});
+    ImpostaGuscio({[] { frmAvvio->Show(); }, ApriAllegatiCartella, ApriGuida, MostraCalendario, MostraControllo, MostraDialogoLogo,
+                   MostraNumerazione});
 }
 
 } // namespace
