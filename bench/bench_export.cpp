@@ -5,7 +5,7 @@
 // BM_ApriEdEsportaClientiPrimaVolta times opening and export as the first use
 // of a new process. Peak memory: run one size alone, e.g. --benchmark_filter='/100000$'.
 #include "common/AppDir.h"
-#include "customers/Clienti.h"
+#include "customers/RecCliente.h"
 #include "customers/ExpClienti.h"
 #include "platform/Form.h"
 #include "platform/ScriptedUi.h"

@@ -5,7 +5,7 @@
 // the same file, for the ratio. BM_CercaMultePrimaVolta times the search as the
 // first use of a new process, beside a read of the file in that process.
 #include "common/AppDir.h"
-#include "fines/Multe.h"
+#include "fines/RecMulta.h"
 #include "fines/TrovaMulte.h"
 #include "platform/Form.h"
 #include "platform/ScriptedUi.h"

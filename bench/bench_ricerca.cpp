@@ -5,7 +5,7 @@
 // the same file, for the ratio. BM_CercaClientiPrimaVolta times the search as the
 // first use of a new process, beside a read of the file in that process.
 #include "common/AppDir.h"
-#include "customers/Clienti.h"
+#include "customers/RecCliente.h"
 #include "customers/TrovaClienti.h"
 #include "platform/Form.h"
 #include "platform/ScriptedUi.h"

@@ -1,22 +1,128 @@
 #!/usr/bin/env bash
-# Include check: platform includes only platform; common includes only common
-# and platform; a module under src/<module>/ includes another module's header
-# only for its form class or record type.
+# Include check over every header of src/ and every include of src/, tests/
+# and bench/ (or of the tree given as argument):
+# - platform includes only platform; common only common and platform;
+# - a header of a module is a record header (it declares a record type with
+#   DECLARE_RECORD), a form header (it declares a form class Tfrm... and/or its
+#   global frm...) or private to its module; a record type is declared only in
+#   a record header;
+# - a module includes another module's header only for what that header is
+#   for: a form header where the form class or global appears in the including
+#   file, a record header where its record type or one of its helpers does;
+# - modules reach the shell only through the start-up hooks of common/Moduli.h;
+# - in tests/ and bench/, a form header is not included only for its record.
 set -euo pipefail
-cd "$(dirname "$0")/../src"
-# The module headers that others may include: they declare a form class or a record type.
-public=$(grep -lE '^class Tfrm[A-Za-z0-9_]+ |^extern Tfrm|DECLARE_RECORD\(' */*.h | grep -vE '^(common|platform)/' || true)
-grep -rHoE '^#include "[a-z]+/[A-Za-z0-9_]+\.h"' --include='*.h' --include='*.cpp' */ |
-awk -v public="$public" '
-BEGIN { n = split(public, p, "\n"); for (i = 1; i <= n; i++) ok[p[i]] = 1 }
-{
-    split($0, a, ":"); file = a[1]; inc = substr(a[2], 11, length(a[2]) - 11)
-    from = file; sub("/.*", "", from); to = inc; sub("/.*", "", to)
-    if (from == to) next
-    if (from == "platform") why = "platform uses Qt alone"
-    else if (from == "common") why = (to == "platform") ? "" : "common uses only platform"
-    else if (to == "common" || to == "platform" || inc in ok) why = ""
-    else why = "it holds neither a form class nor a record type: move what is needed into common/"
-    if (why != "") { print "include check: src/" file " includes " inc ": " why > "/dev/stderr"; bad = 1 }
+cd "${1:-$(dirname "$0")/..}"
+
+# Files that still declare a record beside their form or reach the shell: the
+# invoice form, until it has its own record header.
+pending=''
+
+headers=$(find src -mindepth 2 -maxdepth 2 -name '*.h' | sort)
+sources=$(for d in src tests bench; do [ ! -d $d ] || find $d -name '*.h' -o -name '*.cpp'; done | sort)
+# shellcheck disable=SC2086
+awk -v pending="$pending" '
+function modulo(path, parts) { split(path, parts, "/"); return parts[2] }
+# The last identifier of a text.
+function ultimo(s) {
+    gsub(/[^A-Za-z0-9_]+/, " ", s); sub(/ +$/, "", s); sub(/.* /, "", s); return s
 }
-END { exit bad }'
+function errore(file, text) { print "include check: " file ": " text > "/dev/stderr"; bad = 1 }
+BEGIN { n = split(pending, p, " "); for (i = 1; i <= n; i++) attesa[p[i]] = 1 }
+
+# First pass, over the headers of src/: what each one declares.
+fase == "headers" {
+    h = substr(FILENAME, 5); esiste[h] = 1
+    m = modulo(FILENAME)
+    if (m == "common" || m == "platform") next
+    moduli[h] = 1
+    if ($0 ~ /^DECLARE_RECORD\(/) {
+        s = $0; sub(/^DECLARE_RECORD\( */, "", s); sub(/[ ,].*/, "", s)
+        record[h] = record[h] " " s; nome[s] = 1
+    } else if ($0 ~ /^class Tfrm[A-Za-z0-9_]+ *([:{]|$)/ || $0 ~ /^extern [A-Za-z0-9_:]+ *\*frm[A-Za-z0-9_]+;/) {
+        s = $0; sub(/^class /, "", s); sub(/^extern [A-Za-z0-9_:]+ *\*/, "", s); sub(/[^A-Za-z0-9_].*/, "", s)
+        form[h] = form[h] " " s; nome[s] = 1
+    } else if ($0 ~ /^#define [A-Za-z0-9_]+/) {
+        s = $0; sub(/^#define /, "", s); sub(/[^A-Za-z0-9_].*/, "", s)
+        aiuti[h] = aiuti[h] " " s; nome[s] = 1
+    } else if ($0 ~ /^[A-Za-z]/ && $0 !~ /^(template|namespace|public|private|protected)([^A-Za-z0-9_]|$)/) {
+        s = $0; sub(/[(=;{].*/, "", s); s = ultimo(s)
+        if (length(s) > 2) { aiuti[h] = aiuti[h] " " s; nome[s] = 1 }
+    }
+    next
+}
+
+# Second pass, over every source: its includes of src/ headers and the names it uses.
+fase == "sources" {
+    if ($0 ~ /^#include "[a-z]+\/[A-Za-z0-9_]+\.h"/) {
+        inc = $0; sub(/^#include "/, "", inc); sub(/".*/, "", inc)
+        if (inc in esiste) {
+            ninc[FILENAME]++; incluso[FILENAME, ninc[FILENAME]] = inc; diretto[FILENAME, inc] = 1; file[FILENAME] = 1
+        }
+        next
+    }
+    if ($0 ~ /^DECLARE_RECORD\(/ && !(substr(FILENAME, 5) in moduli) && FILENAME ~ /^src\//)
+        errore(FILENAME, "declares a record type outside the record header of a module")
+    s = $0; sub(/\/\/.*/, "", s); gsub(/[^A-Za-z0-9_]+/, " ", s)
+    n = split(s, t, " ")
+    for (i = 1; i <= n; i++) if (t[i] in nome) usa[FILENAME, t[i]] = 1
+}
+
+# Whether file uses one of the names in the list.
+function usaUno(file, lista,    n, i, a) {
+    n = split(lista, a, " ")
+    for (i = 1; i <= n; i++) if ((file, a[i]) in usa) return 1
+    return 0
+}
+function usaForm(file, h) { return usaUno(file, form[h]) }
+function usaRecord(file, h) { return (h in record) && usaUno(file, record[h] " " aiuti[h]) }
+# The record headers of module m (none beside a form) that file uses and does not include.
+function recordMancanti(file, m,    h, out) {
+    out = ""
+    for (h in record)
+        if (!(h in form) && modulo("src/" h) == m && usaRecord(file, h) && !((file, h) in diretto))
+            out = out (out == "" ? "" : ", ") h
+    return out
+}
+
+END {
+    for (h in esiste) tutti++
+    for (h in moduli) {
+        nh++
+        if ((h in record) && (h in form) && !(("src/" h) in attesa))
+            errore("src/" h, "declares the record type" record[h] " beside a form: move it into a record header")
+        if (h in record) nr++; else if (h in form) nf++
+    }
+    for (f in file) {
+        split(f, parti, "/"); radice = parti[1]; da = parti[2]
+        for (k = 1; k <= ninc[f]; k++) {
+            inc = incluso[f, k]; verso = inc; sub(/\/.*/, "", verso)
+            if (radice != "src" || da == verso) {
+                # Tests, benchmarks and the files of the same module: no form header
+                # of which nothing but the record is used.
+                nc++
+                if (!(inc in form) || usaUno(f, form[inc] " " aiuti[inc])) continue
+                r = recordMancanti(f, verso)
+                if (r != "") errore(f, "includes " inc " only for its record: include " r)
+                continue
+            }
+            nc++
+            if (f == "src/main.cpp") continue
+            if (da == "platform") why = "platform uses Qt alone"
+            else if (da == "common") why = (verso == "platform") ? "" : "common uses only platform"
+            else if (verso == "common" || verso == "platform") why = ""
+            else if (verso == "shell" && !(f in attesa)) why = "a module reaches the shell only through the start-up hooks of common/Moduli.h"
+            else if (verso == "shell") why = ""
+            else if ((inc in form) && usaForm(f, inc)) why = ""
+            else if (usaRecord(f, inc)) why = ""
+            else if (inc in form) {
+                r = recordMancanti(f, verso)
+                why = (r != "") ? "it uses only the record: include " r : "it uses neither the form class nor its global"
+            } else if (inc in record) why = "it uses neither the record type nor its helpers"
+            else why = "it is private to its module (neither a form nor a record header): move what is needed into common/"
+            if (why != "") errore(f, "includes " inc ": " why)
+        }
+    }
+    printf "include check: %d headers (%d of modules: %d record, %d form, %d private), %d includes checked\n", tutti, nh, nr, nf, nh - nr - nf, nc
+    exit bad
+}' fase=headers $headers fase=sources $sources

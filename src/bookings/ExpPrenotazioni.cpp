@@ -1,6 +1,6 @@
 #include "bookings/ExpPrenotazioni.h"
 #include "bookings/AnnoAperto.h"
-#include "bookings/Prenotazioni.h"
+#include "bookings/RecPrenotazione.h"
 #include "common/Moduli.h"
 
 TfrmExpPrenotazioni *frmExpPrenotazioni = nullptr;

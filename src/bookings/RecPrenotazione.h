@@ -2,6 +2,9 @@
 // The booking record of a yearly archive.
 #include "common/Record.h"
 
+#include <QLineEdit>
+#include <functional>
+
 #include <QString>
 
 #define TRECPRENOTAZIONE_FIELDS(FIELD, FLAG, ARRAY)       \
@@ -34,3 +37,20 @@
     FIELD(TelCel, 30, txtTelCel, QLineEdit)               \
     FIELD(Email, 50, txtEmail, QLineEdit)
 DECLARE_RECORD(TRecPrenotazione, TRECPRENOTAZIONE_FIELDS, 704, ARCHIVIO_ANNUALE(".car"))
+
+// The list line of a booking: make and model, plate, customer, telephone,
+// pick-up date and time, return date and time.
+QString RigaElencoPrenotazioni(const TRecPrenotazione &r);
+
+// The ten filters of the booking searches, in the order of the search. The
+// customer filter's caption is the one text the dialogs word differently.
+struct FiltriPrenotazione {
+    QLineEdit *txtDataRit, *txtDataRic, *txtVeicolo, *txtMarca, *txtModello, *txtTarga, *txtCliente,
+        *txtCodFisc, *txtSedeRit, *txtSedeRic;
+
+protected:
+    // aggiungi makes one filter edit, named "txt" and the field's name, from its
+    // caption and record field.
+    using NuovoFiltro = std::function<QLineEdit *(const QString &etichetta, const FieldInfo &campo)>;
+    void CreaFiltri(const NuovoFiltro &aggiungi, const char *etichettaCliente);
+};

@@ -3,7 +3,7 @@
 // bookings of the open year that fall in the period, sorted by pick-up,
 // exported to the bookings' spreadsheet; the monthly and daily ones choose
 // their period first on a selection panel.
-#include "bookings/Prenotazioni.h"
+#include "bookings/RecPrenotazione.h"
 #include "common/EsportazioneExcel.h"
 
 #include <QComboBox>

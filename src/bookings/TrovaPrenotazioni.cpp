@@ -1,4 +1,5 @@
 #include "bookings/TrovaPrenotazioni.h"
+#include "bookings/Prenotazioni.h"
 #include "bookings/AnnoAperto.h"
 #include "common/RigaLista.h"
 #include "common/Messaggi.h"

@@ -54,4 +54,11 @@ void ApriControlloCodice(QWidget *caller, const QString &text)
     ApriControllo(caller, !code.isEmpty() && SoloCifre(code) ? Dialogo::PartitaIva : Dialogo::CodFisc, code);
 }
 
+void ApriLogo(QWidget *owner) { richiesto(guscio().apriLogo)(owner); }
+
+void ApriNumerazione(QWidget *owner, const QString &tag, const QString &caption)
+{
+    richiesto(guscio().apriNumerazione)(owner, tag, caption);
+}
+
 QString ParagrafiGuida(const QStringList &paragraphs) { return paragraphs.join(QStringLiteral("\r\n\r\n")); }

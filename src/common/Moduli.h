@@ -1,7 +1,7 @@
 #pragma once
 // What every module window asks of the shell: the way back to the main menu,
-// the attachments dialog, the help window, the date picker and the code checks.
-// Start-up sets them once.
+// the attachments dialog, the help window, the date picker, the code checks
+// and the logo and numbering dialogs. Start-up sets them once.
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -18,6 +18,8 @@ struct Guscio {
     std::function<void(QWidget *owner, const QString &titolo, const QString &testo)> mostraGuida{};
     std::function<void(QWidget *owner, const QString &tag, QLineEdit *campo)> apriCalendario{};
     std::function<void(QWidget *caller, Dialogo which, const QString &text)> apriControllo{};
+    std::function<void(QWidget *owner)> apriLogo{};
+    std::function<void(QWidget *owner, const QString &tag, const QString &caption)> apriNumerazione{};
     // The form of another module that a sub-menu's choice shows, by the choice's key.
     std::function<TForm *(const QString &key)> formScelto{};
     std::function<void(QWidget *owner)> apriAliquoteIva{};
@@ -41,5 +43,9 @@ void ApriAliquoteIva(QWidget *owner);
 void ApriControllo(QWidget *caller, Dialogo which, const QString &text);
 // The fiscal-code check button: a code of digits only is a VAT number.
 void ApriControlloCodice(QWidget *caller, const QString &text);
+// The logo dialog over the owner, modally.
+void ApriLogo(QWidget *owner);
+// The numbering dialog over the owner with the caller's tag and caption, modally.
+void ApriNumerazione(QWidget *owner, const QString &tag, const QString &caption);
 // Paragraphs joined by an empty line (CR LF CR LF), as every help text is.
 QString ParagrafiGuida(const QStringList &paragraphs);

@@ -19,9 +19,8 @@
 #include "common/ComandiDialoghi.h"
 #include "common/Moduli.h"
 #include "common/ErroriFile.h"
-#include "shell/Logo.h"
 #include "common/Navigazione.h"
-#include "shell/Numerazione.h"
+#include "common/Numerazione.h"
 
 #include <QDateTime>
 #include <QFrame>

@@ -9,11 +9,6 @@
 #include "contracts/ContrattiNCC.h"
 #include "contracts/ContrattiNSC.h"
 
-// The fixed-width list line of a contract: number and date, customer, fiscal
-// code, rental period, plate and total.
-QString RigaElencoContratti(const TRecContrattoNSC &r);
-QString RigaElencoContratti(const TRecContrattoNCC &r);
-
 // The contract form, caller tag and initials ("N.S.C.") of each kind.
 template <class TRec> struct TipoContratto;
 template <> struct TipoContratto<TRecContrattoNSC> {

@@ -1,5 +1,5 @@
 #include "contracts/ImpPrenotazioni.h"
-#include "bookings/TrovaPrenotazioni.h"
+#include "bookings/RecPrenotazione.h"
 #include "common/Messaggi.h"
 #include "contracts/ContrattiNCC.h"
 #include "contracts/ContrattiNSC.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "bookings/TrovaPrenotazioni.h"
+#include "bookings/RecPrenotazione.h"
 #include "common/ListaSchede.h"
 
 // The import of a stored booking into the contract form that opened the

@@ -28,3 +28,7 @@
     CONTRATTO_KM(FIELD, FLAG, ARRAY)                \
     CONTRATTO_CHIUSURA(FIELD, FLAG, ARRAY)
 DECLARE_RECORD(TRecContrattoNCC, TRECCONTRATTONCC_FIELDS, 4896, ARCHIVIO_ANNUALE(".ncc"))
+
+// The fixed-width list line of a contract: number and date, customer, fiscal
+// code, rental period, plate and total.
+QString RigaElencoContratti(const TRecContrattoNCC &r);

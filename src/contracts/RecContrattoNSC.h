@@ -33,3 +33,7 @@
     CONTRATTONSC_DIFETTI(FIELD, FLAG, ARRAY)        \
     CONTRATTO_CHIUSURA(FIELD, FLAG, ARRAY)
 DECLARE_RECORD(TRecContrattoNSC, TRECCONTRATTONSC_FIELDS, 5080, ARCHIVIO_ANNUALE(".nsc"))
+
+// The fixed-width list line of a contract: number and date, customer, fiscal
+// code, rental period, plate and total.
+QString RigaElencoContratti(const TRecContrattoNSC &r);

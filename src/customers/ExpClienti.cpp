@@ -1,5 +1,5 @@
 #include "customers/ExpClienti.h"
-#include "customers/Clienti.h"
+#include "customers/RecCliente.h"
 #include "common/Moduli.h"
 
 TfrmExpClienti *frmExpClienti = nullptr;

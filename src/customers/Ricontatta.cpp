@@ -1,4 +1,5 @@
 #include "customers/Ricontatta.h"
+#include "customers/Clienti.h"
 
 TfrmRicontatta *frmRicontatta = nullptr;
 

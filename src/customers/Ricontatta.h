@@ -1,6 +1,6 @@
 #pragma once
 #include "common/ListaSchede.h"
-#include "customers/Clienti.h"
+#include "customers/RecCliente.h"
 
 // The customers to call back, each with its pending issues; a double click
 // shows the customer in the customer form.

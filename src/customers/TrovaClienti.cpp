@@ -1,4 +1,5 @@
 #include "customers/TrovaClienti.h"
+#include "customers/Clienti.h"
 #include "common/Messaggi.h"
 
 TfrmTrovaClienti *frmTrovaClienti = nullptr;

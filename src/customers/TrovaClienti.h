@@ -1,6 +1,6 @@
 #pragma once
 #include "common/Destinazione.h"
-#include "customers/Clienti.h"
+#include "customers/RecCliente.h"
 
 // The customer search and the customer picker of every form that takes a customer.
 class TfrmTrovaClienti : public TSceltaDi<TRecCliente> {

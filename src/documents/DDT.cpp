@@ -1,4 +1,5 @@
 #include "documents/DDT.h"
+#include "common/ComandiDialoghi.h"
 #include "common/FiltroIncollato.h"
 #include "common/Messaggi.h"
 #include "common/Moduli.h"
@@ -10,7 +11,6 @@
 #include "documents/SospesiDDT.h"
 #include "documents/StampaDDT.h"
 #include "documents/TrovaDDT.h"
-#include "shell/Calendario.h"
 
 DEFINE_RECORD_FIELDS(TRecDDT, TRECDDT_FIELDS)
 

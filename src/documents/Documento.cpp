@@ -16,8 +16,7 @@
 #include "common/Numeri.h"
 #include "platform/Collega.h"
 #include "common/ErroriFile.h"
-#include "shell/Logo.h"
-#include "shell/Numerazione.h"
+#include "common/Numerazione.h"
 
 #include <QApplication>
 #include <algorithm>

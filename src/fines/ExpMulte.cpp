@@ -1,6 +1,6 @@
 #include "fines/ExpMulte.h"
 #include "common/Moduli.h"
-#include "fines/Multe.h"
+#include "fines/RecMulta.h"
 
 TfrmExpMulte *frmExpMulte = nullptr;
 

@@ -1,6 +1,6 @@
 #include "fines/ImpContrattiNSC.h"
 #include "common/Messaggi.h"
-#include "contracts/TrovaContrattiNSC.h"
+#include "contracts/RecContrattoNSC.h"
 #include "fines/Multe.h"
 
 TfrmImpContrattiNSC *frmImpContrattiNSC = nullptr;

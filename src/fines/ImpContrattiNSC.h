@@ -1,6 +1,6 @@
 #pragma once
 #include "common/ListaSchede.h"
-#include "contracts/ContrattiNSC.h"
+#include "contracts/RecContrattoNSC.h"
 
 // The import of a contract without driver into the fine form: the year, the
 // filters, then a double click on a contract.

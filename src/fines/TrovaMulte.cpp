@@ -1,4 +1,5 @@
 #include "fines/TrovaMulte.h"
+#include "fines/Multe.h"
 #include "common/Messaggi.h"
 
 TfrmTrovaMulte *frmTrovaMulte = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 #include "common/ListaSchede.h"
-#include "fines/Multe.h"
+#include "fines/RecMulta.h"
 
 // The search of the fines; a double click shows the fine in the fine form.
 class TfrmTrovaMulte : public TCercaDi<TRecMulta> {

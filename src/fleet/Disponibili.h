@@ -1,6 +1,6 @@
 #pragma once
 #include "common/ListaSchede.h"
-#include "fleet/Flotta.h"
+#include "fleet/RecAutomezzo.h"
 
 // The vehicles marked available; a double click shows the vehicle in the
 // vehicle form.

@@ -1,5 +1,5 @@
 #include "fleet/ExpFlotta.h"
-#include "fleet/Flotta.h"
+#include "fleet/RecAutomezzo.h"
 #include "common/Moduli.h"
 
 TfrmExpFlotta *frmExpFlotta = nullptr;

@@ -1,4 +1,5 @@
 #include "fleet/TrovaFlotta.h"
+#include "fleet/Flotta.h"
 #include "common/RigaLista.h"
 #include "common/Messaggi.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "common/Destinazione.h"
-#include "fleet/Flotta.h"
+#include "fleet/RecAutomezzo.h"
 
 // The list line of a vehicle: make and model, plate, owner, phone, the note.
 QString RigaElencoAutomezzi(const TRecAutomezzo &r);

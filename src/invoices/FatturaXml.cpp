@@ -1,5 +1,6 @@
 #include "invoices/FatturaXml.h"
 #include "common/Date.h"
+#include "common/Record.h"
 #include "common/Testo.h"
 #include "invoices/ControlloFattura.h"
 

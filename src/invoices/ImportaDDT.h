@@ -1,5 +1,5 @@
 #pragma once
-#include "documents/DDT.h"
+#include "documents/RecDDT.h"
 #include "invoices/ImportaDocumento.h"
 
 // The import of a stored transport document into the invoice form: its number

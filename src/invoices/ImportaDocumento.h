@@ -4,8 +4,8 @@
 // document's descriptions and prices (a transport document also its number
 // and date) into invoice lines 1 to 30.
 #include "common/ListaSchede.h"
-#include "documents/DDT.h"
-#include "documents/Preventivi.h"
+#include "documents/RecDDT.h"
+#include "documents/RecPreventivo.h"
 
 #include <QColor>
 #include <type_traits>

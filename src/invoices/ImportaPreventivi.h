@@ -1,5 +1,5 @@
 #pragma once
-#include "documents/Preventivi.h"
+#include "documents/RecPreventivo.h"
 #include "invoices/ImportaDocumento.h"
 
 // The import of a stored quote into the invoice form: its thirty descriptions

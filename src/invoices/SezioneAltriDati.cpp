@@ -1,5 +1,6 @@
 // The other data: reason, stamp duty, payment, transport document, notes.
 #include "invoices/FattureXML.h"
+#include "common/Moduli.h"
 #include "common/Artwork.h"
 #include "common/CampiModulo.h"
 #include "common/ComandiDialoghi.h"
@@ -10,7 +11,6 @@
 #include "invoices/SezioniFattura.h"
 #include "platform/Collega.h"
 #include "platform/Form.h"
-#include "shell/Calendario.h"
 
 #include <QGridLayout>
 

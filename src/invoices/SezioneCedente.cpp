@@ -1,11 +1,11 @@
 // The issuer section: the firm that issues the invoice.
 #include "invoices/FattureXML.h"
+#include "common/Moduli.h"
 #include "common/CampiModulo.h"
 #include "common/Messaggi.h"
 #include "common/Testo.h"
 #include "invoices/SezioniFattura.h"
 #include "platform/Collega.h"
-#include "shell/Logo.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

@@ -1,12 +1,12 @@
 // The document header, the command bar and the tabs of the six sections.
 #include "invoices/FattureXML.h"
+#include "common/Moduli.h"
 #include "common/Artwork.h"
 #include "common/ComandiDialoghi.h"
 #include "common/Messaggi.h"
 #include "common/Testo.h"
 #include "invoices/SezioniFattura.h"
 #include "platform/Collega.h"
-#include "shell/Calendario.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,4 +1,5 @@
 #include "invoices/SintesiFattura.h"
+#include "common/Record.h"
 
 #include <QHash>
 #include <QPainter>

@@ -1,4 +1,5 @@
 #include "maintenance/ElencoScadenze.h"
+#include "maintenance/Scadenzario.h"
 #include "common/Testo.h"
 
 QString RigaElencoScadenze(const TRecScadenza &r)

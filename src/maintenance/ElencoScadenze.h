@@ -3,7 +3,7 @@
 // lists and the search show the same line and hand the double-clicked record
 // back to the form.
 #include "common/ListaSchede.h"
-#include "maintenance/Scadenzario.h"
+#include "maintenance/RecScadenza.h"
 
 #include <functional>
 

@@ -1,4 +1,5 @@
 #include "maintenance/RiepilogoScadenze.h"
+#include "maintenance/Scadenzario.h"
 #include "common/Moduli.h"
 #include "common/Artwork.h"
 #include "common/Testo.h"

@@ -3,7 +3,7 @@
 // of one year's archive that pass the summary's rule, in a grid sorted by
 // month, day, hour and minute, exported to the summary's spreadsheet.
 #include "common/EsportazioneExcel.h"
-#include "maintenance/Scadenzario.h"
+#include "maintenance/RecScadenza.h"
 
 // The sort key of a deadline: month (of Data), day, hour and minutes, as stored
 // ("03" + "15" + "09" + "30").

@@ -1,7 +1,7 @@
 #pragma once
 // When a maintenance deadline warns: from Avviso days before its Data up to
 // and including that day. The form's alert and the imminent summary both ask here.
-#include "maintenance/Scadenzario.h"
+#include "maintenance/RecScadenza.h"
 
 #include <QDate>
 #include <QString>

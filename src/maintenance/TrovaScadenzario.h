@@ -1,6 +1,6 @@
 #pragma once
 #include "common/ListaSchede.h"
-#include "maintenance/Scadenzario.h"
+#include "maintenance/RecScadenza.h"
 
 // The search of the deadlines of the year open on the maintenance form; a
 // double click shows the deadline on the form.

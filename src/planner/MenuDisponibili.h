@@ -1,6 +1,6 @@
 #pragma once
 #include "common/ListaSchede.h"
-#include "fleet/Flotta.h"
+#include "fleet/RecAutomezzo.h"
 #include "common/Navigazione.h"
 
 #include <QLineEdit>

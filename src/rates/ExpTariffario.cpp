@@ -1,5 +1,5 @@
 #include "rates/ExpTariffario.h"
-#include "rates/Tariffario.h"
+#include "rates/RecTariffa.h"
 #include "common/Moduli.h"
 
 TfrmExpTariffario *frmExpTariffario = nullptr;

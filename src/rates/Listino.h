@@ -2,7 +2,7 @@
 #include "common/Layout.h"
 #include "common/ListaSchede.h"
 #include "platform/Form.h"
-#include "rates/Tariffario.h"
+#include "rates/RecTariffa.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,4 +1,5 @@
 #include "rates/TrovaTariffa.h"
+#include "rates/Tariffario.h"
 #include "common/RigaLista.h"
 #include "common/Artwork.h"
 #include "common/CampiModulo.h"

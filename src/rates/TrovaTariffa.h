@@ -1,6 +1,6 @@
 #pragma once
 #include "common/Destinazione.h"
-#include "rates/Tariffario.h"
+#include "rates/RecTariffa.h"
 
 #include <QComboBox>
 #include <QLineEdit>

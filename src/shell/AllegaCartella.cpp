@@ -1,5 +1,5 @@
 #include "shell/AllegaCartella.h"
-#include "common/AppDir.h"
+#include "common/Allegati.h"
 #include "common/Artwork.h"
 #include "common/Messaggi.h"
 #include "common/Record.h"
@@ -61,25 +61,6 @@ bool CopiaFile(const QString &origine, const QString &destinazione)
 }
 
 } // namespace
-
-QString CartellaAllegati() { return AppDir() + QStringLiteral("Documenti_Allegati/"); }
-
-QString PercorsoAllegato(const QString &nome)
-{
-    QString t = Trim(nome);
-    t = Trim(t.mid(std::max(t.lastIndexOf(u'/'), t.lastIndexOf(u'\\')) + 1));
-    if (t.isEmpty() || t == QLatin1String(".") || t == QLatin1String(".."))
-        return {};
-    return CartellaAllegati() + t;
-}
-
-void CreaEtichetteAllegati(QWidget *form, const std::array<QLabel **, 6> &labels)
-{
-    for (int i = 0; i < 3; ++i) {
-        *labels[i] = HiddenLabel(form, QStringLiteral("lblFile") + Numero(i));
-        *labels[i + 3] = HiddenLabel(form, QStringLiteral("lblDesc") + Numero(i));
-    }
-}
 
 TfrmAllegaCartella::TfrmAllegaCartella(QWidget *owner) : TForm(owner, true)
 {

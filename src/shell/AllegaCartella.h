@@ -1,4 +1,5 @@
 #pragma once
+#include "common/Allegati.h" // the routines the attachments dialog works with
 #include "common/Layout.h"
 #include "platform/Form.h"
 
@@ -52,12 +53,3 @@ private:
 };
 
 extern TfrmAllegaCartella *frmAllegaCartella;
-
-// The folder of the attached documents, with its trailing separator.
-QString CartellaAllegati();
-// The copy of a stored attachment name: only its file-name part, inside the
-// attachment folder; empty when no file name is left ("", "." or "..").
-QString PercorsoAllegato(const QString &nome);
-// The six hidden labels of a record form that mirror its attachment fields,
-// in the order lblFile01..03, lblDesc01..03.
-void CreaEtichetteAllegati(QWidget *form, const std::array<QLabel **, 6> &labels);

@@ -18,7 +18,7 @@ namespace {
 constexpr int kLarghezza = 297, kAltezza = 184;
 }
 
-void ApriLogo(QWidget *owner)
+void MostraDialogoLogo(QWidget *owner)
 {
     auto dlg = std::make_unique<TfrmLogo>(owner);
     dlg->ShowModal();

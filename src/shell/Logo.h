@@ -43,5 +43,5 @@ private:
 
 extern TfrmLogo *frmLogo;
 
-// A logo command: the dialog over the owner.
-void ApriLogo(QWidget *owner);
+// The logo dialog over the owner, modally. Start-up hands it to common as ApriLogo.
+void MostraDialogoLogo(QWidget *owner);

@@ -141,7 +141,8 @@ namespace {
 // What common asks of the shell, set before any form needs it.
 void impostaGuscio()
 {
-    Guscio g{[] { frmAvvio->Show(); }, ApriAllegatiCartella, ApriGuida, MostraCalendario, MostraControllo};
+    Guscio g{[] { frmAvvio->Show(); }, ApriAllegatiCartella, ApriGuida, MostraCalendario, MostraControllo, MostraDialogoLogo,
+             MostraNumerazione};
     g.formScelto = [](const QString &key) -> TForm * {
         if (key == Tag::magazzino)
             return frmMagazzino;

@@ -2,7 +2,7 @@
 // Customer records for the tests: built field by field and appended to the
 // program folder's "Clienti.pro".
 #include "support/Schede.h"
-#include "customers/Clienti.h"
+#include "customers/RecCliente.h"
 
 #include <utility>
 #include <vector>

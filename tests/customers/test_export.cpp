@@ -1,6 +1,6 @@
 #include "common/Archive.h"
 #include "common/FoglioXls.h"
-#include "customers/Clienti.h"
+#include "customers/RecCliente.h"
 #include "customers/ExpClienti.h"
 #include "support/TestEnv.h"
 

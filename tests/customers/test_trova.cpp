@@ -2,6 +2,7 @@
 #include "contracts/ContrattiNCC.h"
 #include "contracts/ContrattiNSC.h"
 #include "customers/Archivio.h"
+#include "customers/Clienti.h"
 #include "customers/Ricontatta.h"
 #include "customers/TrovaClienti.h"
 #include "documents/DDT.h"

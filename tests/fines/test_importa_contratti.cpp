@@ -1,4 +1,4 @@
-#include "contracts/ContrattiNSC.h"
+#include "contracts/RecContrattoNSC.h"
 #include "fines/ArchivioMulte.h"
 #include "fines/ImpContrattiNSC.h"
 

@@ -2,7 +2,7 @@
 // Vehicle records for the tests: built field by field and appended to the
 // program folder's "Flotta_Automezzi.pro".
 #include "support/Schede.h"
-#include "fleet/Flotta.h"
+#include "fleet/RecAutomezzo.h"
 
 #include <utility>
 #include <vector>

@@ -4,6 +4,7 @@
 #include "contracts/ContrattiNSC.h"
 #include "fleet/Automezzi.h"
 #include "fleet/Disponibili.h"
+#include "fleet/Flotta.h"
 #include "fleet/TrovaFlotta.h"
 #include "invoices/FattureXML.h"
 #include "maintenance/Scadenzario.h"

@@ -1,7 +1,6 @@
 #include "common/Numeri.h"
 #include "common/Testo.h"
 #include "invoices/FattureXML.h"
-#include "invoices/MenuFattureXML.h"
 #include "support/Schede.h"
 #include "support/TestEnv.h"
 #include "invoices/FormFattura.h"

@@ -3,7 +3,6 @@
 #include "common/Record.h"
 #include "common/Testo.h"
 #include "invoices/FattureXML.h"
-#include "invoices/MenuFattureXML.h"
 #include "support/Schede.h"
 #include "support/TestEnv.h"
 #include "invoices/FormFattura.h"

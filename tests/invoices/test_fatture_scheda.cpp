@@ -7,8 +7,6 @@
 #include "common/IniFile.h"
 #include "common/Testo.h"
 #include "invoices/FattureXML.h"
-#include "invoices/MenuFattureXML.h"
-#include "invoices/NumerazioneXML.h"
 #include "support/Schede.h"
 #include "support/TestEnv.h"
 #include "invoices/FormFattura.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Planner fixtures: vehicles in the fleet archive, planner files laid out byte
 // by byte, and the road from the main menu to an open planner.
-#include "fleet/Flotta.h"
+#include "fleet/RecAutomezzo.h"
 #include "planner/MenuDisponibili.h"
 #include "planner/Planning.h"
 #include "shell/Avvio.h"

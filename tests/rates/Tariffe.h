@@ -2,7 +2,7 @@
 // Rate cards for the tests: built field by field and appended to the program
 // folder's "Tariffario.pro".
 #include "support/Schede.h"
-#include "rates/Tariffario.h"
+#include "rates/RecTariffa.h"
 
 #include <utility>
 #include <vector>

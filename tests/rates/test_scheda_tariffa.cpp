@@ -2,6 +2,7 @@
 #include "common/Record.h"
 #include "common/SchedaStampa.h"
 #include "rates/SchedaTariffa.h"
+#include "rates/Tariffario.h"
 #include "rates/Tariffe.h"
 #include "support/TestEnv.h"
 

@@ -1,6 +1,7 @@
 #include "common/Date.h"
 #include "contracts/ContrattiNCC.h"
 #include "contracts/ContrattiNSC.h"
+#include "rates/Tariffario.h"
 #include "rates/Tariffe.h"
 #include "rates/TrovaTariffa.h"
 #include "support/TestEnv.h"

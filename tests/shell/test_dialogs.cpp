@@ -23,7 +23,7 @@
 #include "shell/CodFisc.h"
 #include "shell/Iban.h"
 #include "shell/Logo.h"
-#include "shell/Numerazione.h"
+#include "common/Numerazione.h"
 #include "shell/PartitaIva.h"
 #include "warehouse/Magazzino.h"
 #include "support/TestEnv.h"

@@ -1,0 +1,115 @@
+#include "support/TestEnv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+// The include check of the build, run on a small tree of its own.
+namespace {
+
+void Scrivi(const QString &root, const QString &path, const QByteArray &text)
+{
+    const QString file = root + u'/' + path;
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+    f.write(text);
+}
+
+// A module with a record header, a form header and a private header, a shell
+// form, and common and platform headers.
+void Albero(const QString &root)
+{
+    Scrivi(root, QStringLiteral("src/platform/Form.h"), "#pragma once\nclass TForm {};\n");
+    Scrivi(root, QStringLiteral("src/common/Testo.h"), "#pragma once\n#include \"platform/Form.h\"\nQString Trim(QString);\n");
+    Scrivi(root, QStringLiteral("src/customers/RecCliente.h"),
+           "#pragma once\n#include \"common/Testo.h\"\n"
+           "DECLARE_RECORD(TRecCliente, TRECCLIENTE_FIELDS, 10, ARCHIVIO(\"Clienti.pro\"))\n"
+           "QString RigaElencoClienti(const TRecCliente &r);\n");
+    Scrivi(root, QStringLiteral("src/customers/Clienti.h"),
+           "#pragma once\n#include \"customers/RecCliente.h\"\n"
+           "class TfrmClienti : public TForm {\n    void cmdSalvaClick();\n};\n"
+           "extern TfrmClienti *frmClienti;\n");
+    Scrivi(root, QStringLiteral("src/customers/SchedaCliente.h"), "#pragma once\nvoid StampaSchedaCliente();\n");
+    Scrivi(root, QStringLiteral("src/shell/Logo.h"),
+           "#pragma once\nclass TfrmLogo : public TForm {\n};\nextern TfrmLogo *frmLogo;\n");
+}
+
+struct Esito {
+    int codice;
+    QString uscita, errori;
+};
+
+Esito Controlla(const QString &root)
+{
+    QProcess p;
+    p.start(QStringLiteral("bash"), {QStringLiteral(INCLUDE_CHECK), root});
+    EXPECT_TRUE(p.waitForFinished(60000));
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+} // namespace
+
+TEST(ControlloInclusioni, IncludesForWhatTheHeaderIsForPassAndAreCounted)
+{
+    QTemporaryDir dir;
+    Albero(dir.path());
+    Scrivi(dir.path(), QStringLiteral("src/fleet/Flotta.cpp"),
+           "#include \"customers/Clienti.h\"\n#include \"common/Testo.h\"\nvoid f() { frmClienti->show(); }\n");
+    Scrivi(dir.path(), QStringLiteral("src/fleet/Elenco.cpp"),
+           "#include \"customers/RecCliente.h\"\nQString g(const TRecCliente &r) { return RigaElencoClienti(r); }\n");
+    Scrivi(dir.path(), QStringLiteral("src/customers/Clienti.cpp"),
+           "#include \"customers/Clienti.h\"\n#include \"customers/SchedaCliente.h\"\n"
+           "void TfrmClienti::cmdSalvaClick() { StampaSchedaCliente(); }\n");
+    Scrivi(dir.path(), QStringLiteral("src/shell/Startup.cpp"),
+           "#include \"customers/Clienti.h\"\n#include \"shell/Logo.h\"\nauto *a = &frmClienti; auto *b = &frmLogo;\n");
+    const Esito e = Controlla(dir.path());
+    EXPECT_EQ(e.codice, 0) << e.errori.toStdString();
+    EXPECT_EQ(e.uscita.trimmed(), QStringLiteral("include check: 6 headers (4 of modules: 1 record, 2 form, 1 private), "
+                                                 "10 includes checked"));
+}
+
+TEST(ControlloInclusioni, EachRefusalNamesTheFileAndTheFix)
+{
+    const struct {
+        const char *file, *testo, *atteso;
+    } casi[] = {
+        {"src/fleet/Flotta.cpp", "#include \"customers/Clienti.h\"\nTRecCliente r;\n",
+         "src/fleet/Flotta.cpp: includes customers/Clienti.h: it uses only the record: include customers/RecCliente.h"},
+        // a name in a comment is no use
+        {"src/fleet/Flotta.cpp", "#include \"customers/Clienti.h\"\n// frmClienti\nvoid f();\n",
+         "includes customers/Clienti.h: it uses neither the form class nor its global"},
+        {"src/fleet/Flotta.cpp", "#include \"customers/RecCliente.h\"\nvoid f();\n",
+         "includes customers/RecCliente.h: it uses neither the record type nor its helpers"},
+        {"src/fleet/Flotta.cpp", "#include \"customers/SchedaCliente.h\"\nvoid f() { StampaSchedaCliente(); }\n",
+         "includes customers/SchedaCliente.h: it is private to its module"},
+        {"src/fleet/Flotta.cpp", "#include \"shell/Logo.h\"\nvoid f() { frmLogo->show(); }\n",
+         "includes shell/Logo.h: a module reaches the shell only through the start-up hooks"},
+        {"src/common/Elenco.cpp", "#include \"customers/RecCliente.h\"\nTRecCliente r;\n",
+         "src/common/Elenco.cpp: includes customers/RecCliente.h: common uses only platform"},
+        {"src/platform/Finestra.cpp", "#include \"common/Testo.h\"\nQString t = Trim({});\n",
+         "includes common/Testo.h: platform uses Qt alone"},
+        {"src/fleet/Flotta.h",
+         "#pragma once\nclass TfrmFlotta : public TForm {\n};\nDECLARE_RECORD(TRecAutomezzo, F, 10, ARCHIVIO(\"F.pro\"))\n",
+         "src/fleet/Flotta.h: declares the record type TRecAutomezzo beside a form: move it into a record header"},
+        {"src/fleet/Flotta.cpp", "DECLARE_RECORD(TRecAutomezzo, F, 10, ARCHIVIO(\"F.pro\"))\n",
+         "src/fleet/Flotta.cpp: declares a record type outside the record header of a module"},
+        // within a module and in tests too, a form header is not included for its record alone
+        {"src/customers/ExpClienti.cpp", "#include \"customers/Clienti.h\"\nQString f(const TRecCliente &r);\n",
+         "src/customers/ExpClienti.cpp: includes customers/Clienti.h only for its record: include customers/RecCliente.h"},
+        {"tests/customers/test_elenco.cpp", "#include \"customers/Clienti.h\"\nauto s = RigaElencoClienti({});\n",
+         "tests/customers/test_elenco.cpp: includes customers/Clienti.h only for its record: include "
+         "customers/RecCliente.h"},
+    };
+    for (const auto &c : casi) {
+        QTemporaryDir dir;
+        Albero(dir.path());
+        Scrivi(dir.path(), QString::fromUtf8(c.file), c.testo);
+        const Esito e = Controlla(dir.path());
+        EXPECT_EQ(e.codice, 1) << c.atteso;
+        EXPECT_TRUE(e.errori.contains(QString::fromUtf8(c.atteso))) << c.atteso << "\n" << e.errori.toStdString();
+        EXPECT_EQ(e.errori.count(u'\n'), 1) << e.errori.toStdString();
+    }
+}
