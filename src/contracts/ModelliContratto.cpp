@@ -1,6 +1,7 @@
 #include "contracts/ModelliContratto.h"
 #include "common/Date.h"
 #include "common/Record.h"
+#include "common/Risorse.h"
 #include "common/SchedaStampa.h"
 #include "common/Testo.h"
 
@@ -193,29 +194,10 @@ const char *PrefissoDi(const Prefisso &p, ModelloContratto m)
 
 QString ClausolaPrivacy(bool codiceStrada)
 {
-    return QStringLiteral(
-               "Ai sensi del Regolamento UE 2016/679 (Regolamento Generale sulla Protezione dei Dati), il Cliente, "
-               "con la sottoscrizione della presente, dichiara di essere stato informato che i dati personali che "
-               "lo riguardano potranno essere trattati nel rispetto di detto Regolamento. Il Titolare del "
-               "trattamento è indicato in calce alla presente dichiarazione (riquadro \"Titolare privacy\"). I dati "
-               "sono raccolti e trattati per la conclusione e l'esecuzione dei contratti di noleggio di veicoli, "
-               "per la tenuta di un archivio dei clienti a tali fini e per l'applicazione degli standard dei "
-               "sistemi di pagamento concordati con il Locatore. Il Locatore potrà inoltre utilizzarli per "
-               "consentire alle autorità pubbliche di notificare al Cliente le contestazioni per violazioni ")
-        + (codiceStrada ? QStringLiteral("del Codice della Strada o di altre normative") : QStringLiteral("di normative"))
-        + QStringLiteral(
-               " e di riscuotere le relative sanzioni. Il trattamento avviene con strumenti idonei a garantire la "
-               "sicurezza e la riservatezza dei dati. Il conferimento dei dati e il consenso al trattamento sono "
-               "liberi, ma necessari per la conclusione del contratto. Il Cliente può in ogni momento ottenere "
-               "l'aggiornamento, la rettifica o la cancellazione dei propri dati.");
+    return TestoRisorsa(QStringLiteral(":/contracts/testi/ClausolaPrivacy.txt"))
+        .arg(codiceStrada ? QStringLiteral("del Codice della Strada o di altre normative") : QStringLiteral("di normative"));
 }
 
-const char *kClausolaResponsabilita =
-    "Il Cliente è responsabile per i danni causati al veicolo per uso improprio o per un'usura non proporzionata "
-    "ai chilometri percorsi. Il Locatore non risponde dei danni causati dalla mancata diligenza del Cliente nella "
-    "custodia, nella manutenzione e nella guida del veicolo e può addebitare al Cliente, a titolo di penale, i "
-    "danni riconducibili a dolo o colpa grave del Cliente stesso. Resta salva la facoltà del Cliente di provare "
-    "che i danni sono derivati da cause a lui non imputabili, ai sensi dell'articolo 1588 del Codice Civile.";
 
 // ---- building ---------------------------------------------------------------
 
@@ -357,7 +339,7 @@ void Verifica(Pagina &p)
     p.Testo(QStringLiteral("txtKmRientro"), 158, 217, 30, 4, 8, QString(), Qt::AlignCenter);
     p.Titolo(1, 224, kLarghezza, QStringLiteral("RESPONSABILITA' DEL CLIENTE"), kLavanda);
     p.Riquadro(1, 230, kLarghezza, 15);
-    p.Clausola(2, 231, 186, 13, 6, QString::fromUtf8(kClausolaResponsabilita));
+    p.Clausola(2, 231, 186, 13, 6, TestoRisorsa(QStringLiteral(":/contracts/testi/ClausolaResponsabilita.txt")));
     p.Firme(248);
     p.Calce(QStringLiteral("Il Locatore si riserva di effettuare, entro quindici giorni lavorativi dalla riconsegna "
                            "del veicolo, l'addebito al Cliente di eventuali ulteriori danni non rilevati alla "

@@ -1,6 +1,7 @@
 #include "contracts/Privacy.h"
 #include "common/Artwork.h"
 #include "common/Registro.h"
+#include "common/Risorse.h"
 #include "common/SchedaStampa.h"
 #include "common/Tasti.h"
 #include "common/Testo.h"
@@ -25,44 +26,6 @@ QPixmap Striscia(const QString &testo, int width, int height, const QColor &sfon
     p.drawText(box, Qt::AlignCenter, testo);
     return pm;
 }
-
-const char *kCorpo[] = {
-    "1. Finalità del trattamento. I dati personali forniti dal Cliente sono trattati per la conclusione e "
-    "l'esecuzione dei contratti di noleggio di veicoli, per la tenuta di un archivio dei clienti a tali fini e per "
-    "l'applicazione degli standard dei sistemi di pagamento concordati con il Locatore. Il Locatore potrà inoltre "
-    "utilizzarli per consentire alle autorità pubbliche di notificare al Cliente le contestazioni per violazioni del "
-    "Codice della Strada o di altre normative e di riscuotere le relative sanzioni.",
-    "2. Sistema di geolocalizzazione. Sul veicolo noleggiato è installato e attivo, per ragioni di sicurezza, un "
-    "dispositivo di localizzazione satellitare (GPS) che rileva: 1) la posizione del veicolo con la relativa "
-    "mappa, utilizzabile in caso di furto, rapina o appropriazione indebita; 2) la velocità e l'accelerazione al "
-    "rilevamento di un incidente; 3) le statistiche di viaggio.",
-    "3. I dati di localizzazione sono trattati per individuare la posizione del veicolo a tutela del patrimonio "
-    "aziendale e per l'elaborazione di statistiche in forma anonima.",
-    "4. La localizzazione è finalizzata: 1) alla prevenzione e alla dissuasione di reati; 2) alla tutela del "
-    "Locatore contro richieste fraudolente di risarcimento dei danni da parte di terzi; 3) alla prova della "
-    "corretta esecuzione del servizio in caso di contestazioni; 4) all'esecuzione del contratto, compresa la "
-    "rilevazione dei chilometri eccedenti per i conguagli al termine del noleggio; 5) alla manutenzione efficiente "
-    "del veicolo, come la necessità di interventi di assistenza.",
-    "5. Conservazione. I dati di localizzazione sono conservati per cinque anni, periodo di prescrizione delle "
-    "denunce di sinistro e delle relative controversie.",
-    "6. Basi giuridiche. Il trattamento si fonda sul legittimo interesse del Locatore e del Titolare ad agire o "
-    "difendersi in sede giudiziale e stragiudiziale, sugli obblighi contrattuali e sul legittimo interesse del "
-    "Locatore all'organizzazione della propria attività.",
-    "7. Modalità. I dati sono accessibili tramite software dedicati, custoditi da società esterne specializzate "
-    "nominate dal Locatore, e sono consultabili soltanto dalle persone autorizzate. I centri di elaborazione dei "
-    "dati possono trovarsi al di fuori dell'Unione Europea: i dati vi sono trasferiti soltanto dopo che il "
-    "fornitore ha prestato garanzie esplicite.",
-    "8. Comunicazione. I dati possono essere comunicati a terzi per esigenze di servizio; i dati consegnati su "
-    "legittima richiesta riguardano un solo percorso e un solo veicolo.",
-    "9. Responsabilità. Il Locatore è responsabile della protezione dei dati del Cliente; il fornitore del servizio "
-    "di localizzazione è nominato responsabile del trattamento e i suoi riferimenti sono disponibili presso il "
-    "Locatore.",
-    "10. Diritti dell'interessato. Il conferimento dei dati e il consenso al trattamento sono liberi, ma necessari "
-    "per la conclusione del contratto. Il Cliente può in ogni momento ottenere: a) l'accesso ai propri dati; "
-    "b) la loro rettifica o integrazione; c) la loro cancellazione; d) la limitazione del trattamento; e) la revoca "
-    "del consenso; f) di proporre reclamo a un'autorità di controllo. Per esercitare questi diritti il Cliente si "
-    "rivolge al Titolare del trattamento.",
-};
 
 class Modulo {
 public:
@@ -124,9 +87,7 @@ std::unique_ptr<TfrxReport> CreaInformativa()
                            "nel rispetto di detto Regolamento."));
     m.Testo(QString(), 10, 57, 73, QStringLiteral("Il Titolare del Trattamento, ai sensi della Legge, è"));
     m.Valore("txtPrivacy", 84, 57, 116);
-    QStringList corpo;
-    for (const char *paragrafo : kCorpo)
-        corpo << QString::fromUtf8(paragrafo);
+    const QStringList corpo = ParagrafiRisorsa(QStringLiteral(":/contracts/testi/Privacy.txt"));
     TfrxObject *testo = m.Testo(QStringLiteral("picPrivacy"), 9, 62, 191, corpo.join(QStringLiteral("\n\n")), 8.5, 193,
                                 Qt::AlignJustify | Qt::AlignVCenter);
     testo->wordWrap = true;

@@ -2,6 +2,7 @@
 #include "common/Tasti.h"
 #include "common/Artwork.h"
 #include "common/Layout.h"
+#include "common/Risorse.h"
 #include "platform/Collega.h"
 
 #include <QFrame>
@@ -22,18 +23,7 @@ QPixmap corpo(int larghezza, int altezza)
     QTextDocument doc;
     doc.setDefaultFont(FontPixel(QStringLiteral("Verdana"), 12));
     doc.setTextWidth(larghezza);
-    doc.setHtml(QStringLiteral(
-        "<p>Il <b>Codice Destinatario</b> è il codice alfanumerico di <b>7 caratteri</b> che il Sistema di "
-        "Interscambio (SdI) attribuisce a chi riceve le fatture elettroniche attraverso un canale accreditato "
-        "(software gestionale, intermediario, provider).</p>"
-        "<p>Se il cliente ha comunicato il proprio Codice Destinatario, riportarlo nel campo e spuntare la "
-        "casella <i>Inserisci in XML</i> posta sotto di esso.</p>"
-        "<p>Se il cliente riceve le fatture tramite <b>PEC</b>, indicare l'indirizzo PEC e spuntare la casella "
-        "sotto di esso: il Codice Destinatario della fattura sarà <b>0000000</b>.</p>"
-        "<p>Per un privato consumatore, o per un cliente che non ha comunicato né codice né PEC, il codice è "
-        "<b>0000000</b>: la fattura resta a disposizione del cliente nella sua area riservata del portale "
-        "dell'Agenzia delle Entrate.</p>"
-        "<p>Per i clienti esteri il Codice Destinatario è <b>XXXXXXX</b>.</p>"));
+    doc.setHtml(TestoRisorsa(QStringLiteral(":/invoices/testi/Istruzioni.html")));
     QPainter p(&pm);
     doc.drawContents(&p);
     return pm;
