@@ -50,14 +50,5 @@ QString TfrmExpPrenotazioni::PercorsoArchivio() const { return ArchivioPrenotazi
 void TfrmExpPrenotazioni::cmdGuidaClick()
 {
     MostraGuida(this, QStringLiteral("Esportazione archivio prenotazioni veicoli in Microsoft Excel."),
-                ParagrafiGuida({
-                    QStringLiteral("Il pulsante Esporta archivio trascrive tutte le prenotazioni di un anno "
-                                   "solare in un foglio di lavoro di Microsoft Excel, che può essere aperto da "
-                                   "qualsiasi programma in grado di leggere i file XLS, come Open Office, Libre "
-                                   "Office e Microsoft Office."),
-                    QStringLiteral("Una volta aperta la finestra con la griglia dei dati, un clic sull'icona di "
-                                   "Excel crea subito il file XLS; rispondendo sì alla domanda che segue, il file "
-                                   "viene aperto."),
-                    QStringLiteral("Il file potrà poi essere salvato su disco con il nome desiderato."),
-                }));
+                GuidaRisorsa(QStringLiteral(":/bookings/testi/ExpPrenotazioni.txt")));
 }

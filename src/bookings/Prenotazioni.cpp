@@ -6,6 +6,7 @@
 #include "bookings/SchedaPrenotazione.h"
 #include "bookings/TrovaPrenotazioni.h"
 #include "common/Destinazione.h"
+#include "common/Risorse.h"
 #include "common/Artwork.h"
 #include "common/Date.h"
 #include "common/Messaggi.h"
@@ -41,25 +42,7 @@ void mostraOra(QComboBox *giorno, QComboBox *mese, QComboBox *ore, QComboBox *mi
 
 QStringList guida()
 {
-    return {
-        QStringLiteral("L'applicazione registra le prenotazioni dei clienti e velocizza la compilazione dei "
-                       "contratti di noleggio: ogni prenotazione riporta i dati del cliente, importabili "
-                       "dalla rubrica clienti, il telefono preferenziale, il cellulare e l'indirizzo "
-                       "e-mail, i dati del veicolo noleggiato, importabili dalla flotta, la data e l'ora di "
-                       "inizio e fine del noleggio e le sedi di partenza e di rientro."),
-        QStringLiteral("I pulsanti G, M e A aprono i riepiloghi giornaliero, mensile e annuale; "
-                       "l'applicazione Planner mostra su un calendario le prenotazioni di un anno di ogni "
-                       "veicolo; la scheda di prenotazione stampata si consegna al cliente, che la firma "
-                       "anche per il consenso al trattamento dei dati personali."),
-        QStringLiteral("Per inserire una prenotazione premere Nuovo, compilare i campi e premere Salva; per "
-                       "modificarne una, visualizzarla con le frecce o con la ricerca, apportare le "
-                       "modifiche e premere Salva."),
-        QStringLiteral("La ricerca accetta uno o più filtri contemporaneamente, per esempio tutte le "
-                       "prenotazioni di un cliente o di un veicolo."),
-        QStringLiteral("Il pulsante della e-mail invia al cliente la conferma di una prenotazione in "
-                       "archivio."),
-        QStringLiteral("L'intero archivio si esporta in un file di Microsoft Excel."),
-    };
+    return ParagrafiRisorsa(QStringLiteral(":/bookings/testi/Prenotazioni.txt"));
 }
 
 } // namespace

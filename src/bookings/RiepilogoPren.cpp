@@ -64,15 +64,7 @@ TRiepilogoPren::Esito TRiepilogoPren::Riempi(const std::function<bool(const TRec
 void TRiepilogoPren::cmdGuidaClick()
 {
     MostraGuida(this, QStringLiteral("Riepilogo prenotazioni veicoli."),
-                ParagrafiGuida({
-                    QStringLiteral("Il riepilogo mostra le prenotazioni dei veicoli di un giorno, di un mese o "
-                                   "dell'intero anno e le esporta in un foglio di lavoro di Microsoft Excel, "
-                                   "leggibile da qualsiasi programma che apra i file XLS."),
-                    QStringLiteral("Le prenotazioni compaiono in ordine cronologico di partenza; un clic "
-                                   "sull'icona di Excel scrive il file, che si apre subito se si risponde sì alla "
-                                   "domanda successiva."),
-                    QStringLiteral("Il file si può poi salvare con qualunque nome."),
-                }));
+                GuidaRisorsa(QStringLiteral(":/bookings/testi/RiepilogoPren.txt")));
 }
 
 // ---- the choice of a month or a day -----------------------------------------

@@ -1,4 +1,5 @@
 #include "common/Moduli.h"
+#include "common/Risorse.h"
 #include "common/Testo.h"
 #include "platform/Form.h"
 
@@ -62,3 +63,5 @@ void ApriNumerazione(QWidget *owner, const QString &tag, const QString &caption)
 }
 
 QString ParagrafiGuida(const QStringList &paragraphs) { return paragraphs.join(QStringLiteral("\r\n\r\n")); }
+
+QString GuidaRisorsa(const QString &path) { return ParagrafiGuida(ParagrafiRisorsa(path)); }

@@ -49,3 +49,5 @@ void ApriLogo(QWidget *owner);
 void ApriNumerazione(QWidget *owner, const QString &tag, const QString &caption);
 // Paragraphs joined by an empty line (CR LF CR LF), as every help text is.
 QString ParagrafiGuida(const QStringList &paragraphs);
+// A help text kept as a resource, one paragraph a line, joined as ParagrafiGuida does.
+QString GuidaRisorsa(const QString &path);

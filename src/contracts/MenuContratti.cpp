@@ -42,20 +42,5 @@ QString TfrmMenuContratti::TitoloGuida() const { return QStringLiteral("Stesura 
 
 QString TfrmMenuContratti::TestoGuida() const
 {
-    return ParagrafiGuida({
-        QStringLiteral("I contratti di trivanta con o senza conducente si compilano a mano oppure importando una "
-                       "prenotazione in archivio, con i dati presi dagli archivi clienti, flotta e tariffario; il "
-                       "totale dei giorni di noleggio è calcolato automaticamente. Il contratto si stampa nella "
-                       "versione breve di due pagine A4 o nella versione estesa modificabile; per i contratti senza "
-                       "conducente si compila e si stampa anche la scheda di verifica del veicolo alla riconsegna."),
-        QStringLiteral("Il contratto raccoglie i dati del cliente, del conducente e del secondo conducente, del "
-                       "veicolo, il livello del carburante e i chilometri alla consegna, le tariffe, i criteri di "
-                       "conteggio e di eccedenza, le polizze assicurative, il foro competente e il titolare del "
-                       "trattamento dei dati. La casella dei contratti da saldare ne permette l'elenco, e i dati dei "
-                       "contratti senza conducente servono anche per i ricorsi contro le multe."),
-        QStringLiteral("La ricerca accetta uno o più filtri contemporaneamente."),
-        QStringLiteral("A ogni contratto si possono allegare fino a tre file con la loro descrizione, e aprirli."),
-        QStringLiteral("Un pulsante permette di impostare il logo della ditta stampato sul contratto breve."),
-        QStringLiteral("L'intero archivio annuale si esporta in un foglio di calcolo."),
-    });
+    return GuidaRisorsa(QStringLiteral(":/contracts/testi/MenuContratti.txt"));
 }

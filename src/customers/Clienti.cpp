@@ -1,5 +1,6 @@
 #include "customers/Clienti.h"
 #include "common/FiltroIncollato.h"
+#include "common/Risorse.h"
 #include "common/RigaLista.h"
 #include "common/Artwork.h"
 #include "common/ListaSchede.h"
@@ -78,34 +79,7 @@ QFrame *sezione(QWidget *parent, const QString &nome, Glifo glifo, QLabel *panIn
 // The help paragraphs of the register.
 QStringList Guida()
 {
-    return {
-        QStringLiteral("L'anagrafica clienti velocizza la compilazione dei documenti del programma: i dati "
-                       "dei clienti possono essere importati da qui in contratti, prenotazioni, preventivi, "
-                       "documenti di trasporto e fatture. È anche una rubrica completa, con l'invio di e-mail "
-                       "e il controllo di codice fiscale, partita IVA, numero di carta di credito e IBAN, "
-                       "utile pure per gli autisti che collaborano con l'azienda."),
-        QStringLiteral("Ogni scheda raccoglie i dati anagrafici, la residenza e i dati di nascita, i recapiti "
-                       "telefonici, l'indirizzo e-mail e quello PEC, il codice fiscale, la partita IVA, la carta "
-                       "di credito, l'IBAN e il Codice Univoco attribuito dal Sistema di Interscambio."),
-        QStringLiteral("I dati della patente e del conducente supplementare servono per i contratti di "
-                       "noleggio; il campo Note è libero e può contenere qualsiasi annotazione."),
-        QStringLiteral("Per inserire una scheda premere Nuovo, compilare i campi e premere Salva. Per "
-                       "modificarne una, visualizzarla con le frecce di scorrimento o con la ricerca, apportare "
-                       "le modifiche e premere Salva."),
-        QStringLiteral("Nel campo Questioni in sospeso si annotano le questioni aperte con il cliente; la "
-                       "casella Da ricontattare lo inserisce nell'elenco dei clienti da ricontattare, che si "
-                       "apre con il pulsante omonimo."),
-        QStringLiteral("Il pulsante Duplica prepara una nuova scheda con i dati di quella visualizzata: è comodo "
-                       "per schede simili, come quelle dei familiari di un cliente."),
-        QStringLiteral("La ricerca trova le schede per mezzo di uno o più filtri contemporaneamente."),
-        QStringLiteral("La funzione Allega file collega alla scheda fino a tre file di qualsiasi tipo, ciascuno "
-                       "con una descrizione, che si aprono con il pulsante Apri."),
-        QStringLiteral("I pulsanti accanto ai campi controllano codice fiscale, partita IVA (indicando l'Ufficio "
-                       "IVA che l'ha rilasciata), carta di credito e IBAN; il pulsante accanto all'e-mail apre il "
-                       "programma di posta del computer con l'indirizzo già compilato."),
-        QStringLiteral("Ogni scheda può essere stampata o salvata in formato PDF e l'intero archivio può essere "
-                       "esportato in un foglio di lavoro di Microsoft Excel."),
-    };
+    return ParagrafiRisorsa(QStringLiteral(":/customers/testi/Clienti.txt"));
 }
 
 } // namespace

@@ -55,14 +55,5 @@ TfrmExpClienti::TfrmExpClienti(QWidget *owner) : TEsportazioneExcel(definizione(
 void TfrmExpClienti::cmdGuidaClick()
 {
     MostraGuida(this, QStringLiteral("Esportazione archivio clienti in Microsoft Excel."),
-                ParagrafiGuida({
-                    QStringLiteral("Il pulsante Esporta archivio trascrive i dati anagrafici di tutti i "
-                                   "clienti in un foglio di lavoro di Microsoft Excel, che può essere "
-                                   "aperto da qualsiasi programma in grado di leggere i file XLS, come "
-                                   "Open Office, Libre Office e Microsoft Office."),
-                    QStringLiteral("Una volta aperta la finestra con la griglia dei dati, un clic "
-                                   "sull'icona di Excel crea subito il file XLS; rispondendo sì alla "
-                                   "domanda che segue, il file viene aperto."),
-                    QStringLiteral("Il file potrà poi essere salvato su disco con il nome desiderato."),
-                }));
+                GuidaRisorsa(QStringLiteral(":/customers/testi/ExpClienti.txt")));
 }

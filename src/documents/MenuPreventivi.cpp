@@ -95,29 +95,5 @@ QString TfrmMenuPreventivi::TitoloGuida() const { return QStringLiteral("Emissio
 
 QString TfrmMenuPreventivi::TestoGuida() const
 {
-    return ParagrafiGuida({
-        QStringLiteral("Ruzazeru Trivanta Pro 4.0 dispone di due applicazioni, ossia l'Archivio Preventivi e "
-                       "l'Archivio DDT, per compilare e stampare preventivi e documenti di trasporto su carta o in "
-                       "PDF; gli articoli si importano dal magazzino, aggiornando se si vuole la giacenza, e i "
-                       "dati del cliente dall'archivio clienti; i dati dell'emittente si salvano automaticamente "
-                       "alla chiusura della finestra di lavoro."),
-        QStringLiteral("Descrizione e importo unitario degli articoli di un preventivo o di un documento di "
-                       "trasporto si possono importare nella fattura elettronica."),
-        QStringLiteral("I preventivi fanno conoscere al cliente i costi prima della richiesta del servizio e hanno "
-                       "una numerazione progressiva gestita dal programma; una casella segna i preventivi in "
-                       "sospeso, che il pulsante con la mano e la moneta elenca."),
-        QStringLiteral("I documenti di trasporto accompagnano le merci viaggianti: oltre a emittente, cliente e "
-                       "merci riportano vettore, destinazione, causale, porto (franco o assegnato), aspetto dei "
-                       "beni, data e ora di inizio trasporto e di consegna, e gli spazi per le firme; l'elenco dei "
-                       "carichi non consegnati è sempre disponibile."),
-        QStringLiteral("Su entrambi i documenti può comparire il logo della ditta e si può impostare il numero di "
-                       "partenza della numerazione; un articolo esente IVA richiede la spunta della sua casella."),
-        QStringLiteral("Un nuovo documento si crea con Nuovo, compilando i campi e premendo Salva; per modificare "
-                       "un documento lo si visualizza, lo si corregge e si preme Salva."),
-        QStringLiteral("Totali e IVA si calcolano automaticamente in euro fino a quattro decimali, con il totale "
-                       "arrotondato al centesimo; a ogni articolo si può applicare uno sconto percentuale."),
-        QStringLiteral("La funzione Trova riepiloga i documenti con più criteri contemporaneamente, per esempio "
-                       "quelli di un giorno, di un cliente o dei clienti di un comune."),
-        QStringLiteral("Il pulsante con l'icona del foglio di calcolo esporta tutti i documenti in formato XLS."),
-    });
+    return GuidaRisorsa(QStringLiteral(":/documents/testi/MenuPreventivi.txt"));
 }

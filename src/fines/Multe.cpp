@@ -1,5 +1,6 @@
 #include "fines/Multe.h"
 #include "common/FiltroIncollato.h"
+#include "common/Risorse.h"
 #include "common/Artwork.h"
 #include "common/Date.h"
 #include "common/ErroriFile.h"
@@ -36,28 +37,7 @@ const QString kZeroImporto = QStringLiteral("0,00");
 
 QStringList guida()
 {
-    return {
-        QStringLiteral("L'applicazione Ricorsi contro Multe prepara le risposte ai verbali di contravvenzione che "
-                       "arrivano per i veicoli concessi in noleggio: la lettera, da inviare all'ente che ha emesso "
-                       "il verbale, indica il cliente che aveva il veicolo e i dati del noleggio, perché il verbale "
-                       "sia notificato a chi ha commesso l'infrazione. I dati del cliente, del contratto e del "
-                       "veicolo si compilano in un attimo importandoli da un contratto senza conducente."),
-        QStringLiteral("Prima della stampa il testo della lettera può essere modificato a piacere, perché viene "
-                       "esportato in un programma di videoscrittura."),
-        QStringLiteral("Per inserire una scheda premere Nuovo, compilare i campi e premere Salva. Per modificare "
-                       "una scheda in archivio, richiamarla con le frecce o con la ricerca, apportare le modifiche "
-                       "e premere Salva."),
-        QStringLiteral("Spuntando la casella In sospeso la scheda entra nell'elenco dei ricorsi non ancora "
-                       "conclusi, che si apre con il pulsante In sospeso."),
-        QStringLiteral("La ricerca accetta uno o più filtri contemporaneamente: per esempio l'esito del ricorso, il "
-                       "cliente o l'infrazione."),
-        QStringLiteral("A ogni ricorso si possono allegare fino a tre file di qualsiasi tipo, ciascuno con la sua "
-                       "descrizione: per esempio la copia digitale del verbale ricevuto o del documento d'identità "
-                       "del cliente."),
-        QStringLiteral("Il pulsante Stampa esporta il ricorso nel programma di videoscrittura, dove può essere "
-                       "personalizzato e stampato; Esporta archivio scrive tutte le schede in un foglio di lavoro "
-                       "di Microsoft Excel."),
-    };
+    return ParagrafiRisorsa(QStringLiteral(":/fines/testi/Multe.txt"));
 }
 
 // A white section: its rows of captions over inputs, each input with its share of the width.

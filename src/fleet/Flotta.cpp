@@ -1,5 +1,6 @@
 #include "fleet/Flotta.h"
 #include "common/Destinazione.h"
+#include "common/Risorse.h"
 #include "common/FiltroIncollato.h"
 #include "common/Artwork.h"
 #include "common/Messaggi.h"
@@ -29,31 +30,7 @@ const QColor kBlu(0x1F, 0x5F, 0xBF);
 
 QStringList guida()
 {
-    return {
-        QStringLiteral("La scheda di ogni veicolo registra tipo, marca, modello, colore, alimentazione "
-                       "(benzina, diesel, elettricità, GPL, ibrida, metano), targa, impianti e accessori, "
-                       "telaio, immatricolazione, cilindrata, cavalli, dati di acquisto, Telepass e "
-                       "Viacard, posti, peso, consumi, uso, pneumatici, assi e classe ambientale."),
-        QStringLiteral("Si possono annotare gli incidenti subiti, la compagnia di assicurazione e lo stato "
-                       "del veicolo, e collegare un proprietario o responsabile con nome, codice fiscale e "
-                       "telefono preferenziale."),
-        QStringLiteral("A ogni scheda si possono allegare file esterni di qualsiasi tipo, come le "
-                       "scansioni del libretto di circolazione, del certificato di proprietà e del "
-                       "contratto di assicurazione."),
-        QStringLiteral("Per inserire una nuova scheda premere Nuovo, compilare i campi e premere Salva; "
-                       "tipo veicolo, marca, modello e targa sono obbligatori, e i dati del proprietario si "
-                       "possono importare dall'archivio clienti."),
-        QStringLiteral("Una scheda in archivio si richiama con la ricerca o con le frecce (precedente, "
-                       "successiva, prima, ultima), si modifica e si salva di nuovo."),
-        QStringLiteral("Trova cerca con chiavi parziali e più filtri contemporaneamente, per esempio tutti "
-                       "i veicoli di un proprietario, di una marca o di un modello, e ne stampa i "
-                       "risultati."),
-        QStringLiteral("Tenere aggiornata la spunta di disponibilità e scrivere nelle note il periodo di "
-                       "disponibilità o indisponibilità: Disponibili elenca tutti i veicoli disponibili "
-                       "in questo momento con le loro note."),
-        QStringLiteral("Stampa stampa la scheda, che si può anche esportare in PDF; l'intero archivio si "
-                       "esporta in un file di Microsoft Excel."),
-    };
+    return ParagrafiRisorsa(QStringLiteral(":/fleet/testi/Flotta.txt"));
 }
 
 } // namespace

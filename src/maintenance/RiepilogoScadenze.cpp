@@ -46,21 +46,5 @@ void TRiepilogoScadenze::FormShow()
 void TRiepilogoScadenze::cmdGuidaClick()
 {
     MostraGuida(this, QStringLiteral("Visualizzazione scadenze."),
-                ParagrafiGuida({
-                    QStringLiteral("Per visualizzare l'elenco delle scadenze imminenti è sufficiente fare clic sul "
-                                   "pulsante OK nell'ambiente dello Scadenzario Manutenzioni. Tale pulsante diventa "
-                                   "attivo solo se sono presenti scadenze imminenti in archivio."),
-                    QStringLiteral("Si osservi che la lista delle scadenze imminenti tiene conto del numero di giorni "
-                                   "di preavviso indicato dall'utente per ciascuna scadenza. Questo significa che tale "
-                                   "lista potrebbe visualizzare anche scadenze non proprio prossime se l'utente ha "
-                                   "deciso di essere avvisato con notevole anticipo."),
-                    QStringLiteral("In calce al calendario sono presenti due pulsanti che consentono di richiamare le "
-                                   "scadenze relative al giorno o al mese selezionato."),
-                    QStringLiteral("Le scadenze in elenco sono ordinate in base alla data e all'ora e la loro "
-                                   "disposizione cronologica avviene indipendentemente dall'ordine con cui l'utente "
-                                   "le ha archiviate."),
-                    QStringLiteral("E' possibile esportare la lista delle scadenze in un foglio di Microsoft Excel. A "
-                                   "tal fine, basta fare clic sulla relativa icona e salvare il file che viene "
-                                   "generato in tempo reale."),
-                }));
+                GuidaRisorsa(QStringLiteral(":/maintenance/testi/RiepilogoScadenze.txt")));
 }

@@ -1,5 +1,6 @@
 #include "maintenance/Scadenzario.h"
 #include "common/Destinazione.h"
+#include "common/Risorse.h"
 #include "common/FiltroIncollato.h"
 #include "common/AppDir.h"
 #include "common/Archive.h"
@@ -78,41 +79,7 @@ void azzeraDataOra(const std::vector<QComboBox *> &giornoMeseOreMinuti)
 
 QStringList guida()
 {
-    return {
-        QStringLiteral("Lo Scadenzario Manutenzioni tiene sotto controllo, giorno per giorno, mese per mese "
-                       "o per l'intero anno, le scadenze e gli appuntamenti dei veicoli da revisionare o "
-                       "riparare, e avvisa quando la data si avvicina: manutenzioni ordinarie o "
-                       "straordinarie, pagamenti del bollo o qualsiasi appuntamento con i clienti."),
-        QStringLiteral("Per compilare una nuova scheda fare clic sull'icona Nuovo; per salvarla occorrono "
-                       "almeno la data e l'ora della scadenza, i giorni di preavviso, il tipo di "
-                       "manutenzione e i dati del veicolo."),
-        QStringLiteral("Le scadenze che si ripetono durante l'anno si inseriscono salvando la prima scheda "
-                       "e usando poi Duplica, che riporta tutti i dati tranne la data e l'ora: restano da "
-                       "indicare soltanto il giorno, il mese e l'ora."),
-        QStringLiteral("I dati del proprietario (nome, codice fiscale, recapito preferenziale) e del veicolo "
-                       "(tipo, marca, modello, colore, alimentazione, targa) si importano dall'archivio "
-                       "della flotta con il pulsante Importa dati."),
-        QStringLiteral("Ogni scadenza ha i propri giorni di preavviso: le scadenze imminenti sono annunciate "
-                       "da un messaggio e da un suono che parte da solo all'apertura della finestra; il "
-                       "pulsante OK ne mostra l'elenco, e il calendario elenca le scadenze del giorno o "
-                       "del mese scelto."),
-        QStringLiteral("La casella Appuntamento da confermare segnala un appuntamento, con il cliente che "
-                       "noleggia il veicolo o con il meccanico, in attesa di conferma; il pulsante Da "
-                       "confermare li elenca con il nome e il telefono di ogni cliente da chiamare."),
-        QStringLiteral("Quando un veicolo è stato revisionato, spuntare Manutenzione effettuata e salvare la "
-                       "scheda. Il pulsante Da effettuare elenca tutte le manutenzioni non ancora "
-                       "eseguite, scadute o no: per ritrovare un veicolo basta scriverne la targa nel "
-                       "campo di ricerca, premere Trova e fare doppio clic sulla riga, che riporta la "
-                       "scheda nella finestra principale, dove si spunta la casella e si salva."),
-        QStringLiteral("Per ogni giorno si possono registrare quante scadenze si desidera: sono elencate in "
-                       "ordine di data e ora, qualunque sia l'ordine di inserimento. Il pulsante Effettuate "
-                       "mostra lo storico delle manutenzioni eseguite e serve a stampare l'elenco dei "
-                       "lavori fatti sui veicoli."),
-        QStringLiteral("La ricerca avanzata combina più criteri, per esempio le scadenze di un mese per un "
-                       "veicolo o per un cliente."),
-        QStringLiteral("Il pulsante Esporta archivio esporta tutte le scadenze dell'archivio in un foglio di "
-                       "calcolo in formato XLS, che si apre con i comuni programmi per ufficio."),
-    };
+    return ParagrafiRisorsa(QStringLiteral(":/maintenance/testi/Scadenzario.txt"));
 }
 
 } // namespace

@@ -215,50 +215,5 @@ QString TfrmMenuDisponibili::TestoGuida() const { return TestoGuidaPlanner(); }
 
 QString TestoGuidaPlanner()
 {
-    return ParagrafiGuida({
-        QStringLiteral(
-            "L'app Planner Prenotazioni mette a disposizione un planning annuale, ossia un calendario nel quale "
-            "annotare, per ciascun veicolo, le prenotazioni dei noleggi di ogni giorno dell'anno. La prima "
-            "operazione da eseguire per creare il planning delle prenotazioni consiste nell'indicare un anno "
-            "solare, selezionare dall'elenco il veicolo da noleggiare al cliente e premere il pulsante Apri. I "
-            "veicoli che appaiono nell'elenco di selezione sono quelli presenti nel parco automezzi "
-            "precedentemente compilato. Ognuno di essi è indicato nell'elenco dalla tipologia (autovettura, "
-            "furgone, camper ecc.), marca e modello, numero di targa, posti e alimentazione."),
-        QStringLiteral(
-            "Visualizzato il planner annuale, per registrare la prenotazione del noleggio di un veicolo in un certo "
-            "giorno dell'anno, basta fare clic sul numero del giorno corrispondente"
-            " nel calendario e digitare il nome del cliente per cui si effettua la prenotazione, eventualmente "
-            "seguito da un suo recapito telefonico. Per cancellare una prenotazione bisogna fare clic sul giorno di "
-            "interesse,"
-            " cancellare il contenuto del campo di testo e premere Applica e chiudi. Il salvataggio delle "
-            "prenotazioni registrate nel planning avviene automaticamente quando si esce dalla schermata di "
-            "lavoro."),
-        QStringLiteral(
-            "Il pulsante Intervallo consente di registrare velocemente una prenotazione che copre un arco di tempo "
-            "di più giorni. A tal fine, basta selezionare la data di inizio e di fine"
-            " intervallo, indicare il nome del cliente e premere Applica e chiudi."),
-        QStringLiteral(
-            "E' possibile registrare prenotazioni non solo per l'anno corrente ma anche per gli anni futuri "
-            "indicando l'anno di interesse nell'apposita casella presente nella"
-            " schermata di accesso al planner annuale. I giorni dell'anno che appaiono in rosso indicano che il "
-            "veicolo è prenotato, quelli che appaiono in viola indicano che è disponibile."),
-        QStringLiteral(
-            "E' quindi chiaro che il planner annuale va aperto nel momento in cui il cliente chiama per noleggiare "
-            "un veicolo. L'addetto alle prenotazioni potrà sapere a colpo"
-            " d'occhio se il veicolo da noleggiare è disponibile nei giorni che interessano al cliente "
-            "semplicemente visualizzando il planning annuale del veicolo e controllando che quegli stessi giorni "
-            "non appaiano in"
-            " rosso nel calendario. Se il veicolo è già stato prenotato da un altro cliente, si può tornare "
-            "all'elenco di selezione dei veicoli e visualizzare il planning annuale di un altro mezzo. Una volta "
-            "appurato che"
-            " esiste un veicolo disponibile per il cliente, si può procedere a registrare la prenotazione nel "
-            "planner annuale."),
-        QStringLiteral(
-            "Il pulsante Riepilogo permette di ottenere l'elenco di tutte le prenotazioni del veicolo registrate "
-            "nel planner annuale in ordine cronologico, mostrando i giorni"
-            " prenotati seguiti dai nomi dei clienti. Tale riepilogo può essere stampato all'occorrenza."),
-        QStringLiteral(
-            "Il planning annuale relativo a ciascun mezzo può essere visualizzato in anteprima o stampato su carta "
-            "per avere a disposizione il prospetto delle prenotazioni."),
-    });
+    return GuidaRisorsa(QStringLiteral(":/planner/testi/MenuDisponibili.txt"));
 }

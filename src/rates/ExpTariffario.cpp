@@ -55,14 +55,5 @@ TfrmExpTariffario::TfrmExpTariffario(QWidget *owner) : TEsportazioneExcel(defini
 void TfrmExpTariffario::cmdGuidaClick()
 {
     MostraGuida(this, QStringLiteral("Esportazione archivio tariffario in Microsoft Excel."),
-                ParagrafiGuida({
-                    QStringLiteral("Il pulsante Esporta archivio trascrive i dati di tutte le schede del "
-                                   "tariffario in un foglio di lavoro di Microsoft Excel, che può essere aperto "
-                                   "da qualsiasi programma in grado di leggere i file XLS, come Open Office, "
-                                   "Libre Office e Microsoft Office."),
-                    QStringLiteral("Una volta aperta la finestra con la griglia dei dati, un clic sull'icona di "
-                                   "Excel crea subito il file XLS; rispondendo sì alla domanda che segue, il "
-                                   "file viene aperto."),
-                    QStringLiteral("Il file potrà poi essere salvato su disco con il nome desiderato."),
-                }));
+                GuidaRisorsa(QStringLiteral(":/rates/testi/ExpTariffario.txt")));
 }

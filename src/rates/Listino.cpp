@@ -224,20 +224,7 @@ void TfrmListino::btnTrovaClick()
 void TfrmListino::imgGuidaClick()
 {
     MostraGuida(this, QStringLiteral("Applicazione Listino Tariffe Noleggio."),
-                ParagrafiGuida({
-                    QStringLiteral("L'applicazione mostra tutti i listini delle tariffe dell'attività oppure "
-                                   "soltanto quelli di una tipologia: si raggiunge dalla scheda delle tariffe con "
-                                   "il pulsante contrassegnato dalla lettera L; indicato il nome di un listino, si "
-                                   "preme Visualizza (senza alcun nome si ottengono tutti i listini)."),
-                    QStringLiteral("La finestra elenca le tariffe con la descrizione in listino, il tipo di "
-                                   "tariffa, il tipo di veicolo, la classe, i posti e il prezzo in listino; in "
-                                   "fondo compare il numero totale delle tariffe."),
-                    QStringLiteral("Il campo \"Listino di appartenenza\" della scheda tariffa lega ogni tariffa "
-                                   "a un listino parziale: tutte le tariffe di uno stesso listino devono quindi "
-                                   "riportare in quel campo lo stesso valore."),
-                    QStringLiteral("Il pulsante \"Stampa listino tariffe\" stampa le tariffe visualizzate con il "
-                                   "totale in fondo."),
-                }));
+                GuidaRisorsa(QStringLiteral(":/rates/testi/Listino.txt")));
 }
 
 void TfrmListino::btnEsciClick() { Close(); }

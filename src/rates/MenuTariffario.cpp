@@ -71,45 +71,5 @@ QString TfrmMenuTariffario::TitoloGuida() const { return QStringLiteral("Tariffa
 
 QString TfrmMenuTariffario::TestoGuida() const
 {
-    return ParagrafiGuida({
-        QStringLiteral("Questo ambiente dà accesso a due applicazioni: il listino dei servizi di noleggio e "
-                       "l'archivio di tutti gli articoli presenti nel magazzino della ditta, di solito accanto "
-                       "all'officina che cura la manutenzione della flotta."),
-        QStringLiteral("TARIFFARIO NOLEGGI: l'applicazione conserva listini differenziati dei servizi di noleggio, "
-                       "richiamabili con pochi clic durante la compilazione di un contratto di trivanta senza "
-                       "conducente."),
-        QStringLiteral("Ogni scheda riporta il tipo di tariffa (oraria, giornaliera, weekend, settimanale o "
-                       "chilometrica), la descrizione, il codice, l'importo unitario, il veicolo, le modalità di "
-                       "pagamento, le assicurazioni, i documenti richiesti, le modalità di ritiro e riconsegna, la "
-                       "patente e i criteri di conteggio e di eccedenza."),
-        QStringLiteral("Per inserire una scheda premere Nuovo, compilare i campi e premere Salva; per modificarne "
-                       "una, visualizzarla con le frecce o con la ricerca, apportare le modifiche e premere Salva."),
-        QStringLiteral("Il pulsante Duplica aiuta a registrare più schede dello stesso servizio, per esempio i "
-                       "prezzi stagionali: visualizzare la scheda, premere Duplica, modificare i dati e premere "
-                       "Salva."),
-        QStringLiteral("La ricerca avanzata accetta più criteri contemporaneamente."),
-        QStringLiteral("Il pulsante Esporta archivio scrive tutte le schede in un foglio di calcolo in formato XLS."),
-        QStringLiteral("MAGAZZINO PRODOTTI E SERVIZI: l'applicazione cataloga i ricambi, i servizi offerti ai "
-                       "clienti e i materiali da trasportare, che si importano nei preventivi e nei documenti di "
-                       "trasporto, con l'elenco degli articoli in esaurimento."),
-        QStringLiteral("Per inserire una scheda premere Nuovo, compilare almeno codice e descrizione e premere "
-                       "Salva; per aggiornarne una, richiamarla con la ricerca o con le frecce."),
-        QStringLiteral("Il pulsante Duplica semplifica l'inserimento di articoli simili."),
-        QStringLiteral("Ogni articolo riporta codice, categoria, marca e modello, descrizione, accessori, "
-                       "ubicazione, fornitore con i suoi recapiti, data e documento di acquisto e condizioni di "
-                       "ordine; il pulsante \"Altre informazioni\" aggiunge altezza, larghezza, lunghezza e data "
-                       "di scadenza."),
-        QStringLiteral("Il campo della giacenza si aggiorna con i pulsanti più e meno, e anche automaticamente "
-                       "quando gli articoli vengono importati in un preventivo o in un documento di trasporto."),
-        QStringLiteral("I pulsanti Calcola, Calcola valore e Scorpora ricavano i prezzi con e senza IVA e il valore "
-                       "della giacenza."),
-        QStringLiteral("La soglia di sottoscorta segnala gli articoli in esaurimento, elencati dal pulsante "
-                       "Sottoscorta."),
-        QStringLiteral("Il campo \"Note\" raccoglie ogni altra informazione utile."),
-        QStringLiteral("La ricerca per chiavi parziali su uno o più campi produce risultati stampabili."),
-        QStringLiteral("Il pulsante Inventario elenca gli articoli con il valore complessivo del magazzino."),
-        QStringLiteral("A ogni articolo si possono allegare fino a tre file."),
-        QStringLiteral("La scheda di un articolo si stampa o si salva in PDF, e l'intero magazzino si esporta in un "
-                       "foglio di calcolo in formato XLS."),
-    });
+    return GuidaRisorsa(QStringLiteral(":/rates/testi/MenuTariffario.txt"));
 }

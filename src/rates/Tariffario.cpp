@@ -1,5 +1,6 @@
 #include "rates/Tariffario.h"
 #include "common/FiltroIncollato.h"
+#include "common/Risorse.h"
 #include "common/Artwork.h"
 #include "common/Messaggi.h"
 #include "common/Numeri.h"
@@ -30,24 +31,7 @@ const QStringList kClassi = {QStringLiteral("Compatta"), QStringLiteral("Economi
 
 QStringList guida()
 {
-    return {
-        QStringLiteral("L'applicazione Tariffario Noleggi conserva listini differenziati dei servizi "
-                       "dell'attività di noleggio, richiamabili con pochi clic durante la compilazione di "
-                       "un contratto di trivanta con o senza conducente."),
-        QStringLiteral("Ogni scheda riporta il tipo di tariffa (oraria, giornaliera, weekend, settimanale o "
-                       "chilometrica), la descrizione, il codice, l'importo unitario, il veicolo, le "
-                       "modalità di pagamento, le assicurazioni, i documenti richiesti, le modalità di "
-                       "ritiro e riconsegna, la patente e i criteri di conteggio e di eccedenza."),
-        QStringLiteral("Per inserire una scheda premere Nuovo, compilare i campi e premere Salva; per "
-                       "modificarne una, visualizzarla con le frecce o con la ricerca, apportare le "
-                       "modifiche e premere Salva."),
-        QStringLiteral("Il pulsante Duplica aiuta a registrare più schede dello stesso servizio, per "
-                       "esempio i prezzi stagionali: visualizzare la scheda, premere Duplica, modificare i "
-                       "dati e premere Salva."),
-        QStringLiteral("La ricerca avanzata accetta più criteri contemporaneamente."),
-        QStringLiteral("Il pulsante Esporta archivio scrive tutte le schede in un foglio di calcolo in "
-                       "formato XLS."),
-    };
+    return ParagrafiRisorsa(QStringLiteral(":/rates/testi/Tariffario.txt"));
 }
 
 } // namespace

@@ -232,19 +232,6 @@ void TfrmRiepCosti::btnEsciClick() { Close(); }
 
 void TfrmRiepCosti::imgGuidaClick()
 {
-    MostraGuida(this, QStringLiteral("Applicazione Riepilogo incassi percepiti."), ParagrafiGuida({
-        QStringLiteral("L'applicazione Riepilogo incassi percepiti fornisce un estratto conto delle fatture emesse in "
-                       "un qualsiasi intervallo di tempo, filtrabile facoltativamente per codice fiscale del cliente "
-                       "e/o per descrizione del bene o servizio riportato nella linea 1 della fattura."),
-        QStringLiteral("Per ottenere il riepilogo, nell'ambiente di lavoro delle fatture XML fare clic sul pulsante "
-                       "Mostra riepilogo incassi percepiti, indicare se si vuole il codice fiscale del cliente e la "
-                       "descrizione della linea 1, scegliere le date di inizio e di fine dell'intervallo e premere il "
-                       "pulsante Visualizza riepilogo."),
-        QStringLiteral("L'estratto conto riporta ogni fattura emessa nel periodo con il numero progressivo del "
-                       "documento, la data di emissione, la denominazione e il codice fiscale del cliente, la "
-                       "descrizione del bene o servizio e il totale fatturato."),
-        QStringLiteral("Per sommare tutti gli importi incassati nell'intervallo, indipendentemente dal cliente e dal "
-                       "bene o servizio, lasciare in bianco i campi di ricerca. Il riepilogo delle fatture "
-                       "visualizzato può essere stampato su carta facendo clic sul pulsante Stampa riepilogo."),
-    }));
+    MostraGuida(this, QStringLiteral("Applicazione Riepilogo incassi percepiti."),
+                GuidaRisorsa(QStringLiteral(":/reports/testi/RiepCosti.txt")));
 }

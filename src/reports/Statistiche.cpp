@@ -252,17 +252,6 @@ void TfrmStatistiche::imgEsciClick() { Close(); }
 
 void TfrmStatistiche::imgGuidaClick()
 {
-    MostraGuida(this, QStringLiteral("Applicazione Grafici statistici fatturato."), ParagrafiGuida({
-        QStringLiteral("L'applicazione Grafici statistici fatturato consente di visualizzare e stampare i grafici "
-                       "statistici degli incassi mensili in base alle fatture emesse nell'anno solare prescelto, "
-                       "sotto forma di grafico a torta o a barre tridimensionali. Il grafico mostra le entrate al "
-                       "lordo dell'IVA relative a ciascun mese dell'anno arrotondando i totali all'euro."),
-        QStringLiteral("La prima operazione da eseguire consiste nell'indicare l'anno solare di interesse; il "
-                       "pulsante Apri conduce quindi alla finestra con il grafico degli incassi."),
-        QStringLiteral("Il grafico presenta dodici barre tridimensionali, una per ciascun mese: più alta è la barra, "
-                       "maggiori sono gli incassi del mese. Il pulsante in calce mostra gli stessi dati sotto forma "
-                       "di grafico a torta, mentre il pulsante delle barre riporta al grafico a barre."),
-        QStringLiteral("Il pulsante Stampa grafico consente di ottenere su carta il grafico visualizzato in quel "
-                       "momento unitamente ai dati relativi alle entrate mensili."),
-    }));
+    MostraGuida(this, QStringLiteral("Applicazione Grafici statistici fatturato."),
+                GuidaRisorsa(QStringLiteral(":/reports/testi/Statistiche.txt")));
 }

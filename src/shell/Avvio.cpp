@@ -1,5 +1,6 @@
 #include "shell/Avvio.h"
 #include "common/Artwork.h"
+#include "common/Moduli.h"
 #include "common/Messaggi.h"
 #include "shell/Guida.h"
 
@@ -130,54 +131,5 @@ void TfrmAvvio::FormClose() { ApplicationTerminate(); }
 
 QString TestoGuidaAvvio()
 {
-    return ParagrafiGuida({
-        QStringLiteral("Ruzazeru Trivanta Pro 4.0 è il programma completo per la gestione di un'attività di "
-                       "noleggio di veicoli con e senza conducente: clienti, flotta, tariffe, prenotazioni, "
-                       "contratti, multe, scadenze, preventivi, documenti di trasporto e fatture elettroniche."),
-        QStringLiteral("PLANNER: per ogni veicolo e per ogni anno il planner mostra la griglia dei giorni; i giorni "
-                       "prenotati sono rossi, quelli liberi viola. Un clic su un giorno permette di prenotarlo; "
-                       "all'uscita il planner viene salvato automaticamente. Sono disponibili il riepilogo dei "
-                       "giorni prenotati, la stampa e l'anteprima di stampa."),
-        QStringLiteral("PRENOTAZIONI: ogni scheda registra cliente, veicolo, date e orari di ritiro e riconsegna, "
-                       "luoghi e note. I pulsanti G, M e A mostrano i riepiloghi giornaliero, mensile e annuale. "
-                       "Si possono inserire nuove prenotazioni, modificarle, cercarle, confermarle al cliente "
-                       "via e-mail ed esportarle in un foglio di calcolo."),
-        QStringLiteral("TARIFFARIO E MAGAZZINO: il tariffario raccoglie le tariffe orarie, giornaliere, per il fine "
-                       "settimana, settimanali e chilometriche, con duplicazione, ricerca ed esportazione. Il "
-                       "magazzino gestisce gli articoli con giacenza, prezzo con e senza IVA, avviso di sottoscorta, "
-                       "note, ricerca, valore dell'inventario, allegati, stampa della scheda, PDF ed esportazione."),
-        QStringLiteral("CONTRATTI: i contratti con e senza conducente si compilano importando una prenotazione e i "
-                       "dati dagli archivi; si stampano in versione breve di due pagine o estesa, con la scheda di "
-                       "verifica del veicolo e l'informativa privacy per i veicoli con geolocalizzazione. Sono "
-                       "disponibili i contratti da saldare, la ricerca, gli allegati, il logo e l'esportazione annuale."),
-        QStringLiteral("MULTE: il ricorso contro una multa si compila con i dati dei contratti e si modifica con un "
-                       "programma di videoscrittura; sono disponibili i ricorsi in sospeso, la ricerca, gli allegati, "
-                       "la stampa e l'esportazione."),
-        QStringLiteral("AUTOMEZZI: la scheda di ogni veicolo raccoglie i dati tecnici, il proprietario e gli allegati; "
-                       "i campi \"Tipo veicolo\", \"Marca\", \"Modello\" e \"Targa\" sono obbligatori. Si possono "
-                       "scorrere le schede, cercarle, elencare i veicoli disponibili, stampare, creare il PDF ed "
-                       "esportare."),
-        QStringLiteral("CLIENTI: dati anagrafici e aziendali, patente di guida e secondo conducente, note e lista dei "
-                       "clienti da ricontattare; duplicazione, ricerca, allegati, verifica di codice fiscale, carta di "
-                       "pagamento, IBAN e partita IVA, e-mail, stampa, PDF ed esportazione."),
-        QStringLiteral("SCADENZARIO: scadenze e appuntamenti di manutenzione con giorni di preavviso, avviso a video e "
-                       "sonoro, appuntamenti da confermare, manutenzioni da fare e fatte, ricerca ed esportazione."),
-        QStringLiteral("PREVENTIVI E DOCUMENTI DI TRASPORTO: numerazione automatica con inizio impostabile, logo, "
-                       "totali in euro con quattro decimali e totale arrotondato al centesimo, sconti, ricerca ed "
-                       "esportazione."),
-        QStringLiteral("FATTURE XML: fatture elettroniche per clienti aziende e consumatori attraverso il Sistema di "
-                       "Interscambio dell'Agenzia delle Entrate; aliquote IVA, numerazione a cinque cifre a partire "
-                       "da \"00001\", sezioni della scheda fattura, controllo dei dati, creazione e trasmissione del "
-                       "file XML, salvataggio, ricerca, fatture da saldare, allegati, stampa di cortesia, "
-                       "esportazione, invio tramite PEC, file firmati e non firmati."),
-        QStringLiteral("RIEPILOGO INCASSI: il riepilogo degli incassi percepiti in un periodo."),
-        QStringLiteral("GRAFICI: i grafici annuali del fatturato mese per mese."),
-        QStringLiteral("ESPORTAZIONE: ogni modulo esporta il proprio archivio in un foglio di calcolo."),
-        QStringLiteral("PASSWORD: l'accesso è protetto da una password che l'utente autorizzato può cambiare a "
-                       "piacere; dopo ogni installazione si usa la password di primo accesso \"moltiplicabile\"."),
-        QStringLiteral("RETE LOCALE: gli archivi possono essere condivisi fra più postazioni di una rete locale."),
-        QStringLiteral("CHIAVETTA USB E COPIE DI SICUREZZA: il programma può funzionare da una chiavetta USB; per "
-                       "la copia di sicurezza di tutti gli archivi basta copiare la cartella del programma."),
-        QStringLiteral("Ruzazeru Trivanta Pro 4.0 è stato pensato per essere semplice da usare: buon lavoro!"),
-    });
+    return GuidaRisorsa(QStringLiteral(":/shell/testi/Avvio.txt"));
 }

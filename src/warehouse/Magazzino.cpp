@@ -1,5 +1,6 @@
 #include "warehouse/Magazzino.h"
 #include "common/FiltroIncollato.h"
+#include "common/Risorse.h"
 #include "common/Archive.h"
 #include "common/Impostazioni.h"
 #include "common/ImportoTroppoLungo.h"
@@ -59,40 +60,7 @@ void Predefinito(QLineEdit *e, const QString &predefinito) { e->setText(OPredefi
 
 QStringList guida()
 {
-    return {
-        QStringLiteral("L'applicazione Magazzino Prodotti e Servizi conserva una scheda per ogni articolo "
-                       "dell'attività, come i ricambi di un'officina interna, e anche per i servizi offerti ai "
-                       "clienti, come il noleggio di un veicolo o le riparazioni dopo un incidente: i dati delle "
-                       "schede si possono importare nelle fatture elettroniche, e l'elenco dei materiali in "
-                       "esaurimento aiuta a riordinare la merce."),
-        QStringLiteral("Per inserire una scheda premere Nuovo, compilare i campi e premere Salva; il codice "
-                       "articolo e la descrizione da riportare in fattura sono obbligatori. Per aggiornare una "
-                       "scheda, richiamarla con la ricerca o con le frecce (precedente, successiva, prima, "
-                       "ultima), apportare le modifiche e premere Salva."),
-        QStringLiteral("Il pulsante Duplica aiuta a registrare un articolo che ha molti dati in comune con una "
-                       "scheda già in archivio: visualizzare la scheda, premere Duplica, modificare i dati e "
-                       "premere Salva."),
-        QStringLiteral("Ogni scheda riporta codice, tipologia della merce, marca, modello, descrizione in "
-                       "fattura, accessori, collocazione in magazzino, fornitore con i suoi recapiti, data e "
-                       "documento di acquisto e modalità di ordine della merce; il pulsante Altre informazioni "
-                       "registra altezza, larghezza, lunghezza e data di scadenza."),
-        QStringLiteral("Il campo Giacenza riporta la quantità in magazzino: i pulsanti più e meno la aggiornano "
-                       "aggiungendo o sottraendo una quantità. La giacenza si aggiorna anche quando l'articolo "
-                       "viene importato in una fattura."),
-        QStringLiteral("Calcola ricava il prezzo IVA inclusa dal prezzo senza IVA e dall'aliquota; Calcola "
-                       "valore moltiplica il costo per la giacenza; Scorpora ricava il prezzo senza IVA dal "
-                       "prezzo IVA inclusa e dall'aliquota."),
-        QStringLiteral("Nel campo Avviso sottoscorta si indica il numero di pezzi rimasti sotto il quale la "
-                       "merce va riordinata: il comando Sottoscorta elenca i materiali in esaurimento."),
-        QStringLiteral("Il campo Note accoglie un testo libero, che la ricerca può trovare."),
-        QStringLiteral("La ricerca accetta chiavi parziali in uno o più campi contemporaneamente, e i suoi "
-                       "risultati si possono stampare."),
-        QStringLiteral("Il comando Inventario mostra l'inventario di magazzino con il valore totale degli "
-                       "articoli in giacenza."),
-        QStringLiteral("A ogni scheda si possono allegare fino a tre file esterni."),
-        QStringLiteral("La scheda si può stampare o esportare in PDF; Esporta archivio scrive tutte le schede in "
-                       "un file che i comuni programmi per ufficio possono aprire."),
-    };
+    return ParagrafiRisorsa(QStringLiteral(":/warehouse/testi/Magazzino.txt"));
 }
 
 } // namespace
