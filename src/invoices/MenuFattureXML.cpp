@@ -8,8 +8,6 @@
 #include "invoices/AliquoteIva.h"
 #include "invoices/FattureXML.h"
 #include "invoices/GuidaFatture.h"
-#include "reports/MenuRiepCosti.h"
-#include "reports/Statistiche.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -157,8 +155,8 @@ TfrmMenuFattureXML::TfrmMenuFattureXML(QWidget *owner)
     CollegaLink(this, {lnkStatistiche, imgStatistiche}, &TfrmMenuFattureXML::lnkStatisticheClick,
                 &TfrmMenuFattureXML::lnkStatisticheMouseDown, &TfrmMenuFattureXML::lnkStatisticheMouseUp);
     AggiungiUscita(Tag::fatture, [] { return frmFattureXML; });
-    AggiungiUscita(Tag::riepilogo, [] { return frmMenuRiepCosti; });
-    AggiungiUscita(Tag::statistiche, [] { return frmStatistiche; });
+    AggiungiUscita(Tag::riepilogo, [] { return FormScelto(Tag::riepilogo); });
+    AggiungiUscita(Tag::statistiche, [] { return FormScelto(Tag::statistiche); });
 }
 
 void TfrmMenuFattureXML::btnFattureClick() { Scegli(Tag::fatture); }

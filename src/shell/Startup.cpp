@@ -146,6 +146,10 @@ void impostaGuscio()
     g.formScelto = [](const QString &key) -> TForm * {
         if (key == Tag::magazzino)
             return frmMagazzino;
+        if (key == Tag::riepilogo)
+            return frmMenuRiepCosti;
+        if (key == Tag::statistiche)
+            return frmStatistiche;
         throw std::logic_error("no form for this menu choice");
     };
     g.apriAliquoteIva = [](QWidget *owner) { std::make_unique<TfrmAliquoteIva>(owner)->ShowModal(); };
