@@ -118,6 +118,8 @@ TfrmFattureXML::TfrmFattureXML(QWidget *owner, APassi)
 
     });
     m_passi.Aggiungi([this] {
+        // Every control is made: the members of the field list are bound.
+        CreaCampi();
         MostraSezione(1);
         MostraPaginaLinee(1);
 
