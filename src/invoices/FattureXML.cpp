@@ -152,11 +152,6 @@ void TfrmFattureXML::dopoCaricamento(const TRecFattura &r)
     btnCreaXML->setEnabled(false);
 }
 
-void TfrmFattureXML::CaricaFattura(const TRecFattura &r, int numero)
-{
-    Archivio().Mostra(BytesOf(r).toByteArray(), numero);
-}
-
 void TfrmFattureXML::cmdTrovaClick() { ApriModale<TfrmTrovaFattureXML>(this, Tag::fattureXML); }
 
 void TfrmFattureXML::cmdDaSaldareClick() { ApriModale<TfrmSospese>(this); }

@@ -121,10 +121,6 @@ public:
 
     // Empties the form for a new invoice; the issuer stays.
     void PulisciScheda() override;
-    // Shows a stored invoice with its number: every field, the flags and the
-    // attachments; the VAT summary emptied and the XML file held back until
-    // the next data check.
-    void CaricaFattura(const TRecFattura &r, int numero);
     // The totals command: false, with the fault shown and the totals at "---",
     // when a text does not convert.
     bool CalcolaTotali();
