@@ -162,8 +162,8 @@ std::vector<QWidget *> TRegistroForm::Ingressi() const
 
 void TRegistroForm::CaricaScheda(const void *record, int numero)
 {
-    RecordToForm(record, *m_def.record.campi, this);
-    lblPosizione->setText(QString::number(numero));
+    // Through the archive, so what the register adds after a load comes too.
+    m_registro->Mostra(QByteArray(static_cast<const char *>(record), m_def.record.dimensione), numero);
 }
 
 QString TRegistroForm::PercorsoArchivio() const

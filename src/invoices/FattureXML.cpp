@@ -117,6 +117,8 @@ TfrmFattureXML::TfrmFattureXML(QWidget *owner, APassi)
 
     });
     m_passi.Aggiungi([this] {
+        // Every control is made: the members of the field list are bound.
+        CreaCampi();
         MostraSezione(1);
         MostraPaginaLinee(1);
 
@@ -147,11 +149,6 @@ void TfrmFattureXML::dopoCaricamento(const TRecFattura &r)
     // A summary or a data check of the invoice shown before holds no more.
     AzzeraRiepilogo();
     btnCreaXML->setEnabled(false);
-}
-
-void TfrmFattureXML::CaricaFattura(const TRecFattura &r, int numero)
-{
-    Archivio().Mostra(BytesOf(r).toByteArray(), numero);
 }
 
 void TfrmFattureXML::cmdTrovaClick() { ApriModale<TfrmTrovaFattureXML>(this, Tag::fattureXML); }

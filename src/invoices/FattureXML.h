@@ -51,10 +51,11 @@ public:
     // The commands of the invoices besides the register's, and the status.
     QPushButton *cmdDaSaldare, *cmdImportaPrev, *cmdNumerazione;
     QLabel *lblInizio;
-    QCheckBox *chkSaldata;
+
+    // The bound controls: header, issuer, customer, totals, other data and flags.
+    CONTROLLI_SCHEDA(TRECFATTURA_FIELDS)
 
     // Document header.
-    QLineEdit *txtTipoDocumento, *txtNumero, *txtData, *txtDivisa;
     ClickLabel *impData;
     // The launchers of the code tables and the recipient-code information.
     ClickLabel *impTipoDocumento, *impDivisa, *impRegimeFiscaleDitta, *impProvDittaDitta, *impUfficioDitta,
@@ -67,19 +68,11 @@ public:
     std::array<QWidget *, kSezioni> panSezione;
 
     // Section 1: issuer.
-    QLineEdit *txtDenominazioneDitta, *txtCognomeDitta, *txtNomeDitta, *txtIdCodiceDitta, *txtCodFiscDitta,
-        *txtRegimeFiscaleDitta, *txtIndirizzoDitta, *txtComuneDitta, *txtCapDitta, *txtProvDitta,
-        *txtTelefonoDitta, *txtEmailDitta, *txtUfficioDitta, *txtNumeroREADitta, *txtCapitaleSociale,
-        *txtSocioUnico, *txtStatoLiquidazioneDitta;
-    QRadioButton *optDenominazioneDitta, *optCognomeDitta;
     ClickLabel *btnIdCodiceDitta, *btnCodFiscDitta;
     QPushButton *btnLogo;
 
     // Section 2: customer.
-    QLineEdit *txtDenominazioneCliente, *txtCognomeCliente, *txtNomeCliente, *txtIdCodiceCliente,
-        *txtCodFiscCliente, *txtPaeseCliente, *txtCodiceDest, *txtPecDest, *txtIndirizzoCliente,
-        *txtComuneCliente, *txtCapCliente, *txtProvCliente, *txtNazioneCliente;
-    QCheckBox *chkDenominazioneCliente, *chkCognomeCliente, *chkCodiceDest, *chkPecDest;
+    QCheckBox *chkCognomeCliente, *chkPecDest;
     QWidget *panCodiceDest;
     ClickLabel *impDenominazioneCliente, *btnIdCodiceCliente, *btnCodFiscCliente;
 
@@ -88,7 +81,7 @@ public:
     std::array<LineaFattura, kLinee> Linee;
     LineaFattura &Linea(int n) { return Linee[n - 1]; }
     QPushButton *btnIndietro, *btnAvanti, *btnCalcolaTotFattura;
-    QLabel *lblScorri, *lblTotFattura, *lblAllImponibile, *lblAllImposta;
+    QLabel *lblScorri;
     QLabel *memIva01, *memIva02, *memIva03;
 
     // Section 4: VAT summary; the rows by rate (index 0 for row 1) and by natura
@@ -108,8 +101,6 @@ public:
     QLabel *lblNumVoce;
 
     // Section 6: other data.
-    QLineEdit *txtCausale, *txtImportoBollo, *txtBeneficiario, *txtCondizioniPagamento, *txtModalitaPagamento,
-        *txtImportoPagamento, *txtIBAN, *txtNumeroDDT, *txtDataDDT, *txtAnnotazioni;
     QWidget *sfoBollo;
     ClickLabel *impVeicolo, *impDataDDT, *impDDT, *btnIban;
 
@@ -130,10 +121,6 @@ public:
 
     // Empties the form for a new invoice; the issuer stays.
     void PulisciScheda() override;
-    // Shows a stored invoice with its number: every field, the flags and the
-    // attachments; the VAT summary emptied and the XML file held back until
-    // the next data check.
-    void CaricaFattura(const TRecFattura &r, int numero);
     // The totals command: false, with the fault shown and the totals at "---",
     // when a text does not convert.
     bool CalcolaTotali();

@@ -26,7 +26,7 @@ QString NomeCampo(const QString &controllo)
 
 TfrmImportaDocumento::TfrmImportaDocumento(const DefinizioneElenco &definizione, const TipoRecord &record,
                                            QWidget *owner)
-    : TfrmImportaAnno(definizione, record, owner), m_tipo(record)
+    : TfrmImportaAnno(definizione, record, owner)
 {
 }
 
@@ -35,20 +35,6 @@ void TfrmImportaDocumento::Imposta(const DocumentoImportato &documento)
     ImpostaAnno(documento.testi);
     SetGradient(documento.sfondo, Qt::white);
     m_estremi = documento.estremi;
-    auto filtro = [this](const QString &etichetta, const char *campo, bool largo = false) {
-        const QString nome = QString::fromLatin1(campo);
-        return AggiungiFiltro(etichetta, QStringLiteral("txt") + nome, Campo(*m_tipo.campi, nome), largo);
-    };
-    txtNumFatt = filtro(documento.etichettaNumero, "NumFatt");
-    txtData = filtro(QStringLiteral("Data emissione (gg/mm/aaaa):"), "Data");
-    txtCliente = filtro(QStringLiteral("Cognome e nome o ragione sociale Cliente:"), "Cliente");
-    txtViaCliente = filtro(QStringLiteral("Via e numero civico:"), "ViaCliente");
-    txtCittaCliente = filtro(QStringLiteral("Città:"), "CittaCliente");
-    txtPagamento = filtro(QStringLiteral("Pagamento:"), "Pagamento");
-    txtIvaCliente = filtro(QStringLiteral("Partita IVA:"), "IvaCliente");
-    txtCodFiscCliente = filtro(QStringLiteral("Codice fiscale:"), "CodFiscCliente");
-    txtRiferimenti = filtro(QStringLiteral("Riferimenti:"), "Riferimenti", true);
-    txtNote = filtro(QStringLiteral("Note:"), "Note", true);
 }
 
 void TfrmImportaDocumento::ImportaInFattura(ValoriFattura valori)

@@ -36,7 +36,7 @@ public:
 
 protected:
     TfrmImportaDocumento(const DefinizioneElenco &definizione, const TipoRecord &record, QWidget *owner);
-    // The texts, the filters and the look of one kind of document.
+    // The texts and the look of one kind of document.
     void Imposta(const DocumentoImportato &documento);
     bool Estremi() const { return m_estremi; }
     // Writes the values into the invoice form when it is the caller: prices
@@ -46,7 +46,6 @@ protected:
     void ImportaInFattura(ValoriFattura valori);
 
 private:
-    TipoRecord m_tipo;
     bool m_estremi = false;
 };
 
@@ -56,6 +55,17 @@ protected:
         : TElencoDi<TRec, TfrmImportaDocumento>(documento.definizione, owner)
     {
         this->Imposta(documento);
+        this->txtNumFatt = this->AggiungiFiltro(documento.etichettaNumero, &TRec::NumFatt);
+        this->txtData = this->AggiungiFiltro(QStringLiteral("Data emissione (gg/mm/aaaa):"), &TRec::Data);
+        this->txtCliente =
+            this->AggiungiFiltro(QStringLiteral("Cognome e nome o ragione sociale Cliente:"), &TRec::Cliente);
+        this->txtViaCliente = this->AggiungiFiltro(QStringLiteral("Via e numero civico:"), &TRec::ViaCliente);
+        this->txtCittaCliente = this->AggiungiFiltro(QStringLiteral("Città:"), &TRec::CittaCliente);
+        this->txtPagamento = this->AggiungiFiltro(QStringLiteral("Pagamento:"), &TRec::Pagamento);
+        this->txtIvaCliente = this->AggiungiFiltro(QStringLiteral("Partita IVA:"), &TRec::IvaCliente);
+        this->txtCodFiscCliente = this->AggiungiFiltro(QStringLiteral("Codice fiscale:"), &TRec::CodFiscCliente);
+        this->txtRiferimenti = this->AggiungiFiltro(QStringLiteral("Riferimenti:"), &TRec::Riferimenti, true);
+        this->txtNote = this->AggiungiFiltro(QStringLiteral("Note:"), &TRec::Note, true);
     }
 
     QString RigaScheda(const TRec &r) const override { return RigaDocumentoImportato(r); }

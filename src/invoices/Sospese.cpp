@@ -27,4 +27,4 @@ void TfrmSospese::FormShow()
 
 QString TfrmSospese::RigaScheda(const TRecFattura &r) const { return RigaElencoFatture(r); }
 
-void TfrmSospese::ConsegnaScheda(const TRecFattura &r, int numero) { frmFattureXML->CaricaFattura(r, numero); }
+void TfrmSospese::ConsegnaScheda(const TRecFattura &r, int numero) { frmFattureXML->CaricaScheda(r, numero); }

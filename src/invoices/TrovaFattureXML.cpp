@@ -9,20 +9,16 @@ TfrmTrovaFattureXML::TfrmTrovaFattureXML(QWidget *owner)
                              QStringLiteral("Riepilogo fatture in archivio"), true},
                             owner)
 {
-    auto filtro = [this](const char *etichetta, const char *campo) {
-        const QString nome = QString::fromLatin1(campo);
-        return AggiungiFiltro(QString::fromUtf8(etichetta), QStringLiteral("txt") + nome, Campo<TRecFattura>(nome));
-    };
-    txtNumero = filtro("Numero documento:", "Numero");
-    txtData = filtro("Data emissione (gg/mm/aaaa):", "Data");
-    txtDenominazioneCliente = filtro("Denominazione Ditta cliente:", "DenominazioneCliente");
-    txtCodiceDest = filtro("Codice Destinatario (attribuito da SdI):", "CodiceDest");
-    txtCognomeCliente = filtro("Cognome cliente:", "CognomeCliente");
-    txtNomeCliente = filtro("Nome cliente:", "NomeCliente");
-    txtIdCodiceCliente = filtro("Partita IVA italiana / ID fiscale estero:", "IdCodiceCliente");
-    txtCodFiscCliente = filtro("Codice fiscale:", "CodFiscCliente");
-    txtCausale = filtro("Causale fattura:", "Causale");
-    txtAnnotazioni = filtro("Annotazioni personali:", "Annotazioni");
+    txtNumero = AggiungiFiltro("Numero documento:", &TRecFattura::Numero);
+    txtData = AggiungiFiltro("Data emissione (gg/mm/aaaa):", &TRecFattura::Data);
+    txtDenominazioneCliente = AggiungiFiltro("Denominazione Ditta cliente:", &TRecFattura::DenominazioneCliente);
+    txtCodiceDest = AggiungiFiltro("Codice Destinatario (attribuito da SdI):", &TRecFattura::CodiceDest);
+    txtCognomeCliente = AggiungiFiltro("Cognome cliente:", &TRecFattura::CognomeCliente);
+    txtNomeCliente = AggiungiFiltro("Nome cliente:", &TRecFattura::NomeCliente);
+    txtIdCodiceCliente = AggiungiFiltro("Partita IVA italiana / ID fiscale estero:", &TRecFattura::IdCodiceCliente);
+    txtCodFiscCliente = AggiungiFiltro("Codice fiscale:", &TRecFattura::CodFiscCliente);
+    txtCausale = AggiungiFiltro("Causale fattura:", &TRecFattura::Causale);
+    txtAnnotazioni = AggiungiFiltro("Annotazioni personali:", &TRecFattura::Annotazioni);
 }
 
 QString TfrmTrovaFattureXML::RigaScheda(const TRecFattura &r) const { return RigaElencoFatture(r); }
@@ -30,5 +26,5 @@ QString TfrmTrovaFattureXML::RigaScheda(const TRecFattura &r) const { return Rig
 void TfrmTrovaFattureXML::ConsegnaScheda(const TRecFattura &r, int numero)
 {
     if (Chiamante() == Tag::fattureXML)
-        frmFattureXML->CaricaFattura(r, numero);
+        frmFattureXML->CaricaScheda(r, numero);
 }
