@@ -96,8 +96,10 @@ TRegistroForm::TRegistroForm(QWidget *owner, DefinizioneRegistro definizione)
     SetFontOf(lblPosizione, QStringLiteral("Verdana"), 12, true);
     lblPosizione->setAlignment(Qt::AlignCenter);
     lblPosizione->setMinimumWidth(56);
-    for (QWidget *sfondo : {static_cast<QWidget *>(this), panContainer, static_cast<QWidget *>(lblPosizione)})
+    for (QWidget *sfondo : {static_cast<QWidget *>(this), panContainer})
         TestoDiStato(sfondo, panInfo, QString());
+    if (m_def.posizioneSvuotaStato)
+        TestoDiStato(lblPosizione, panInfo, QString());
 
     std::vector<ComandoRegistro> comandi = m_def.comandi;
     const Cmd frecce[] = {Cmd::Primo, Cmd::Indietro, Cmd::Avanti, Cmd::Ultimo};

@@ -77,6 +77,8 @@ struct DefinizioneRegistro {
     // The container fills the window (first shown at the container's size)
     // instead of keeping its size in the middle.
     bool riempieFinestra = false;
+    // Pointing at the record's position empties the status text, as over a background.
+    bool posizioneSvuotaStato = true;
     // Status texts of first, previous, next and last, where worded otherwise.
     std::vector<const char *> statiFrecce = {};
 };

@@ -68,7 +68,8 @@ TfrmFattureXML::TfrmFattureXML(QWidget *owner, APassi)
                      .allegati = Tag::fattureXML,
                      .pronto = QStringLiteral("Pronto per archiviare una nuova fattura..."),
                      .contenitore = {1400, 900},
-                     .riempieFinestra = true})
+                     .riempieFinestra = true,
+                     .posizioneSvuotaStato = false})
 {
     CreaEtichetteAllegati(this, {&lblFile01, &lblFile02, &lblFile03, &lblDesc01, &lblDesc02, &lblDesc03});
 

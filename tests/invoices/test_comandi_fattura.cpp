@@ -208,6 +208,10 @@ TEST_F(ComandiFatturaTest, HintsAndTheBackground)
         entra(w);
         EXPECT_EQ(f()->panInfo->text(), u(testo)) << w->objectName().toStdString();
     }
+    // The record's position is no background: pointing at it keeps the hint.
+    entra(f()->cmdGuida);
+    entra(f()->lblPosizione);
+    EXPECT_EQ(f()->panInfo->text(), u("Visualizza la guida in linea."));
     entra(f()->panSezione[1]);
     EXPECT_EQ(f()->panInfo->text(), QString());
 }
