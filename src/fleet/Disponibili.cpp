@@ -1,4 +1,5 @@
 #include "fleet/Disponibili.h"
+#include "fleet/Flotta.h"
 #include "fleet/TrovaFlotta.h"
 
 TfrmDisponibili *frmDisponibili = nullptr;
@@ -19,4 +20,4 @@ void TfrmDisponibili::FormShow()
 
 QString TfrmDisponibili::RigaScheda(const TRecAutomezzo &r) const { return RigaElencoAutomezzi(r); }
 
-void TfrmDisponibili::ConsegnaScheda(const TRecAutomezzo &r, int numero) { MostraAutomezzo(r, numero); }
+void TfrmDisponibili::ConsegnaScheda(const TRecAutomezzo &r, int numero) { frmFlotta->CaricaScheda(r, numero); }

@@ -16,11 +16,6 @@ QString RigaElencoAutomezzi(const TRecAutomezzo &r)
     return std::move(l).Testo();
 }
 
-void MostraAutomezzo(const TRecAutomezzo &r, int numero)
-{
-    frmFlotta->CaricaScheda(r, numero);
-}
-
 TfrmTrovaFlotta::TfrmTrovaFlotta(QWidget *owner)
     : TSceltaDi<TRecAutomezzo>({QStringLiteral(" Trova automezzi in archivio"),
                                QStringLiteral("Riepilogo parco automezzi"), true},
@@ -43,7 +38,7 @@ QString TfrmTrovaFlotta::RigaScheda(const TRecAutomezzo &r) const { return RigaE
 void TfrmTrovaFlotta::ConsegnaScheda(const TRecAutomezzo &r, int numero)
 {
     if (Chiamante() == Tag::flotta)
-        MostraAutomezzo(r, numero);
+        frmFlotta->CaricaScheda(r, numero);
     else
         ConsegnaAlChiamante(r);
 }

@@ -4,8 +4,6 @@
 
 // The list line of a vehicle: make and model, plate, owner, phone, the note.
 QString RigaElencoAutomezzi(const TRecAutomezzo &r);
-// Shows a stored vehicle in the vehicle form, with its record number.
-void MostraAutomezzo(const TRecAutomezzo &r, int numero);
 
 // The vehicle search and the vehicle picker of every form that takes a vehicle.
 class TfrmTrovaFlotta : public TSceltaDi<TRecAutomezzo> {
