@@ -112,14 +112,21 @@ void ModelloElenco::MisuraTutte()
     // the longest lines (most often none, or one "€").
     const QFontMetrics fm(m_font);
     QSet<QString> misurate;
+    bool latinaMisurata = false;
     for (int i = 0; i < Count(); ++i) {
         if (Riga(i).lunghezza != massimo)
             continue;
         const QStringView testo = Vista(i);
-        const QString chiave = FuoriLatino(testo);
-        if (misurate.contains(chiave))
-            continue;
-        misurate.insert(chiave);
+        if (std::all_of(testo.begin(), testo.end(), latino)) {
+            if (latinaMisurata)
+                continue;
+            latinaMisurata = true;
+        } else {
+            const QString chiave = FuoriLatino(testo);
+            if (misurate.contains(chiave))
+                continue;
+            misurate.insert(chiave);
+        }
         m_larghezzaTesto = std::max(m_larghezzaTesto, fm.horizontalAdvance(testo.toString()));
     }
     m_caratteri = massimo;

@@ -7,32 +7,94 @@
 #include <vector>
 
 // The stable order (ConfrontaRighe) of n texts given by index: the indices,
-// first to last. The first sixteen characters are compared from a key kept beside
-// each index, the texts themselves only where those are equal.
+// first to last. Texts are ordered by keys of sixteen characters kept beside
+// each index; a run of equal keys is ordered again by the next sixteen
+// characters, and texts are compared themselves only where they tie to the end.
 template <class F> std::vector<int> OrdineRighe(int n, F &&testo);
 
 namespace dettaglio {
 struct ChiaveRiga {
-    std::uint64_t k[4]; // the first sixteen characters, a-z as A-Z, 16 bits each
+    std::uint64_t k[4]; // sixteen characters, a-z as A-Z, 16 bits each
     int indice;
 };
-ChiaveRiga ChiaveDi(QStringView testo, int indice);
+// The key of the sixteen characters from da; a missing character counts as 0.
+void ImpostaChiave(ChiaveRiga &chiave, QStringView testo, qsizetype da);
 int ConfrontaViste(QStringView a, QStringView b);
+// How many characters the two texts share from the start, exactly.
+qsizetype PrefissoComune(QStringView a, QStringView b);
+
+inline bool StessaChiave(const ChiaveRiga &x, const ChiaveRiga &y)
+{
+    return x.k[0] == y.k[0] && x.k[1] == y.k[1] && x.k[2] == y.k[2] && x.k[3] == y.k[3];
+}
+
+inline bool PrimaChiave(const ChiaveRiga &x, const ChiaveRiga &y)
+{
+    for (int i = 0; i < 4; ++i)
+        if (x.k[i] != y.k[i])
+            return x.k[i] < y.k[i];
+    return x.indice < y.indice;
+}
 } // namespace dettaglio
 
 template <class F> std::vector<int> OrdineRighe(int n, F &&testo)
 {
-    std::vector<dettaglio::ChiaveRiga> chiavi;
-    chiavi.reserve(std::size_t(n));
-    for (int i = 0; i < n; ++i)
-        chiavi.push_back(dettaglio::ChiaveDi(QStringView(testo(i)), i));
-    std::sort(chiavi.begin(), chiavi.end(), [&](const dettaglio::ChiaveRiga &x, const dettaglio::ChiaveRiga &y) {
-        for (int i = 0; i < 4; ++i)
-            if (x.k[i] != y.k[i])
-                return x.k[i] < y.k[i];
-        const int c = dettaglio::ConfrontaViste(QStringView(testo(x.indice)), QStringView(testo(y.indice)));
-        return c != 0 ? c < 0 : x.indice < y.indice;
-    });
+    using namespace dettaglio;
+    constexpr qsizetype kPasso = 16;
+    std::vector<ChiaveRiga> chiavi(std::size_t(std::max(n, 0)));
+    for (int i = 0; i < n; ++i) {
+        chiavi[std::size_t(i)].indice = i;
+        ImpostaChiave(chiavi[std::size_t(i)], QStringView(testo(i)), 0);
+    }
+    struct Tratto {
+        std::size_t inizio, fine;
+        qsizetype da;
+    };
+    std::vector<Tratto> daOrdinare{{0, chiavi.size(), 0}};
+    while (!daOrdinare.empty()) {
+        const Tratto t = daOrdinare.back();
+        daOrdinare.pop_back();
+        std::sort(chiavi.begin() + std::ptrdiff_t(t.inizio), chiavi.begin() + std::ptrdiff_t(t.fine), PrimaChiave);
+        for (std::size_t i = t.inizio; i < t.fine;) {
+            std::size_t j = i + 1;
+            while (j < t.fine && StessaChiave(chiavi[i], chiavi[j]))
+                ++j;
+            if (j - i > 1) {
+                // Characters every text of the run shares need no key: the next
+                // key starts where the first of them differs.
+                const QStringView primo(testo(chiavi[i].indice));
+                qsizetype comune = primo.size();
+                bool uguali = true;
+                for (std::size_t h = i + 1; h < j; ++h) {
+                    const QStringView altro(testo(chiavi[h].indice));
+                    comune = std::min(comune, PrefissoComune(primo, altro));
+                    uguali = uguali && altro.size() == primo.size();
+                }
+                // Identical texts stay in the order of their indices, as they are.
+                if (!uguali || comune < primo.size()) {
+                    const qsizetype da = std::max(t.da + kPasso, comune);
+                    const bool oltre = std::any_of(chiavi.begin() + std::ptrdiff_t(i),
+                                                   chiavi.begin() + std::ptrdiff_t(j), [&](const ChiaveRiga &c) {
+                                                       return QStringView(testo(c.indice)).size() > da;
+                                                   });
+                    if (oltre) {
+                        for (std::size_t h = i; h < j; ++h)
+                            ImpostaChiave(chiavi[h], QStringView(testo(chiavi[h].indice)), da);
+                        daOrdinare.push_back({i, j, da});
+                    } else {
+                        // Equal to their ends, apart from case and characters 0.
+                        std::sort(chiavi.begin() + std::ptrdiff_t(i), chiavi.begin() + std::ptrdiff_t(j),
+                                  [&](const ChiaveRiga &x, const ChiaveRiga &y) {
+                                      const int c = ConfrontaViste(QStringView(testo(x.indice)),
+                                                                   QStringView(testo(y.indice)));
+                                      return c != 0 ? c < 0 : x.indice < y.indice;
+                                  });
+                    }
+                }
+            }
+            i = j;
+        }
+    }
     std::vector<int> ordine(chiavi.size());
     for (std::size_t i = 0; i < chiavi.size(); ++i)
         ordine[i] = chiavi[i].indice;

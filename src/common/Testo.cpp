@@ -95,19 +95,34 @@ int ConfrontaRighe(const QString &a, const QString &b) { return ConfrontaRighe(Q
 namespace dettaglio {
 int ConfrontaViste(QStringView a, QStringView b) { return ConfrontaRighe(a, b); }
 
-ChiaveRiga ChiaveDi(QStringView testo, int indice)
+qsizetype PrefissoComune(QStringView a, QStringView b)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    const char16_t *p = a.utf16(), *q = b.utf16();
+    qsizetype i = 0;
+    for (std::uint64_t x, y; i + 4 <= n; i += 4) {
+        std::memcpy(&x, p + i, sizeof x);
+        std::memcpy(&y, q + i, sizeof y);
+        if (x != y)
+            break;
+    }
+    while (i < n && p[i] == q[i])
+        ++i;
+    return i;
+}
+
+void ImpostaChiave(ChiaveRiga &chiave, QStringView testo, qsizetype da)
 {
     // A missing character counts as 0, below any other: a text before its own
-    // continuation, as in ConfrontaRighe; equal keys fall back to the texts.
-    ChiaveRiga chiave{{0, 0, 0, 0}, indice};
-    const qsizetype n = std::min<qsizetype>(testo.size(), 16);
+    // continuation, as in ConfrontaRighe.
+    chiave.k[0] = chiave.k[1] = chiave.k[2] = chiave.k[3] = 0;
+    const qsizetype n = std::clamp<qsizetype>(testo.size() - da, 0, 16);
     for (qsizetype i = 0; i < n; ++i) {
-        char16_t c = testo.utf16()[i];
+        char16_t c = testo.utf16()[da + i];
         if (c >= u'a' && c <= u'z')
             c -= 32;
         chiave.k[i / 4] |= std::uint64_t(c) << (16 * (3 - i % 4));
     }
-    return chiave;
 }
 } // namespace dettaglio
 
