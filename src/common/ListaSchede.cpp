@@ -20,6 +20,7 @@
 #include <QSet>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 
 namespace {
@@ -71,6 +72,28 @@ bool latino(QChar c)
     return (u >= 0x20 && u < 0x7F) || (u >= 0xA0 && u < 0x100);
 }
 
+// The same test over a whole line, eight characters a step without branches,
+// as it runs over every line of a long list.
+bool soloLatino(QStringView testo)
+{
+    const char16_t *p = testo.utf16();
+    const qsizetype n = testo.size();
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint16_t fuori = 0;
+        for (int j = 0; j < 8; ++j) {
+            const std::uint16_t u = p[i + j];
+            fuori |= std::uint16_t(std::uint16_t(u - 0x20) >= 0x5F) & std::uint16_t(std::uint16_t(u - 0xA0) >= 0x60);
+        }
+        if (fuori)
+            return false;
+    }
+    for (; i < n; ++i)
+        if (!latino(p[i]))
+            return false;
+    return true;
+}
+
 // The characters of a line outside printable Latin-1, in order: fixed-pitch
 // lines of one length with the same such characters are equally wide.
 QString FuoriLatino(QStringView testo)
@@ -117,7 +140,7 @@ void ModelloElenco::MisuraTutte()
         if (Riga(i).lunghezza != massimo)
             continue;
         const QStringView testo = Vista(i);
-        if (std::all_of(testo.begin(), testo.end(), latino)) {
+        if (soloLatino(testo)) {
             if (latinaMisurata)
                 continue;
             latinaMisurata = true;
@@ -166,6 +189,8 @@ void ModelloElenco::Imposta(RigheElenco righe)
     beginResetModel();
     m_righe = std::move(righe);
     m_righe.m_attese = 0;
+    // Measured while the lines still lie in the order of their texts in memory.
+    MisuraTutte();
     if (m_ordinato) {
         // The texts stay where they are; only their places are reordered.
         auto &posti = m_righe.m_righe;
@@ -179,7 +204,6 @@ void ModelloElenco::Imposta(RigheElenco righe)
             ordinate.push_back(posti[std::size_t(i)]);
         posti = std::move(ordinate);
     }
-    MisuraTutte();
     endResetModel();
 }
 

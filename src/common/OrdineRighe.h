@@ -54,7 +54,8 @@ template <class F> std::vector<int> OrdineRighe(int n, F &&testo)
     while (!daOrdinare.empty()) {
         const Tratto t = daOrdinare.back();
         daOrdinare.pop_back();
-        std::sort(chiavi.begin() + std::ptrdiff_t(t.inizio), chiavi.begin() + std::ptrdiff_t(t.fine), PrimaChiave);
+        std::sort(chiavi.begin() + std::ptrdiff_t(t.inizio), chiavi.begin() + std::ptrdiff_t(t.fine),
+                  [](const ChiaveRiga &x, const ChiaveRiga &y) { return PrimaChiave(x, y); });
         for (std::size_t i = t.inizio; i < t.fine;) {
             std::size_t j = i + 1;
             while (j < t.fine && StessaChiave(chiavi[i], chiavi[j]))

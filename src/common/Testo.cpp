@@ -111,12 +111,31 @@ qsizetype PrefissoComune(QStringView a, QStringView b)
     return i;
 }
 
+// Four characters read at once, a-z turned to A-Z, the first in the top bits.
+static std::uint64_t QuattroCaratteri(const char16_t *p)
+{
+    constexpr std::uint64_t kAlto = 0x8000800080008000ull;
+    std::uint64_t x;
+    std::memcpy(&x, p, sizeof x);
+    // The top bit of a lane is set where its character lies in a-z.
+    const std::uint64_t daA = ((x | kAlto) - 0x0061006100610061ull) & kAlto;
+    const std::uint64_t finoZ = ((0x007A007A007A007Aull | kAlto) - (x & ~kAlto)) & kAlto;
+    x -= (daA & finoZ & ~x) >> 10;
+    x = x << 32 | x >> 32;
+    return (x & 0x0000FFFF0000FFFFull) << 16 | (x >> 16 & 0x0000FFFF0000FFFFull);
+}
+
 void ImpostaChiave(ChiaveRiga &chiave, QStringView testo, qsizetype da)
 {
     // A missing character counts as 0, below any other: a text before its own
     // continuation, as in ConfrontaRighe.
-    chiave.k[0] = chiave.k[1] = chiave.k[2] = chiave.k[3] = 0;
     const qsizetype n = std::clamp<qsizetype>(testo.size() - da, 0, 16);
+    if (n == 16) {
+        for (int w = 0; w < 4; ++w)
+            chiave.k[w] = QuattroCaratteri(testo.utf16() + da + 4 * w);
+        return;
+    }
+    chiave.k[0] = chiave.k[1] = chiave.k[2] = chiave.k[3] = 0;
     for (qsizetype i = 0; i < n; ++i) {
         char16_t c = testo.utf16()[da + i];
         if (c >= u'a' && c <= u'z')

@@ -70,7 +70,7 @@ TEST(Testo, OrdineRigheComeConfrontaRighe)
 
 // Lines that agree, apart from case, for 16, 32 or more characters and then
 // differ, end, or go on with characters 0: the keyed order still agrees with
-// the plain stable sort.
+// the plain stable sort, also where many lines are identical.
 TEST(Testo, OrdineRigheOltreLaChiave)
 {
     const QString prefissi[] = {
@@ -78,7 +78,8 @@ TEST(Testo, OrdineRigheOltreLaChiave)
         QStringLiteral("sosta vietata                      art. 1"), QStringLiteral("Sosta vietata   "),
         QStringLiteral("Sosta vietata                   "), QString(40, u'x') + QString(3, QChar(0)),
     };
-    const char16_t coda[] = {u'a', u'A', u'b', u' ', u'_', 0, u'\u00e8'};
+    // Letters, their neighbours in the code and characters whose low bits spell a letter.
+    const char16_t coda[] = {u'a', u'A', u'b', u' ', u'_', 0, u'\u00e8', u'`', u'z', u'Z', u'{', u'@', u'\u8061', u'\uff41'};
     std::mt19937 caso(7);
     QStringList righe;
     for (int i = 0; i < 3000; ++i) {
