@@ -79,6 +79,43 @@ QWidget *Control(QWidget *form, const QString &name)
     return w;
 }
 
+IndiceControlli::IndiceControlli(QWidget *form) : m_form(form)
+{
+    if (!form)
+        return;
+    const QList<QWidget *> figli = form->findChildren<QWidget *>();
+    m_unici.reserve(figli.size());
+    for (QWidget *w : figli)
+        Aggiungi(w);
+}
+
+void IndiceControlli::Aggiungi(QWidget *control)
+{
+    const QString nome = control->objectName();
+    if (nome.isEmpty() || m_doppi.contains(nome))
+        return;
+    if (m_unici.contains(nome)) {
+        m_unici.remove(nome);
+        m_doppi.insert(nome);
+    } else {
+        m_unici.insert(nome, control);
+    }
+}
+
+bool IndiceControlli::Contiene(const QString &name) const
+{
+    return (m_form && m_form->objectName() == name) || m_unici.contains(name) || m_doppi.contains(name);
+}
+
+QWidget *IndiceControlli::operator()(const QString &name) const
+{
+    if (m_form && m_form->objectName() != name) {
+        if (const auto it = m_unici.constFind(name); it != m_unici.cend())
+            return it.value();
+    }
+    return Control(m_form, name);
+}
+
 QString TestoControllo(QWidget *form, const QString &name) { return Trim(ControlText(Control(form, name))); }
 
 void RecordToForm(const void *record, const FieldList &fields, QWidget *form)
@@ -86,10 +123,11 @@ void RecordToForm(const void *record, const FieldList &fields, QWidget *form)
     // The whole record is read first, then written, so a failure leaves no mix.
     std::vector<std::pair<QWidget *, QString>> values;
     values.reserve(fields.size());
+    const IndiceControlli controlli(form);
     for (const auto &f : fields) {
         if (f.control.isEmpty())
             continue;
-        QWidget *c = Control(form, f.control);
+        QWidget *c = controlli(f.control);
         const QString v = Trim(f.get(record));
         if (f.kind == FieldKind::Flag)
             values.emplace_back(c, v == FlagSiNo(true) ? FlagSiNo(true) : FlagSiNo(false));
@@ -102,10 +140,11 @@ void RecordToForm(const void *record, const FieldList &fields, QWidget *form)
 
 void FormToRecord(QWidget *form, const FieldList &fields, void *record)
 {
+    const IndiceControlli controlli(form);
     for (const auto &f : fields) {
         if (f.control.isEmpty())
             continue;
-        const QWidget *c = Control(form, f.control);
+        const QWidget *c = controlli(f.control);
         if (f.kind == FieldKind::Flag) {
             auto *k = qobject_cast<const QAbstractButton *>(c);
             f.ref(record).set(FlagSiNo(k && k->isCheckable() ? k->isChecked()
@@ -118,20 +157,22 @@ void FormToRecord(QWidget *form, const FieldList &fields, void *record)
 
 void ClearForm(QWidget *form, const FieldList &fields)
 {
+    const IndiceControlli controlli(form);
     for (const auto &f : fields) {
         if (f.control.isEmpty())
             continue;
-        QWidget *c = Control(form, f.control);
+        QWidget *c = controlli(f.control);
         SetControlText(c, f.kind == FieldKind::Flag ? FlagSiNo(false) : QString());
     }
 }
 
 void ApplyCapacities(QWidget *form, const FieldList &fields)
 {
+    const IndiceControlli controlli(form);
     for (const auto &f : fields) {
         if (f.control.isEmpty())
             continue;
-        QWidget *c = Control(form, f.control);
+        QWidget *c = controlli(f.control);
         if (auto *e = qobject_cast<QLineEdit *>(c))
             e->setMaxLength(f.capacity);
         else if (auto *b = qobject_cast<QComboBox *>(c); b && b->lineEdit())

@@ -18,6 +18,8 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QHash>
+#include <QSet>
 #include <QWidget>
 #include <algorithm>
 #include <cstddef>
@@ -192,6 +194,28 @@ class QAbstractButton;
 void SetChecked(QAbstractButton *button, bool on);
 // The named control of a form; throws when there is none.
 QWidget *Control(QWidget *form, const QString &name);
+// The controls of a form by name, found in one pass over its children, for
+// the routines that look up every field: each lookup gives what Control gives.
+class IndiceControlli {
+public:
+    explicit IndiceControlli(QWidget *form);
+    QWidget *operator()(const QString &name) const;
+    // What findChild<W *>(name) gives: the control named so as a W, else nullptr.
+    template <class W> W *Di(const QString &name) const
+    {
+        if (const auto it = m_unici.constFind(name); it != m_unici.cend())
+            return qobject_cast<W *>(it.value());
+        return m_doppi.contains(name) && m_form ? m_form->findChild<W *>(name) : nullptr;
+    }
+    // Takes in a control made after the index.
+    void Aggiungi(QWidget *control);
+    bool Contiene(const QString &name) const;
+
+private:
+    QWidget *m_form;
+    QHash<QString, QWidget *> m_unici;
+    QSet<QString> m_doppi; // names borne by more than one control: looked up as Control does
+};
 // The named control of a form as a T; throws when there is none or it is of
 // another kind.
 template <class T> T *ControlOf(QWidget *form, const QString &name)

@@ -122,13 +122,14 @@ TRegistroForm::TRegistroForm(QWidget *owner, DefinizioneRegistro definizione)
 
 void TRegistroForm::CreaCampi()
 {
+    IndiceControlli controlli(this);
     for (const FieldInfo &f : *m_def.record.campi) {
-        if (f.control.isEmpty() || findChild<QWidget *>(f.control))
+        if (f.control.isEmpty() || controlli.Contiene(f.control))
             continue;
         if (f.control.startsWith(QLatin1String("txt")))
-            MakeEdit(panContainer, f.control);
+            controlli.Aggiungi(MakeEdit(panContainer, f.control));
         else if (f.control.startsWith(QLatin1String("lbl")))
-            HiddenLabel(this, f.control);
+            controlli.Aggiungi(HiddenLabel(this, f.control));
         else
             throw std::logic_error("the register makes the control itself: " + f.control.toStdString());
     }
@@ -293,8 +294,9 @@ QWidget *TRegistroForm::PannelloCentrato(QWidget *p)
 void TRegistroForm::PulisciScheda()
 {
     ClearForm(this, *m_def.record.campi);
+    const IndiceControlli controlli(this);
     for (const FieldInfo &f : *m_def.record.campi)
-        if (auto *combo = findChild<QComboBox *>(f.control); combo && !f.control.isEmpty())
+        if (auto *combo = controlli.Di<QComboBox>(f.control); combo && !f.control.isEmpty())
             SvuotaCombo(combo);
     lblPosizione->clear();
     if (const auto in = Ingressi(); !in.empty())

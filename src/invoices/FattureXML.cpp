@@ -192,8 +192,9 @@ void TfrmFattureXML::FormCreate()
     // Typing stops at the capacity of the field in every edit the user types
     // in; a longer text put in by the program (the issuer of the settings
     // file) stays whole. The share capital is checked whole at the save.
+    const IndiceControlli controlli(this);
     for (const FieldInfo &f : TRecFattura::Fields()) {
-        auto *e = f.control.isEmpty() ? nullptr : findChild<QLineEdit *>(f.control);
+        auto *e = f.control.isEmpty() ? nullptr : controlli.Di<QLineEdit>(f.control);
         if (e && !e->isReadOnly() && e != txtCapitaleSociale)
             LimiteDigitazione(e, f.capacity);
     }

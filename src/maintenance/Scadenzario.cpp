@@ -84,7 +84,9 @@ QStringList guida()
 
 } // namespace
 
-TfrmScadenzario::TfrmScadenzario(QWidget *owner)
+TfrmScadenzario::TfrmScadenzario(QWidget *owner) : TfrmScadenzario(owner, APassi{}) { m_passi.Completa(); }
+
+TfrmScadenzario::TfrmScadenzario(QWidget *owner, APassi)
     : TRegistroForm(owner, {.record = TipoRecord::Di<TRecScadenza>(),
                             .titolo = kCaption,
                             .comandi = {{Cmd::Nuovo}, {Cmd::Duplica}, {Cmd::Salva}, {Cmd::Trova}, {Cmd::Stampa},
@@ -175,8 +177,13 @@ TfrmScadenzario::TfrmScadenzario(QWidget *owner)
     ArchivioAnnuale(avvio, &ArchivioScadenzario);
     MediaPlayer = new TMediaPlayer(this);
     MediaPlayer->setObjectName(QStringLiteral("MediaPlayer"));
+    m_passi.Aggiungi([this] { CostruisciScheda(); });
+}
 
-    // ---- card panel ----
+bool TfrmScadenzario::ProssimoPasso() { return m_passi.Prossimo(); }
+
+void TfrmScadenzario::CostruisciScheda()
+{
 
     txtGiorno = ComboDaLista(panContainer, QStringLiteral("txtGiorno"), NumeriDueCifre(1, 31), 2);
     txtMese = ComboDaLista(panContainer, QStringLiteral("txtMese"), NomiMesi(), 10);

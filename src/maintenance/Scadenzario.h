@@ -1,5 +1,6 @@
 #pragma once
 #include "common/Layout.h"
+#include "common/Passi.h"
 #include "common/Record.h"
 #include "common/RegistroForm.h"
 #include "maintenance/RecScadenza.h"
@@ -17,6 +18,10 @@ class TfrmScadenzario : public TRegistroForm {
     Q_OBJECT
 public:
     explicit TfrmScadenzario(QWidget *owner = nullptr);
+    // Built in steps: the opening panel here, the card by ProssimoPasso(),
+    // which says whether more are left.
+    TfrmScadenzario(QWidget *owner, APassi);
+    bool ProssimoPasso();
 
     // Opening panel, besides the year.
     QPushButton *btnOK;
@@ -55,8 +60,12 @@ protected:
     bool ControlliSalvataggio() override;
 
 private:
+    // The card panel, its field rules and the handlers.
+    void CostruisciScheda();
     // The imminent-deadline test on the current year's archive: pictures, OK and sound.
     void ControllaImminenti();
+
+    Passi m_passi;
 };
 
 extern TfrmScadenzario *frmScadenzario;

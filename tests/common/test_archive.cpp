@@ -118,6 +118,36 @@ TEST(Record, FormBindingTrimsCutsAndUnticksStrangeFlags)
     EXPECT_EQ(nome->text(), QString());
 }
 
+// The index of a form's controls gives what a lookup of each name gives: the
+// form itself by its own name, the first of a name borne twice (a label beside
+// a nested edit), a control made after the index, and an error for a name none bears.
+TEST(Record, ControlIndexFindsWhatTheLookupFinds)
+{
+    QWidget form;
+    form.setObjectName(QStringLiteral("frmProva"));
+    auto *pannello = new QWidget(&form);
+    pannello->setObjectName(QStringLiteral("panScheda"));
+    auto *profondo = new QLineEdit(new QWidget(pannello));
+    profondo->setObjectName(QStringLiteral("txtDoppio"));
+    (new QLabel(&form))->setObjectName(QStringLiteral("txtDoppio"));
+    (new QLineEdit(pannello))->setObjectName(QStringLiteral("txtUnico"));
+    IndiceControlli indice(&form);
+    auto *dopo = new QCheckBox(pannello);
+    dopo->setObjectName(QStringLiteral("chkDopo"));
+    indice.Aggiungi(dopo);
+
+    for (const char *nome : {"frmProva", "panScheda", "txtDoppio", "txtUnico", "chkDopo"}) {
+        const QString n = QString::fromLatin1(nome);
+        EXPECT_EQ(indice(n), Control(&form, n)) << nome;
+        EXPECT_EQ(indice.Di<QLineEdit>(n), form.findChild<QLineEdit *>(n)) << nome;
+        EXPECT_TRUE(indice.Contiene(n)) << nome;
+    }
+    EXPECT_EQ(indice.Di<QLineEdit>(QStringLiteral("txtDoppio")), profondo);
+    EXPECT_THROW(indice(QStringLiteral("txtNessuno")), std::runtime_error);
+    EXPECT_EQ(indice.Di<QLineEdit>(QStringLiteral("txtNessuno")), nullptr);
+    EXPECT_FALSE(indice.Contiene(QStringLiteral("txtNessuno")));
+}
+
 TEST_F(ArchiveTest, AppendOverwriteReadAll)
 {
     Archive<TRecProva> a(path(QStringLiteral("Prova.pro")));
