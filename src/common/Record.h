@@ -225,5 +225,13 @@ template <class T> T *ControlOf(QWidget *form, const QString &name)
         throw std::logic_error("control of another kind: " + name.toStdString());
     return c;
 }
+// The same through an index of the form's controls.
+template <class T> T *ControlOf(const IndiceControlli &controlli, const QString &name)
+{
+    T *c = qobject_cast<T *>(controlli(name));
+    if (!c)
+        throw std::logic_error("control of another kind: " + name.toStdString());
+    return c;
+}
 // The trimmed text of the named control of a form.
 QString TestoControllo(QWidget *form, const QString &name);

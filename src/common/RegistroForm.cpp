@@ -142,8 +142,9 @@ void TRegistroForm::CreaCampi()
 
 void TRegistroForm::legaControlli()
 {
+    const IndiceControlli controlli(this);
     for (const auto &lega : m_legami)
-        lega();
+        lega(controlli);
     m_legami.clear();
 }
 

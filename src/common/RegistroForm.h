@@ -191,7 +191,7 @@ protected:
         const QString n = QString::fromLatin1(nome);
         if (findChild<QWidget *>(n))
             return ControlOf<W>(this, n);
-        m_legami.push_back([this, membro, n] { *membro = ControlOf<W>(this, n); });
+        m_legami.push_back([membro, n](const IndiceControlli &controlli) { *membro = ControlOf<W>(controlli, n); });
         return nullptr;
     }
 
@@ -210,7 +210,7 @@ private:
     std::vector<std::pair<QWidget *, QString>> m_richiesti;
     QWidget *m_barraStato = nullptr;
     QString (*m_archivioAnnuale)(const QString &) = nullptr;
-    std::vector<std::function<void()>> m_legami; // members still to bind
+    std::vector<std::function<void(const IndiceControlli &)>> m_legami; // members still to bind
 
     void legaControlli();
 
