@@ -125,10 +125,11 @@ void ScorriArchivio(const QString &path, int recordSize,
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         throw EInOutError("cannot open " + path.toStdString());
-    // Blocks of about 64 KB: the buffer comes from the heap, whose pages are
-    // already there, and stays in the processor's cache while its records are
-    // looked at. A large one would be new memory, faulted in, at every scan.
-    constexpr int kByteBlocco = 64 * 1024;
+    // Blocks of about 256 KB: fewer reads than smaller ones, and a buffer that
+    // comes from the heap, whose pages are already there, and stays in the
+    // processor's cache while its records are looked at. A much larger one
+    // would be new memory, faulted in, at every scan.
+    constexpr int kByteBlocco = 256 * 1024;
     const int kBlocco = std::max(1, kByteBlocco / recordSize);
     QByteArray buffer(qsizetype(recordSize) * kBlocco, Qt::Uninitialized);
     for (int letti = 0; letti < count;) {

@@ -111,6 +111,8 @@ ModelloElenco::ModelloElenco(QObject *parent)
     : QAbstractListModel(parent), m_font(FontPixel(QStringLiteral("Courier New"), 12))
 {
     m_font.setStyleHint(QFont::TypeWriter);
+    // The face is found now, while the dialog is made, not at the first list.
+    QFontMetrics(m_font).horizontalAdvance(QStringLiteral("Aa"));
 }
 
 void ModelloElenco::Misura(QStringView testo)
