@@ -65,12 +65,13 @@ QString Colonna(const QString &value, int width)
     return Sinistra(Trim(value) + QString(width, u' '), width);
 }
 
-int ConfrontaRighe(QStringView a, QStringView b)
+namespace dettaglio {
+qsizetype PrefissoComune(QStringView a, QStringView b)
 {
-    const qsizetype n = std::min(a.size(), b.size());
-    const char16_t *p = a.utf16(), *q = b.utf16();
     // Lines of a list often share long beginnings: equal stretches are skipped
     // four characters at a time.
+    const qsizetype n = std::min(a.size(), b.size());
+    const char16_t *p = a.utf16(), *q = b.utf16();
     qsizetype i = 0;
     for (std::uint64_t x, y; i + 4 <= n; i += 4) {
         std::memcpy(&x, p + i, sizeof x);
@@ -78,6 +79,17 @@ int ConfrontaRighe(QStringView a, QStringView b)
         if (x != y)
             break;
     }
+    while (i < n && p[i] == q[i])
+        ++i;
+    return i;
+}
+} // namespace dettaglio
+
+int ConfrontaRighe(QStringView a, QStringView b)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    const char16_t *p = a.utf16(), *q = b.utf16();
+    qsizetype i = dettaglio::PrefissoComune(a, b);
     for (; i < n; ++i) {
         char16_t x = p[i], y = q[i];
         if (x == y)
@@ -94,22 +106,6 @@ int ConfrontaRighe(const QString &a, const QString &b) { return ConfrontaRighe(Q
 
 namespace dettaglio {
 int ConfrontaViste(QStringView a, QStringView b) { return ConfrontaRighe(a, b); }
-
-qsizetype PrefissoComune(QStringView a, QStringView b)
-{
-    const qsizetype n = std::min(a.size(), b.size());
-    const char16_t *p = a.utf16(), *q = b.utf16();
-    qsizetype i = 0;
-    for (std::uint64_t x, y; i + 4 <= n; i += 4) {
-        std::memcpy(&x, p + i, sizeof x);
-        std::memcpy(&y, q + i, sizeof y);
-        if (x != y)
-            break;
-    }
-    while (i < n && p[i] == q[i])
-        ++i;
-    return i;
-}
 
 // Four characters read at once, a-z turned to A-Z, the first in the top bits.
 static std::uint64_t QuattroCaratteri(const char16_t *p)
