@@ -1,5 +1,6 @@
 // The data check and the XML file of a 50-line invoice with mixed rates and
-// natures: the check alone, and the check with the document it releases.
+// natures: the check alone, and the check with the document it releases; the
+// same invoice shown on the form and the form emptied again.
 #include "invoices/ControlloFattura.h"
 #include "invoices/FatturaCompilata.h"
 #include "invoices/FatturaXml.h"
@@ -52,12 +53,9 @@ void BM_ControlloEXmlFattura(benchmark::State &state)
 }
 BENCHMARK(BM_ControlloEXmlFattura)->Unit(benchmark::kMillisecond);
 
-// The same invoice on the form: the click on "Controlla dati inseriti" (totals,
-// check, summary on screen) and the document written from it.
-void BM_ControlloDatiForm(benchmark::State &state)
+// The 50-line invoice typed into the form.
+void CompilaCinquanta(TfrmFattureXML &form)
 {
-    ScriptedUiScope ui;
-    TfrmFattureXML form;
     form.memIva01->setText(QStringLiteral("22,00"));
     form.memIva02->setText(QStringLiteral("10,00"));
     form.memIva03->setText(QStringLiteral("5,00"));
@@ -67,6 +65,15 @@ void BM_ControlloDatiForm(benchmark::State &state)
     for (int n = 1; n <= 50; ++n)
         for (const char *famiglia : {"txtQuant", "txtPrezzoUni", "txtDescBene", "txtPercIva", "txtEsenz"})
             SetControlText(form.findChild<QWidget *>(NomeNumerato(famiglia, n)), d.testo(NomeNumerato(famiglia, n)));
+}
+
+// The same invoice on the form: the click on "Controlla dati inseriti" (totals,
+// check, summary on screen) and the document written from it.
+void BM_ControlloDatiForm(benchmark::State &state)
+{
+    ScriptedUiScope ui;
+    TfrmFattureXML form;
+    CompilaCinquanta(form);
     form.btnSezioneBlu_05Click();
     for (auto _ : state) {
         ui->clear();
@@ -79,5 +86,23 @@ void BM_ControlloDatiForm(benchmark::State &state)
     }
 }
 BENCHMARK(BM_ControlloDatiForm)->Unit(benchmark::kMillisecond);
+
+// The stored invoice shown on the form, as browsing the archive or a pick from
+// a list shows it, then the form emptied for a new one ("Nuovo").
+void BM_MostraFattura(benchmark::State &state)
+{
+    ScriptedUiScope ui;
+    TfrmFattureXML form;
+    CompilaCinquanta(form);
+    TRecFattura r{};
+    FormToRecord(&form, r);
+    for (auto _ : state) {
+        form.CaricaScheda(r, 1);
+        form.cmdNuovoClick();
+    }
+    if (!ui->shown.empty())
+        state.SkipWithError(ui->last().text.toStdString().c_str());
+}
+BENCHMARK(BM_MostraFattura)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -148,10 +148,11 @@ void TContratto::creaCampi()
     for (const auto &[nome, voci] : m_testi.elenchi)
         ComboModificabile(panContainer, QString::fromLatin1(nome), *voci);
     CreaCampi();
+    const IndiceControlli controlli(this);
     for (const FieldInfo &f : *Definizione().record.campi) {
         if (!f.control.startsWith(QLatin1String("txt")))
             continue;
-        QWidget *input = Control(this, f.control);
+        QWidget *input = controlli(f.control);
         if (auto *e = qobject_cast<QLineEdit *>(input); e && centrati().contains(f.control))
             e->setAlignment(Qt::AlignCenter);
         SetFontOf(input, QStringLiteral("Verdana"), 12, true);
@@ -335,10 +336,11 @@ void TContratto::FormClose()
 
 void TContratto::PulisciScheda()
 {
+    const IndiceControlli controlli(this);
     for (const FieldInfo &f : *Definizione().record.campi) {
         if (f.control.isEmpty() || diIntestazione(f.control))
             continue;
-        SetControlText(Control(this, f.control), f.kind == FieldKind::Flag ? FlagSiNo(false) : QString());
+        SetControlText(controlli(f.control), f.kind == FieldKind::Flag ? FlagSiNo(false) : QString());
     }
     for (const char *importo : m_testi.importi)
         Figlio<QLineEdit>(importo)->setText(QStringLiteral("0,00"));

@@ -631,10 +631,11 @@ void TDocumento::PulisciScheda()
 {
     // The issuer block, payment, bank, IBAN and VAT rate (the issuer defaults)
     // stay for the next document.
+    const IndiceControlli controlli(this);
     for (const FieldInfo &f : *Definizione().record.campi) {
         if (f.control.isEmpty())
             continue;
-        QWidget *c = Control(this, f.control);
+        QWidget *c = controlli(f.control);
         const bool predefinito = std::any_of(m_ditta.begin(), m_ditta.end(), [c](const auto &k) { return k.second == c; });
         if (!predefinito)
             SetControlText(c, f.kind == FieldKind::Flag ? FlagSiNo(false) : QString());
