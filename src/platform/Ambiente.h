@@ -1,6 +1,6 @@
 #pragma once
 // What Qt itself needs to serve this program: its own dialogs, menus and
-// widgets in Italian, and the font families the forms name.
+// widgets in Italian, the font families the forms name, and its thread pool.
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +12,7 @@ bool CaricaTraduzioneQt();
 void SostituisciCaratteri();
 // The installed families used for a family the forms name (empty for others).
 QStringList SostitutiDi(const QString &family);
-// Translation, Italian locale for Qt's own widgets and font families. The
-// program's own number and date texts do not depend on the locale.
+// Translation, Italian locale for Qt's own widgets, font families and one
+// worker for Qt's own background work. The program's own number and date
+// texts do not depend on the locale.
 void PreparaQt();
