@@ -72,37 +72,35 @@ bool latino(QChar c)
     return (u >= 0x20 && u < 0x7F) || (u >= 0xA0 && u < 0x100);
 }
 
-// The same test over a whole line, eight characters a step without branches,
-// as it runs over every line of a long list.
-bool soloLatino(QStringView testo)
+// Whether any of eight characters lies outside printable Latin-1, without
+// branches, as it runs over every line of a long list.
+bool fuoriTraOtto(const char16_t *p)
 {
+    std::uint16_t fuori = 0;
+    for (int j = 0; j < 8; ++j) {
+        const std::uint16_t u = p[j];
+        fuori |= std::uint16_t(std::uint16_t(u - 0x20) >= 0x5F) & std::uint16_t(std::uint16_t(u - 0xA0) >= 0x60);
+    }
+    return fuori != 0;
+}
+
+// The characters of a line outside printable Latin-1, in order, into out
+// (empty when there are none): fixed-pitch lines of one length with the same
+// such characters are equally wide.
+void FuoriLatino(QStringView testo, QString &out)
+{
+    out.resize(0);
     const char16_t *p = testo.utf16();
     const qsizetype n = testo.size();
     qsizetype i = 0;
-    for (; i + 8 <= n; i += 8) {
-        std::uint16_t fuori = 0;
-        for (int j = 0; j < 8; ++j) {
-            const std::uint16_t u = p[i + j];
-            fuori |= std::uint16_t(std::uint16_t(u - 0x20) >= 0x5F) & std::uint16_t(std::uint16_t(u - 0xA0) >= 0x60);
-        }
-        if (fuori)
-            return false;
-    }
+    for (; i + 8 <= n; i += 8)
+        if (fuoriTraOtto(p + i))
+            for (int j = 0; j < 8; ++j)
+                if (!latino(p[i + j]))
+                    out += QChar(p[i + j]);
     for (; i < n; ++i)
         if (!latino(p[i]))
-            return false;
-    return true;
-}
-
-// The characters of a line outside printable Latin-1, in order: fixed-pitch
-// lines of one length with the same such characters are equally wide.
-QString FuoriLatino(QStringView testo)
-{
-    QString s;
-    for (const QChar c : testo)
-        if (!latino(c))
-            s += c;
-    return s;
+            out += QChar(p[i]);
 }
 
 } // namespace
@@ -138,19 +136,26 @@ void ModelloElenco::MisuraTutte()
     const QFontMetrics fm(m_font);
     QSet<QString> misurate;
     bool latinaMisurata = false;
+    // The characters of the line at hand and of the line before: lines in a
+    // row most often have the same ones (every line's "€"), and neither buffer
+    // is allocated again for them.
+    QString chiave, precedente;
     for (int i = 0; i < Count(); ++i) {
         if (Riga(i).lunghezza != massimo)
             continue;
         const QStringView testo = Vista(i);
-        if (soloLatino(testo)) {
+        FuoriLatino(testo, chiave);
+        if (chiave.isEmpty()) {
             if (latinaMisurata)
                 continue;
             latinaMisurata = true;
         } else {
-            const QString chiave = FuoriLatino(testo);
-            if (misurate.contains(chiave))
+            if (chiave == precedente)
                 continue;
-            misurate.insert(chiave);
+            std::swap(chiave, precedente);
+            if (misurate.contains(precedente))
+                continue;
+            misurate.insert(precedente);
         }
         m_larghezzaTesto = std::max(m_larghezzaTesto, fm.horizontalAdvance(testo.toString()));
     }
