@@ -72,7 +72,7 @@ void AppendCp1252(QString &out, const char *data, qsizetype size)
     decodifica(reinterpret_cast<char16_t *>(out.data()) + at, data, size);
 }
 
-void AppendCp1252Trimmed(QString &out, const char *data, qsizetype size)
+qsizetype DecodificaCp1252Rifilato(char16_t *out, const char *data, qsizetype size)
 {
     // Every byte over 32 decodes to a character over 32, and the others to themselves.
     const auto *b = reinterpret_cast<const unsigned char *>(data);
@@ -81,7 +81,15 @@ void AppendCp1252Trimmed(QString &out, const char *data, qsizetype size)
         ++a;
     while (z > a && b[z - 1] <= 32)
         --z;
-    AppendCp1252(out, data + a, z - a);
+    decodifica(out, data + a, z - a);
+    return z - a;
+}
+
+void AppendCp1252Trimmed(QString &out, const char *data, qsizetype size)
+{
+    const qsizetype at = out.size();
+    out.resize(at + size);
+    out.resize(at + DecodificaCp1252Rifilato(reinterpret_cast<char16_t *>(out.data()) + at, data, size));
 }
 
 bool FitsCp1252(const QString &text)

@@ -133,6 +133,15 @@ TEST(RigaLista, ColumnsAreFilledOrCutAfterTheirStart)
     l.Inizio() << breve << u' ' << lungo;
     l.Colonna(5) << u"|" << breve;
     EXPECT_EQ(std::move(l).Testo(), QStringLiteral("> ab  |012|ab 01|ab"));
+
+    // A line longer than the kept buffer grows it; the next line starts empty.
+    RigaLista lunga;
+    lunga.Inizio() << breve;
+    lunga.Colonna(700) << lungo;
+    EXPECT_EQ(std::move(lunga).Testo(), QStringLiteral("ab") + QString(698, u' ') + QStringLiteral("0123456789"));
+    RigaLista dopo;
+    dopo << breve;
+    EXPECT_EQ(std::move(dopo).Testo(), QStringLiteral("ab"));
 }
 
 TEST_F(GrigliaTest, SortMovesWholeRowsByTheColumnCaseOfAzOnly)
