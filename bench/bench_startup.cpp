@@ -19,10 +19,11 @@ bool tuttiCreati()
     return std::all_of(forms.begin(), forms.end(), [](TForm *f) { return f != nullptr; });
 }
 
-std::size_t quantiCreati()
+// The first form of the list not made yet: the one a turn works on.
+std::size_t inCorso()
 {
     const auto forms = FormsAvvio();
-    return std::size_t(std::count_if(forms.begin(), forms.end(), [](TForm *f) { return f != nullptr; }));
+    return std::size_t(std::find(forms.begin(), forms.end(), nullptr) - forms.begin());
 }
 
 // The login form, then the event loop turned until every form exists: the
@@ -42,12 +43,18 @@ void Avvio(benchmark::State &state)
         qint64 massimo = 0;
         turni = 0;
         while (!tuttiCreati()) {
-            const std::size_t creati = quantiCreati();
+            const std::size_t prima_forma = inCorso();
             QCoreApplication::processEvents();
             const qint64 ora = t.nsecsElapsed();
-            if (elenca && ora - prima > 20'000'000)
-                fprintf(stderr, "turn of %.1f ms after form %zu (%s)\n", double(ora - prima) / 1e6, creati,
-                        creati < FormsAvvio().size() && FormsAvvio()[creati] ? FormsAvvio()[creati]->metaObject()->className() : "-");
+            // The forms finished in the turn, by number and class; a turn that
+            // finishes none ran one step of a form built in steps.
+            if (elenca && ora - prima > 20'000'000) {
+                const std::size_t dopo = inCorso();
+                fprintf(stderr, "turn of %.1f ms:", double(ora - prima) / 1e6);
+                for (std::size_t i = prima_forma; i < dopo; ++i)
+                    fprintf(stderr, " form %zu (%s)", i, FormsAvvio()[i]->metaObject()->className());
+                fprintf(stderr, dopo == prima_forma ? " a step of form %zu\n" : "\n", prima_forma);
+            }
             massimo = std::max(massimo, ora - prima);
             prima = ora;
             ++turni;
