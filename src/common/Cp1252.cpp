@@ -1,6 +1,8 @@
 #include "common/Cp1252.h"
 #include "common/TestoVeloce.h"
 
+#include <QByteArrayView>
+
 #include <array>
 
 namespace {
@@ -72,24 +74,32 @@ void AppendCp1252(QString &out, const char *data, qsizetype size)
     decodifica(reinterpret_cast<char16_t *>(out.data()) + at, data, size);
 }
 
-qsizetype DecodificaCp1252Rifilato(char16_t *out, const char *data, qsizetype size)
+namespace {
+// The bytes without leading and trailing ones of code 32 or less: every byte
+// over 32 decodes to a character over 32, and the others to themselves.
+QByteArrayView rifilati(const char *data, qsizetype size)
 {
-    // Every byte over 32 decodes to a character over 32, and the others to themselves.
     const auto *b = reinterpret_cast<const unsigned char *>(data);
     qsizetype a = 0, z = size;
     while (a < z && b[a] <= 32)
         ++a;
     while (z > a && b[z - 1] <= 32)
         --z;
-    decodifica(out, data + a, z - a);
-    return z - a;
+    return {data + a, z - a};
+}
+} // namespace
+
+qsizetype DecodificaCp1252Rifilato(char16_t *out, const char *data, qsizetype size)
+{
+    const QByteArrayView r = rifilati(data, size);
+    decodifica(out, r.data(), r.size());
+    return r.size();
 }
 
 void AppendCp1252Trimmed(QString &out, const char *data, qsizetype size)
 {
-    const qsizetype at = out.size();
-    out.resize(at + size);
-    out.resize(at + DecodificaCp1252Rifilato(reinterpret_cast<char16_t *>(out.data()) + at, data, size));
+    const QByteArrayView r = rifilati(data, size);
+    AppendCp1252(out, r.data(), r.size());
 }
 
 bool FitsCp1252(const QString &text)

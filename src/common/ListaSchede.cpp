@@ -66,21 +66,20 @@ void RigheElenco::Aggiungi(QStringView testo, int record)
 
 namespace {
 
-bool latino(QChar c)
+// 1 for a character outside printable Latin-1 (0x20-0x7E, 0xA0-0xFF), else 0;
+// without branches, as it runs over every line of a long list.
+std::uint16_t fuoriLatino(char16_t c)
 {
-    const char16_t u = c.unicode();
-    return (u >= 0x20 && u < 0x7F) || (u >= 0xA0 && u < 0x100);
+    const std::uint16_t u = c;
+    return std::uint16_t(std::uint16_t(u - 0x20) >= 0x5F) & std::uint16_t(std::uint16_t(u - 0xA0) >= 0x60);
 }
 
-// Whether any of eight characters lies outside printable Latin-1, without
-// branches, as it runs over every line of a long list.
+// Whether any of eight characters lies outside printable Latin-1.
 bool fuoriTraOtto(const char16_t *p)
 {
     std::uint16_t fuori = 0;
-    for (int j = 0; j < 8; ++j) {
-        const std::uint16_t u = p[j];
-        fuori |= std::uint16_t(std::uint16_t(u - 0x20) >= 0x5F) & std::uint16_t(std::uint16_t(u - 0xA0) >= 0x60);
-    }
+    for (int j = 0; j < 8; ++j)
+        fuori |= fuoriLatino(p[j]);
     return fuori != 0;
 }
 
@@ -96,10 +95,10 @@ void FuoriLatino(QStringView testo, QString &out)
     for (; i + 8 <= n; i += 8)
         if (fuoriTraOtto(p + i))
             for (int j = 0; j < 8; ++j)
-                if (!latino(p[i + j]))
+                if (fuoriLatino(p[i + j]))
                     out += QChar(p[i + j]);
     for (; i < n; ++i)
-        if (!latino(p[i]))
+        if (fuoriLatino(p[i]))
             out += QChar(p[i]);
 }
 

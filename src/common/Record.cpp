@@ -155,9 +155,10 @@ void FormToRecord(QWidget *form, const FieldList &fields, void *record)
     }
 }
 
-void ClearForm(QWidget *form, const FieldList &fields)
+void ClearForm(QWidget *form, const FieldList &fields) { ClearForm(IndiceControlli(form), fields); }
+
+void ClearForm(const IndiceControlli &controlli, const FieldList &fields)
 {
-    const IndiceControlli controlli(form);
     for (const auto &f : fields) {
         if (f.control.isEmpty())
             continue;

@@ -177,6 +177,8 @@ void RecordToForm(const void *record, const FieldList &fields, QWidget *form);
 void FormToRecord(QWidget *form, const FieldList &fields, void *record);
 // Empties the bound controls for a new record (flags off).
 void ClearForm(QWidget *form, const FieldList &fields);
+class IndiceControlli;
+void ClearForm(const IndiceControlli &controlli, const FieldList &fields);
 // Limits every bound edit to its field's capacity.
 void ApplyCapacities(QWidget *form, const FieldList &fields);
 
@@ -216,22 +218,21 @@ private:
     QHash<QString, QWidget *> m_unici;
     QSet<QString> m_doppi; // names borne by more than one control: looked up as Control does
 };
-// The named control of a form as a T; throws when there is none or it is of
-// another kind.
-template <class T> T *ControlOf(QWidget *form, const QString &name)
+// A control found by name as a T; throws when it is of another kind.
+template <class T> T *ComeTipo(QWidget *control, const QString &name)
 {
-    T *c = qobject_cast<T *>(Control(form, name));
+    T *c = qobject_cast<T *>(control);
     if (!c)
         throw std::logic_error("control of another kind: " + name.toStdString());
     return c;
 }
+// The named control of a form as a T; throws when there is none or it is of
+// another kind.
+template <class T> T *ControlOf(QWidget *form, const QString &name) { return ComeTipo<T>(Control(form, name), name); }
 // The same through an index of the form's controls.
 template <class T> T *ControlOf(const IndiceControlli &controlli, const QString &name)
 {
-    T *c = qobject_cast<T *>(controlli(name));
-    if (!c)
-        throw std::logic_error("control of another kind: " + name.toStdString());
-    return c;
+    return ComeTipo<T>(controlli(name), name);
 }
 // The trimmed text of the named control of a form.
 QString TestoControllo(QWidget *form, const QString &name);

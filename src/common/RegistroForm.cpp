@@ -294,8 +294,8 @@ QWidget *TRegistroForm::PannelloCentrato(QWidget *p)
 
 void TRegistroForm::PulisciScheda()
 {
-    ClearForm(this, *m_def.record.campi);
     const IndiceControlli controlli(this);
+    ClearForm(controlli, *m_def.record.campi);
     for (const FieldInfo &f : *m_def.record.campi)
         if (auto *combo = controlli.Di<QComboBox>(f.control); combo && !f.control.isEmpty())
             SvuotaCombo(combo);

@@ -3,6 +3,7 @@
 #include "common/TestoVeloce.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -110,6 +111,7 @@ int ConfrontaViste(QStringView a, QStringView b) { return ConfrontaRighe(a, b); 
 // Four characters read at once, a-z turned to A-Z, the first in the top bits.
 static std::uint64_t QuattroCaratteri(const char16_t *p)
 {
+    static_assert(std::endian::native == std::endian::little, "the first character is read into the low bits");
     constexpr std::uint64_t kAlto = 0x8000800080008000ull;
     std::uint64_t x;
     std::memcpy(&x, p, sizeof x);

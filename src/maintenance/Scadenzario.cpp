@@ -184,7 +184,6 @@ bool TfrmScadenzario::ProssimoPasso() { return m_passi.Prossimo(); }
 
 void TfrmScadenzario::CostruisciScheda()
 {
-
     txtGiorno = ComboDaLista(panContainer, QStringLiteral("txtGiorno"), NumeriDueCifre(1, 31), 2);
     txtMese = ComboDaLista(panContainer, QStringLiteral("txtMese"), NomiMesi(), 10);
     txtOreApp = ComboDaLista(panContainer, QStringLiteral("txtOreApp"), NumeriDueCifre(0, 23), 2);
