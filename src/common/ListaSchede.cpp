@@ -655,33 +655,22 @@ void TfrmCercaSchede::btnCercaClick()
 {
     struct Attivo {
         const FieldInfo *campo;
-        QString testo;
+        TestoCercato testo;
     };
     std::vector<Attivo> attivi;
     for (const auto &f : m_filtri) {
         const QString testo = f.edit->text();
         // A filter of blanks only is not in use; any other is used as typed.
         if (!Trim(testo).isEmpty())
-            attivi.push_back({&f.campo, LowerAZ(testo)});
+            attivi.push_back({&f.campo, TestoCercato(testo)});
     }
-    const int conta = int(attivi.size());
-    lblConta->setText(QString::number(conta));
+    lblConta->setText(QString::number(attivi.size()));
     lblAttendere->show();
     lblAttendere->repaint();
-    QString campo;
+    // A record is listed when every filter in use occurs in its field.
     const bool fatto = Elenca([&](const char *record) {
-        int punti = 0;
-        for (const auto &a : attivi) {
-            // One buffer for every field read, turned to lower case in place.
-            campo.resize(0);
-            AggiungiTesto(campo, *a.campo, record);
-            for (QChar &c : campo)
-                if (c >= u'A' && c <= u'Z')
-                    c = QChar(c.unicode() + 32);
-            if (campo.contains(a.testo))
-                ++punti;
-        }
-        return punti >= conta;
+        return std::all_of(attivi.begin(), attivi.end(),
+                           [record](const Attivo &a) { return a.testo.In(*a.campo, record); });
     });
     lblAttendere->hide();
     if (!fatto)

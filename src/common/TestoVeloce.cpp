@@ -1,5 +1,7 @@
 #include "common/TestoVeloce.h"
 
+#include <string_view>
+
 namespace {
 const uint8_t *campo(const FieldInfo &f, const void *record, int &n)
 {
@@ -16,9 +18,35 @@ void AggiungiCampo(QString &out, const FieldInfo &f, const void *record)
     AppendCp1252Trimmed(out, reinterpret_cast<const char *>(b), n);
 }
 
-void AggiungiTesto(QString &out, const FieldInfo &f, const void *record)
+namespace {
+char minuscola(char b) { return b >= 'A' && b <= 'Z' ? char(b + 32) : b; }
+} // namespace
+
+TestoCercato::TestoCercato(const QString &testo)
 {
+    m_byte.reserve(testo.size());
+    for (const QChar c : testo) {
+        int b = Cp1252Byte(c.unicode());
+        // The five bytes without a character decode to the control character of their own code.
+        if (b < 0 && (c == QChar(0x81) || c == QChar(0x8D) || c == QChar(0x8F) || c == QChar(0x90) || c == QChar(0x9D)))
+            b = c.unicode();
+        if (b < 0) {
+            m_possibile = false;
+            return;
+        }
+        m_byte += minuscola(char(b));
+    }
+}
+
+bool TestoCercato::In(const FieldInfo &f, const void *record) const
+{
+    if (!m_possibile)
+        return false;
     int n;
     const uint8_t *b = campo(f, record, n);
-    AppendCp1252(out, reinterpret_cast<const char *>(b), n);
+    char piegato[256];
+    for (int i = 0; i < n; ++i)
+        piegato[i] = minuscola(char(b[i]));
+    return std::string_view(piegato, std::size_t(n)).find(std::string_view(m_byte.constData(), std::size_t(m_byte.size())))
+           != std::string_view::npos;
 }

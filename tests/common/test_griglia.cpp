@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <random>
 
 namespace {
 
@@ -119,6 +120,48 @@ TEST(Cp1252, AppendedTextIsTheTrimmedDecodedText)
         AppendCp1252Trimmed(out, c.constData(), c.size());
         EXPECT_EQ(out, QStringLiteral("pre") + Trim(FromCp1252(c))) << c.toHex().constData();
     }
+}
+
+// A filter looked for on the stored bytes finds what it finds in the decoded
+// field: A-Z as a-z and nothing else folded, bytes above 0x7F as the
+// characters they decode to, the length byte bounded by the capacity.
+TEST(TestoCercato, FindsWhatTheDecodedFieldHolds)
+{
+    // A record of one field of capacity 8 after a byte of something else.
+    const FieldInfo campo{QStringLiteral("Campo"), 1, 8, FieldKind::Text, QString()};
+    const auto record = [](const QByteArray &byte, int lunghezza) {
+        QByteArray r(1 + 1 + 8, '\xAA');
+        r[1] = char(lunghezza);
+        for (int i = 0; i < byte.size(); ++i)
+            r[2 + i] = byte[i];
+        return r;
+    };
+    // Bytes and characters at the edges of what folds and of what decodes.
+    const QByteArray alfabeto("aAzZ@[`{ \x80\x81\x8A\x9A\xC0\xE0\x00", 16);
+    const QString caratteri = QString::fromUtf8("aAzZ@[`{ \u20ac\u0160\u0161\u00c0\u00e0\u0080\u0100") + QChar(0x81)
+                              + QChar(0);
+    std::mt19937 caso(48);
+    int trovati = 0;
+    for (int prova = 0; prova < 4000; ++prova) {
+        QByteArray byte;
+        const int n = int(caso() % 9);
+        for (int i = 0; i < n; ++i)
+            byte += alfabeto[int(caso() % alfabeto.size())];
+        // Now and then a length byte over the capacity, or short of the bytes.
+        const int lunghezza = caso() % 7 == 0 ? 200 : caso() % 5 == 0 ? std::max(0, n - 2) : n;
+        QString filtro;
+        const int m = 1 + int(caso() % 3);
+        for (int i = 0; i < m; ++i)
+            filtro += caratteri[int(caso() % caratteri.size())];
+        const QByteArray r = record(byte, lunghezza);
+        const bool atteso = LowerAZ(campo.get(r.constData())).contains(LowerAZ(filtro));
+        trovati += atteso;
+        ASSERT_EQ(TestoCercato(filtro).In(campo, r.constData()), atteso)
+            << "campo " << r.toHex().constData() << " filtro " << filtro.toStdString();
+    }
+    // Both answers were met often enough for the comparison to mean something.
+    EXPECT_GT(trovati, 200);
+    EXPECT_LT(trovati, 3600);
 }
 
 TEST(RigaLista, ColumnsAreFilledOrCutAfterTheirStart)
