@@ -105,6 +105,31 @@ TEST(Elenco, EqualLengthLinesWithDifferentCharactersAreEachMeasured)
     }
 }
 
+// A wide character is found wherever it lies in a line, at the start, in the
+// middle or among its last characters, and in a line added on its own.
+TEST(Elenco, AWideCharacterIsFoundAnywhereInTheLine)
+{
+    const QString latina(19, u'a');
+    for (const int dove : {0, 7, 8, 15, 16, 18}) {
+        QString larga = latina;
+        larga[dove] = QChar(0x6F22);
+        TElenco lista;
+        lista.Imposta({{latina, 1}, {larga, 2}});
+        const QFont font = lista.Modello()->data(lista.Modello()->index(0), Qt::FontRole).value<QFont>();
+        const QFontMetrics fm(font);
+        const int attesa = fm.horizontalAdvance(larga);
+        ASSERT_GT(attesa, fm.horizontalAdvance(latina));
+        EXPECT_EQ(lista.Modello()->LarghezzaTesto(), attesa) << dove;
+
+        TElenco aggiunta;
+        aggiunta.Imposta({{latina, 1}});
+        AggiungiVoce(&aggiunta, larga, 2);
+        // Measured again from the kept lines, as when the font changes.
+        aggiunta.Modello()->SetFont(font);
+        EXPECT_EQ(aggiunta.Modello()->LarghezzaTesto(), attesa) << dove;
+    }
+}
+
 TEST(Elenco, ALongListKeepsEveryLineAndItsRecordInOrder)
 {
     // Past the size where the line buffer comes straight from the system, grown
