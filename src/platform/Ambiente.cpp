@@ -1,4 +1,5 @@
 #include "platform/Ambiente.h"
+#include "platform/Stile.h"
 
 #include <QApplication>
 #include <QFont>
@@ -67,6 +68,7 @@ void PreparaQt()
     // pool; waking a thread for each part costs more than the part, and on a
     // busy machine the paint waits for threads scheduled late. One worker.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
+    QApplication::setStyle(StileProgramma());
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     SostituisciCaratteri();
     CaricaTraduzioneQt();

@@ -1,6 +1,6 @@
 #pragma once
 // What Qt itself needs to serve this program: its own dialogs, menus and
-// widgets in Italian, the font families the forms name, and its thread pool.
+// widgets in Italian, the font families the forms name, its thread pool and style.
 #include <QString>
 #include <QStringList>
 
@@ -12,7 +12,7 @@ bool CaricaTraduzioneQt();
 void SostituisciCaratteri();
 // The installed families used for a family the forms name (empty for others).
 QStringList SostitutiDi(const QString &family);
-// Translation, Italian locale for Qt's own widgets, font families and one
-// worker for Qt's own background work. The program's own number and date
+// Translation, Italian locale for Qt's own widgets, font families, one
+// worker for Qt's own background work and the widget style (Stile.h). The program's own number and date
 // texts do not depend on the locale.
 void PreparaQt();

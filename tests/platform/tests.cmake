@@ -1,1 +1,1 @@
-trivanta_test(test_platform GUI platform/test_report.cpp platform/test_chart.cpp)
+trivanta_test(test_platform GUI platform/test_report.cpp platform/test_chart.cpp platform/test_stile.cpp)

@@ -1,0 +1,7 @@
+#pragma once
+// The widget style of the program: the platform's own, with the scroll bars
+// painted on the painting thread alone (see Stile.cpp).
+class QStyle;
+
+// The style over base (the platform's default when null); it takes base over.
+QStyle *StileProgramma(QStyle *base = nullptr);
