@@ -47,7 +47,9 @@ QStringList guida()
 
 } // namespace
 
-TfrmPrenotazioni::TfrmPrenotazioni(QWidget *owner)
+TfrmPrenotazioni::TfrmPrenotazioni(QWidget *owner) : TfrmPrenotazioni(owner, APassi{}) { m_passi.Completa(); }
+
+TfrmPrenotazioni::TfrmPrenotazioni(QWidget *owner, APassi)
     : TRegistroForm(owner, {.record = TipoRecord::Di<TRecPrenotazione>(),
                             .titolo = QStringLiteral(" ") + kProdotto + QStringLiteral(" - Prenotazione Veicoli"),
                             .titoloAnno = QStringLiteral(" ") + kProdotto + QStringLiteral(" - Prenotazione veicoli"),
@@ -60,8 +62,15 @@ TfrmPrenotazioni::TfrmPrenotazioni(QWidget *owner)
                             .inserita = QStringLiteral("La scheda corrente è stata salvata in archivio.")})
 {
     ArchivioAnnuale(CreaPannelloAnno(this, QStringLiteral("PRENOTAZIONE VEICOLI")), &TRecPrenotazione::Archivio);
+    m_passi.Aggiungi([this] { CostruisciScheda(); });
+    m_passi.Aggiungi([this] { CostruisciDate(); });
+    m_passi.Aggiungi([this] { CostruisciVeicoloCliente(); });
+}
 
-    // Record panel.
+bool TfrmPrenotazioni::ProssimoPasso() { return m_passi.Prossimo(); }
+
+void TfrmPrenotazioni::CostruisciScheda()
+{
     auto combo = [&](const char *name, const QStringList &items, int maxLength) {
         return ComboDaLista(panContainer, QString::fromLatin1(name), items, maxLength);
     };
@@ -102,6 +111,34 @@ TfrmPrenotazioni::TfrmPrenotazioni(QWidget *owner)
     rl->addWidget(BarraComandi({{cmdNuovo, cmdSalva, cmdTrova, cmdEsporta}, {cmdAnteprima, cmdStampa}, Navigazione(),
                                 {cmdRiepGiornaliero, cmdRiepMensile, cmdRiepAnnuale}, {cmdGuida, cmdEsci}}));
 
+    m_griglia = new QGridLayout;
+    rl->addLayout(m_griglia, 1);
+}
+
+// A section of the record panel: its title on white, then a and b, then the
+// captioned rows.
+QWidget *TfrmPrenotazioni::SezioneScheda(const QString &title, QWidget *a, QWidget *b, const std::vector<RigaSezione> &rows)
+{
+    auto *s = new QWidget(panContainer);
+    s->setAutoFillBackground(true);
+    s->setStyleSheet(QStringLiteral("background: white;"));
+    auto *sl = new QVBoxLayout(s);
+    auto *t = new QLabel(title, s);
+    SetFontOf(t, QStringLiteral("Verdana"), 12, true);
+    sl->addWidget(t);
+    if (a)
+        sl->addWidget(a);
+    if (b)
+        sl->addWidget(b);
+    for (const auto &[label, input] : rows)
+        sl->addWidget(FieldRow(label, input, 190));
+    sl->addStretch();
+    TestoDiStato(s, panInfo, QString());
+    return s;
+}
+
+void TfrmPrenotazioni::CostruisciDate()
+{
     auto gruppoData = [&](const char *title, QComboBox *giorno, QComboBox *mese, QLabel *annoLbl, QWidget *adesso) {
         auto *g = SectionPanel(panContainer, QString::fromUtf8(title));
         auto *gl = new QHBoxLayout(g);
@@ -126,48 +163,32 @@ TfrmPrenotazioni::TfrmPrenotazioni(QWidget *owner)
         TestoDiStato(g, panInfo, QString());
         return g;
     };
-    auto sezione = [&](const QString &title, QWidget *a, QWidget *b, const std::vector<RigaSezione> &rows) {
-        auto *s = new QWidget(panContainer);
-        s->setAutoFillBackground(true);
-        s->setStyleSheet(QStringLiteral("background: white;"));
-        auto *sl = new QVBoxLayout(s);
-        auto *t = new QLabel(title, s);
-        SetFontOf(t, QStringLiteral("Verdana"), 12, true);
-        sl->addWidget(t);
-        if (a)
-            sl->addWidget(a);
-        if (b)
-            sl->addWidget(b);
-        for (const auto &[label, input] : rows)
-            sl->addWidget(FieldRow(label, input, 190));
-        sl->addStretch();
-        TestoDiStato(s, panInfo, QString());
-        return s;
-    };
-    auto *grid = new QGridLayout;
-    grid->addWidget(sezione(QStringLiteral("Partenza"), gruppoData(" Data partenza: ", txtGiornoRit, txtMeseRit, lblAnnoRit, impRitiro),
-                            gruppoOra(" Ora partenza: ", txtOreRit, txtMinutiRit),
-                            {{QStringLiteral("Sede partenza:"), Cornice(txtSedeRit)}}), 0, 0);
-    grid->addWidget(sezione(QStringLiteral("Rientro"), gruppoData(" Data rientro: ", txtGiornoRic, txtMeseRic, lblAnnoRic, impRiconsegna),
-                            gruppoOra(" Ora rientro: ", txtOreRic, txtMinutiRic),
-                            {{QStringLiteral("Sede rientro:"), Cornice(txtSedeRic)}}), 0, 1);
-    grid->addWidget(sezione(QStringLiteral("Veicolo"), nullptr, nullptr,
-                            {{QStringLiteral("Tipo veicolo:"), Cornice(txtVeicolo)},
-                             {QStringLiteral("Marca:"), Cornice(txtMarca)},
-                             {QStringLiteral("Modello:"), Affianca(Cornice(txtModello), impVeicolo)},
-                             {QStringLiteral("Colore:"), Cornice(txtColore)},
-                             {QStringLiteral("Posti:"), Cornice(txtPosti)},
-                             {QStringLiteral("Targa:"), Cornice(txtTarga)},
-                             {QStringLiteral("Alimentazione:"), Cornice(txtAlimentazione)}}), 1, 0);
+    m_griglia->addWidget(SezioneScheda(QStringLiteral("Partenza"), gruppoData(" Data partenza: ", txtGiornoRit, txtMeseRit, lblAnnoRit, impRitiro),
+                                       gruppoOra(" Ora partenza: ", txtOreRit, txtMinutiRit),
+                                       {{QStringLiteral("Sede partenza:"), Cornice(txtSedeRit)}}), 0, 0);
+    m_griglia->addWidget(SezioneScheda(QStringLiteral("Rientro"), gruppoData(" Data rientro: ", txtGiornoRic, txtMeseRic, lblAnnoRic, impRiconsegna),
+                                       gruppoOra(" Ora rientro: ", txtOreRic, txtMinutiRic),
+                                       {{QStringLiteral("Sede rientro:"), Cornice(txtSedeRic)}}), 0, 1);
+}
+
+void TfrmPrenotazioni::CostruisciVeicoloCliente()
+{
+    m_griglia->addWidget(SezioneScheda(QStringLiteral("Veicolo"), nullptr, nullptr,
+                                       {{QStringLiteral("Tipo veicolo:"), Cornice(txtVeicolo)},
+                                        {QStringLiteral("Marca:"), Cornice(txtMarca)},
+                                        {QStringLiteral("Modello:"), Affianca(Cornice(txtModello), impVeicolo)},
+                                        {QStringLiteral("Colore:"), Cornice(txtColore)},
+                                        {QStringLiteral("Posti:"), Cornice(txtPosti)},
+                                        {QStringLiteral("Targa:"), Cornice(txtTarga)},
+                                        {QStringLiteral("Alimentazione:"), Cornice(txtAlimentazione)}}), 1, 0);
     auto *codice = Affianca(Affianca(Cornice(txtCodFisc), btnCodFisc), impCliente);
-    grid->addWidget(sezione(QStringLiteral("Cliente"), nullptr, nullptr,
-                            {{QStringLiteral("Cognome e nome cliente:"), Cornice(txtCliente)},
-                             {QStringLiteral("Codice fiscale:"), codice},
-                             {QStringLiteral("Telefono preferenziale:"), Cornice(txtRecapito)},
-                             {QStringLiteral("Tel. cellulare:"), Cornice(txtTelCel)},
-                             {QStringLiteral("E-mail:"), Affianca(Cornice(txtEmail), cmdEmail)}}), 1, 1);
-    rl->addLayout(grid, 1);
-    rl->addWidget(BarraStato());
+    m_griglia->addWidget(SezioneScheda(QStringLiteral("Cliente"), nullptr, nullptr,
+                                       {{QStringLiteral("Cognome e nome cliente:"), Cornice(txtCliente)},
+                                        {QStringLiteral("Codice fiscale:"), codice},
+                                        {QStringLiteral("Telefono preferenziale:"), Cornice(txtRecapito)},
+                                        {QStringLiteral("Tel. cellulare:"), Cornice(txtTelCel)},
+                                        {QStringLiteral("E-mail:"), Affianca(Cornice(txtEmail), cmdEmail)}}), 1, 1);
+    panContainer->layout()->addWidget(BarraStato());
 
     FineCampi();
     MaiuscoleTrim(txtTarga);

@@ -2,10 +2,12 @@
 #include "bookings/RecPrenotazione.h"
 #include "common/Date.h"
 #include "common/Layout.h"
+#include "common/Passi.h"
 #include "common/Record.h"
 #include "common/RegistroForm.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -14,6 +16,10 @@ class TfrmPrenotazioni : public TRegistroForm {
     Q_OBJECT
 public:
     explicit TfrmPrenotazioni(QWidget *owner = nullptr);
+    // Built in steps: the opening panel here, the record panel by
+    // ProssimoPasso(), which says whether more are left.
+    TfrmPrenotazioni(QWidget *owner, APassi);
+    bool ProssimoPasso();
 
     // Record panel (panContainer).
     CONTROLLI_SCHEDA(TRECPRENOTAZIONE_FIELDS)
@@ -43,6 +49,18 @@ protected:
     void AnnoAperto(const QString &anno) override;
     void PulisciScheda() override;
     bool ControlliSalvataggio() override;
+
+private:
+    // The record panel in three steps: its fields and commands, the departure
+    // and return sections, then the vehicle and customer sections with the
+    // field rules and the handlers.
+    void CostruisciScheda();
+    void CostruisciDate();
+    void CostruisciVeicoloCliente();
+    QWidget *SezioneScheda(const QString &title, QWidget *a, QWidget *b, const std::vector<RigaSezione> &rows);
+
+    Passi m_passi;
+    QGridLayout *m_griglia = nullptr; // the four sections, filled by the steps
 };
 
 extern TfrmPrenotazioni *frmPrenotazioni;
