@@ -1,7 +1,9 @@
 #include "platform/Stile.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QStyleFactory>
 #include <QStyleOptionComplex>
 
 namespace {
@@ -33,4 +35,10 @@ public:
 
 } // namespace
 
-QStyle *StileProgramma(QStyle *base) { return new StileRitagliato(base); }
+QStyle *StileProgramma(QStyle *base)
+{
+    // The style the application runs with ("-style", QT_STYLE_OVERRIDE or the platform's).
+    if (!base && qApp)
+        base = QStyleFactory::create(QApplication::style()->name());
+    return new StileRitagliato(base);
+}

@@ -3,5 +3,6 @@
 // painted on the painting thread alone (see Stile.cpp).
 class QStyle;
 
-// The style over base (the platform's default when null); it takes base over.
+// The style over base (when null, the style the application runs with); it
+// takes base over.
 QStyle *StileProgramma(QStyle *base = nullptr);
