@@ -40,6 +40,14 @@ int Cp1252Byte(char16_t c)
     return -1;
 }
 
+int ByteDecodificato(char16_t c)
+{
+    // The five bytes without a character come back as they were read.
+    if (c >= 0x80 && c < 0xA0 && !kHigh[c - 0x80])
+        return c;
+    return Cp1252Byte(c);
+}
+
 QByteArray ToCp1252(const QString &text)
 {
     QByteArray out(text.size(), Qt::Uninitialized);
@@ -50,10 +58,7 @@ QByteArray ToCp1252(const QString &text)
         if (c < 0x80) {
             o[i] = char(c);
         } else {
-            int b = Cp1252Byte(c);
-            // The five bytes without a character come back as they were read.
-            if (b < 0 && c < 0xA0 && !kHigh[c - 0x80])
-                b = c;
+            const int b = ByteDecodificato(c);
             o[i] = char(b < 0 ? '?' : b);
         }
     }

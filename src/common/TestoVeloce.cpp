@@ -26,10 +26,7 @@ TestoCercato::TestoCercato(const QString &testo)
 {
     m_byte.reserve(testo.size());
     for (const QChar c : testo) {
-        int b = Cp1252Byte(c.unicode());
-        // The five bytes without a character decode to the control character of their own code.
-        if (b < 0 && (c == QChar(0x81) || c == QChar(0x8D) || c == QChar(0x8F) || c == QChar(0x90) || c == QChar(0x9D)))
-            b = c.unicode();
+        const int b = ByteDecodificato(c.unicode());
         if (b < 0) {
             m_possibile = false;
             return;

@@ -17,6 +17,9 @@ qsizetype DecodificaCp1252Rifilato(char16_t *out, const char *data, qsizetype si
 // The byte of a character, or -1 when Windows-1252 lacks it (as it lacks the
 // five control characters of the bytes without a character).
 int Cp1252Byte(char16_t c);
+// The byte that decodes to c, the five without a character included; -1 for
+// a character no byte decodes to.
+int ByteDecodificato(char16_t c);
 
 // Appends a stored field's text, trimmed (Trim), to out.
 template <int N> void AggiungiCampo(QString &out, const ShortString<N> &campo)

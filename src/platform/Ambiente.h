@@ -13,6 +13,6 @@ void SostituisciCaratteri();
 // The installed families used for a family the forms name (empty for others).
 QStringList SostitutiDi(const QString &family);
 // Translation, Italian locale for Qt's own widgets, font families, one
-// worker for Qt's own background work and the widget style (Stile.h). The program's own number and date
-// texts do not depend on the locale.
+// worker for Qt's own background work and the widget style (Stile.h). The
+// program's own number and date texts do not depend on the locale.
 void PreparaQt();
