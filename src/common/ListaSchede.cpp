@@ -54,12 +54,15 @@ void RigheElenco::Riserva(std::size_t righe)
 {
     m_attese = righe;
     m_righe.reserve(righe);
+    m_chiavi.reserve(righe);
 }
 
 void RigheElenco::Aggiungi(QStringView testo, int record)
 {
     if (m_righe.empty() && m_attese > 0)
         m_testi.Riserva(qsizetype(m_attese) * testo.size() + 4096);
+    m_chiavi.emplace_back().indice = Count();
+    dettaglio::ImpostaChiave(m_chiavi.back(), testo, 0);
     m_righe.push_back({m_testi.Size(), testo.size(), record});
     m_testi.Aggiungi(testo);
 }
@@ -195,13 +198,15 @@ void ModelloElenco::Imposta(RigheElenco righe)
     beginResetModel();
     m_righe = std::move(righe);
     m_righe.m_attese = 0;
+    // Lines added one by one later find their place by comparison, not by key.
+    auto chiavi = std::exchange(m_righe.m_chiavi, {});
     // Measured while the lines still lie in the order of their texts in memory.
     MisuraTutte();
     if (m_ordinato) {
         // The texts stay where they are; only their places are reordered.
         auto &posti = m_righe.m_righe;
         const BloccoTesto &testi = m_righe.m_testi;
-        const auto ordine = OrdineRighe(int(posti.size()), [&](int i) {
+        const auto ordine = OrdineRighe(std::move(chiavi), [&](int i) {
             return testi.Vista(posti[std::size_t(i)].inizio, posti[std::size_t(i)].lunghezza);
         });
         std::vector<RigheElenco::Riga> ordinate;

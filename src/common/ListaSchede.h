@@ -6,6 +6,7 @@
 // A register's dialog declares only its archive, filters, line and hand-over.
 #include "common/Archive.h"
 #include "common/Layout.h"
+#include "common/OrdineRighe.h"
 #include "common/Record.h"
 #include "common/Testo.h"
 #include "platform/Form.h"
@@ -50,6 +51,8 @@ private:
     };
     BloccoTesto m_testi;
     std::vector<Riga> m_righe;
+    // The order key of each line, set as it is added; for the list's sort.
+    std::vector<dettaglio::ChiaveRiga> m_chiavi;
     std::size_t m_attese = 0;
 };
 

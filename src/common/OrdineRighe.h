@@ -37,15 +37,25 @@ inline bool PrimaChiave(const ChiaveRiga &x, const ChiaveRiga &y)
 }
 } // namespace dettaglio
 
+// The same, with the key of each text's first sixteen characters already set
+// (ImpostaChiave from 0, indices 0 to n-1): a list sets each key while its
+// line is still in the cache.
+template <class F> std::vector<int> OrdineRighe(std::vector<dettaglio::ChiaveRiga> chiavi, F &&testo);
+
 template <class F> std::vector<int> OrdineRighe(int n, F &&testo)
+{
+    std::vector<dettaglio::ChiaveRiga> chiavi(std::size_t(std::max(n, 0)));
+    for (int i = 0; i < n; ++i) {
+        chiavi[std::size_t(i)].indice = i;
+        dettaglio::ImpostaChiave(chiavi[std::size_t(i)], QStringView(testo(i)), 0);
+    }
+    return OrdineRighe(std::move(chiavi), testo);
+}
+
+template <class F> std::vector<int> OrdineRighe(std::vector<dettaglio::ChiaveRiga> chiavi, F &&testo)
 {
     using namespace dettaglio;
     constexpr qsizetype kPasso = 16;
-    std::vector<ChiaveRiga> chiavi(std::size_t(std::max(n, 0)));
-    for (int i = 0; i < n; ++i) {
-        chiavi[std::size_t(i)].indice = i;
-        ImpostaChiave(chiavi[std::size_t(i)], QStringView(testo(i)), 0);
-    }
     struct Tratto {
         std::size_t inizio, fine;
         qsizetype da;

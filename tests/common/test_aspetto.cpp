@@ -24,7 +24,10 @@
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <memory>
+#include <numeric>
+#include <random>
 
 TEST(Caratteri, ScreenSizesArePixels)
 {
@@ -148,6 +151,42 @@ TEST(Elenco, ALongListKeepsEveryLineAndItsRecordInOrder)
     AggiungiVoce(&lista, QStringLiteral("riga 000000"), 0);
     EXPECT_EQ(lista.Voce(0).record, 0);
     EXPECT_EQ(lista.Voce(1).record, 1);
+}
+
+// A list sorts its lines by the keys set as they were added: the order is the
+// stable one of ConfrontaRighe, each line with its record, whether the lines
+// were announced or not, tie within or past sixteen characters, or differ in case.
+TEST(Elenco, ASortedListFollowsTheLineOrder)
+{
+    const QString inizi[] = {QString(), QStringLiteral("Rossi Mario     "), QStringLiteral("ROSSI MARIO     Tel"),
+                             QStringLiteral("rossi mario"), QString(20, u'x') + QChar(0)};
+    const char16_t coda[] = {u'a', u'A', u'b', u' ', u'_', 0, u'\u00e8', u'`', u'z', u'{', u'\u20ac'};
+    std::mt19937 caso(11);
+    QStringList testi;
+    for (int i = 0; i < 2000; ++i) {
+        QString r = inizi[caso() % std::size(inizi)];
+        for (int n = int(caso() % 20); n > 0; --n)
+            r += QChar(coda[caso() % std::size(coda)]);
+        testi << r;
+    }
+    std::vector<int> atteso(std::size_t(testi.size()));
+    std::iota(atteso.begin(), atteso.end(), 0);
+    std::stable_sort(atteso.begin(), atteso.end(),
+                     [&](int a, int b) { return ConfrontaRighe(testi[a], testi[b]) < 0; });
+    for (const bool annunciate : {false, true}) {
+        RigheElenco righe;
+        if (annunciate)
+            righe.Riserva(std::size_t(testi.size()));
+        for (int i = 0; i < testi.size(); ++i)
+            righe.Aggiungi(testi[i], 100 + i);
+        TElenco lista;
+        lista.Imposta(std::move(righe));
+        ASSERT_EQ(lista.Count(), testi.size());
+        for (int i = 0; i < lista.Count(); ++i) {
+            ASSERT_EQ(lista.Voce(i).record, 100 + atteso[std::size_t(i)]) << annunciate << " " << i;
+            ASSERT_EQ(lista.Testo(i), testi[atteso[std::size_t(i)]]);
+        }
+    }
 }
 
 TEST(Elenco, LongListsOneAfterAnotherAndSideBySideKeepTheirOwnLines)
