@@ -62,6 +62,13 @@ public:
     explicit ModelloElenco(QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    // Without the calls that check the row: a view lays a long list out by
+    // asking for every row's index.
+    QModelIndex index(int row, int column = 0, const QModelIndex &parent = QModelIndex()) const override
+    {
+        return row >= 0 && row < Count() && column == 0 && !parent.isValid() ? createIndex(row, column)
+                                                                               : QModelIndex();
+    }
     QVariant data(const QModelIndex &index, int role) const override;
 
     VoceElenco Voce(int i) const { return {Vista(i).toString(), Riga(i).record}; }
