@@ -20,6 +20,9 @@ struct ChiaveRiga {
 // The key of the sixteen characters from da; a missing character counts as 0.
 void ImpostaChiave(ChiaveRiga &chiave, QStringView testo, qsizetype da);
 int ConfrontaViste(QStringView a, QStringView b);
+// Sorts keys by PrimaChiave; keys that are equal must come in the order of
+// their indices, as they keep it.
+void OrdinaChiavi(ChiaveRiga *inizio, ChiaveRiga *fine);
 // How many characters the two texts share from the start, exactly.
 qsizetype PrefissoComune(QStringView a, QStringView b);
 
@@ -64,8 +67,7 @@ template <class F> std::vector<int> OrdineRighe(std::vector<dettaglio::ChiaveRig
     while (!daOrdinare.empty()) {
         const Tratto t = daOrdinare.back();
         daOrdinare.pop_back();
-        std::sort(chiavi.begin() + std::ptrdiff_t(t.inizio), chiavi.begin() + std::ptrdiff_t(t.fine),
-                  [](const ChiaveRiga &x, const ChiaveRiga &y) { return PrimaChiave(x, y); });
+        OrdinaChiavi(chiavi.data() + t.inizio, chiavi.data() + t.fine);
         for (std::size_t i = t.inizio; i < t.fine;) {
             std::size_t j = i + 1;
             while (j < t.fine && StessaChiave(chiavi[i], chiavi[j]))

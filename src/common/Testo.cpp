@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 QStringView TrimView(QStringView s)
 {
@@ -121,6 +122,67 @@ static std::uint64_t QuattroCaratteri(const char16_t *p)
     x -= (daA & finoZ & ~x) >> 10;
     x = x << 32 | x >> 32;
     return (x & 0x0000FFFF0000FFFFull) << 16 | (x >> 16 & 0x0000FFFF0000FFFFull);
+}
+
+namespace {
+// Byte b of a key, 0 the most significant.
+unsigned ByteChiave(const ChiaveRiga &c, int b) { return unsigned(c.k[b / 8] >> (56 - 8 * (b % 8))) & 0xFFu; }
+
+// The first byte from b on where the keys differ; 32 when they are all equal.
+int PrimoDiverso(const ChiaveRiga *p, const ChiaveRiga *q, int b)
+{
+    std::uint64_t d[4] = {};
+    for (const ChiaveRiga *c = p + 1; c < q; ++c)
+        for (int w = 0; w < 4; ++w)
+            d[w] |= c->k[w] ^ p->k[w];
+    for (int w = b / 8; w < 4; ++w) {
+        const std::uint64_t x = w == b / 8 ? d[w] & (~std::uint64_t(0) >> (8 * (b % 8))) : d[w];
+        if (x)
+            return 8 * w + std::countl_zero(x) / 8;
+    }
+    return 32;
+}
+
+// Sorts by bytes from b on, the most significant first: each pass deals the
+// keys into the buckets of one byte, keeping their order, and each bucket goes
+// on with the next byte where its keys differ. Small buckets are compared.
+void OrdinaDaByte(ChiaveRiga *p, ChiaveRiga *q, ChiaveRiga *appoggio, int b)
+{
+    constexpr std::ptrdiff_t kConfronto = 32;
+    if (q - p <= kConfronto) {
+        std::sort(p, q, PrimaChiave);
+        return;
+    }
+    b = PrimoDiverso(p, q, b);
+    if (b == 32)
+        return;
+    std::uint32_t conta[256] = {};
+    for (const ChiaveRiga *c = p; c < q; ++c)
+        ++conta[ByteChiave(*c, b)];
+    std::uint32_t posto[256];
+    std::uint32_t somma = 0;
+    for (int v = 0; v < 256; ++v) {
+        posto[v] = somma;
+        somma += conta[v];
+    }
+    for (const ChiaveRiga *c = p; c < q; ++c)
+        appoggio[posto[ByteChiave(*c, b)]++] = *c;
+    std::copy(appoggio, appoggio + (q - p), p);
+    std::uint32_t da = 0;
+    for (int v = 0; v < 256; ++v) {
+        if (conta[v] > 1)
+            OrdinaDaByte(p + da, p + da + conta[v], appoggio, b + 1);
+        da += conta[v];
+    }
+}
+} // namespace
+
+void OrdinaChiavi(ChiaveRiga *inizio, ChiaveRiga *fine)
+{
+    if (fine - inizio < 2)
+        return;
+    const auto appoggio = std::make_unique_for_overwrite<ChiaveRiga[]>(std::size_t(fine - inizio));
+    OrdinaDaByte(inizio, fine, appoggio.get(), 0);
 }
 
 void ImpostaChiave(ChiaveRiga &chiave, QStringView testo, qsizetype da)
