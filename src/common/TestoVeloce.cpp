@@ -1,6 +1,5 @@
 #include "common/TestoVeloce.h"
 
-#include <string_view>
 
 namespace {
 const uint8_t *campo(const FieldInfo &f, const void *record, int &n)
@@ -41,9 +40,22 @@ bool TestoCercato::In(const FieldInfo &f, const void *record) const
         return false;
     int n;
     const uint8_t *b = campo(f, record, n);
-    char piegato[256];
-    for (int i = 0; i < n; ++i)
-        piegato[i] = minuscola(char(b[i]));
-    return std::string_view(piegato, std::size_t(n)).find(std::string_view(m_byte.constData(), std::size_t(m_byte.size())))
-           != std::string_view::npos;
+    const auto *t = reinterpret_cast<const uint8_t *>(m_byte.constData());
+    const int m = int(m_byte.size());
+    if (m == 0)
+        return true;
+    // The field is read once, in place: where its byte can begin the text,
+    // the rest is compared with a-z and A-Z alike.
+    const uint8_t primo = t[0];
+    const uint8_t primoMaiuscolo = primo >= 'a' && primo <= 'z' ? uint8_t(primo - 32) : primo;
+    for (int i = 0; i + m <= n; ++i) {
+        if (b[i] != primo && b[i] != primoMaiuscolo)
+            continue;
+        int j = 1;
+        while (j < m && uint8_t(minuscola(char(b[i + j]))) == t[j])
+            ++j;
+        if (j == m)
+            return true;
+    }
+    return false;
 }
