@@ -138,6 +138,9 @@ void BloccoTesto::Riserva(qsizetype caratteri)
 
 void BloccoTesto::Aggiungi(QStringView testo)
 {
+    // An empty text may have no characters at all to copy from.
+    if (testo.isEmpty())
+        return;
     if (m_size + testo.size() > m_capacita)
         Riserva(std::max(m_size + testo.size(), m_capacita * 2 + 256));
     std::memcpy(m_dati + m_size, testo.utf16(), std::size_t(testo.size()) * sizeof(char16_t));
