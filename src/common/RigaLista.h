@@ -10,33 +10,41 @@
 #include <QStringView>
 
 #include <algorithm>
-#include <string>
 
 class RigaLista {
 public:
-    // The line is built in a buffer kept for the next line and handed over
-    // as a string of its own size.
-    RigaLista() : m_testo(buffer()) {}
+    // The line is built in the thread's buffer. A line handed out before and
+    // still kept by its caller keeps the text it shares: this one is then
+    // written in a buffer of its own, as large as the last.
+    RigaLista() : m_testo(buffer())
+    {
+        const qsizetype capacita = std::max<qsizetype>(m_testo.capacity(), kIniziale);
+        if (m_testo.isDetached())
+            m_testo.resize(capacita);
+        else
+            m_testo = QString(capacita, Qt::Uninitialized);
+        m_dati = reinterpret_cast<char16_t *>(m_testo.data());
+    }
 
     // A stored field, trimmed.
     template <int N> RigaLista &operator<<(const ShortString<N> &campo)
     {
         const qsizetype n = campo.len < N ? campo.len : N;
         spazio(n);
-        m_size += DecodificaCp1252Rifilato(m_testo.data() + m_size, campo.data, n);
+        m_size += DecodificaCp1252Rifilato(m_dati + m_size, campo.data, n);
         return *this;
     }
     RigaLista &operator<<(QStringView testo)
     {
         spazio(testo.size());
-        std::copy_n(testo.utf16(), testo.size(), m_testo.data() + m_size);
+        std::copy_n(testo.utf16(), testo.size(), m_dati + m_size);
         m_size += testo.size();
         return *this;
     }
     RigaLista &operator<<(QChar c)
     {
         spazio(1);
-        m_testo[std::size_t(m_size++)] = c.unicode();
+        m_dati[m_size++] = c.unicode();
         return *this;
     }
     // Marks where a column starts; Colonna(width) closes it.
@@ -51,7 +59,7 @@ public:
         const qsizetype fine = m_inizio + larghezza;
         if (fine > m_size) {
             spazio(fine - m_size);
-            std::fill(m_testo.data() + m_size, m_testo.data() + fine, u' ');
+            std::fill(m_dati + m_size, m_dati + fine, u' ');
         }
         m_size = fine;
         return *this;
@@ -62,21 +70,33 @@ public:
         Inizio() << campo;
         return Colonna(larghezza);
     }
-    QString Testo() && { return QString(reinterpret_cast<const QChar *>(m_testo.data()), m_size); }
+    // The line shares the buffer instead of copying it: the buffer serves the
+    // next line again once the caller lets this one go, as a list does once
+    // it has copied the line into its own block.
+    QString Testo() &&
+    {
+        m_testo.resize(m_size);
+        return m_testo;
+    }
 
 private:
+    static constexpr qsizetype kIniziale = 256;
+
     // Room for n more characters.
     void spazio(qsizetype n)
     {
-        if (m_size + n > qsizetype(m_testo.size()))
-            m_testo.resize(std::max(m_testo.size() * 2, std::size_t(m_size + n)));
+        if (m_size + n > m_testo.size()) {
+            m_testo.resize(std::max(m_testo.size() * 2, m_size + n));
+            m_dati = reinterpret_cast<char16_t *>(m_testo.data());
+        }
     }
-    static std::u16string &buffer()
+    static QString &buffer()
     {
-        thread_local std::u16string b(512, u' ');
+        thread_local QString b;
         return b;
     }
-    std::u16string &m_testo;
+    QString &m_testo;
+    char16_t *m_dati = nullptr;
     qsizetype m_size = 0;
     qsizetype m_inizio = 0;
 };

@@ -187,6 +187,32 @@ TEST(RigaLista, ColumnsAreFilledOrCutAfterTheirStart)
     EXPECT_EQ(std::move(dopo).Testo(), QStringLiteral("ab"));
 }
 
+// A line is handed out sharing the buffer: lines kept by the caller keep their
+// text while later lines are built, shorter, longer or past the buffer's size,
+// and each ends where a caller reading it as a terminated string expects.
+TEST(RigaLista, KeptLinesKeepTheirText)
+{
+    ShortString<40> campo;
+    std::vector<QString> tenute, attese;
+    for (const int larghezza : {5, 40, 1, 300, 2, 900, 0, 60}) {
+        campo = QStringLiteral("campo %1").arg(larghezza);
+        RigaLista l;
+        l.Colonna(campo, larghezza) << u'|';
+        QString attesa = QStringLiteral("campo %1").arg(larghezza).left(larghezza);
+        attesa += QString(larghezza - attesa.size(), u' ') + u'|';
+        attese.push_back(attesa);
+        tenute.push_back(std::move(l).Testo());
+        // A line let go at once, as a list lets it go once it has copied it.
+        RigaLista passata;
+        passata << u"passata " << campo;
+        EXPECT_EQ(std::move(passata).Testo(), QStringLiteral("passata campo %1").arg(larghezza));
+    }
+    for (std::size_t i = 0; i < tenute.size(); ++i) {
+        EXPECT_EQ(tenute[i], attese[i]) << i;
+        EXPECT_EQ(tenute[i].utf16()[tenute[i].size()], 0) << i;
+    }
+}
+
 TEST_F(GrigliaTest, SortMovesWholeRowsByTheColumnCaseOfAzOnly)
 {
     struct Caso {
