@@ -74,7 +74,9 @@ QString RigaElencoMulte(const TRecMulta &r)
     return std::move(l).Testo();
 }
 
-TfrmMulte::TfrmMulte(QWidget *owner)
+TfrmMulte::TfrmMulte(QWidget *owner) : TfrmMulte(owner, APassi{}) { m_passi.Completa(); }
+
+TfrmMulte::TfrmMulte(QWidget *owner, APassi)
     : TRegistroForm(owner, {.record = TipoRecord::Di<TRecMulta>(),
                             .titolo = QStringLiteral(" ") + kProdotto + QStringLiteral(" - Ruzazeru ricorsi contro multe"),
                             .comandi = {{Cmd::Nuovo}, {Cmd::Salva}, {Cmd::Trova}, {Cmd::Allega},
@@ -106,42 +108,58 @@ TfrmMulte::TfrmMulte(QWidget *owner)
     btnCodFisc = NuovaImmagine("btnCodFisc", CaptionPixmap(QStringLiteral("CF"), kBlu, 32, 26),
                                "Controlla il codice fiscale.");
 
-    // The seven sections, in the order of the Enter ring.
-    auto c = [&](const char *caption, QWidget *input, QWidget *accanto = nullptr) {
-        return CampoSopra(panel, QString::fromUtf8(caption), input, accanto);
-    };
-    auto *ditta = sezione(panel, QStringLiteral(" Ditta "), panInfo, {{{c("Ditta trivanta:", txtDitta), 1}}});
-    auto *contatto = sezione(panel, QStringLiteral(" Referente "), panInfo,
-                             {{{c("Nome contatto:", txtNomeCont), 3}, {c("Tel. contatto:", txtTelCont), 2}}});
-    auto *verbale = sezione(panel, QStringLiteral(" Verbale "), panInfo, {
-        {{c("Verbale n.", txtNumVerb), 2}, {c("Data verbale:", txtDataVerb), 1},
-         {c("Ente emittente:", txtEnteVerb), 3}, {c("Città:", txtCittaVerb), 2}},
-        {{c("Agente accertatore:", txtAgente), 2}, {c("Data notifica:", txtDataNot), 1},
-         {c("Importo sanzione:", txtImporto), 1}, {c("Proprietario veicolo:", txtProprietario), 4}},
-    });
-    auto *cliente = sezione(panel, QStringLiteral(" Cliente "), panInfo, {
-        {{c("Cliente responsabile:", txtCliente), 3},
-         {c("Residente in Via / Piazza e numero civico:", txtIndirizzoRes), 4},
-         {c("Comune di residenza:", txtComuneRes), 3}, {c("Prov.", txtProvRes), 0}, {c("CAP:", txtCapRes), 0}},
-        {{c("Codice fiscale:", txtCodFisc, btnCodFisc), 3}, {c("Tel.", txtRecapito), 2},
-         {c("Data di nascita:", txtDataNasc), 2}, {c("Comune di nascita:", txtComuneNasc), 3},
-         {c("Prov.", txtProvNasc), 0}},
-    });
-    auto *contratto = sezione(panel, QStringLiteral(" Contratto di noleggio "), panInfo, {
-        {{c("Contratto n.", txtNumContratto), 2}, {c("Data contratto:", txtDataContratto), 1},
-         {c("Data inizio noleggio:", txtDataInizio), 1}, {c("Ora inizio:", txtOraInizio), 1},
-         {c("Data fine noleggio:", txtDataFine), 1}, {c("Ora fine:", txtOraFine), 1}},
-    });
-    auto *veicolo = sezione(panel, QStringLiteral(" Veicolo "), panInfo, {
-        {{c("Tipo veicolo:", txtVeicolo), 2}, {c("Marca:", txtMarca), 2}, {c("Modello:", txtModello), 2},
-         {c("Targa:", txtTarga), 1}},
-    });
-    auto *infrazione = sezione(panel, QStringLiteral(" Infrazione e ricorso "), panInfo, {
-        {{c("Infrazione:", txtInfrazione), 5}, {c("Articolo violato:", txtArticolo), 2},
-         {c("Data infrazione:", txtDataInf), 1}, {c("Ora infrazione:", txtOraInf), 1}},
-        {{c("Esito ricorso:", txtEsito), 3}, {c("Luogo:", txtLuogo), 2}, {c("Data:", txtData), 1},
-         {c("Firma:", txtFirma), 2}, {chkSospeso, 0}},
-    });
+    m_sezioni.push_back(sezione(panel, QStringLiteral(" Ditta "), panInfo, {{{Campo("Ditta trivanta:", txtDitta), 1}}}));
+    m_sezioni.push_back(sezione(panel, QStringLiteral(" Referente "), panInfo,
+                                {{{Campo("Nome contatto:", txtNomeCont), 3}, {Campo("Tel. contatto:", txtTelCont), 2}}}));
+    m_sezioni.push_back(sezione(panel, QStringLiteral(" Verbale "), panInfo, {
+        {{Campo("Verbale n.", txtNumVerb), 2}, {Campo("Data verbale:", txtDataVerb), 1},
+         {Campo("Ente emittente:", txtEnteVerb), 3}, {Campo("Città:", txtCittaVerb), 2}},
+        {{Campo("Agente accertatore:", txtAgente), 2}, {Campo("Data notifica:", txtDataNot), 1},
+         {Campo("Importo sanzione:", txtImporto), 1}, {Campo("Proprietario veicolo:", txtProprietario), 4}},
+    }));
+    m_passi.Aggiungi([this] { CostruisciClienteContratto(); });
+    m_passi.Aggiungi([this] { CostruisciVeicoloInfrazione(); });
+}
+
+bool TfrmMulte::ProssimoPasso() { return m_passi.Prossimo(); }
+
+QWidget *TfrmMulte::Campo(const char *caption, QWidget *input, QWidget *accanto)
+{
+    return CampoSopra(Contenitore(), QString::fromUtf8(caption), input, accanto);
+}
+
+void TfrmMulte::CostruisciClienteContratto()
+{
+    QWidget *panel = Contenitore();
+    m_sezioni.push_back(sezione(panel, QStringLiteral(" Cliente "), panInfo, {
+        {{Campo("Cliente responsabile:", txtCliente), 3},
+         {Campo("Residente in Via / Piazza e numero civico:", txtIndirizzoRes), 4},
+         {Campo("Comune di residenza:", txtComuneRes), 3}, {Campo("Prov.", txtProvRes), 0}, {Campo("CAP:", txtCapRes), 0}},
+        {{Campo("Codice fiscale:", txtCodFisc, btnCodFisc), 3}, {Campo("Tel.", txtRecapito), 2},
+         {Campo("Data di nascita:", txtDataNasc), 2}, {Campo("Comune di nascita:", txtComuneNasc), 3},
+         {Campo("Prov.", txtProvNasc), 0}},
+    }));
+    m_sezioni.push_back(sezione(panel, QStringLiteral(" Contratto di noleggio "), panInfo, {
+        {{Campo("Contratto n.", txtNumContratto), 2}, {Campo("Data contratto:", txtDataContratto), 1},
+         {Campo("Data inizio noleggio:", txtDataInizio), 1}, {Campo("Ora inizio:", txtOraInizio), 1},
+         {Campo("Data fine noleggio:", txtDataFine), 1}, {Campo("Ora fine:", txtOraFine), 1}},
+    }));
+}
+
+// The last sections, the layout of the card, the required fields and the handlers.
+void TfrmMulte::CostruisciVeicoloInfrazione()
+{
+    QWidget *panel = Contenitore();
+    m_sezioni.push_back(sezione(panel, QStringLiteral(" Veicolo "), panInfo, {
+        {{Campo("Tipo veicolo:", txtVeicolo), 2}, {Campo("Marca:", txtMarca), 2}, {Campo("Modello:", txtModello), 2},
+         {Campo("Targa:", txtTarga), 1}},
+    }));
+    m_sezioni.push_back(sezione(panel, QStringLiteral(" Infrazione e ricorso "), panInfo, {
+        {{Campo("Infrazione:", txtInfrazione), 5}, {Campo("Articolo violato:", txtArticolo), 2},
+         {Campo("Data infrazione:", txtDataInf), 1}, {Campo("Ora infrazione:", txtOraInf), 1}},
+        {{Campo("Esito ricorso:", txtEsito), 3}, {Campo("Luogo:", txtLuogo), 2}, {Campo("Data:", txtData), 1},
+         {Campo("Firma:", txtFirma), 2}, {chkSospeso, 0}},
+    }));
     for (QWidget *piccolo : std::initializer_list<QWidget *>{txtProvRes, txtProvNasc})
         piccolo->setFixedWidth(62);
     txtCapRes->setFixedWidth(72);
@@ -154,11 +172,11 @@ TfrmMulte::TfrmMulte(QWidget *owner)
     for (QPushButton *b : {cmdPrimo, cmdIndietro, cmdAvanti, cmdUltimo})
         b->setFixedWidth(30);
     auto *testata = new QHBoxLayout;
-    testata->addWidget(ditta, 3);
-    testata->addWidget(contatto, 2);
+    testata->addWidget(m_sezioni[0], 3);
+    testata->addWidget(m_sezioni[1], 2);
     lay->addLayout(testata);
-    for (QWidget *s : std::initializer_list<QWidget *>{verbale, cliente, contratto, veicolo, infrazione})
-        lay->addWidget(s);
+    for (std::size_t i = 2; i < m_sezioni.size(); ++i)
+        lay->addWidget(m_sezioni[i]);
     lay->addStretch(1);
     lay->addWidget(BarraStato());
     for (QPushButton *b : panel->findChildren<QPushButton *>())

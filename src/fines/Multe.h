@@ -1,5 +1,6 @@
 #pragma once
 #include "common/Layout.h"
+#include "common/Passi.h"
 #include "common/Record.h"
 #include "common/RegistroForm.h"
 #include "fines/RecMulta.h"
@@ -9,11 +10,18 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <vector>
+
 // The fines and the appeals against them.
 class TfrmMulte : public TRegistroForm {
     Q_OBJECT
 public:
     explicit TfrmMulte(QWidget *owner = nullptr);
+    // Built in steps: the fields, the commands and the first three sections
+    // here, the other sections and the layout by ProssimoPasso(), which says
+    // whether more are left.
+    TfrmMulte(QWidget *owner, APassi);
+    bool ProssimoPasso();
 
     CONTROLLI_SCHEDA(TRECMULTA_FIELDS)
     QPushButton *cmdImporta, *cmdSospeso;
@@ -36,6 +44,16 @@ public Q_SLOTS:
 protected:
     void PulisciScheda() override;
     bool ControlliSalvataggio() override;
+
+private:
+    // An input under its caption, in the card.
+    QWidget *Campo(const char *caption, QWidget *input, QWidget *accanto = nullptr);
+    void CostruisciClienteContratto();
+    void CostruisciVeicoloInfrazione();
+
+    Passi m_passi;
+    // The seven sections, in the order of the Enter ring.
+    std::vector<QWidget *> m_sezioni;
 };
 
 extern TfrmMulte *frmMulte;

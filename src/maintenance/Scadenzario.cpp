@@ -178,6 +178,7 @@ TfrmScadenzario::TfrmScadenzario(QWidget *owner, APassi)
     MediaPlayer = new TMediaPlayer(this);
     MediaPlayer->setObjectName(QStringLiteral("MediaPlayer"));
     m_passi.Aggiungi([this] { CostruisciScheda(); });
+    m_passi.Aggiungi([this] { CostruisciSezioni(); });
 }
 
 bool TfrmScadenzario::ProssimoPasso() { return m_passi.Prossimo(); }
@@ -236,15 +237,19 @@ void TfrmScadenzario::CostruisciScheda()
         return g;
     };
     auto etichetta = [&](const char *t) { return new QLabel(QString::fromUtf8(t), panContainer); };
-    auto *data = gruppo(QStringLiteral(" Data scadenza: "), {etichetta("Giorno:"), Cornice(txtGiorno), etichetta("Mese:"),
-                                                            Cornice(txtMese), lblAnno});
-    auto *ora = gruppo(QStringLiteral(" Ora appuntamento: "), {etichetta("Ore:"), Cornice(txtOreApp), etichetta(":"),
-                                                              etichetta("Minuti:"), Cornice(txtMinutiApp)});
-    auto *preavviso = gruppo(QString(), {etichetta("Avvisa n."), Cornice(txtAvviso),
-                                         etichetta("giorni prima della scadenza.")});
+    m_gruppoData = gruppo(QStringLiteral(" Data scadenza: "), {etichetta("Giorno:"), Cornice(txtGiorno),
+                                                               etichetta("Mese:"), Cornice(txtMese), lblAnno});
+    m_gruppoOra = gruppo(QStringLiteral(" Ora appuntamento: "), {etichetta("Ore:"), Cornice(txtOreApp), etichetta(":"),
+                                                                 etichetta("Minuti:"), Cornice(txtMinutiApp)});
+    m_gruppoPreavviso = gruppo(QString(), {etichetta("Avvisa n."), Cornice(txtAvviso),
+                                           etichetta("giorni prima della scadenza.")});
+}
+
+void TfrmScadenzario::CostruisciSezioni()
+{
     auto *riga1 = new QHBoxLayout;
-    riga1->addWidget(data, 3);
-    riga1->addWidget(ora, 2);
+    riga1->addWidget(m_gruppoData, 3);
+    riga1->addWidget(m_gruppoOra, 2);
     auto *proprietario = Sezione(panContainer, QStringLiteral("Proprietario"),
                                  {{QStringLiteral("Proprietario o responsabile:"), Cornice(txtConducente)},
                                   {QStringLiteral("Codice fiscale:"), Affianca(Cornice(txtCodFisc), btnCodFisc)},
@@ -271,7 +276,7 @@ void TfrmScadenzario::CostruisciScheda()
 
     auto *scheda = new QGridLayout;
     scheda->addLayout(riga1, 0, 0, 1, 2);
-    scheda->addWidget(preavviso, 1, 0, 1, 2);
+    scheda->addWidget(m_gruppoPreavviso, 1, 0, 1, 2);
     scheda->addWidget(proprietario, 2, 0);
     scheda->addWidget(veicolo, 3, 0);
     scheda->addWidget(lavoro, 2, 1, 2, 1);

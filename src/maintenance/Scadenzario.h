@@ -60,12 +60,16 @@ protected:
     bool ControlliSalvataggio() override;
 
 private:
-    // The card panel, its field rules and the handlers.
+    // The card's fields, commands and date groups.
     void CostruisciScheda();
+    // The card's sections and layout, its field rules and the handlers.
+    void CostruisciSezioni();
     // The imminent-deadline test on the current year's archive: pictures, OK and sound.
     void ControllaImminenti();
 
     Passi m_passi;
+    // The groups of the card's first rows, laid out with the sections.
+    QWidget *m_gruppoData = nullptr, *m_gruppoOra = nullptr, *m_gruppoPreavviso = nullptr;
 };
 
 extern TfrmScadenzario *frmScadenzario;
