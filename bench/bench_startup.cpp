@@ -30,8 +30,11 @@ std::size_t inCorso()
 // longest turn is how long a key typed into the login can wait.
 void Avvio(benchmark::State &state)
 {
-    // TRIVANTA_BENCH_TURNI=1 lists the turns longer than 20 ms.
+    // TRIVANTA_BENCH_TURNI=n lists the turns longer than n ms (20 when n is not a number).
     const bool elenca = qEnvironmentVariableIsSet("TRIVANTA_BENCH_TURNI");
+    bool numero = false;
+    const int soglia = qEnvironmentVariableIntValue("TRIVANTA_BENCH_TURNI", &numero);
+    const qint64 sogliaNs = qint64(numero && soglia > 0 ? soglia : 20) * 1'000'000;
     double login = 0, turnoMassimo = 0, tutti = 0;
     int turni = 0;
     for (auto _ : state) {
@@ -48,7 +51,7 @@ void Avvio(benchmark::State &state)
             const qint64 ora = t.nsecsElapsed();
             // The forms finished in the turn, by number and class; a turn that
             // finishes none ran one step of a form built in steps.
-            if (elenca && ora - prima > 20'000'000) {
+            if (elenca && ora - prima > sogliaNs) {
                 const std::size_t dopo = inCorso();
                 fprintf(stderr, "turn of %.1f ms:", double(ora - prima) / 1e6);
                 for (std::size_t i = prima_forma; i < dopo; ++i)
