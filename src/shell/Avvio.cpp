@@ -22,17 +22,19 @@
 
 TfrmAvvio *frmAvvio = nullptr;
 
-TfrmAvvio::TfrmAvvio(QWidget *owner) : TForm(owner)
+TfrmAvvio::TfrmAvvio(QWidget *owner) : TfrmAvvio(owner, APassi{}) { m_passi.Completa(); }
+
+TfrmAvvio::TfrmAvvio(QWidget *owner, APassi) : TForm(owner)
 {
     SetCaption(QStringLiteral(" ") + kProdotto);
     SetMaximised(true);
     SetGradient(QColor(0x1F, 0x4E, 0x9A), Qt::white);
     resize(1016, 713);
 
-    QWidget *panel = CentredPanel(this, 995, 692);
+    QWidget *panel = m_pannello = CentredPanel(this, 995, 692);
     panel->setAutoFillBackground(true);
     panel->setStyleSheet(QStringLiteral("background: white;"));
-    auto *lay = new QVBoxLayout(panel);
+    auto *lay = m_colonna = new QVBoxLayout(panel);
     lay->setContentsMargins(16, 10, 16, 10);
 
     auto *top = new QHBoxLayout;
@@ -55,6 +57,18 @@ TfrmAvvio::TfrmAvvio(QWidget *owner) : TForm(owner)
     imgSottotitolo->setCursor(Qt::ArrowCursor);
     lay->addWidget(imgSottotitolo, 0, Qt::AlignHCenter);
 
+    m_riquadri = new QGridLayout;
+    m_riquadri->setVerticalSpacing(2);
+    lay->addLayout(m_riquadri, 1);
+    CostruisciRiquadri(0, 5);
+    m_passi.Aggiungi([this] { CostruisciRiquadri(5, 10); });
+    m_passi.Aggiungi([this] { CostruisciFondo(); });
+}
+
+bool TfrmAvvio::ProssimoPasso() { return m_passi.Prossimo(); }
+
+void TfrmAvvio::CostruisciRiquadri(int da, int a)
+{
     struct Tile { ClickLabel *&img; ClickLabel *&btn; const char *name; const char *caption;
                   Glifo glyph; void (TfrmAvvio::*handler)(); };
     Tile tiles[] = {
@@ -70,26 +84,28 @@ TfrmAvvio::TfrmAvvio(QWidget *owner) : TForm(owner)
         {imgFatture, btnFatture, "Fatture", "FATTURE XML", Glifo::Xml, &TfrmAvvio::imgFattureClick},
     };
     const QColor blue(0x1F, 0x5F, 0xBF), orange(0xE6, 0x7E, 0x22);
-    auto *grid = new QGridLayout;
-    grid->setVerticalSpacing(2);
-    for (int i = 0; i < 10; ++i) {
+    for (int i = da; i < a; ++i) {
         auto &t = tiles[i];
         const int row = i / 5, col = i % 5;
         const QColor c = (row + col) % 2 == 0 ? blue : orange;
         const QString name = QString::fromLatin1(t.name);
-        t.img = MakePicture(panel, QStringLiteral("img") + name, TilePixmap(t.glyph, c));
-        t.btn = MakePicture(panel, QStringLiteral("btn") + name, CaptionPixmap(QString::fromLatin1(t.caption), c));
-        grid->addWidget(t.img, row * 2, col, Qt::AlignHCenter | Qt::AlignBottom);
-        grid->addWidget(t.btn, row * 2 + 1, col, Qt::AlignHCenter | Qt::AlignTop);
+        t.img = MakePicture(m_pannello, QStringLiteral("img") + name, TilePixmap(t.glyph, c));
+        t.btn = MakePicture(m_pannello, QStringLiteral("btn") + name, CaptionPixmap(QString::fromLatin1(t.caption), c));
+        m_riquadri->addWidget(t.img, row * 2, col, Qt::AlignHCenter | Qt::AlignBottom);
+        m_riquadri->addWidget(t.btn, row * 2 + 1, col, Qt::AlignHCenter | Qt::AlignTop);
         Collega(t.img, &ClickLabel::clicked, this, t.handler);
         Collega(t.btn, &ClickLabel::clicked, this, t.handler);
     }
-    lay->addLayout(grid, 1);
+}
+
+// The exit below the tiles, and the handlers of the title's pictures.
+void TfrmAvvio::CostruisciFondo()
+{
     auto *bottom = new QHBoxLayout;
     bottom->addStretch();
-    imgEsci = MakePicture(panel, QStringLiteral("imgEsci"), PictureButton(QStringLiteral("Esci")));
+    imgEsci = MakePicture(m_pannello, QStringLiteral("imgEsci"), PictureButton(QStringLiteral("Esci")));
     bottom->addWidget(imgEsci);
-    lay->addLayout(bottom);
+    m_colonna->addLayout(bottom);
 
     Collega(imgGuida, &ClickLabel::clicked, this, &TfrmAvvio::imgGuidaClick);
     Collega(imgEsci, &ClickLabel::clicked, this, &TfrmAvvio::imgEsciClick);
