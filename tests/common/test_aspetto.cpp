@@ -9,6 +9,7 @@
 #include "common/Tasti.h"
 #include "platform/Ambiente.h"
 #include "platform/Form.h"
+#include "support/RigheCasuali.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -26,8 +27,6 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <memory>
-#include <numeric>
-#include <random>
 
 TEST(Caratteri, ScreenSizesArePixels)
 {
@@ -158,21 +157,11 @@ TEST(Elenco, ALongListKeepsEveryLineAndItsRecordInOrder)
 // were announced or not, tie within or past sixteen characters, or differ in case.
 TEST(Elenco, ASortedListFollowsTheLineOrder)
 {
-    const QString inizi[] = {QString(), QStringLiteral("Rossi Mario     "), QStringLiteral("ROSSI MARIO     Tel"),
-                             QStringLiteral("rossi mario"), QString(20, u'x') + QChar(0)};
-    const char16_t coda[] = {u'a', u'A', u'b', u' ', u'_', 0, u'\u00e8', u'`', u'z', u'{', u'\u20ac'};
-    std::mt19937 caso(11);
-    QStringList testi;
-    for (int i = 0; i < 2000; ++i) {
-        QString r = inizi[caso() % std::size(inizi)];
-        for (int n = int(caso() % 20); n > 0; --n)
-            r += QChar(coda[caso() % std::size(coda)]);
-        testi << r;
-    }
-    std::vector<int> atteso(std::size_t(testi.size()));
-    std::iota(atteso.begin(), atteso.end(), 0);
-    std::stable_sort(atteso.begin(), atteso.end(),
-                     [&](int a, int b) { return ConfrontaRighe(testi[a], testi[b]) < 0; });
+    const QStringList testi = RigheCasuali(
+        {QString(), QStringLiteral("Rossi Mario     "), QStringLiteral("ROSSI MARIO     Tel"),
+         QStringLiteral("rossi mario"), QString(20, u'x') + QChar(0)},
+        {u'a', u'A', u'b', u' ', u'_', 0, u'\u00e8', u'`', u'z', u'{', u'\u20ac'}, 2000, 20, 11);
+    const std::vector<int> atteso = OrdineConfrontaRighe(testi);
     for (const bool annunciate : {false, true}) {
         RigheElenco righe;
         if (annunciate)

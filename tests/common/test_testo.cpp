@@ -3,12 +3,10 @@
 #include "common/Tasti.h"
 #include "common/Testo.h"
 #include "common/OrdineRighe.h"
+#include "support/RigheCasuali.h"
 
 #include <QLineEdit>
 #include <gtest/gtest.h>
-#include <algorithm>
-#include <numeric>
-#include <random>
 
 TEST(Testo, TrimCaseAndSlices)
 {
@@ -61,11 +59,8 @@ TEST(Testo, OrdineRigheComeConfrontaRighe)
         QStringLiteral("Z"),                          QStringLiteral("a"),
         QStringLiteral("ROSSETTI123 MARIO   Tel. 1"), QStringLiteral("\u20ac 5"),
     };
-    std::vector<int> atteso(size_t(righe.size()));
-    std::iota(atteso.begin(), atteso.end(), 0);
-    std::stable_sort(atteso.begin(), atteso.end(),
-                     [&](int a, int b) { return ConfrontaRighe(righe[a], righe[b]) < 0; });
-    EXPECT_EQ(OrdineRighe(int(righe.size()), [&](int i) -> const QString & { return righe[i]; }), atteso);
+    EXPECT_EQ(OrdineRighe(int(righe.size()), [&](int i) -> const QString & { return righe[i]; }),
+              OrdineConfrontaRighe(righe));
 }
 
 // Lines that agree, apart from case, for 16, 32 or more characters and then
@@ -73,26 +68,14 @@ TEST(Testo, OrdineRigheComeConfrontaRighe)
 // the plain stable sort, also where many lines are identical.
 TEST(Testo, OrdineRigheOltreLaChiave)
 {
-    const QString prefissi[] = {
-        QString(), QStringLiteral("Sosta vietata                      Art. 1"),
-        QStringLiteral("sosta vietata                      art. 1"), QStringLiteral("Sosta vietata   "),
-        QStringLiteral("Sosta vietata                   "), QString(40, u'x') + QString(3, QChar(0)),
-    };
     // Letters, their neighbours in the code and characters whose low bits spell a letter.
-    const char16_t coda[] = {u'a', u'A', u'b', u' ', u'_', 0, u'\u00e8', u'`', u'z', u'Z', u'{', u'@', u'\u8061', u'\uff41'};
-    std::mt19937 caso(7);
-    QStringList righe;
-    for (int i = 0; i < 3000; ++i) {
-        QString r = prefissi[caso() % std::size(prefissi)];
-        for (int n = int(caso() % 24); n > 0; --n)
-            r += QChar(coda[caso() % std::size(coda)]);
-        righe << r;
-    }
-    std::vector<int> atteso(size_t(righe.size()));
-    std::iota(atteso.begin(), atteso.end(), 0);
-    std::stable_sort(atteso.begin(), atteso.end(),
-                     [&](int a, int b) { return ConfrontaRighe(righe[a], righe[b]) < 0; });
-    EXPECT_EQ(OrdineRighe(int(righe.size()), [&](int i) -> const QString & { return righe[i]; }), atteso);
+    const QStringList righe = RigheCasuali(
+        {QString(), QStringLiteral("Sosta vietata                      Art. 1"),
+         QStringLiteral("sosta vietata                      art. 1"), QStringLiteral("Sosta vietata   "),
+         QStringLiteral("Sosta vietata                   "), QString(40, u'x') + QString(3, QChar(0))},
+        {u'a', u'A', u'b', u' ', u'_', 0, u'\u00e8', u'`', u'z', u'Z', u'{', u'@', u'\u8061', u'\uff41'}, 3000, 24, 7);
+    EXPECT_EQ(OrdineRighe(int(righe.size()), [&](int i) -> const QString & { return righe[i]; }),
+              OrdineConfrontaRighe(righe));
 }
 
 TEST(Numeri, Arrotonda)
