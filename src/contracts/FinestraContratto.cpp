@@ -66,8 +66,6 @@ TStampaContratto::TStampaContratto(const DefinizioneStampaContratto &d, QWidget 
 
     m_logo = ImmaginiLogo(this, imgLogo, imgTemp);
     repDocumento = CreaModelloContratto(d.modello);
-    if (d.verifica)
-        repVerifica = CreaModelloContratto(ModelloContratto::VerificaNSC);
 
     Collega(btnStampa, &QPushButton::clicked, this, &TStampaContratto::btnStampaClick);
     Collega(btnCondizioni, &QPushButton::clicked, this, &TStampaContratto::btnCondizioniClick);
@@ -103,8 +101,12 @@ void TStampaContratto::btnStampaClick() { Stampa(*repDocumento, m_def.modello); 
 
 void TStampaContratto::btnSchedaVerificaClick()
 {
-    if (repVerifica)
-        Stampa(*repVerifica, ModelloContratto::VerificaNSC);
+    if (!m_def.verifica)
+        return;
+    // Made at the first print: its vehicle drawing would hold the start-up for a whole turn.
+    if (!repVerifica)
+        repVerifica = CreaModelloContratto(ModelloContratto::VerificaNSC);
+    Stampa(*repVerifica, ModelloContratto::VerificaNSC);
 }
 
 void TStampaContratto::btnAnteprimaClick()
