@@ -32,8 +32,9 @@ TEST(Risorse, EveryTextKeepsItsWordsAndParagraphs)
         const QStringList p = ParagrafiRisorsa(QString::fromLatin1(c.risorsa));
         EXPECT_EQ(p.size(), c.paragrafi) << c.risorsa;
         EXPECT_TRUE(p.front().startsWith(QString::fromUtf8(c.inizio))) << c.risorsa;
-        if (c.fine)
+        if (c.fine) {
             EXPECT_TRUE(p.back().endsWith(QString::fromUtf8(c.fine))) << c.risorsa;
+        }
         EXPECT_FALSE(p.join(QString()).contains(QChar::ReplacementCharacter)) << c.risorsa;
     }
     // The one variable part of the privacy clause.
