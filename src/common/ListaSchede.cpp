@@ -61,8 +61,7 @@ void RigheElenco::Aggiungi(QStringView testo, int record)
 {
     if (m_righe.empty() && m_attese > 0)
         m_testi.Riserva(qsizetype(m_attese) * testo.size() + 4096);
-    m_chiavi.emplace_back().indice = Count();
-    dettaglio::ImpostaChiave(m_chiavi.back(), testo, 0);
+    m_chiavi.push_back(dettaglio::ChiaveIniziale(testo, Count()));
     m_righe.push_back({m_testi.Size(), testo.size(), record});
     m_testi.Aggiungi(testo);
 }

@@ -19,6 +19,14 @@ struct ChiaveRiga {
 };
 // The key of the sixteen characters from da; a missing character counts as 0.
 void ImpostaChiave(ChiaveRiga &chiave, QStringView testo, qsizetype da);
+// The key of a text's first sixteen characters, for the text of that index.
+inline ChiaveRiga ChiaveIniziale(QStringView testo, int indice)
+{
+    ChiaveRiga c;
+    c.indice = indice;
+    ImpostaChiave(c, testo, 0);
+    return c;
+}
 int ConfrontaViste(QStringView a, QStringView b);
 // Sorts keys by PrimaChiave; keys that are equal must come in the order of
 // their indices, as they keep it.
@@ -41,17 +49,16 @@ inline bool PrimaChiave(const ChiaveRiga &x, const ChiaveRiga &y)
 } // namespace dettaglio
 
 // The same, with the key of each text's first sixteen characters already set
-// (ImpostaChiave from 0, indices 0 to n-1): a list sets each key while its
+// (ChiaveIniziale, indices 0 to n-1): a list sets each key while its
 // line is still in the cache.
 template <class F> std::vector<int> OrdineRighe(std::vector<dettaglio::ChiaveRiga> chiavi, F &&testo);
 
 template <class F> std::vector<int> OrdineRighe(int n, F &&testo)
 {
-    std::vector<dettaglio::ChiaveRiga> chiavi(std::size_t(std::max(n, 0)));
-    for (int i = 0; i < n; ++i) {
-        chiavi[std::size_t(i)].indice = i;
-        dettaglio::ImpostaChiave(chiavi[std::size_t(i)], QStringView(testo(i)), 0);
-    }
+    std::vector<dettaglio::ChiaveRiga> chiavi;
+    chiavi.reserve(std::size_t(std::max(n, 0)));
+    for (int i = 0; i < n; ++i)
+        chiavi.push_back(dettaglio::ChiaveIniziale(QStringView(testo(i)), i));
     return OrdineRighe(std::move(chiavi), testo);
 }
 

@@ -1,6 +1,5 @@
 #include "common/TestoVeloce.h"
 
-
 namespace {
 const uint8_t *campo(const FieldInfo &f, const void *record, int &n)
 {
