@@ -23,6 +23,10 @@
 #include <cstdint>
 #include <stdexcept>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr double kAltezzaRiga = 12.822;
@@ -85,6 +89,28 @@ bool fuoriTraOtto(const char16_t *p)
     return fuori != 0;
 }
 
+#if defined(__SSE2__)
+// All ones in the lanes of the eight characters that lie in printable Latin-1.
+__m128i dentroLatino(const char16_t *p)
+{
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+    const __m128i zero = _mm_setzero_si128();
+    // Zero where c - 0x20 <= 0x5E, that is 0x20-0x7E; and where c - 0xA0 <= 0x5F.
+    const __m128i ascii = _mm_subs_epu16(_mm_sub_epi16(c, _mm_set1_epi16(0x20)), _mm_set1_epi16(0x5E));
+    const __m128i alto = _mm_subs_epu16(_mm_sub_epi16(c, _mm_set1_epi16(short(0xA0))), _mm_set1_epi16(0x5F));
+    return _mm_or_si128(_mm_cmpeq_epi16(ascii, zero), _mm_cmpeq_epi16(alto, zero));
+}
+
+// Whether any of 32 characters lies outside printable Latin-1: one test for
+// the four groups of eight.
+bool fuoriTraTrentadue(const char16_t *p)
+{
+    const __m128i dentro = _mm_and_si128(_mm_and_si128(dentroLatino(p), dentroLatino(p + 8)),
+                                         _mm_and_si128(dentroLatino(p + 16), dentroLatino(p + 24)));
+    return _mm_movemask_epi8(dentro) != 0xFFFF;
+}
+#endif
+
 // The characters of a line outside printable Latin-1, in order, into out
 // (empty when there are none): fixed-pitch lines of one length with the same
 // such characters are equally wide.
@@ -94,6 +120,13 @@ void FuoriLatino(QStringView testo, QString &out)
     const char16_t *p = testo.utf16();
     const qsizetype n = testo.size();
     qsizetype i = 0;
+#if defined(__SSE2__)
+    for (; i + 32 <= n; i += 32)
+        if (fuoriTraTrentadue(p + i))
+            for (int j = 0; j < 32; ++j)
+                if (fuoriLatino(p[i + j]))
+                    out += QChar(p[i + j]);
+#endif
     for (; i + 8 <= n; i += 8)
         if (fuoriTraOtto(p + i))
             for (int j = 0; j < 8; ++j)

@@ -111,8 +111,8 @@ TEST(Elenco, EqualLengthLinesWithDifferentCharactersAreEachMeasured)
 // middle or among its last characters, and in a line added on its own.
 TEST(Elenco, AWideCharacterIsFoundAnywhereInTheLine)
 {
-    const QString latina(19, u'a');
-    for (const int dove : {0, 7, 8, 15, 16, 18}) {
+    const QString latina(70, u'a');
+    for (const int dove : {0, 7, 8, 15, 16, 31, 32, 39, 63, 64, 69}) {
         QString larga = latina;
         larga[dove] = QChar(0x6F22);
         TElenco lista;
