@@ -10,6 +10,9 @@
 // before main and left room at its top, as they do in every process.
 TEST(Memoria, TheHeapIsMarkedForHugePages)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer has a heap of its own";
+#endif
     if (!QFileInfo::exists(QStringLiteral("/sys/kernel/mm/transparent_hugepage/enabled")))
         GTEST_SKIP() << "this kernel has no huge pages";
     PreparaMemoria();
