@@ -24,6 +24,7 @@ public:
         else
             m_testo = QString(capacita, Qt::Uninitialized);
         m_dati = reinterpret_cast<char16_t *>(m_testo.data());
+        m_capacita = m_testo.size();
     }
 
     // A stored field, trimmed.
@@ -82,13 +83,17 @@ public:
 private:
     static constexpr qsizetype kIniziale = 256;
 
-    // Room for n more characters.
+    // Room for n more characters: a test, inline; growing is rare.
     void spazio(qsizetype n)
     {
-        if (m_size + n > m_testo.size()) {
-            m_testo.resize(std::max(m_testo.size() * 2, m_size + n));
-            m_dati = reinterpret_cast<char16_t *>(m_testo.data());
-        }
+        if (m_size + n > m_capacita)
+            cresci(n);
+    }
+    Q_NEVER_INLINE void cresci(qsizetype n)
+    {
+        m_testo.resize(std::max(m_testo.size() * 2, m_size + n));
+        m_dati = reinterpret_cast<char16_t *>(m_testo.data());
+        m_capacita = m_testo.size();
     }
     static QString &buffer()
     {
@@ -97,6 +102,7 @@ private:
     }
     QString &m_testo;
     char16_t *m_dati = nullptr;
+    qsizetype m_capacita = 0; // characters m_dati holds
     qsizetype m_size = 0;
     qsizetype m_inizio = 0;
 };
