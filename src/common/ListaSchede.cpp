@@ -139,8 +139,14 @@ void FuoriLatino(QStringView testo, QString &out)
 
 } // namespace
 
+QFont FaceRighe(QFont font)
+{
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
 ModelloElenco::ModelloElenco(QObject *parent)
-    : QAbstractListModel(parent), m_font(FontPixel(QStringLiteral("Courier New"), 12))
+    : QAbstractListModel(parent), m_font(FaceRighe(FontPixel(QStringLiteral("Courier New"), 12)))
 {
     m_font.setStyleHint(QFont::TypeWriter);
     // The face is found now, while the dialog is made, not at the first list.

@@ -56,6 +56,10 @@ private:
     std::size_t m_attese = 0;
 };
 
+// A face for list lines: they are laid out without a shaping pass where their
+// script needs none. Fixed-pitch Latin lines paint the same, in less time.
+QFont FaceRighe(QFont font);
+
 // The lines of a list, kept in the list order (ConfrontaRighe).
 class ModelloElenco final : public QAbstractListModel {
 public:

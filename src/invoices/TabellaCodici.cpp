@@ -104,7 +104,7 @@ TfrmTabellaCodici::TfrmTabellaCodici(Tabella tabella, QWidget *owner)
     auto *ll = new QVBoxLayout(shpLista);
     ll->setContentsMargins(8, 8, 8, 6);
     lstRecords = Named<TElenco>(shpLista, QStringLiteral("lstRecords"));
-    lstRecords->Modello()->SetFont(FontPixel(QStringLiteral("Courier New"), m_def.carattere));
+    lstRecords->Modello()->SetFont(FaceRighe(FontPixel(QStringLiteral("Courier New"), m_def.carattere)));
     lstRecords->setAlternatingRowColors(true);
     ll->addWidget(lstRecords, 1);
     lblRigo03 = rigo(shpLista, QStringLiteral("lblRigo03"),

@@ -132,6 +132,40 @@ TEST(Elenco, AWideCharacterIsFoundAnywhereInTheLine)
     }
 }
 
+// List lines are laid out without a shaping pass: they must paint as a shaped
+// layout would, accents, "€" and typographic signs included, wherever the
+// list is scrolled to.
+TEST(Elenco, LinesPaintAsAShapedLayoutWould)
+{
+    const QStringList campioni = {
+        QStringLiteral("FIAT PANDA                  Targa: AB123CD     Mario Rossi              Tel. 3331234567"
+                       "     Da: 01/02/2024  Ore: 08:30  A: 03/02/2024  Ore: 18:00"),
+        QStringLiteral("Citroën C3 fi fl ff  Niccolò Àèìòù €  1.234,56 € ‘quote’ “dbl” – — … ™ Œ œ Š š Ÿ ž"),
+        QStringLiteral("WAV AV Ty To LT 0123456789 !\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~ ¡¢£¤¥¦§¨©ª«¬®¯°±²³´µ¶·¸¹º»¼½¾¿×÷"),
+    };
+    std::vector<VoceElenco> voci;
+    for (int i = 0; i < 40; ++i)
+        voci.push_back({campioni[i % 3] + QString::number(i), i + 1});
+    const auto dipinta = [&](bool conForma, int scorrimento) {
+        TElenco lista;
+        lista.resize(800, 400);
+        lista.Imposta(voci);
+        lista.MostraBarre();
+        if (conForma) {
+            QFont font = lista.Modello()->data(lista.Modello()->index(0), Qt::FontRole).value<QFont>();
+            font.setStyleStrategy(QFont::PreferDefault);
+            lista.Modello()->SetFont(font);
+        }
+        lista.show();
+        QApplication::processEvents();
+        lista.horizontalScrollBar()->setValue(scorrimento);
+        QApplication::processEvents();
+        return lista.grab().toImage();
+    };
+    for (const int scorrimento : {0, 37, 400})
+        EXPECT_EQ(dipinta(false, scorrimento), dipinta(true, scorrimento)) << scorrimento;
+}
+
 TEST(Elenco, ALongListKeepsEveryLineAndItsRecordInOrder)
 {
     // Past the size where the line buffer comes straight from the system, grown
