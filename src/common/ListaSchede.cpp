@@ -146,9 +146,11 @@ QFont FaceRighe(QFont font)
 }
 
 ModelloElenco::ModelloElenco(QObject *parent)
-    : QAbstractListModel(parent), m_font(FaceRighe(FontPixel(QStringLiteral("Courier New"), 12)))
+    : QAbstractListModel(parent), m_font(FontPixel(QStringLiteral("Courier New"), 12))
 {
+    // The hint first: it sets a strategy of its own.
     m_font.setStyleHint(QFont::TypeWriter);
+    m_font = FaceRighe(m_font);
     // The face is found now, while the dialog is made, not at the first list.
     QFontMetrics(m_font).horizontalAdvance(QStringLiteral("Aa"));
 }

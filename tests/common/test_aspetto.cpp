@@ -151,8 +151,9 @@ TEST(Elenco, LinesPaintAsAShapedLayoutWould)
         lista.resize(800, 400);
         lista.Imposta(voci);
         lista.MostraBarre();
+        QFont font = lista.Modello()->data(lista.Modello()->index(0), Qt::FontRole).value<QFont>();
+        EXPECT_TRUE(font.styleStrategy() & QFont::PreferNoShaping);
         if (conForma) {
-            QFont font = lista.Modello()->data(lista.Modello()->index(0), Qt::FontRole).value<QFont>();
             font.setStyleStrategy(QFont::PreferDefault);
             lista.Modello()->SetFont(font);
         }
