@@ -119,22 +119,22 @@ void FuoriLatino(QStringView testo, QString &out)
     out.resize(0);
     const char16_t *p = testo.utf16();
     const qsizetype n = testo.size();
+    // The characters of p[da, a) outside printable Latin-1, one by one.
+    const auto raccogli = [&](qsizetype da, qsizetype a) {
+        for (qsizetype j = da; j < a; ++j)
+            if (fuoriLatino(p[j]))
+                out += QChar(p[j]);
+    };
     qsizetype i = 0;
 #if defined(__SSE2__)
     for (; i + 32 <= n; i += 32)
         if (fuoriTraTrentadue(p + i))
-            for (int j = 0; j < 32; ++j)
-                if (fuoriLatino(p[i + j]))
-                    out += QChar(p[i + j]);
+            raccogli(i, i + 32);
 #endif
     for (; i + 8 <= n; i += 8)
         if (fuoriTraOtto(p + i))
-            for (int j = 0; j < 8; ++j)
-                if (fuoriLatino(p[i + j]))
-                    out += QChar(p[i + j]);
-    for (; i < n; ++i)
-        if (fuoriLatino(p[i]))
-            out += QChar(p[i]);
+            raccogli(i, i + 8);
+    raccogli(i, n);
 }
 
 } // namespace
