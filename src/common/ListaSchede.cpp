@@ -10,6 +10,7 @@
 #include "common/Tasti.h"
 #include "common/SchedaForm.h"
 #include "platform/Collega.h"
+#include "platform/Parallelo.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -30,6 +31,8 @@
 namespace {
 
 constexpr double kAltezzaRiga = 12.822;
+// Fewer lines than these a thread of their own costs more to start than it saves.
+constexpr int kRighePerParte = 4096;
 const QColor kGrigioArdesia(0x70, 0x80, 0x90);
 
 QLabel *Istruzione(QWidget *parent, const QString &testo)
@@ -61,13 +64,50 @@ void RigheElenco::Riserva(std::size_t righe)
     m_chiavi.reserve(righe);
 }
 
+RigheElenco::Riga RigheElenco::Copia(QStringView testo, int record)
+{
+    BloccoTesto &testi = m_testi.back();
+    const Riga r{testi.Size(), testo.size(), record, int(m_testi.size()) - 1};
+    testi.Aggiungi(testo);
+    return r;
+}
+
 void RigheElenco::Aggiungi(QStringView testo, int record)
 {
     if (m_righe.empty() && m_attese > 0)
-        m_testi.Riserva(qsizetype(m_attese) * testo.size() + 4096);
+        m_testi.back().Riserva(qsizetype(m_attese) * testo.size() + 4096);
     m_chiavi.push_back(dettaglio::ChiaveIniziale(testo, Count()));
-    m_righe.push_back({m_testi.Size(), testo.size(), record});
-    m_testi.Aggiungi(testo);
+    m_righe.push_back(Copia(testo, record));
+}
+
+RigheElenco RigheElenco::Unisci(std::vector<RigheElenco> parti)
+{
+    if (parti.size() == 1)
+        return std::move(parti.front());
+    RigheElenco tutte;
+    tutte.m_testi.clear();
+    std::size_t righe = 0;
+    for (const auto &p : parti)
+        righe += p.m_righe.size();
+    tutte.m_righe.reserve(righe);
+    tutte.m_chiavi.reserve(righe);
+    for (auto &p : parti) {
+        const int blocchi = int(tutte.m_testi.size());
+        const int prime = tutte.Count();
+        for (auto &b : p.m_testi)
+            tutte.m_testi.push_back(std::move(b));
+        for (Riga r : p.m_righe) {
+            r.blocco += blocchi;
+            tutte.m_righe.push_back(r);
+        }
+        for (auto c : p.m_chiavi) {
+            c.indice += prime;
+            tutte.m_chiavi.push_back(c);
+        }
+    }
+    // Lines added later go into a buffer of their own.
+    tutte.m_testi.emplace_back();
+    return tutte;
 }
 
 namespace {
@@ -166,42 +206,78 @@ void ModelloElenco::Misura(QStringView testo)
     m_larghezzaTesto = std::max(m_larghezzaTesto, QFontMetrics(m_font).horizontalAdvance(testo.toString()));
 }
 
-void ModelloElenco::MisuraTutte()
+namespace {
+
+// The longest lines of a stretch of a list: their length and, for each set of
+// characters outside Latin-1 among them, one line that has it.
+struct PiuLunghe {
+    qsizetype caratteri = 0;
+    std::vector<std::pair<QString, int>> righe;
+};
+
+template <class F> PiuLunghe LineePiuLunghe(int da, int a, F &&vista)
 {
-    m_caratteri = 0;
-    m_larghezzaTesto = 0;
-    qsizetype massimo = 0;
-    for (const auto &r : m_righe.m_righe)
-        massimo = std::max(massimo, r.lunghezza);
-    // One line is measured for each set of characters outside Latin-1 among
-    // the longest lines (most often none, or one "€").
-    const QFontMetrics fm(m_font);
-    QSet<QString> misurate;
-    bool latinaMisurata = false;
+    PiuLunghe l;
+    for (int i = da; i < a; ++i)
+        l.caratteri = std::max(l.caratteri, vista(i).size());
+    QSet<QString> viste;
+    bool latina = false;
     // The characters of the line at hand and of the line before: lines in a
     // row most often have the same ones (every line's "€"), and neither buffer
     // is allocated again for them.
     QString chiave, precedente;
-    for (int i = 0; i < Count(); ++i) {
-        if (Riga(i).lunghezza != massimo)
+    for (int i = da; i < a; ++i) {
+        const QStringView testo = vista(i);
+        if (testo.size() != l.caratteri)
             continue;
-        const QStringView testo = Vista(i);
         FuoriLatino(testo, chiave);
         if (chiave.isEmpty()) {
-            if (latinaMisurata)
+            if (latina)
                 continue;
-            latinaMisurata = true;
+            latina = true;
+            l.righe.emplace_back(QString(), i);
         } else {
             if (chiave == precedente)
                 continue;
             std::swap(chiave, precedente);
-            if (misurate.contains(precedente))
+            if (viste.contains(precedente))
                 continue;
-            misurate.insert(precedente);
+            viste.insert(precedente);
+            l.righe.emplace_back(precedente, i);
         }
-        m_larghezzaTesto = std::max(m_larghezzaTesto, fm.horizontalAdvance(testo.toString()));
     }
-    m_caratteri = massimo;
+    return l;
+}
+
+} // namespace
+
+void ModelloElenco::MisuraTutte()
+{
+    // One line is measured for each set of characters outside Latin-1 among
+    // the longest lines (most often none, or one "€"). The lines are looked at
+    // in stretches at once.
+    const int parti = PartiLavoro(Count(), kRighePerParte);
+    std::vector<PiuLunghe> tratti(static_cast<std::size_t>(parti));
+    InParallelo(parti, [&](int p) {
+        tratti[std::size_t(p)] = LineePiuLunghe(int(qint64(Count()) * p / parti), int(qint64(Count()) * (p + 1) / parti),
+                                                [this](int i) { return Vista(i); });
+    });
+    m_caratteri = 0;
+    for (const auto &t : tratti)
+        m_caratteri = std::max(m_caratteri, t.caratteri);
+    const QFontMetrics fm(m_font);
+    QSet<QString> misurate;
+    m_larghezzaTesto = 0;
+    for (const auto &t : tratti) {
+        if (t.caratteri != m_caratteri)
+            continue;
+        for (const auto &[fuori, riga] : t.righe) {
+            if (misurate.contains(fuori))
+                continue;
+            misurate.insert(fuori);
+            m_larghezzaTesto = std::max(m_larghezzaTesto, fm.horizontalAdvance(Vista(riga).toString()));
+        }
+    }
 }
 
 int ModelloElenco::rowCount(const QModelIndex &parent) const
@@ -245,10 +321,9 @@ void ModelloElenco::Imposta(RigheElenco righe)
     if (m_ordinato) {
         // The texts stay where they are; only their places are reordered.
         auto &posti = m_righe.m_righe;
-        const BloccoTesto &testi = m_righe.m_testi;
-        const auto ordine = OrdineRighe(std::move(chiavi), [&](int i) {
-            return testi.Vista(posti[std::size_t(i)].inizio, posti[std::size_t(i)].lunghezza);
-        });
+        const auto ordine = OrdineRighe(
+            std::move(chiavi), [&](int i) { return m_righe.Vista(posti[std::size_t(i)]); },
+            PartiLavoro(Count(), kRighePerParte));
         std::vector<RigheElenco::Riga> ordinate;
         ordinate.reserve(posti.size());
         for (const int i : ordine)
@@ -265,7 +340,7 @@ int ModelloElenco::Aggiungi(VoceElenco voce)
     if (m_ordinato)
         it = std::upper_bound(posti.begin(), posti.end(), QStringView(voce.testo),
                               [&](QStringView testo, const RigheElenco::Riga &r) {
-                                  return ConfrontaRighe(testo, m_righe.m_testi.Vista(r.inizio, r.lunghezza)) < 0;
+                                  return ConfrontaRighe(testo, m_righe.Vista(r)) < 0;
                               });
     const int row = int(it - posti.begin());
     const int prima = m_larghezzaTesto;
@@ -276,8 +351,7 @@ int ModelloElenco::Aggiungi(VoceElenco voce)
         Q_EMIT layoutChanged();
     }
     beginInsertRows(QModelIndex(), row, row);
-    posti.insert(it, {m_righe.m_testi.Size(), voce.testo.size(), voce.record});
-    m_righe.m_testi.Aggiungi(voce.testo);
+    posti.insert(it, m_righe.Copia(voce.testo, voce.record));
     endInsertRows();
     return row;
 }
@@ -533,17 +607,21 @@ void TfrmElenco::FormShow()
 
 void TfrmElenco::FormClose() { lstRecords->Svuota(); }
 
-bool TfrmElenco::Elenca(const std::function<bool(const char *)> &accetta)
+bool TfrmElenco::Elenca(const std::function<bool(const char *)> &accetta, Scansione scansione)
 {
     const bool letto = LetturaRiuscita([&] {
         const CursoreAttesa attesa;
-        RigheElenco righe;
-        righe.Riserva(size_t(QFileInfo(PercorsoArchivio()).size() / m_record.dimensione));
-        ScorriArchivio(PercorsoArchivio(), m_record.dimensione, [&](const char *record, int numero) {
+        const QString percorso = PercorsoArchivio();
+        const qint64 attese = QFileInfo(percorso).size() / m_record.dimensione;
+        const int parti = scansione == Scansione::Parallelo ? PartiLavoro(attese, kRighePerParte) : 1;
+        std::vector<RigheElenco> righe(static_cast<std::size_t>(parti));
+        for (auto &r : righe)
+            r.Riserva(std::size_t(attese / parti + 1));
+        ScorriArchivioInParti(percorso, m_record.dimensione, parti, [&](int parte, const char *record, int numero) {
             if (accetta(record))
-                righe.Aggiungi(Riga(record), numero);
+                righe[std::size_t(parte)].Aggiungi(Riga(record), numero);
         });
-        lstRecords->Imposta(std::move(righe));
+        lstRecords->Imposta(RigheElenco::Unisci(std::move(righe)));
         lstRecords->MostraBarre();
     });
     // A partial list is never shown.
@@ -716,7 +794,7 @@ void TfrmCercaSchede::btnCercaClick()
     const bool fatto = Elenca([&](const char *record) {
         return std::all_of(attivi.begin(), attivi.end(),
                            [record](const Attivo &a) { return a.testo.In(*a.campo, record); });
-    });
+    }, Scansione::Parallelo);
     lblAttendere->hide();
     if (!fatto)
         return;

@@ -34,13 +34,16 @@ struct VoceElenco {
 };
 
 // Lines gathered for a list: their texts one after the other in one buffer,
-// so a long list costs one allocation, not one per line.
+// so a long list costs one allocation, not one per line. Lines gathered apart
+// (a stretch of the archive each) are joined with their buffers as they are.
 class RigheElenco {
 public:
     // About how many lines will come: the buffer is sized on the first line.
     void Riserva(std::size_t righe);
     void Aggiungi(QStringView testo, int record);
     int Count() const { return int(m_righe.size()); }
+    // The lines of parti, one part after the other.
+    static RigheElenco Unisci(std::vector<RigheElenco> parti);
 
 private:
     friend class ModelloElenco;
@@ -48,8 +51,13 @@ private:
         qsizetype inizio;
         qsizetype lunghezza;
         int record;
+        int blocco; // the buffer of its text
     };
-    BloccoTesto m_testi;
+    QStringView Vista(const Riga &r) const { return m_testi[std::size_t(r.blocco)].Vista(r.inizio, r.lunghezza); }
+    // Copies a text into the last buffer.
+    Riga Copia(QStringView testo, int record);
+
+    std::vector<BloccoTesto> m_testi = std::vector<BloccoTesto>(1);
     std::vector<Riga> m_righe;
     // The order key of each line, set as it is added; for the list's sort.
     std::vector<dettaglio::ChiaveRiga> m_chiavi;
@@ -76,7 +84,7 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
 
     VoceElenco Voce(int i) const { return {Vista(i).toString(), Riga(i).record}; }
-    QStringView Vista(int i) const { return m_righe.m_testi.Vista(Riga(i).inizio, Riga(i).lunghezza); }
+    QStringView Vista(int i) const { return m_righe.Vista(Riga(i)); }
     int Count() const { return m_righe.Count(); }
     // Replaces every line; they are sorted first, unless the list keeps the fill order.
     void Imposta(std::vector<VoceElenco> voci);
@@ -206,8 +214,12 @@ protected:
     virtual QString PercorsoArchivio() const;
 
     // Lists the records for which accetta holds; on a failure the list stays
-    // empty, the error is shown and false comes back.
-    bool Elenca(const std::function<bool(const char *record)> &accetta);
+    // empty, the error is shown and false comes back. Where the test and the
+    // dialog's line read only the record, and nothing that may change, they
+    // can run on several threads at once, each on a stretch of the archive
+    // (Parallelo).
+    enum class Scansione { Sequenziale, Parallelo };
+    bool Elenca(const std::function<bool(const char *record)> &accetta, Scansione scansione = Scansione::Sequenziale);
     // Where the two panels stand, one over the other.
     QGridLayout *Pannelli() const { return m_pannelli; }
     const DefinizioneElenco &Definita() const { return m_def; }

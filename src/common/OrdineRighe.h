@@ -1,5 +1,6 @@
 #pragma once
 #include "common/Testo.h"
+#include "platform/Parallelo.h"
 
 #include <QStringView>
 #include <algorithm>
@@ -31,6 +32,11 @@ int ConfrontaViste(QStringView a, QStringView b);
 // Sorts keys by PrimaChiave; keys that are equal must come in the order of
 // their indices, as they keep it.
 void OrdinaChiavi(ChiaveRiga *inizio, ChiaveRiga *fine);
+// Deals the keys, in their order, by the first byte where they differ, and
+// cuts the result into at most parti stretches of about equal length: every
+// key of a stretch comes before every key of the next one, and equal keys lie
+// in one stretch. Returns where the stretches start, and the end.
+std::vector<std::size_t> DividiChiavi(ChiaveRiga *inizio, ChiaveRiga *fine, int parti);
 // How many characters the two texts share from the start, exactly.
 qsizetype PrefissoComune(QStringView a, QStringView b);
 
@@ -50,8 +56,9 @@ inline bool PrimaChiave(const ChiaveRiga &x, const ChiaveRiga &y)
 
 // The same, with the key of each text's first sixteen characters already set
 // (ChiaveIniziale, indices 0 to n-1): a list sets each key while its
-// line is still in the cache.
-template <class F> std::vector<int> OrdineRighe(std::vector<dettaglio::ChiaveRiga> chiavi, F &&testo);
+// line is still in the cache. The sort is shared among up to parti threads;
+// testo is then called from each of them.
+template <class F> std::vector<int> OrdineRighe(std::vector<dettaglio::ChiaveRiga> chiavi, F &&testo, int parti = 1);
 
 template <class F> std::vector<int> OrdineRighe(int n, F &&testo)
 {
@@ -62,15 +69,16 @@ template <class F> std::vector<int> OrdineRighe(int n, F &&testo)
     return OrdineRighe(std::move(chiavi), testo);
 }
 
-template <class F> std::vector<int> OrdineRighe(std::vector<dettaglio::ChiaveRiga> chiavi, F &&testo)
+namespace dettaglio {
+// Sorts the keys from inizio to fine, their texts' order.
+template <class F> void OrdinaTratto(std::vector<ChiaveRiga> &chiavi, std::size_t inizio, std::size_t fine, F &testo)
 {
-    using namespace dettaglio;
     constexpr qsizetype kPasso = 16;
     struct Tratto {
         std::size_t inizio, fine;
         qsizetype da;
     };
-    std::vector<Tratto> daOrdinare{{0, chiavi.size(), 0}};
+    std::vector<Tratto> daOrdinare{{inizio, fine, 0}};
     while (!daOrdinare.empty()) {
         const Tratto t = daOrdinare.back();
         daOrdinare.pop_back();
@@ -115,6 +123,17 @@ template <class F> std::vector<int> OrdineRighe(std::vector<dettaglio::ChiaveRig
             i = j;
         }
     }
+}
+} // namespace dettaglio
+
+template <class F> std::vector<int> OrdineRighe(std::vector<dettaglio::ChiaveRiga> chiavi, F &&testo, int parti)
+{
+    using namespace dettaglio;
+    std::vector<std::size_t> tratti{0, chiavi.size()};
+    if (parti > 1)
+        tratti = DividiChiavi(chiavi.data(), chiavi.data() + chiavi.size(), parti);
+    InParallelo(int(tratti.size()) - 1,
+                [&](int t) { OrdinaTratto(chiavi, tratti[std::size_t(t)], tratti[std::size_t(t) + 1], testo); });
     std::vector<int> ordine(chiavi.size());
     for (std::size_t i = 0; i < chiavi.size(); ++i)
         ordine[i] = chiavi[i].indice;

@@ -185,6 +185,38 @@ void OrdinaChiavi(ChiaveRiga *inizio, ChiaveRiga *fine)
     OrdinaDaByte(inizio, fine, appoggio.get(), 0);
 }
 
+std::vector<std::size_t> DividiChiavi(ChiaveRiga *inizio, ChiaveRiga *fine, int parti)
+{
+    const std::size_t n = std::size_t(fine - inizio);
+    if (n < 2 || parti < 2)
+        return {0, n};
+    const int b = PrimoDiverso(inizio, fine, 0);
+    if (b == 32)
+        return {0, n};
+    std::size_t conta[256] = {};
+    for (const ChiaveRiga *c = inizio; c < fine; ++c)
+        ++conta[ByteChiave(*c, b)];
+    std::size_t posto[256];
+    std::size_t somma = 0;
+    for (int v = 0; v < 256; ++v) {
+        posto[v] = somma;
+        somma += conta[v];
+    }
+    const auto appoggio = std::make_unique_for_overwrite<ChiaveRiga[]>(n);
+    for (const ChiaveRiga *c = inizio; c < fine; ++c)
+        appoggio[posto[ByteChiave(*c, b)]++] = *c;
+    std::copy(appoggio.get(), appoggio.get() + n, inizio);
+    // A stretch ends after the byte value that takes it to its share.
+    std::vector<std::size_t> tratti{0};
+    std::size_t fatti = 0;
+    for (int v = 0; v < 256; ++v) {
+        fatti += conta[v];
+        if (fatti > tratti.back() && fatti * std::size_t(parti) >= n * tratti.size())
+            tratti.push_back(fatti);
+    }
+    return tratti;
+}
+
 void ImpostaChiave(ChiaveRiga &chiave, QStringView testo, qsizetype da)
 {
     // A missing character counts as 0, below any other: a text before its own

@@ -160,6 +160,9 @@ void PreparaMemoria()
     // Blocks up to 32 MB come from that heap, not from new mappings faulted
     // in page by page at each use (a long list's lines and keys).
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    // Threads take their blocks from that heap too, not from heaps of their
+    // own in small pages: a long list is read by several threads at once.
+    mallopt(M_ARENA_MAX, 1);
     const auto prima = reinterpret_cast<std::uintptr_t>(sbrk(0));
     // The libraries' own start has made the heap already, and it may still
     // have room: blocks are taken until the heap takes its step, at most as

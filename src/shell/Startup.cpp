@@ -1,4 +1,5 @@
 #include "shell/Startup.h"
+#include "platform/Parallelo.h"
 #include "common/Messaggi.h"
 #include "common/Moduli.h"
 #include "common/Passi.h"
@@ -169,6 +170,8 @@ void impostaGuscio()
 
 void PreparaApplicazione()
 {
+    // Ready before the first long list, which they read and sort.
+    AvviaFili();
     PreparaQt();
     InvioPremePulsanti();
     impostaGuscio();

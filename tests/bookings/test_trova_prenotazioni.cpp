@@ -1,8 +1,10 @@
 #include "bookings/ArchivioPrenotazioni.h"
 #include "bookings/TrovaPrenotazioni.h"
+#include "support/RigheCasuali.h"
 #include "support/TestEnv.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -197,4 +199,44 @@ TEST_F(TrovaPrenotazioniTest, EnterChainWrapsFromTheLastFilter)
     dlg->txtCliente->setFocus();
     QTest::keyClick(dlg->txtCliente, Qt::Key_Return);
     EXPECT_TRUE(dlg->txtCodFisc->hasFocus());
+}
+
+// A long archive is read in stretches at once: every booking that passes the
+// filters is listed once, in line order, with its own number.
+TEST_F(TrovaPrenotazioniTest, ALongArchiveListsEveryBookingOnceInLineOrder)
+{
+    const char *marche[] = {"Fiat", "FIAT", "Alfa Romeo", "Opel", "opel", "Ford", "Škoda", ""};
+    const int n = 20011;
+    QByteArray dati;
+    std::vector<TRecPrenotazione> schede;
+    for (int i = 1; i <= n; ++i) {
+        schede.push_back(Prenotazione({{"Marca", QString::fromUtf8(marche[i % 8])},
+                                       {"Modello", QStringLiteral("M%1").arg(i % 13)},
+                                       {"Cliente", QStringLiteral("Cliente %1").arg(i % 101)},
+                                       {"Targa", QStringLiteral("T%1").arg(i)}}));
+        dati.append(reinterpret_cast<const char *>(&schede.back()), sizeof(TRecPrenotazione));
+    }
+    QFile file(archivio());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(dati), dati.size());
+    file.close();
+    for (const QString &filtro : {QString(), QStringLiteral("cliente 1")}) {
+        QStringList righe;
+        std::vector<int> numeri;
+        for (int i = 1; i <= n; ++i)
+            if (QString(schede[std::size_t(i - 1)].Cliente).contains(filtro, Qt::CaseInsensitive)) {
+                righe << RigaElencoPrenotazioni(schede[std::size_t(i - 1)]);
+                numeri.push_back(i);
+            }
+        const std::vector<int> ordine = OrdineConfrontaRighe(righe);
+        nuovo();
+        dlg->txtCliente->setText(filtro);
+        dlg->btnCercaClick();
+        ASSERT_EQ(dlg->lstRecords->Count(), righe.size()) << filtro.toStdString();
+        for (int i = 0; i < righe.size(); ++i) {
+            ASSERT_EQ(dlg->lstRecords->Testo(i), righe[ordine[std::size_t(i)]]) << filtro.toStdString() << " " << i;
+            ASSERT_EQ(dlg->lstRecords->Voce(i).record, numeri[std::size_t(ordine[std::size_t(i)])])
+                << filtro.toStdString() << " " << i;
+        }
+    }
 }

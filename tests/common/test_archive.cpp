@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <map>
+#include <numeric>
 
 #include <QCheckBox>
 #include <QFile>
@@ -181,6 +182,41 @@ TEST_F(ArchiveTest, TrailingPartialRecordIsIgnoredAndOverwritten)
     EXPECT_EQ(a.Append(prova(QStringLiteral("due"))), 2);
     EXPECT_EQ(QFile(a.Path()).size(), 2 * 17);
     EXPECT_EQ(a.Read(2).Nome.get(), QStringLiteral("due"));
+}
+
+// Read in stretches at once, every record comes once, with its number, each
+// stretch in the archive's order; a trailing partial record is left out.
+TEST_F(ArchiveTest, AnArchiveReadInStretchesGivesEveryRecordOnce)
+{
+    const QString file = path(QStringLiteral("Prova.pro"));
+    for (const int count : {0, 1, 7, 10001}) {
+        QByteArray dati;
+        for (int i = 1; i <= count; ++i) {
+            const TRecProva r = prova(QString::number(i));
+            dati.append(reinterpret_cast<const char *>(&r), sizeof r);
+        }
+        WriteBytes(file, dati + "\x03zz");
+        for (const int parti : {1, 3, 8}) {
+            std::vector<std::vector<int>> visti(static_cast<std::size_t>(parti));
+            ScorriArchivioInParti(file, int(sizeof(TRecProva)), parti, [&](int parte, const char *record, int numero) {
+                EXPECT_EQ(VistaScheda<TRecProva>(record).Nome.get(), QString::number(numero));
+                visti[std::size_t(parte)].push_back(numero);
+            });
+            std::vector<int> tutti;
+            for (const auto &v : visti)
+                tutti.insert(tutti.end(), v.begin(), v.end());
+            std::vector<int> attesi(static_cast<std::size_t>(count));
+            std::iota(attesi.begin(), attesi.end(), 1);
+            EXPECT_EQ(tutti, attesi) << count << " " << parti;
+        }
+    }
+    // An error in a stretch is the reading's error.
+    EXPECT_THROW(ScorriArchivioInParti(file, int(sizeof(TRecProva)), 4,
+                                       [](int parte, const char *, int) {
+                                           if (parte == 2)
+                                               throw EInOutError("read failed");
+                                       }),
+                 EInOutError);
 }
 
 TEST_F(ArchiveTest, UnreachableFolderIsAnError)

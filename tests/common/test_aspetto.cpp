@@ -213,6 +213,82 @@ TEST(Elenco, ASortedListFollowsTheLineOrder)
     }
 }
 
+// Lines gathered in parts, one stretch of an archive each (some finding
+// nothing), make one list in line order, each line with its record; a line
+// added afterwards finds its place among them.
+TEST(Elenco, LinesGatheredInPartsMakeOneList)
+{
+    const QStringList testi = RigheCasuali(
+        {QString(), QStringLiteral("Rossi Mario     "), QStringLiteral("ROSSI MARIO     Tel"), QStringLiteral("bianchi")},
+        {u'a', u'A', u'b', u' ', u'_', u'\u00e8', u'z', u'\u20ac'}, 12000, 20, 13);
+    const std::vector<int> atteso = OrdineConfrontaRighe(testi);
+    std::vector<RigheElenco> parti(4);
+    for (int i = 0; i < testi.size(); ++i) {
+        // The second part finds nothing.
+        RigheElenco &parte = parti[std::size_t(i < 5000 ? 0 : i < 9000 ? 2 : 3)];
+        parte.Aggiungi(testi[i], 100 + i);
+    }
+    TElenco lista;
+    lista.Imposta(RigheElenco::Unisci(std::move(parti)));
+    ASSERT_EQ(lista.Count(), testi.size());
+    for (int i = 0; i < lista.Count(); ++i) {
+        ASSERT_EQ(lista.Voce(i).record, 100 + atteso[std::size_t(i)]) << i;
+        ASSERT_EQ(lista.Testo(i), testi[atteso[std::size_t(i)]]) << i;
+    }
+    const QString aggiunta = QStringLiteral("Rossi Mario     b");
+    const int riga = lista.Modello()->Aggiungi({aggiunta, 7});
+    ASSERT_GT(riga, 0);
+    ASSERT_LT(riga, lista.Count() - 1);
+    EXPECT_EQ(lista.Voce(riga).record, 7);
+    EXPECT_EQ(lista.Testo(riga), aggiunta);
+    EXPECT_LE(ConfrontaRighe(lista.Testo(riga - 1), aggiunta), 0);
+    EXPECT_GT(ConfrontaRighe(lista.Testo(riga + 1), aggiunta), 0);
+    EXPECT_EQ(lista.Testo(0), testi[atteso[0]]);
+    EXPECT_EQ(lista.Testo(lista.Count() - 1), testi[atteso.back()]);
+}
+
+// A long list is measured in stretches at once: its width is that of its lines
+// with the most characters, wherever they lie, and a wide character counts in
+// any stretch; longer lines elsewhere leave out the shorter ones of a stretch.
+TEST(Elenco, TheLongestLinesAreMeasuredInWhicheverStretchTheyLie)
+{
+    const int n = 30000;
+    const QString latina(70, u'a');
+    QString larga = latina;
+    larga[40] = QChar(0x6F22);
+    larga[41] = QChar(0x6F22);
+    const QString lunga(71, u'a');
+    TElenco prova;
+    prova.Imposta({{latina, 1}});
+    const QFontMetrics fm(prova.Modello()->data(prova.Modello()->index(0), Qt::FontRole).value<QFont>());
+    ASSERT_GT(fm.horizontalAdvance(larga), fm.horizontalAdvance(lunga));
+    struct {
+        std::vector<std::pair<int, QString>> diverse; // row, line
+        int attesa;
+    } casi[] = {
+        {{}, fm.horizontalAdvance(latina)},
+        {{{0, larga}}, fm.horizontalAdvance(larga)},
+        {{{n / 2, larga}}, fm.horizontalAdvance(larga)},
+        {{{n - 1, larga}}, fm.horizontalAdvance(larga)},
+        {{{n - 1, lunga}, {n / 3, larga}}, fm.horizontalAdvance(lunga)},
+        {{{0, larga}, {n - 1, lunga}}, fm.horizontalAdvance(lunga)},
+    };
+    for (const auto &c : casi) {
+        RigheElenco righe;
+        righe.Riserva(n);
+        for (int i = 0; i < n; ++i) {
+            QString testo = latina;
+            for (const auto &[riga, diversa] : c.diverse)
+                if (riga == i)
+                    testo = diversa;
+            righe.Aggiungi(testo, i + 1);
+        }
+        TElenco lista;
+        lista.Imposta(std::move(righe));
+        EXPECT_EQ(lista.Modello()->LarghezzaTesto(), c.attesa) << c.diverse.size();
+    }
+}
+
 TEST(Elenco, LongListsOneAfterAnotherAndSideBySideKeepTheirOwnLines)
 {
     // Each list well past the size where its lines come straight from the system.

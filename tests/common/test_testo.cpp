@@ -78,6 +78,31 @@ TEST(Testo, OrdineRigheOltreLaChiave)
               OrdineConfrontaRighe(righe));
 }
 
+// Shared among threads, the order is the same: the keys are cut into stretches
+// where they differ, and lines that tie over their keys stay in one stretch.
+// Lines that share their first characters, or all sixteen, are cut further on or not at all.
+TEST(Testo, OrdineRigheInParti)
+{
+    const std::initializer_list<char16_t> coda = {u'a', u'A', u'b', u' ', u'_', 0, u'\u00e8', u'z', u'Z', u'\u8061'};
+    const QStringList casi[] = {
+        RigheCasuali({QString(), QStringLiteral("FIAT PANDA"), QStringLiteral("fiat panda"), QStringLiteral("FIAT 500"),
+                      QStringLiteral("Ford"), QStringLiteral("\u0160koda"), QString(20, u'x') + QChar(0)},
+                     coda, 20000, 30, 5),
+        RigheCasuali({QStringLiteral("Sosta vietata   ")}, coda, 5000, 20, 9),
+        RigheCasuali({QStringLiteral("Sosta vietata   Art. 7")}, {u'a'}, 5000, 1, 2),
+    };
+    for (const QStringList &righe : casi) {
+        const std::vector<int> atteso = OrdineConfrontaRighe(righe);
+        for (const int parti : {1, 2, 3, 8, 64}) {
+            std::vector<dettaglio::ChiaveRiga> chiavi;
+            for (int i = 0; i < righe.size(); ++i)
+                chiavi.push_back(dettaglio::ChiaveIniziale(righe[i], i));
+            EXPECT_EQ(OrdineRighe(std::move(chiavi), [&](int i) -> const QString & { return righe[i]; }, parti), atteso)
+                << righe.front().toStdString() << " " << parti;
+        }
+    }
+}
+
 TEST(Numeri, Arrotonda)
 {
     // x is a double: 1.005 is held as 1.00499.., 0.125 exactly.
