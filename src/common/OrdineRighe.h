@@ -5,6 +5,7 @@
 #include <QStringView>
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // The stable order (ConfrontaRighe) of n texts given by index: the indices,
@@ -35,8 +36,10 @@ void OrdinaChiavi(ChiaveRiga *inizio, ChiaveRiga *fine);
 // Deals the keys, in their order, by the first byte where they differ, and
 // cuts the result into at most parti stretches of about equal length: every
 // key of a stretch comes before every key of the next one, and equal keys lie
-// in one stretch. Returns where the stretches start, and the end.
-std::vector<std::size_t> DividiChiavi(ChiaveRiga *inizio, ChiaveRiga *fine, int parti);
+// in one stretch. Returns where the stretches start, and the end; the keys
+// dealt go into divise, which stays empty when they are left as they are.
+std::vector<std::size_t> DividiChiavi(const ChiaveRiga *chiavi, std::size_t n, int parti,
+                                      std::unique_ptr<ChiaveRiga[]> &divise);
 // How many characters the two texts share from the start, exactly.
 qsizetype PrefissoComune(QStringView a, QStringView b);
 
@@ -71,7 +74,7 @@ template <class F> std::vector<int> OrdineRighe(int n, F &&testo)
 
 namespace dettaglio {
 // Sorts the keys from inizio to fine, their texts' order.
-template <class F> void OrdinaTratto(std::vector<ChiaveRiga> &chiavi, std::size_t inizio, std::size_t fine, F &testo)
+template <class F> void OrdinaTratto(ChiaveRiga *chiavi, std::size_t inizio, std::size_t fine, F &testo)
 {
     constexpr qsizetype kPasso = 16;
     struct Tratto {
@@ -82,7 +85,7 @@ template <class F> void OrdinaTratto(std::vector<ChiaveRiga> &chiavi, std::size_
     while (!daOrdinare.empty()) {
         const Tratto t = daOrdinare.back();
         daOrdinare.pop_back();
-        OrdinaChiavi(chiavi.data() + t.inizio, chiavi.data() + t.fine);
+        OrdinaChiavi(chiavi + t.inizio, chiavi + t.fine);
         for (std::size_t i = t.inizio; i < t.fine;) {
             std::size_t j = i + 1;
             while (j < t.fine && StessaChiave(chiavi[i], chiavi[j]))
@@ -101,22 +104,20 @@ template <class F> void OrdinaTratto(std::vector<ChiaveRiga> &chiavi, std::size_
                 // Identical texts stay in the order of their indices, as they are.
                 if (!uguali || comune < primo.size()) {
                     const qsizetype da = std::max(t.da + kPasso, comune);
-                    const bool oltre = std::any_of(chiavi.begin() + std::ptrdiff_t(i),
-                                                   chiavi.begin() + std::ptrdiff_t(j), [&](const ChiaveRiga &c) {
-                                                       return QStringView(testo(c.indice)).size() > da;
-                                                   });
+                    const bool oltre = std::any_of(chiavi + i, chiavi + j, [&](const ChiaveRiga &c) {
+                        return QStringView(testo(c.indice)).size() > da;
+                    });
                     if (oltre) {
                         for (std::size_t h = i; h < j; ++h)
                             ImpostaChiave(chiavi[h], QStringView(testo(chiavi[h].indice)), da);
                         daOrdinare.push_back({i, j, da});
                     } else {
                         // Equal to their ends, apart from case and characters 0.
-                        std::sort(chiavi.begin() + std::ptrdiff_t(i), chiavi.begin() + std::ptrdiff_t(j),
-                                  [&](const ChiaveRiga &x, const ChiaveRiga &y) {
-                                      const int c = ConfrontaViste(QStringView(testo(x.indice)),
-                                                                   QStringView(testo(y.indice)));
-                                      return c != 0 ? c < 0 : x.indice < y.indice;
-                                  });
+                        std::sort(chiavi + i, chiavi + j, [&](const ChiaveRiga &x, const ChiaveRiga &y) {
+                            const int c =
+                                ConfrontaViste(QStringView(testo(x.indice)), QStringView(testo(y.indice)));
+                            return c != 0 ? c < 0 : x.indice < y.indice;
+                        });
                     }
                 }
             }
@@ -130,12 +131,14 @@ template <class F> std::vector<int> OrdineRighe(std::vector<dettaglio::ChiaveRig
 {
     using namespace dettaglio;
     std::vector<std::size_t> tratti{0, chiavi.size()};
+    std::unique_ptr<ChiaveRiga[]> divise;
     if (parti > 1)
-        tratti = DividiChiavi(chiavi.data(), chiavi.data() + chiavi.size(), parti);
+        tratti = DividiChiavi(chiavi.data(), chiavi.size(), parti, divise);
+    ChiaveRiga *dati = divise ? divise.get() : chiavi.data();
     InParallelo(int(tratti.size()) - 1,
-                [&](int t) { OrdinaTratto(chiavi, tratti[std::size_t(t)], tratti[std::size_t(t) + 1], testo); });
+                [&](int t) { OrdinaTratto(dati, tratti[std::size_t(t)], tratti[std::size_t(t) + 1], testo); });
     std::vector<int> ordine(chiavi.size());
     for (std::size_t i = 0; i < chiavi.size(); ++i)
-        ordine[i] = chiavi[i].indice;
+        ordine[i] = dati[i].indice;
     return ordine;
 }

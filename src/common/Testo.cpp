@@ -185,9 +185,10 @@ void OrdinaChiavi(ChiaveRiga *inizio, ChiaveRiga *fine)
     OrdinaDaByte(inizio, fine, appoggio.get(), 0);
 }
 
-std::vector<std::size_t> DividiChiavi(ChiaveRiga *inizio, ChiaveRiga *fine, int parti)
+std::vector<std::size_t> DividiChiavi(const ChiaveRiga *inizio, std::size_t n, int parti,
+                                      std::unique_ptr<ChiaveRiga[]> &divise)
 {
-    const std::size_t n = std::size_t(fine - inizio);
+    const ChiaveRiga *fine = inizio + n;
     if (n < 2 || parti < 2)
         return {0, n};
     const int b = PrimoDiverso(inizio, fine, 0);
@@ -202,10 +203,9 @@ std::vector<std::size_t> DividiChiavi(ChiaveRiga *inizio, ChiaveRiga *fine, int 
         posto[v] = somma;
         somma += conta[v];
     }
-    const auto appoggio = std::make_unique_for_overwrite<ChiaveRiga[]>(n);
+    divise = std::make_unique_for_overwrite<ChiaveRiga[]>(n);
     for (const ChiaveRiga *c = inizio; c < fine; ++c)
-        appoggio[posto[ByteChiave(*c, b)]++] = *c;
-    std::copy(appoggio.get(), appoggio.get() + n, inizio);
+        divise[posto[ByteChiave(*c, b)]++] = *c;
     // A stretch ends after the byte value that takes it to its share.
     std::vector<std::size_t> tratti{0};
     std::size_t fatti = 0;
