@@ -63,10 +63,10 @@ private:
 // time; a missing archive is created empty. Throws EInOutError.
 void ScorriArchivio(const QString &path, int recordSize,
                     const std::function<void(const char *record, int numero)> &ciascuno);
-// The same in parti stretches of consecutive records, read at once, each on a
-// thread of its own (the first on the calling one): ciascuno(parte, record,
-// numero) runs on the thread of its stretch. The first error of a stretch is
-// thrown once every stretch has ended.
+// The same in parti stretches of consecutive records, read at once by the
+// threads that share work (InParallelo), the calling one among them:
+// ciascuno(parte, record, numero) runs on the thread that reads its stretch.
+// The first error of a stretch is thrown once every stretch has ended.
 void ScorriArchivioInParti(const QString &path, int recordSize, int parti,
                            const std::function<void(int parte, const char *record, int numero)> &ciascuno);
 template <class TRec>

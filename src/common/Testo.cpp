@@ -3,6 +3,7 @@
 #include "common/TestoVeloce.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -143,6 +144,27 @@ int PrimoDiverso(const ChiaveRiga *p, const ChiaveRiga *q, int b)
     return 32;
 }
 
+// How many keys have each value of a byte.
+using Conteggi = std::array<std::size_t, 256>;
+
+// Deals the keys from p to q into out by their byte b, keeping their order
+// within each value.
+Conteggi Distribuisci(const ChiaveRiga *p, const ChiaveRiga *q, int b, ChiaveRiga *out)
+{
+    Conteggi conta{};
+    for (const ChiaveRiga *c = p; c < q; ++c)
+        ++conta[ByteChiave(*c, b)];
+    std::size_t posto[256];
+    std::size_t somma = 0;
+    for (int v = 0; v < 256; ++v) {
+        posto[v] = somma;
+        somma += conta[std::size_t(v)];
+    }
+    for (const ChiaveRiga *c = p; c < q; ++c)
+        out[posto[ByteChiave(*c, b)]++] = *c;
+    return conta;
+}
+
 // Sorts by bytes from b on, the most significant first: each pass deals the
 // keys into the buckets of one byte, keeping their order, and each bucket goes
 // on with the next byte where its keys differ. Small buckets are compared.
@@ -156,19 +178,9 @@ void OrdinaDaByte(ChiaveRiga *p, ChiaveRiga *q, ChiaveRiga *appoggio, int b)
     b = PrimoDiverso(p, q, b);
     if (b == 32)
         return;
-    std::uint32_t conta[256] = {};
-    for (const ChiaveRiga *c = p; c < q; ++c)
-        ++conta[ByteChiave(*c, b)];
-    std::uint32_t posto[256];
-    std::uint32_t somma = 0;
-    for (int v = 0; v < 256; ++v) {
-        posto[v] = somma;
-        somma += conta[v];
-    }
-    for (const ChiaveRiga *c = p; c < q; ++c)
-        appoggio[posto[ByteChiave(*c, b)]++] = *c;
+    const Conteggi conta = Distribuisci(p, q, b, appoggio);
     std::copy(appoggio, appoggio + (q - p), p);
-    std::uint32_t da = 0;
+    std::size_t da = 0;
     for (int v = 0; v < 256; ++v) {
         if (conta[v] > 1)
             OrdinaDaByte(p + da, p + da + conta[v], appoggio, b + 1);
@@ -194,18 +206,8 @@ std::vector<std::size_t> DividiChiavi(const ChiaveRiga *inizio, std::size_t n, i
     const int b = PrimoDiverso(inizio, fine, 0);
     if (b == 32)
         return {0, n};
-    std::size_t conta[256] = {};
-    for (const ChiaveRiga *c = inizio; c < fine; ++c)
-        ++conta[ByteChiave(*c, b)];
-    std::size_t posto[256];
-    std::size_t somma = 0;
-    for (int v = 0; v < 256; ++v) {
-        posto[v] = somma;
-        somma += conta[v];
-    }
     divise = std::make_unique_for_overwrite<ChiaveRiga[]>(n);
-    for (const ChiaveRiga *c = inizio; c < fine; ++c)
-        divise[posto[ByteChiave(*c, b)]++] = *c;
+    const Conteggi conta = Distribuisci(inizio, fine, b, divise.get());
     // A stretch ends after the byte value that takes it to its share.
     std::vector<std::size_t> tratti{0};
     std::size_t fatti = 0;
