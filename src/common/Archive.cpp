@@ -146,7 +146,8 @@ template <class F> void scorriTratto(QFile &f, int recordSize, int da, int a, F 
 } // namespace
 
 void ScorriArchivioInParti(const QString &path, int recordSize, int parti,
-                           const std::function<void(int, const char *, int)> &ciascuno)
+                           const std::function<void(int, const char *, int)> &ciascuno,
+                           const std::function<void(int)> &finito)
 {
     // Counting creates a missing archive; records appended meanwhile are left for the next reading.
     const int count = ArchiveFile(path, recordSize).Count();
@@ -158,6 +159,8 @@ void ScorriArchivioInParti(const QString &path, int recordSize, int parti,
         const int da = int(qint64(count) * parte / parti);
         const int a = int(qint64(count) * (parte + 1) / parti);
         scorriTratto(f, recordSize, da, a, [&](const char *record, int numero) { ciascuno(parte, record, numero); });
+        if (finito)
+            finito(parte);
     });
 }
 

@@ -65,10 +65,12 @@ void ScorriArchivio(const QString &path, int recordSize,
                     const std::function<void(const char *record, int numero)> &ciascuno);
 // The same in parti stretches of consecutive records, read at once by the
 // threads that share work (InParallelo), the calling one among them:
-// ciascuno(parte, record, numero) runs on the thread that reads its stretch.
-// The first error of a stretch is thrown once every stretch has ended.
+// ciascuno(parte, record, numero) runs on the thread that reads its stretch,
+// and then finito(parte), when given. The first error of a stretch is thrown
+// once every stretch has ended.
 void ScorriArchivioInParti(const QString &path, int recordSize, int parti,
-                           const std::function<void(int parte, const char *record, int numero)> &ciascuno);
+                           const std::function<void(int parte, const char *record, int numero)> &ciascuno,
+                           const std::function<void(int parte)> &finito = {});
 template <class TRec>
 void ScorriArchivio(const QString &path, const std::function<void(const TRec &record, int numero)> &ciascuno)
 {

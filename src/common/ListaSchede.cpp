@@ -105,6 +105,20 @@ RigheElenco RigheElenco::Unisci(std::vector<RigheElenco> parti)
             tutte.m_chiavi.push_back(c);
         }
     }
+    // The longest lines of the parts that have the most characters, if every part found its own.
+    if (std::all_of(parti.begin(), parti.end(), [](const RigheElenco &p) { return p.m_piuLunghe.has_value(); })) {
+        PiuLunghe l;
+        for (const auto &p : parti)
+            l.caratteri = std::max(l.caratteri, p.m_piuLunghe->caratteri);
+        int prime = 0;
+        for (const auto &p : parti) {
+            if (p.m_piuLunghe->caratteri == l.caratteri)
+                for (const auto &[fuori, riga] : p.m_piuLunghe->righe)
+                    l.righe.emplace_back(fuori, prime + riga);
+            prime += p.Count();
+        }
+        tutte.m_piuLunghe = std::move(l);
+    }
     // Lines added later go into a buffer of their own.
     tutte.m_testi.emplace_back();
     return tutte;
@@ -208,16 +222,10 @@ void ModelloElenco::Misura(QStringView testo)
 
 namespace {
 
-// The longest lines of a stretch of a list: their length and, for each set of
-// characters outside Latin-1 among them, one line that has it.
-struct PiuLunghe {
-    qsizetype caratteri = 0;
-    std::vector<std::pair<QString, int>> righe;
-};
-
-template <class F> PiuLunghe LineePiuLunghe(int da, int a, F &&vista)
+// The lines with the most characters among the lines da to a - 1.
+template <class L, class F> L LineePiuLunghe(int da, int a, F &&vista)
 {
-    PiuLunghe l;
+    L l;
     for (int i = da; i < a; ++i)
         l.caratteri = std::max(l.caratteri, vista(i).size());
     QSet<QString> viste;
@@ -251,17 +259,29 @@ template <class F> PiuLunghe LineePiuLunghe(int da, int a, F &&vista)
 
 } // namespace
 
+void RigheElenco::TrovaPiuLunghe()
+{
+    m_piuLunghe = LineePiuLunghe<PiuLunghe>(0, Count(), [this](int i) { return Vista(m_righe[std::size_t(i)]); });
+}
+
 void ModelloElenco::MisuraTutte()
 {
     // One line is measured for each set of characters outside Latin-1 among
-    // the longest lines (most often none, or one "€"). The lines are looked at
-    // in stretches at once.
-    const int parti = PartiLavoro(Count(), kRighePerParte);
-    std::vector<PiuLunghe> tratti(static_cast<std::size_t>(parti));
-    InParallelo(parti, [&](int p) {
-        tratti[std::size_t(p)] = LineePiuLunghe(int(qint64(Count()) * p / parti), int(qint64(Count()) * (p + 1) / parti),
-                                                [this](int i) { return Vista(i); });
-    });
+    // the longest lines (most often none, or one "€"). The lines gathered in
+    // parts have found their longest already; others are looked at in
+    // stretches at once.
+    std::vector<RigheElenco::PiuLunghe> tratti;
+    if (m_righe.m_piuLunghe) {
+        tratti.push_back(*std::exchange(m_righe.m_piuLunghe, std::nullopt));
+    } else {
+        const int parti = PartiLavoro(Count(), kRighePerParte);
+        tratti.resize(std::size_t(parti));
+        InParallelo(parti, [&](int p) {
+            tratti[std::size_t(p)] = LineePiuLunghe<RigheElenco::PiuLunghe>(
+                int(qint64(Count()) * p / parti), int(qint64(Count()) * (p + 1) / parti),
+                [this](int i) { return Vista(i); });
+        });
+    }
     m_caratteri = 0;
     for (const auto &t : tratti)
         m_caratteri = std::max(m_caratteri, t.caratteri);
@@ -617,10 +637,13 @@ bool TfrmElenco::Elenca(const std::function<bool(const char *)> &accetta, Scansi
         std::vector<RigheElenco> righe(static_cast<std::size_t>(parti));
         for (auto &r : righe)
             r.Riserva(std::size_t(attese / parti + 1));
-        ScorriArchivioInParti(percorso, m_record.dimensione, parti, [&](int parte, const char *record, int numero) {
-            if (accetta(record))
-                righe[std::size_t(parte)].Aggiungi(Riga(record), numero);
-        });
+        ScorriArchivioInParti(
+            percorso, m_record.dimensione, parti,
+            [&](int parte, const char *record, int numero) {
+                if (accetta(record))
+                    righe[std::size_t(parte)].Aggiungi(Riga(record), numero);
+            },
+            [&](int parte) { righe[std::size_t(parte)].TrovaPiuLunghe(); });
         lstRecords->Imposta(RigheElenco::Unisci(std::move(righe)));
         lstRecords->MostraBarre();
     });

@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <new>
+#include <optional>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -44,9 +45,18 @@ public:
     int Count() const { return int(m_righe.size()); }
     // The lines of parti, one part after the other.
     static RigheElenco Unisci(std::vector<RigheElenco> parti);
+    // Finds the lines with the most characters now, on the calling thread: each
+    // part of a list gathered in parts finds its own while its lines are at hand.
+    void TrovaPiuLunghe();
 
 private:
     friend class ModelloElenco;
+    // The lines with the most characters: their length and, for each set of
+    // characters outside Latin-1 among them, one line (its index) that has it.
+    struct PiuLunghe {
+        qsizetype caratteri = 0;
+        std::vector<std::pair<QString, int>> righe;
+    };
     struct Riga {
         qsizetype inizio;
         qsizetype lunghezza;
@@ -62,6 +72,8 @@ private:
     // The order key of each line, set as it is added; for the list's sort.
     std::vector<dettaglio::ChiaveRiga> m_chiavi;
     std::size_t m_attese = 0;
+    // Found by TrovaPiuLunghe, until the list takes the lines.
+    std::optional<PiuLunghe> m_piuLunghe;
 };
 
 // A face for list lines: they are laid out without a shaping pass where their

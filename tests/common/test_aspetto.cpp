@@ -247,9 +247,10 @@ TEST(Elenco, LinesGatheredInPartsMakeOneList)
     EXPECT_EQ(lista.Testo(lista.Count() - 1), testi[atteso.back()]);
 }
 
-// A long list is measured in stretches at once: its width is that of its lines
-// with the most characters, wherever they lie, and a wide character counts in
-// any stretch; longer lines elsewhere leave out the shorter ones of a stretch.
+// A long list is measured in stretches at once, or in the parts it was
+// gathered in: its width is that of its lines with the most characters,
+// wherever they lie, and a wide character counts in any stretch or part;
+// longer lines elsewhere leave out the shorter ones of a stretch or part.
 TEST(Elenco, TheLongestLinesAreMeasuredInWhicheverStretchTheyLie)
 {
     const int n = 30000;
@@ -273,20 +274,27 @@ TEST(Elenco, TheLongestLinesAreMeasuredInWhicheverStretchTheyLie)
         {{{n - 1, lunga}, {n / 3, larga}}, fm.horizontalAdvance(lunga)},
         {{{0, larga}, {n - 1, lunga}}, fm.horizontalAdvance(lunga)},
     };
-    for (const auto &c : casi) {
-        RigheElenco righe;
-        righe.Riserva(n);
-        for (int i = 0; i < n; ++i) {
-            QString testo = latina;
-            for (const auto &[riga, diversa] : c.diverse)
-                if (riga == i)
-                    testo = diversa;
-            righe.Aggiungi(testo, i + 1);
+    for (const auto &c : casi)
+        for (const int parti : {1, 3}) {
+            // In parts, each finds its longest lines, as a search does.
+            std::vector<RigheElenco> righe(static_cast<std::size_t>(parti));
+            for (int i = 0; i < n; ++i) {
+                QString testo = latina;
+                for (const auto &[riga, diversa] : c.diverse)
+                    if (riga == i)
+                        testo = diversa;
+                righe[std::size_t(i * parti / n)].Aggiungi(testo, i + 1);
+            }
+            if (parti > 1)
+                for (auto &r : righe)
+                    r.TrovaPiuLunghe();
+            TElenco lista;
+            lista.Imposta(RigheElenco::Unisci(std::move(righe)));
+            EXPECT_EQ(lista.Modello()->LarghezzaTesto(), c.attesa) << c.diverse.size() << " " << parti;
+            // Measured again from the sorted lines, as when the font changes.
+            lista.Modello()->SetFont(lista.Modello()->data(lista.Modello()->index(0), Qt::FontRole).value<QFont>());
+            EXPECT_EQ(lista.Modello()->LarghezzaTesto(), c.attesa) << c.diverse.size() << " " << parti;
         }
-        TElenco lista;
-        lista.Imposta(std::move(righe));
-        EXPECT_EQ(lista.Modello()->LarghezzaTesto(), c.attesa) << c.diverse.size();
-    }
 }
 
 TEST(Elenco, LongListsOneAfterAnotherAndSideBySideKeepTheirOwnLines)
