@@ -31,7 +31,7 @@
 namespace {
 
 constexpr double kAltezzaRiga = 12.822;
-// Fewer lines than these a thread of their own costs more to start than it saves.
+// A part of fewer lines costs more to hand to another thread than it saves.
 constexpr int kRighePerParte = 4096;
 const QColor kGrigioArdesia(0x70, 0x80, 0x90);
 
