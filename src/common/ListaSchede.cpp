@@ -91,6 +91,9 @@ RigheElenco RigheElenco::Unisci(std::vector<RigheElenco> parti)
         righe += p.m_righe.size();
     tutte.m_righe.reserve(righe);
     tutte.m_chiavi.reserve(righe);
+    // The longest lines are kept only if every part found its own.
+    const bool trovate =
+        std::all_of(parti.begin(), parti.end(), [](const RigheElenco &p) { return !p.m_piuLunghe.empty(); });
     for (auto &p : parti) {
         const int blocchi = int(tutte.m_testi.size());
         const int prime = tutte.Count();
@@ -104,20 +107,12 @@ RigheElenco RigheElenco::Unisci(std::vector<RigheElenco> parti)
             c.indice += prime;
             tutte.m_chiavi.push_back(c);
         }
-    }
-    // The longest lines of the parts that have the most characters, if every part found its own.
-    if (std::all_of(parti.begin(), parti.end(), [](const RigheElenco &p) { return p.m_piuLunghe.has_value(); })) {
-        PiuLunghe l;
-        for (const auto &p : parti)
-            l.caratteri = std::max(l.caratteri, p.m_piuLunghe->caratteri);
-        int prime = 0;
-        for (const auto &p : parti) {
-            if (p.m_piuLunghe->caratteri == l.caratteri)
-                for (const auto &[fuori, riga] : p.m_piuLunghe->righe)
-                    l.righe.emplace_back(fuori, prime + riga);
-            prime += p.Count();
-        }
-        tutte.m_piuLunghe = std::move(l);
+        if (trovate)
+            for (auto &l : p.m_piuLunghe) {
+                for (auto &riga : l.righe)
+                    riga.second += prime;
+                tutte.m_piuLunghe.push_back(std::move(l));
+            }
     }
     // Lines added later go into a buffer of their own.
     tutte.m_testi.emplace_back();
@@ -261,7 +256,7 @@ template <class L, class F> L LineePiuLunghe(int da, int a, F &&vista)
 
 void RigheElenco::TrovaPiuLunghe()
 {
-    m_piuLunghe = LineePiuLunghe<PiuLunghe>(0, Count(), [this](int i) { return Vista(m_righe[std::size_t(i)]); });
+    m_piuLunghe = {LineePiuLunghe<PiuLunghe>(0, Count(), [this](int i) { return Vista(m_righe[std::size_t(i)]); })};
 }
 
 void ModelloElenco::MisuraTutte()
@@ -270,10 +265,8 @@ void ModelloElenco::MisuraTutte()
     // the longest lines (most often none, or one "€"). The lines gathered in
     // parts have found their longest already; others are looked at in
     // stretches at once.
-    std::vector<RigheElenco::PiuLunghe> tratti;
-    if (m_righe.m_piuLunghe) {
-        tratti.push_back(*std::exchange(m_righe.m_piuLunghe, std::nullopt));
-    } else {
+    std::vector<RigheElenco::PiuLunghe> tratti = std::exchange(m_righe.m_piuLunghe, {});
+    if (tratti.empty()) {
         const int parti = PartiLavoro(Count(), kRighePerParte);
         tratti.resize(std::size_t(parti));
         InParallelo(parti, [&](int p) {

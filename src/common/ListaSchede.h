@@ -21,7 +21,6 @@
 #include <functional>
 #include <memory>
 #include <new>
-#include <optional>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -72,8 +71,8 @@ private:
     // The order key of each line, set as it is added; for the list's sort.
     std::vector<dettaglio::ChiaveRiga> m_chiavi;
     std::size_t m_attese = 0;
-    // Found by TrovaPiuLunghe, until the list takes the lines.
-    std::optional<PiuLunghe> m_piuLunghe;
+    // Found by TrovaPiuLunghe, one for each part joined, until the list takes the lines.
+    std::vector<PiuLunghe> m_piuLunghe;
 };
 
 // A face for list lines: they are laid out without a shaping pass where their
