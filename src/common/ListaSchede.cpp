@@ -334,13 +334,11 @@ void ModelloElenco::Imposta(RigheElenco righe)
     if (m_ordinato) {
         // The texts stay where they are; only their places are reordered.
         auto &posti = m_righe.m_righe;
-        const auto ordine = OrdineRighe(
+        std::vector<RigheElenco::Riga> ordinate(posti.size());
+        OrdinaRighe(
             std::move(chiavi), [&](int i) { return m_righe.Vista(posti[std::size_t(i)]); },
-            PartiLavoro(Count(), kRighePerParte));
-        std::vector<RigheElenco::Riga> ordinate;
-        ordinate.reserve(posti.size());
-        for (const int i : ordine)
-            ordinate.push_back(posti[std::size_t(i)]);
+            PartiLavoro(Count(), kRighePerParte),
+            [&](std::size_t posto, int i) { ordinate[posto] = posti[std::size_t(i)]; });
         posti = std::move(ordinate);
     }
     endResetModel();

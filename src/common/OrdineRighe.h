@@ -63,6 +63,11 @@ inline bool PrimaChiave(const ChiaveRiga &x, const ChiaveRiga &y)
 // testo is then called from each of them.
 template <class F> std::vector<int> OrdineRighe(std::vector<dettaglio::ChiaveRiga> chiavi, F &&testo, int parti = 1);
 
+// The same order handed over as it is found: metti(posto, indice) for every
+// place, from the thread that sorted that stretch, each place once.
+template <class F, class M>
+void OrdinaRighe(std::vector<dettaglio::ChiaveRiga> chiavi, F &&testo, int parti, M &&metti);
+
 template <class F> std::vector<int> OrdineRighe(int n, F &&testo)
 {
     std::vector<dettaglio::ChiaveRiga> chiavi;
@@ -127,7 +132,8 @@ template <class F> void OrdinaTratto(ChiaveRiga *chiavi, std::size_t inizio, std
 }
 } // namespace dettaglio
 
-template <class F> std::vector<int> OrdineRighe(std::vector<dettaglio::ChiaveRiga> chiavi, F &&testo, int parti)
+template <class F, class M>
+void OrdinaRighe(std::vector<dettaglio::ChiaveRiga> chiavi, F &&testo, int parti, M &&metti)
 {
     using namespace dettaglio;
     std::vector<std::size_t> tratti{0, chiavi.size()};
@@ -135,10 +141,17 @@ template <class F> std::vector<int> OrdineRighe(std::vector<dettaglio::ChiaveRig
     if (parti > 1)
         tratti = DividiChiavi(chiavi.data(), chiavi.size(), parti, divise);
     ChiaveRiga *dati = divise ? divise.get() : chiavi.data();
-    InParallelo(int(tratti.size()) - 1,
-                [&](int t) { OrdinaTratto(dati, tratti[std::size_t(t)], tratti[std::size_t(t) + 1], testo); });
+    InParallelo(int(tratti.size()) - 1, [&](int t) {
+        const std::size_t da = tratti[std::size_t(t)], a = tratti[std::size_t(t) + 1];
+        OrdinaTratto(dati, da, a, testo);
+        for (std::size_t i = da; i < a; ++i)
+            metti(i, dati[i].indice);
+    });
+}
+
+template <class F> std::vector<int> OrdineRighe(std::vector<dettaglio::ChiaveRiga> chiavi, F &&testo, int parti)
+{
     std::vector<int> ordine(chiavi.size());
-    for (std::size_t i = 0; i < chiavi.size(); ++i)
-        ordine[i] = dati[i].indice;
+    OrdinaRighe(std::move(chiavi), testo, parti, [&](std::size_t posto, int indice) { ordine[posto] = indice; });
     return ordine;
 }
