@@ -97,6 +97,39 @@ void FrameBox::resizeEvent(QResizeEvent *e)
     m_frame->setGeometry(rect());
 }
 
+EtichettaAcapo::EtichettaAcapo(const QString &testo, QWidget *parent) : QLabel(testo, parent), m_aspetto(AspettoOra())
+{
+    setWordWrap(true);
+}
+
+EtichettaAcapo::Aspetto EtichettaAcapo::AspettoOra() const
+{
+    return {text(), margin(), indent(), alignment(), textFormat(), wordWrap()};
+}
+
+int EtichettaAcapo::heightForWidth(int larghezza) const
+{
+    constexpr std::size_t kRicordate = 8;
+    Aspetto ora = AspettoOra();
+    if (!(ora == m_aspetto)) {
+        m_altezze.clear();
+        m_aspetto = std::move(ora);
+    }
+    for (const auto &[l, a] : m_altezze)
+        if (l == larghezza)
+            return a;
+    if (m_altezze.size() == kRicordate)
+        m_altezze.erase(m_altezze.begin());
+    m_altezze.emplace_back(larghezza, QLabel::heightForWidth(larghezza));
+    return m_altezze.back().second;
+}
+
+void EtichettaAcapo::changeEvent(QEvent *e)
+{
+    m_altezze.clear();
+    QLabel::changeEvent(e);
+}
+
 QWidget *FieldRow(const QString &caption, QWidget *field, int captionWidth)
 {
     auto *row = new QWidget;

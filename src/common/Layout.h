@@ -9,6 +9,8 @@
 #include <QString>
 #include <QWidget>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 class QLineEdit;
 class QPushButton;
@@ -27,6 +29,33 @@ T *Named(QWidget *parent, const QString &name, Args &&...args)
 // A label that holds a value and is never shown.
 QLabel *HiddenLabel(QWidget *parent, const QString &name, const QString &text = QString());
 QLabel *MakeLabel(QWidget *parent, const QString &name, const QString &text);
+
+// A label of words that wrap. A layout asks for its height at a few widths,
+// many times over, and each answer lays the text out: the answers are kept
+// while the text, the font, the margins and the alignment stay the same.
+class EtichettaAcapo final : public QLabel {
+public:
+    EtichettaAcapo(const QString &testo, QWidget *parent);
+    int heightForWidth(int larghezza) const override;
+
+protected:
+    // Font, style and contents margins: every height is laid out again.
+    void changeEvent(QEvent *e) override;
+
+private:
+    // What the height depends on besides the width, the font and the margins.
+    struct Aspetto {
+        QString testo;
+        int margine, rientro;
+        Qt::Alignment allineamento;
+        Qt::TextFormat formato;
+        bool acapo;
+        bool operator==(const Aspetto &) const = default;
+    };
+    Aspetto AspettoOra() const;
+    mutable Aspetto m_aspetto;
+    mutable std::vector<std::pair<int, int>> m_altezze; // width, height
+};
 QPushButton *MakeButton(QWidget *parent, const QString &name, const QString &text);
 QLineEdit *MakeEdit(QWidget *parent, const QString &name, bool masked = false);
 

@@ -35,12 +35,7 @@ constexpr double kAltezzaRiga = 12.822;
 constexpr int kRighePerParte = 4096;
 const QColor kGrigioArdesia(0x70, 0x80, 0x90);
 
-QLabel *Istruzione(QWidget *parent, const QString &testo)
-{
-    auto *l = new QLabel(testo, parent);
-    l->setWordWrap(true);
-    return l;
-}
+QLabel *Istruzione(QWidget *parent, const QString &testo) { return new EtichettaAcapo(testo, parent); }
 
 QWidget *Pannello(QWidget *parent, const QString &nome)
 {
@@ -776,6 +771,10 @@ std::vector<QLineEdit *> TfrmCercaSchede::Filtri() const
 void TfrmCercaSchede::FormShow()
 {
     TfrmElenco::FormShow();
+    // The list's panel is laid out now, while it is hidden, so that showing
+    // it after a search has little left to do.
+    panContainer->ensurePolished();
+    panContainer->layout()->activate();
     if (!m_filtri.empty())
         m_filtri.front().edit->setFocus();
 }

@@ -26,6 +26,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 TEST(Caratteri, ScreenSizesArePixels)
@@ -554,4 +555,35 @@ TEST(Finestre, ADesignLargerThanTheScreenScrolls)
     ASSERT_NE(areaGrande, nullptr);
     EXPECT_EQ(pannello->size(), QSize(1000, schermo.height() + 100));
     EXPECT_TRUE(areaGrande->verticalScrollBar()->isVisible());
+}
+
+// A wrapped label that keeps its heights answers as a plain one after every
+// change that moves the text: text, font, margins, indent, format, wrapping.
+TEST(Finestre, AWrappedLabelKeepsNoHeightPastAChange)
+{
+    const QString testo = QStringLiteral(
+        "Immettere nei campi prescelti una o più parole consecutive presenti nelle schede da trovare e "
+        "premere il pulsante Cerca.");
+    EtichettaAcapo tenuta(testo, nullptr);
+    QLabel semplice(testo);
+    semplice.setWordWrap(true);
+    const std::pair<const char *, std::function<void(QLabel &)>> modifiche[] = {
+        {"none", [](QLabel &) {}},
+        {"text", [](QLabel &l) { l.setText(l.text() + QStringLiteral(" ") + l.text()); }},
+        {"font", [](QLabel &l) { l.setFont(FontPixel(QStringLiteral("Verdana"), 20, true)); }},
+        {"margin", [](QLabel &l) { l.setMargin(12); }},
+        {"indent", [](QLabel &l) { l.setIndent(60); }},
+        {"contents margins", [](QLabel &l) { l.setContentsMargins(10, 4, 90, 4); }},
+        {"rich text", [](QLabel &l) {
+             l.setTextFormat(Qt::RichText);
+             l.setText(QStringLiteral("<h1>Attenzione</h1>") + l.text());
+         }},
+        {"no wrap", [](QLabel &l) { l.setWordWrap(false); }},
+    };
+    for (const auto &[nome, modifica] : modifiche) {
+        modifica(tenuta);
+        modifica(semplice);
+        for (const int larghezza : {120, 351, 801, 120})
+            EXPECT_EQ(tenuta.heightForWidth(larghezza), semplice.heightForWidth(larghezza)) << nome << " " << larghezza;
+    }
 }
