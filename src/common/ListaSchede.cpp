@@ -18,6 +18,10 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyledItemDelegate>
+#include <QTextLayout>
 #include <QSet>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -385,9 +389,99 @@ void ModelloElenco::SetFont(const QFont &font)
     endResetModel();
 }
 
+namespace {
+
+// Paints a line of a list as the style would, with one text layout where the
+// style makes three (one to place the text, one to elide it, one to draw it).
+// The style paints the item without its text (panel, selection, focus frame),
+// and the text is drawn where the style puts it: the item's rectangle less the
+// focus margins, centred vertically on its layout's bounding box. Anything
+// the style would lay out otherwise (an icon, a check box, wrapping, several
+// lines, eliding, right to left, a style other than Fusion) is painted by the
+// style itself.
+class DelegatoRighe final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QWidget *widget = opt.widget;
+        const QStyle *stile = widget ? widget->style() : QApplication::style();
+        constexpr auto kAltro = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration
+                                | QStyleOptionViewItem::WrapText;
+        if (!StileFusion(stile) || !opt.showDecorationSelected || (opt.features & kAltro)
+            || opt.direction != Qt::LeftToRight || (opt.state & QStyle::State_Editing) || opt.text.isEmpty()) {
+            QStyledItemDelegate::paint(p, option, index);
+            return;
+        }
+        const int margine = stile->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QRect rettangolo = opt.rect.adjusted(margine, 0, -margine, 0);
+        QTextOption opzioni;
+        opzioni.setWrapMode(QTextOption::ManualWrap);
+        opzioni.setTextDirection(opt.direction);
+        opzioni.setAlignment(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
+        QTextLayout layout(opt.text, opt.font);
+        layout.setTextOption(opzioni);
+        layout.beginLayout();
+        QTextLine riga = layout.createLine();
+        if (riga.isValid()) {
+            riga.setLineWidth(rettangolo.width());
+            riga.setPosition(QPointF(0, 0));
+        }
+        const bool una = riga.isValid() && !layout.createLine().isValid();
+        layout.endLayout();
+        if (!una || riga.naturalTextWidth() > rettangolo.width()) {
+            QStyledItemDelegate::paint(p, option, index);
+            return;
+        }
+        // The panel first, then the text, then the focus frame over it, as the style does.
+        opt.text.clear();
+        opt.features &= ~QStyleOptionViewItem::HasDisplay;
+        const QStyle::State stato = opt.state;
+        opt.state &= ~QStyle::State_HasFocus;
+        stile->drawControl(QStyle::CE_ItemViewItem, &opt, p, widget);
+        opt.state = stato;
+
+        QPalette::ColorGroup gruppo = (stato & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+        if (gruppo == QPalette::Normal && !(stato & QStyle::State_Active))
+            gruppo = QPalette::Inactive;
+        const QRect posto = QStyle::alignedRect(Qt::LayoutDirectionAuto, opt.displayAlignment & Qt::AlignVertical_Mask,
+                                                layout.boundingRect().size().toSize(), rettangolo);
+        p->save();
+        p->setClipRegion(p->hasClipping() ? p->clipRegion() & opt.rect : QRegion(opt.rect));
+        p->setPen(opt.palette.color(gruppo, (stato & QStyle::State_Selected) ? QPalette::HighlightedText
+                                                                             : QPalette::Text));
+        layout.draw(p, QPointF(rettangolo.x(), posto.top()));
+        if (stato & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect cornice;
+            cornice.QStyleOption::operator=(opt);
+            cornice.rect = stile->subElementRect(QStyle::SE_ItemViewItemFocusRect, &opt, widget);
+            cornice.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+            cornice.backgroundColor = opt.palette.color(
+                (stato & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled,
+                (stato & QStyle::State_Selected) ? QPalette::Highlight : QPalette::Window);
+            stile->drawPrimitive(QStyle::PE_FrameFocusRect, &cornice, p, widget);
+        }
+        p->restore();
+    }
+
+private:
+    static bool StileFusion(const QStyle *stile)
+    {
+        if (const auto *proxy = qobject_cast<const QProxyStyle *>(stile))
+            stile = proxy->baseStyle();
+        return stile && stile->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
+    }
+};
+
+} // namespace
+
 TElenco::TElenco(QWidget *parent) : QListView(parent), m_modello(new ModelloElenco(this))
 {
     setModel(m_modello);
+    setItemDelegate(new DelegatoRighe(this));
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -23,6 +23,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -166,6 +167,72 @@ TEST(Elenco, LinesPaintAsAShapedLayoutWould)
     };
     for (const int scorrimento : {0, 37, 400})
         EXPECT_EQ(dipinta(false, scorrimento), dipinta(true, scorrimento)) << scorrimento;
+}
+
+// The list paints its lines itself, with one text layout: every pixel must
+// be the style's own, in every font, state and scroll position.
+TEST(Elenco, LinesPaintAsTheStyleWould)
+{
+    const QStringList campioni = {
+        QStringLiteral("FIAT PANDA                  Targa: AB123CD     Mario Rossi              Tel. 3331234567"
+                       "     Da: 01/02/2024  Ore: 08:30  A: 03/02/2024  Ore: 18:00"),
+        QStringLiteral("Citroën C3 fi fl ff  Niccolò Àèìòù €  1.234,56 € ‘quote’ “dbl” – — … ™ Œ œ Š š Ÿ ž"),
+        QStringLiteral("漢字 かな 한글 Ελληνικά Кириллица עברית"),
+        QStringLiteral("gjpqy ÁÉÍÓÚ ÇÑ |[]{} ___ ^^^"),
+    };
+    std::vector<VoceElenco> voci;
+    for (int i = 0; i < 30; ++i)
+        voci.push_back({campioni[i % campioni.size()] + QString::number(i), i + 1});
+    struct Caso {
+        const char *nome;
+        QFont font;
+        int riga;       // the selected row, -1 for none
+        bool tastiera;  // moved there with the keyboard: the focus frame shows
+        bool abilitata;
+        int scorrimento;
+    };
+    const QFont solita = TElenco().Modello()->data(TElenco().Modello()->index(0), Qt::FontRole).value<QFont>();
+    const Caso casi[] = {
+        {"plain", solita, -1, false, true, 0},
+        {"selected", solita, 2, false, true, 0},
+        {"keyboard", solita, 3, true, true, 0},
+        {"scrolled", solita, 1, true, true, 400},
+        {"disabled", solita, 2, false, false, 37},
+        {"proportional", FontPixel(QStringLiteral("Verdana"), 13), 5, true, true, 0},
+        {"large bold", FontPixel(QStringLiteral("Tahoma"), 21, true), 2, false, true, 11},
+    };
+    for (const Caso &c : casi) {
+        const auto dipinta = [&](bool stile) {
+            QWidget finestra;
+            auto *lista = new TElenco(&finestra);
+            lista->setGeometry(0, 0, 700, 380);
+            if (stile)
+                lista->setItemDelegate(new QStyledItemDelegate(lista));
+            lista->Imposta(voci);
+            lista->MostraBarre();
+            lista->Modello()->SetFont(c.font);
+            lista->setEnabled(c.abilitata);
+            finestra.show();
+            finestra.activateWindow();
+            lista->setFocus();
+            QApplication::processEvents();
+            if (c.riga >= 0) {
+                if (c.tastiera) {
+                    lista->SetItemIndex(0);
+                    for (int i = 0; i < c.riga; ++i)
+                        QTest::keyClick(lista, Qt::Key_Down);
+                } else {
+                    lista->SetItemIndex(c.riga);
+                }
+            }
+            lista->horizontalScrollBar()->setValue(c.scorrimento);
+            QApplication::processEvents();
+            return lista->grab().toImage();
+        };
+        const QImage nostra = dipinta(false);
+        EXPECT_EQ(nostra, dipinta(true)) << c.nome;
+        EXPECT_FALSE(nostra.isNull()) << c.nome;
+    }
 }
 
 TEST(Elenco, ALongListKeepsEveryLineAndItsRecordInOrder)
