@@ -29,6 +29,8 @@ T *Named(QWidget *parent, const QString &name, Args &&...args)
 // A label that holds a value and is never shown.
 QLabel *HiddenLabel(QWidget *parent, const QString &name, const QString &text = QString());
 QLabel *MakeLabel(QWidget *parent, const QString &name, const QString &text);
+QPushButton *MakeButton(QWidget *parent, const QString &name, const QString &text);
+QLineEdit *MakeEdit(QWidget *parent, const QString &name, bool masked = false);
 
 // A label of words that wrap. A layout asks for its height at a few widths,
 // many times over, and each answer lays the text out: the answers are kept
@@ -56,8 +58,6 @@ private:
     mutable Aspetto m_aspetto;
     mutable std::vector<std::pair<int, int>> m_altezze; // width, height
 };
-QPushButton *MakeButton(QWidget *parent, const QString &name, const QString &text);
-QLineEdit *MakeEdit(QWidget *parent, const QString &name, bool masked = false);
 
 // A picture or text that acts as a button: hand cursor, click, press and release.
 class ClickLabel : public QLabel {
