@@ -191,7 +191,10 @@ TEST(Elenco, LinesPaintAsTheStyleWould)
         bool abilitata;
         int scorrimento;
     };
-    const QFont solita = TElenco().Modello()->data(TElenco().Modello()->index(0), Qt::FontRole).value<QFont>();
+    TElenco campione;
+    campione.Imposta(voci);
+    const QFont solita = campione.Modello()->data(campione.Modello()->index(0), Qt::FontRole).value<QFont>();
+    ASSERT_TRUE(solita.styleStrategy() & QFont::PreferNoShaping);
     const Caso casi[] = {
         {"plain", solita, -1, false, true, 0},
         {"selected", solita, 2, false, true, 0},
