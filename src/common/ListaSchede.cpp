@@ -334,7 +334,7 @@ void ModelloElenco::Imposta(RigheElenco righe)
         // The texts stay where they are; only their places are reordered.
         auto &posti = m_righe.m_righe;
         std::vector<RigheElenco::Riga> ordinate(posti.size());
-        OrdinaRighe(
+        MettiInOrdine(
             std::move(chiavi), [&](int i) { return m_righe.Vista(posti[std::size_t(i)]); },
             PartiLavoro(Count(), kRighePerParte),
             [&](std::size_t posto, int i) { ordinate[posto] = posti[std::size_t(i)]; });

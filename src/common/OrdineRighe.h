@@ -66,7 +66,7 @@ template <class F> std::vector<int> OrdineRighe(std::vector<dettaglio::ChiaveRig
 // The same order handed over as it is found: metti(posto, indice) for every
 // place, from the thread that sorted that stretch, each place once.
 template <class F, class M>
-void OrdinaRighe(std::vector<dettaglio::ChiaveRiga> chiavi, F &&testo, int parti, M &&metti);
+void MettiInOrdine(std::vector<dettaglio::ChiaveRiga> chiavi, F &&testo, int parti, M &&metti);
 
 template <class F> std::vector<int> OrdineRighe(int n, F &&testo)
 {
@@ -133,7 +133,7 @@ template <class F> void OrdinaTratto(ChiaveRiga *chiavi, std::size_t inizio, std
 } // namespace dettaglio
 
 template <class F, class M>
-void OrdinaRighe(std::vector<dettaglio::ChiaveRiga> chiavi, F &&testo, int parti, M &&metti)
+void MettiInOrdine(std::vector<dettaglio::ChiaveRiga> chiavi, F &&testo, int parti, M &&metti)
 {
     using namespace dettaglio;
     std::vector<std::size_t> tratti{0, chiavi.size()};
@@ -152,6 +152,6 @@ void OrdinaRighe(std::vector<dettaglio::ChiaveRiga> chiavi, F &&testo, int parti
 template <class F> std::vector<int> OrdineRighe(std::vector<dettaglio::ChiaveRiga> chiavi, F &&testo, int parti)
 {
     std::vector<int> ordine(chiavi.size());
-    OrdinaRighe(std::move(chiavi), testo, parti, [&](std::size_t posto, int indice) { ordine[posto] = indice; });
+    MettiInOrdine(std::move(chiavi), testo, parti, [&](std::size_t posto, int indice) { ordine[posto] = indice; });
     return ordine;
 }
