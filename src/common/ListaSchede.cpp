@@ -36,7 +36,7 @@ namespace {
 
 constexpr double kAltezzaRiga = 12.822;
 // A part of fewer lines costs more to hand to another thread than it saves.
-constexpr int kRighePerParte = 4096;
+constexpr int kRighePerParte = 1024;
 const QColor kGrigioArdesia(0x70, 0x80, 0x90);
 
 QLabel *Istruzione(QWidget *parent, const QString &testo) { return new EtichettaAcapo(testo, parent); }

@@ -59,7 +59,7 @@ public:
         if (m_avviati)
             return;
         m_avviati = true;
-        const int quanti = std::max(QThread::idealThreadCount() - 1, 0);
+        const int quanti = FiliLavoro() - 1;
         m_avvio = std::thread([this, quanti] {
             for (int i = 0; i < quanti; ++i) {
                 const std::lock_guard<std::mutex> lock(m_mutex);
@@ -134,9 +134,11 @@ Fili &fili()
 
 } // namespace
 
+int FiliLavoro() { return 2 * std::max(QThread::idealThreadCount(), 1); }
+
 int PartiLavoro(long long elementi, long long minimo, int massimo)
 {
-    const long long parti = std::min<long long>({elementi / std::max(minimo, 1LL), QThread::idealThreadCount(), massimo});
+    const long long parti = std::min<long long>({elementi / std::max(minimo, 1LL), FiliLavoro(), massimo});
     return int(std::max(parti, 1LL));
 }
 

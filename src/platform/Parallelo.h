@@ -3,9 +3,15 @@
 // parts at once, one part on each thread.
 #include <functional>
 
+// How many threads share such work, the calling one included: two for each
+// processor. On a machine busy with other programs a thread may wait long for
+// its turn; the parts it would have done are then done by the others.
+int FiliLavoro();
+
 // How many parts a work of that many items is shared in: one part for every
-// minimo items, at most one for each processor and never more than massimo.
-int PartiLavoro(long long elementi, long long minimo, int massimo = 8);
+// minimo items, at most one for each thread that shares work and never more
+// than massimo.
+int PartiLavoro(long long elementi, long long minimo, int massimo = 16);
 
 // Starts the threads that share such work, without waiting for them: until
 // they are there, the work is done by the thread that asks for it.
