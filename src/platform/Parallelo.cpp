@@ -134,7 +134,7 @@ Fili &fili()
 
 } // namespace
 
-int FiliLavoro() { return 2 * std::max(QThread::idealThreadCount(), 1); }
+int FiliLavoro() { return std::min(2 * std::max(QThread::idealThreadCount(), 1), kPartiMassime); }
 
 int PartiLavoro(long long elementi, long long minimo, int massimo)
 {

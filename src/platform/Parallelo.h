@@ -3,15 +3,19 @@
 // parts at once, one part on each thread.
 #include <functional>
 
+// The most parts a work is shared in.
+constexpr int kPartiMassime = 16;
+
 // How many threads share such work, the calling one included: two for each
-// processor. On a machine busy with other programs a thread may wait long for
-// its turn; the parts it would have done are then done by the others.
+// processor, and no more than the parts of a work. On a machine busy with
+// other programs a thread may wait long for its turn; the parts it would have
+// done are then done by the others.
 int FiliLavoro();
 
 // How many parts a work of that many items is shared in: one part for every
 // minimo items, at most one for each thread that shares work and never more
 // than massimo.
-int PartiLavoro(long long elementi, long long minimo, int massimo = 16);
+int PartiLavoro(long long elementi, long long minimo, int massimo = kPartiMassime);
 
 // Starts the threads that share such work, without waiting for them: until
 // they are there, the work is done by the thread that asks for it.
