@@ -3,11 +3,11 @@
 // parts at once, one part on each thread.
 #include <functional>
 
-// The most parts a work is shared in.
+// The most parts PartiLavoro cuts a work into.
 constexpr int kPartiMassime = 16;
 
 // How many threads share such work, the calling one included: two for each
-// processor, and no more than the parts of a work. On a machine busy with
+// processor, and no more than kPartiMassime. On a machine busy with
 // other programs a thread may wait long for its turn; the parts it would have
 // done are then done by the others.
 int FiliLavoro();
