@@ -159,6 +159,28 @@ bool fuoriTraTrentadue(const char16_t *p)
 }
 #endif
 
+// Whether every character lies in printable ASCII (0x20-0x7E), as in most
+// lines: one pass that only gathers, and one test at its end.
+bool SoloAscii(const char16_t *p, qsizetype n)
+{
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // Zero in every lane of a character in 0x20-0x7E.
+    const __m128i zero = _mm_setzero_si128();
+    __m128i oltre = zero;
+    for (; i + 8 <= n; i += 8) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+        oltre = _mm_or_si128(oltre, _mm_subs_epu16(_mm_sub_epi16(c, _mm_set1_epi16(0x20)), _mm_set1_epi16(0x5E)));
+    }
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(oltre, zero)) != 0xFFFF)
+        return false;
+#endif
+    for (; i < n; ++i)
+        if (std::uint16_t(p[i] - 0x20) > 0x5E)
+            return false;
+    return true;
+}
+
 // The characters of a line outside printable Latin-1, in order, into out
 // (empty when there are none): fixed-pitch lines of one length with the same
 // such characters are equally wide.
@@ -167,6 +189,8 @@ void FuoriLatino(QStringView testo, QString &out)
     out.resize(0);
     const char16_t *p = testo.utf16();
     const qsizetype n = testo.size();
+    if (SoloAscii(p, n))
+        return;
     // The characters of p[da, a) outside printable Latin-1, one by one.
     const auto raccogli = [&](qsizetype da, qsizetype a) {
         for (qsizetype j = da; j < a; ++j)

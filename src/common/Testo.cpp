@@ -9,6 +9,10 @@
 #include <cstring>
 #include <memory>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 QStringView TrimView(QStringView s)
 {
     qsizetype a = 0, b = s.size();
@@ -72,10 +76,27 @@ namespace dettaglio {
 qsizetype PrefissoComune(QStringView a, QStringView b)
 {
     // Lines of a list often share long beginnings: equal stretches are skipped
-    // four characters at a time.
+    // many characters at a time.
     const qsizetype n = std::min(a.size(), b.size());
     const char16_t *p = a.utf16(), *q = b.utf16();
     qsizetype i = 0;
+#if defined(__SSE2__)
+    // Sixteen characters at a time, then the first of eight that differs.
+    for (; i + 16 <= n; i += 16) {
+        const auto carica = [](const char16_t *c) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(c)); };
+        const __m128i uguali = _mm_and_si128(_mm_cmpeq_epi16(carica(p + i), carica(q + i)),
+                                              _mm_cmpeq_epi16(carica(p + i + 8), carica(q + i + 8)));
+        if (_mm_movemask_epi8(uguali) != 0xFFFF)
+            break;
+    }
+    for (; i + 8 <= n; i += 8) {
+        const unsigned diversi = ~unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(
+                                     _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i)),
+                                     _mm_loadu_si128(reinterpret_cast<const __m128i *>(q + i))))) & 0xFFFFu;
+        if (diversi)
+            return i + std::countr_zero(diversi) / 2;
+    }
+#endif
     for (std::uint64_t x, y; i + 4 <= n; i += 4) {
         std::memcpy(&x, p + i, sizeof x);
         std::memcpy(&y, q + i, sizeof y);

@@ -112,6 +112,25 @@ TEST(Cp1252, EveryByteComesBackAsItWasRead)
     EXPECT_EQ(ToCp1252(QString::fromUtf8("\u0100\u4e2d\u20ac")), QByteArray("??\x80"));
 }
 
+// Long texts are decoded several bytes at once: every byte, at every place
+// of such a stretch and of the bytes after the last one, decodes as alone.
+TEST(Cp1252, EveryByteDecodesAlikeAtEveryPlace)
+{
+    for (int b = 0; b < 256; ++b) {
+        const QString solo = FromCp1252(QByteArray(1, char(b)));
+        for (int posto = 0; posto < 21; ++posto) {
+            QByteArray testo(21, 'a');
+            testo[posto] = char(b);
+            QString atteso(21, u'a');
+            atteso[posto] = solo[0];
+            EXPECT_EQ(FromCp1252(testo), atteso) << b << " at " << posto;
+            QString aggiunto = QStringLiteral("x");
+            AppendCp1252(aggiunto, testo.constData(), testo.size());
+            EXPECT_EQ(aggiunto, QStringLiteral("x") + atteso) << b << " at " << posto;
+        }
+    }
+}
+
 TEST(Cp1252, AppendedTextIsTheTrimmedDecodedText)
 {
     const QByteArray casi[] = {"", "   ", "  \x80 a\x81 \x01", "\x9f", QByteArray("\0 x \0", 5)};

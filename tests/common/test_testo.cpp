@@ -45,6 +45,25 @@ TEST(Testo, LineOrderIsByCodeWithLettersFolded)
                               QStringLiteral("b"), QStringLiteral("Z"), QStringLiteral("_x")}));
 }
 
+// Texts are compared many characters at a time: a difference at any place,
+// in either byte of a character, and a text ending early, are found where they are.
+TEST(Testo, PrefissoComuneAOgniPosto)
+{
+    for (const int n : {0, 1, 7, 8, 9, 15, 16, 17, 24, 31, 32, 33, 47}) {
+        const QString a(n, u'x');
+        EXPECT_EQ(dettaglio::PrefissoComune(a, a), n);
+        for (int k = 0; k < n; ++k) {
+            EXPECT_EQ(dettaglio::PrefissoComune(a, a.left(k)), k) << n << " " << k;
+            for (const char16_t diverso : {u'y', char16_t(u'x' + 0x100)}) {
+                QString b = a;
+                b[k] = QChar(diverso);
+                EXPECT_EQ(dettaglio::PrefissoComune(a, b), k) << n << " " << k;
+                EXPECT_EQ(dettaglio::PrefissoComune(b, a), k) << n << " " << k;
+            }
+        }
+    }
+}
+
 // The keyed order agrees with a plain stable sort on ConfrontaRighe where the
 // first sixteen characters tie, differ only in case, or one line is the
 // beginning of another, and equal lines keep their order.
