@@ -513,6 +513,17 @@ TElenco::TElenco(QWidget *parent) : QListView(parent), m_modello(new ModelloElen
     setTextElideMode(Qt::ElideNone);
 }
 
+void TElenco::doItemsLayout()
+{
+    // The size the delegate gives every item; none for an empty list.
+    const QSize griglia =
+        Count() > 0 ? m_modello->data(m_modello->index(0), Qt::SizeHintRole).toSize() : QSize();
+    // Setting the grid asks for a layout later; the one below takes its place.
+    if (gridSize() != griglia)
+        setGridSize(griglia);
+    QListView::doItemsLayout();
+}
+
 QStringList TElenco::Righe() const
 {
     QStringList r;

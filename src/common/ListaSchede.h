@@ -151,6 +151,11 @@ public:
     void MostraBarre();
     ModelloElenco *Modello() const { return m_modello; }
 
+protected:
+    // Every item has one size: the rows are laid out on a grid of that size,
+    // without asking for each row's index and size.
+    void doItemsLayout() override;
+
 private:
     ModelloElenco *m_modello;
 };

@@ -10,6 +10,7 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <cstddef>
 
 class RigaLista {
 public:
@@ -41,6 +42,11 @@ public:
         std::copy_n(testo.utf16(), testo.size(), m_dati + m_size);
         m_size += testo.size();
         return *this;
+    }
+    // A text written in the code: its length is known when it is compiled.
+    template <std::size_t N> RigaLista &operator<<(const char16_t (&testo)[N])
+    {
+        return *this << QStringView(testo, qsizetype(N - 1));
     }
     RigaLista &operator<<(QChar c)
     {

@@ -95,6 +95,42 @@ TEST(Elenco, ItemIsAsWideAsItsLongestLineAndScrollsSideways)
     EXPECT_EQ(lista.visualRect(lista.Modello()->index(0)).width(), 1600);
 }
 
+// A list is laid out on a grid of its one item size: it looks as a plain list
+// view of the same lines does, scrolled down and to its right end, also after
+// a longer line widens every item.
+TEST(Elenco, TheGridLayoutLooksAsThePlainOne)
+{
+    TElenco lista;
+    std::vector<VoceElenco> voci;
+    for (int i = 0; i < 300; ++i)
+        voci.push_back({QStringLiteral("Riga %1 ").arg(i, 3, 10, QLatin1Char('0')) + QString(i % 37, u'x'), i + 1});
+    lista.Imposta(voci);
+    lista.MostraBarre();
+    QListView piana;
+    piana.setModel(lista.Modello());
+    piana.setItemDelegate(lista.itemDelegate());
+    piana.setUniformItemSizes(true);
+    piana.setTextElideMode(Qt::ElideNone);
+    piana.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    piana.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    piana.setSelectionModel(lista.selectionModel());
+    for (QListView *v : {static_cast<QListView *>(&lista), &piana})
+        v->resize(420, 260);
+    const auto uguali = [&](const char *dove) {
+        for (QListView *v : {static_cast<QListView *>(&lista), &piana}) {
+            v->scrollTo(lista.Modello()->index(150), QAbstractItemView::PositionAtCenter);
+            v->horizontalScrollBar()->setValue(v->horizontalScrollBar()->maximum());
+        }
+        EXPECT_EQ(lista.horizontalScrollBar()->maximum(), piana.horizontalScrollBar()->maximum()) << dove;
+        EXPECT_EQ(lista.verticalScrollBar()->maximum(), piana.verticalScrollBar()->maximum()) << dove;
+        EXPECT_EQ(lista.grab().toImage(), piana.grab().toImage()) << dove;
+    };
+    lista.SetItemIndex(150);
+    uguali("filled");
+    AggiungiVoce(&lista, QStringLiteral("Riga lunga ") + QString(260, u'y'), 301);
+    uguali("widened");
+}
+
 TEST(Elenco, EqualLengthLinesWithDifferentCharactersAreEachMeasured)
 {
     // Same length; the wide glyph comes from another font and is wider.
