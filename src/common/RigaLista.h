@@ -12,6 +12,10 @@
 #include <algorithm>
 #include <cstddef>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 class RigaLista {
 public:
     // The line is built in the thread's buffer. A line handed out before and
@@ -65,8 +69,16 @@ public:
     {
         const qsizetype fine = m_inizio + larghezza;
         if (fine > m_size) {
-            spazio(fine - m_size);
+            // Blanks eight at a time: up to seven more lie past the column,
+            // in room kept for them, and the next text writes over them.
+            spazio(fine - m_size + 8);
+#if defined(__SSE2__)
+            const __m128i bianchi = _mm_set1_epi16(0x20);
+            for (qsizetype i = m_size; i < fine; i += 8)
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(m_dati + i), bianchi);
+#else
             std::fill(m_dati + m_size, m_dati + fine, u' ');
+#endif
         }
         m_size = fine;
         return *this;

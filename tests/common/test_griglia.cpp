@@ -113,20 +113,22 @@ TEST(Cp1252, EveryByteComesBackAsItWasRead)
 }
 
 // Long texts are decoded several bytes at once: every byte, at every place
-// of such a stretch and of the bytes after the last one, decodes as alone.
+// of texts of any length, in a stretch or among the last bytes, decodes as alone.
 TEST(Cp1252, EveryByteDecodesAlikeAtEveryPlace)
 {
     for (int b = 0; b < 256; ++b) {
         const QString solo = FromCp1252(QByteArray(1, char(b)));
-        for (int posto = 0; posto < 21; ++posto) {
-            QByteArray testo(21, 'a');
-            testo[posto] = char(b);
-            QString atteso(21, u'a');
-            atteso[posto] = solo[0];
-            EXPECT_EQ(FromCp1252(testo), atteso) << b << " at " << posto;
-            QString aggiunto = QStringLiteral("x");
-            AppendCp1252(aggiunto, testo.constData(), testo.size());
-            EXPECT_EQ(aggiunto, QStringLiteral("x") + atteso) << b << " at " << posto;
+        for (const int lunghezza : {1, 7, 8, 9, 15, 16, 21}) {
+            for (int posto = 0; posto < lunghezza; ++posto) {
+                QByteArray testo(lunghezza, 'a');
+                testo[posto] = char(b);
+                QString atteso(lunghezza, u'a');
+                atteso[posto] = solo[0];
+                EXPECT_EQ(FromCp1252(testo), atteso) << b << " at " << posto << " of " << lunghezza;
+                QString aggiunto = QStringLiteral("x");
+                AppendCp1252(aggiunto, testo.constData(), testo.size());
+                EXPECT_EQ(aggiunto, QStringLiteral("x") + atteso) << b << " at " << posto << " of " << lunghezza;
+            }
         }
     }
 }
