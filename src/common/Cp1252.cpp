@@ -31,27 +31,19 @@ inline void decodifica(char16_t *out, const char *data, qsizetype size)
     const auto *b = reinterpret_cast<const unsigned char *>(data);
     qsizetype i = 0;
 #if defined(__SSE2__)
-    if (size >= 8) {
-        // Eight bytes at a time; where none lies in 0x80-0x9F, each is the
-        // character of its own code. As signed bytes, 0x80-0x9F are the ones
-        // below 0xA0. The last eight overlap the eight before them, when the
-        // bytes are not a multiple of eight: they are decoded alike twice.
-        const __m128i alti = _mm_set1_epi8(char(0xA0));
-        const __m128i zero = _mm_setzero_si128();
-        const auto otto = [&](qsizetype da) {
-            const __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(b + da));
-            if (_mm_movemask_epi8(_mm_cmplt_epi8(v, alti)) != 0) {
-                for (qsizetype j = da; j < da + 8; ++j)
-                    out[j] = kDecodifica[b[j]];
-            } else {
-                _mm_storeu_si128(reinterpret_cast<__m128i *>(out + da), _mm_unpacklo_epi8(v, zero));
-            }
-        };
-        for (; i + 8 <= size; i += 8)
-            otto(i);
-        if (i < size)
-            otto(size - 8);
-        return;
+    // Eight bytes at a time where none lies in 0x80-0x9F: each of the others
+    // is the character of its own code. As signed bytes, 0x80-0x9F are the
+    // ones below 0xA0.
+    const __m128i alti = _mm_set1_epi8(char(0xA0));
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 8 <= size; i += 8) {
+        const __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(b + i));
+        if (_mm_movemask_epi8(_mm_cmplt_epi8(v, alti)) != 0) {
+            for (qsizetype j = i; j < i + 8; ++j)
+                out[j] = kDecodifica[b[j]];
+            continue;
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), _mm_unpacklo_epi8(v, zero));
     }
 #endif
     for (; i < size; ++i)
