@@ -138,13 +138,20 @@ bool fuoriTraOtto(const char16_t *p)
 }
 
 #if defined(__SSE2__)
+// Zero in the lanes of the characters that lie in printable ASCII (0x20-0x7E):
+// there c - 0x20 <= 0x5E.
+__m128i oltreAscii(__m128i c)
+{
+    return _mm_subs_epu16(_mm_sub_epi16(c, _mm_set1_epi16(0x20)), _mm_set1_epi16(0x5E));
+}
+
 // All ones in the lanes of the eight characters that lie in printable Latin-1.
 __m128i dentroLatino(const char16_t *p)
 {
     const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
     const __m128i zero = _mm_setzero_si128();
-    // Zero where c - 0x20 <= 0x5E, that is 0x20-0x7E; and where c - 0xA0 <= 0x5F.
-    const __m128i ascii = _mm_subs_epu16(_mm_sub_epi16(c, _mm_set1_epi16(0x20)), _mm_set1_epi16(0x5E));
+    // Zero in printable ASCII, and where c - 0xA0 <= 0x5F.
+    const __m128i ascii = oltreAscii(c);
     const __m128i alto = _mm_subs_epu16(_mm_sub_epi16(c, _mm_set1_epi16(short(0xA0))), _mm_set1_epi16(0x5F));
     return _mm_or_si128(_mm_cmpeq_epi16(ascii, zero), _mm_cmpeq_epi16(alto, zero));
 }
@@ -165,13 +172,10 @@ bool SoloAscii(const char16_t *p, qsizetype n)
 {
     qsizetype i = 0;
 #if defined(__SSE2__)
-    // Zero in every lane of a character in 0x20-0x7E.
     const __m128i zero = _mm_setzero_si128();
     __m128i oltre = zero;
-    for (; i + 8 <= n; i += 8) {
-        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
-        oltre = _mm_or_si128(oltre, _mm_subs_epu16(_mm_sub_epi16(c, _mm_set1_epi16(0x20)), _mm_set1_epi16(0x5E)));
-    }
+    for (; i + 8 <= n; i += 8)
+        oltre = _mm_or_si128(oltre, oltreAscii(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i))));
     if (_mm_movemask_epi8(_mm_cmpeq_epi16(oltre, zero)) != 0xFFFF)
         return false;
 #endif

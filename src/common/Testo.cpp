@@ -82,17 +82,15 @@ qsizetype PrefissoComune(QStringView a, QStringView b)
     qsizetype i = 0;
 #if defined(__SSE2__)
     // Sixteen characters at a time, then the first of eight that differs.
-    for (; i + 16 <= n; i += 16) {
-        const auto carica = [](const char16_t *c) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(c)); };
-        const __m128i uguali = _mm_and_si128(_mm_cmpeq_epi16(carica(p + i), carica(q + i)),
-                                              _mm_cmpeq_epi16(carica(p + i + 8), carica(q + i + 8)));
-        if (_mm_movemask_epi8(uguali) != 0xFFFF)
+    const auto uguali = [&](qsizetype da) {
+        return _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p + da)),
+                               _mm_loadu_si128(reinterpret_cast<const __m128i *>(q + da)));
+    };
+    for (; i + 16 <= n; i += 16)
+        if (_mm_movemask_epi8(_mm_and_si128(uguali(i), uguali(i + 8))) != 0xFFFF)
             break;
-    }
     for (; i + 8 <= n; i += 8) {
-        const unsigned diversi = ~unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(
-                                     _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i)),
-                                     _mm_loadu_si128(reinterpret_cast<const __m128i *>(q + i))))) & 0xFFFFu;
+        const unsigned diversi = ~unsigned(_mm_movemask_epi8(uguali(i))) & 0xFFFFu;
         if (diversi)
             return i + std::countr_zero(diversi) / 2;
     }
