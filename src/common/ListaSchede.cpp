@@ -167,16 +167,26 @@ bool fuoriTraTrentadue(const char16_t *p)
 #endif
 
 // Whether every character lies in printable ASCII (0x20-0x7E), as in most
-// lines: one pass that only gathers, and one test at its end.
+// lines: each group of 64 is gathered and tested once.
 bool SoloAscii(const char16_t *p, qsizetype n)
 {
     qsizetype i = 0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
-    __m128i oltre = zero;
+    const auto oltre = [p](qsizetype j) {
+        return oltreAscii(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p + j)));
+    };
+    for (; i + 64 <= n; i += 64) {
+        const __m128i a = _mm_or_si128(_mm_or_si128(oltre(i), oltre(i + 8)), _mm_or_si128(oltre(i + 16), oltre(i + 24)));
+        const __m128i b =
+            _mm_or_si128(_mm_or_si128(oltre(i + 32), oltre(i + 40)), _mm_or_si128(oltre(i + 48), oltre(i + 56)));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_or_si128(a, b), zero)) != 0xFFFF)
+            return false;
+    }
+    __m128i resto = zero;
     for (; i + 8 <= n; i += 8)
-        oltre = _mm_or_si128(oltre, oltreAscii(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i))));
-    if (_mm_movemask_epi8(_mm_cmpeq_epi16(oltre, zero)) != 0xFFFF)
+        resto = _mm_or_si128(resto, oltre(i));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(resto, zero)) != 0xFFFF)
         return false;
 #endif
     for (; i < n; ++i)
@@ -190,7 +200,9 @@ bool SoloAscii(const char16_t *p, qsizetype n)
 // such characters are equally wide.
 void FuoriLatino(QStringView testo, QString &out)
 {
-    out.resize(0);
+    // Emptied only when it holds characters: a string never filled would
+    // otherwise be given storage of its own at every line.
+    out.truncate(0);
     const char16_t *p = testo.utf16();
     const qsizetype n = testo.size();
     if (SoloAscii(p, n))
@@ -244,8 +256,10 @@ void ModelloElenco::Misura(QStringView testo)
 
 namespace {
 
-// The lines with the most characters among the lines da to a - 1.
-template <class L, class F> L LineePiuLunghe(int da, int a, F &&vista)
+// The lines with the most characters among the lines da to a - 1. Lines
+// known to be all printable ASCII are not looked into: the first longest
+// stands for every one.
+template <class L, class F> L LineePiuLunghe(int da, int a, F &&vista, bool soloAscii = false)
 {
     L l;
     for (int i = da; i < a; ++i)
@@ -260,6 +274,10 @@ template <class L, class F> L LineePiuLunghe(int da, int a, F &&vista)
         const QStringView testo = vista(i);
         if (testo.size() != l.caratteri)
             continue;
+        if (soloAscii) {
+            l.righe.emplace_back(QString(), i);
+            break;
+        }
         FuoriLatino(testo, chiave);
         if (chiave.isEmpty()) {
             if (latina)
@@ -283,7 +301,13 @@ template <class L, class F> L LineePiuLunghe(int da, int a, F &&vista)
 
 void RigheElenco::TrovaPiuLunghe()
 {
-    m_piuLunghe = {LineePiuLunghe<PiuLunghe>(0, Count(), [this](int i) { return Vista(m_righe[std::size_t(i)]); })};
+    // The blocks hold the lines' texts and nothing else: most often one pass
+    // over them finds them all printable ASCII.
+    const bool ascii = std::all_of(m_testi.begin(), m_testi.end(), [](const BloccoTesto &b) {
+        return SoloAscii(b.Vista(0, b.Size()).utf16(), b.Size());
+    });
+    m_piuLunghe = {
+        LineePiuLunghe<PiuLunghe>(0, Count(), [this](int i) { return Vista(m_righe[std::size_t(i)]); }, ascii)};
 }
 
 void ModelloElenco::MisuraTutte()

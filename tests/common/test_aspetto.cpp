@@ -146,11 +146,12 @@ TEST(Elenco, EqualLengthLinesWithDifferentCharactersAreEachMeasured)
 }
 
 // A wide character is found wherever it lies in a line, at the start, in the
-// middle or among its last characters, and in a line added on its own.
+// middle or among its last characters, in a line added on its own, and in
+// lines gathered in parts.
 TEST(Elenco, AWideCharacterIsFoundAnywhereInTheLine)
 {
-    const QString latina(70, u'a');
-    for (const int dove : {0, 7, 8, 15, 16, 31, 32, 39, 63, 64, 69}) {
+    const QString latina(150, u'a');
+    for (const int dove : {0, 7, 8, 15, 16, 31, 32, 39, 63, 64, 69, 127, 128, 135, 143, 144, 149}) {
         QString larga = latina;
         larga[dove] = QChar(0x6F22);
         TElenco lista;
@@ -167,6 +168,22 @@ TEST(Elenco, AWideCharacterIsFoundAnywhereInTheLine)
         // Measured again from the kept lines, as when the font changes.
         aggiunta.Modello()->SetFont(font);
         EXPECT_EQ(aggiunta.Modello()->LarghezzaTesto(), attesa) << dove;
+
+        // The wide line among plain ones of its part, before or after them.
+        for (const bool prima : {true, false}) {
+            std::vector<RigheElenco> parti(2);
+            parti[0].Aggiungi(latina, 1);
+            parti[1].Aggiungi(latina, 2);
+            parti[1].Aggiungi(larga, 3);
+            parti[1].Aggiungi(latina, 4);
+            if (prima)
+                std::swap(parti[0], parti[1]);
+            for (auto &p : parti)
+                p.TrovaPiuLunghe();
+            TElenco unite;
+            unite.Imposta(RigheElenco::Unisci(std::move(parti)));
+            EXPECT_EQ(unite.Modello()->LarghezzaTesto(), attesa) << dove << " " << prima;
+        }
     }
 }
 
