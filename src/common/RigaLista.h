@@ -36,6 +36,14 @@ public:
     template <int N> RigaLista &operator<<(const ShortString<N> &campo)
     {
         const qsizetype n = campo.len < N ? campo.len : N;
+        // A field of 16 bytes or more is read 16 at once when its text fits.
+        if constexpr (N >= 16) {
+            if (n <= 16) {
+                spazio(16);
+                m_size += DecodificaCp1252Rifilato16(m_dati + m_size, campo.data, n);
+                return *this;
+            }
+        }
         spazio(n);
         m_size += DecodificaCp1252Rifilato(m_dati + m_size, campo.data, n);
         return *this;

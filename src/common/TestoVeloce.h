@@ -14,6 +14,9 @@ void AppendCp1252Trimmed(QString &out, const char *data, qsizetype size);
 // Decodes the bytes without leading and trailing ones of code 32 or less into
 // out, which has room for size characters; returns how many it wrote.
 qsizetype DecodificaCp1252Rifilato(char16_t *out, const char *data, qsizetype size);
+// The same for at most 16 bytes, where 16 bytes can be read from data and out
+// has room for 16 characters: most stored fields are decoded in one step.
+qsizetype DecodificaCp1252Rifilato16(char16_t *out, const char *data, qsizetype size);
 // The byte of a character, or -1 when Windows-1252 lacks it (as it lacks the
 // five control characters of the bytes without a character).
 int Cp1252Byte(char16_t c);

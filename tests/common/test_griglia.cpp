@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <algorithm>
+#include <iterator>
 #include <random>
 
 namespace {
@@ -131,6 +133,36 @@ TEST(Cp1252, EveryByteDecodesAlikeAtEveryPlace)
             }
         }
     }
+}
+
+// A short field is decoded 16 bytes at once: every byte, at every place of a
+// field of up to 16 bytes, blank or not at its ends, and whatever lies past
+// the field, decodes and trims as byte by byte.
+TEST(Cp1252, AShortFieldDecodesAsByteByByte)
+{
+    for (const char dopo : {'z', ' ', '\x85'}) {
+        for (int lunghezza = 1; lunghezza <= 16; ++lunghezza) {
+            for (const int bianco : {-1, 0, lunghezza - 1}) {
+                for (int posto = 0; posto < lunghezza; ++posto) {
+                    for (int b = 0; b < 256; ++b) {
+                        char dati[16];
+                        std::fill(std::begin(dati), std::end(dati), dopo);
+                        std::fill(dati, dati + lunghezza, 'a');
+                        if (bianco >= 0)
+                            dati[bianco] = ' ';
+                        dati[posto] = char(b);
+                        char16_t atteso[16], letto[16];
+                        const qsizetype n = DecodificaCp1252Rifilato(atteso, dati, lunghezza);
+                        ASSERT_EQ(DecodificaCp1252Rifilato16(letto, dati, lunghezza), n)
+                            << b << " at " << posto << " of " << lunghezza;
+                        ASSERT_TRUE(std::equal(atteso, atteso + n, letto)) << b << " at " << posto << " of " << lunghezza;
+                    }
+                }
+            }
+        }
+    }
+    char16_t letto[16];
+    EXPECT_EQ(DecodificaCp1252Rifilato16(letto, "abcdefghijklmnop", 0), 0);
 }
 
 TEST(Cp1252, AppendedTextIsTheTrimmedDecodedText)
