@@ -14,6 +14,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <chrono>
 #include <vector>
 
 QString CartellaBench()
@@ -65,19 +66,19 @@ void TempoRicerca(benchmark::State &state, const std::function<std::unique_ptr<T
 {
     int righe = 0;
     for (auto _ : state) {
-        state.PauseTiming();
         std::unique_ptr<TfrmCercaSchede> dlg = crea();
         dlg->Show();
         QApplication::processEvents();
-        state.ResumeTiming();
-
+        // Only the search is timed, on the steady clock. Pausing the
+        // benchmark's timer would read the process's processor time: a system
+        // call, at which a busy machine may hand the processor to another
+        // program for milliseconds, around every round.
+        const auto inizio = std::chrono::steady_clock::now();
         dlg->btnCercaClick();
         QApplication::processEvents();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count());
         righe = dlg->lstRecords->Count();
-
-        state.PauseTiming();
         dlg.reset();
-        state.ResumeTiming();
     }
     state.counters["righe"] = righe;
 }

@@ -21,6 +21,7 @@ void TempoLettura(benchmark::State &state, const QString &path);
 
 // Times a search from the click on "Cerca" to the filled list on screen, a new
 // dialog each time (crea makes it and fills its filters); reports the lines.
+// The benchmark is registered with UseManualTime().
 class TfrmCercaSchede;
 void TempoRicerca(benchmark::State &state, const std::function<std::unique_ptr<TfrmCercaSchede>()> &crea);
 

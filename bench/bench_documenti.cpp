@@ -121,14 +121,14 @@ static void BM_CercaPreventivi(benchmark::State &state)
     Ambiente a;
     TempoRicerca(state, ricerca<TfrmTrovaPreventivi>(frmPreventivi, state.range(0) == 1));
 }
-BENCHMARK(BM_CercaPreventivi)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CercaPreventivi)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 static void BM_CercaDDT(benchmark::State &state)
 {
     Ambiente a;
     TempoRicerca(state, ricerca<TfrmTrovaDDT>(frmDDT, state.range(0) == 1));
 }
-BENCHMARK(BM_CercaDDT)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CercaDDT)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The same searches as the first use of a new process.
 static void BM_CercaPreventiviPrimaVolta(benchmark::State &state)

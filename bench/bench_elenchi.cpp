@@ -126,7 +126,7 @@ static void BM_Cerca(benchmark::State &state)
     TempoRicerca(state, [&] { return c.crea(state.range(1) == 1); });
     state.SetLabel(c.nome);
 }
-BENCHMARK(BM_Cerca)->ArgsProduct({{0, 1, 2, 3}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Cerca)->ArgsProduct({{0, 1, 2, 3}, {0, 1}})->UseManualTime()->Unit(benchmark::kMillisecond);
 
 static void BM_CercaPrimaVolta(benchmark::State &state)
 {

@@ -100,7 +100,7 @@ static void BM_CercaFatture(benchmark::State &state)
     Ambiente a;
     TempoRicerca(state, [&state] { return ricerca(state.range(0) == 1); });
 }
-BENCHMARK(BM_CercaFatture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CercaFatture)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The same search as the first use of a new process.
 static void BM_CercaFatturePrimaVolta(benchmark::State &state)

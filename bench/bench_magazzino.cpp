@@ -116,7 +116,7 @@ static void BM_CercaArticoli(benchmark::State &state)
     Ambiente a;
     TempoRicerca(state, ricercaArticoli);
 }
-BENCHMARK(BM_CercaArticoli)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CercaArticoli)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The same search as the first use of a new process.
 static void BM_CercaArticoliPrimaVolta(benchmark::State &state)
@@ -155,7 +155,7 @@ static void BM_CercaImportazione(benchmark::State &state)
     Ambiente a;
     TempoRicerca(state, [] { return std::make_unique<TfrmImportaMagazzino>(frmMagazzino); });
 }
-BENCHMARK(BM_CercaImportazione)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CercaImportazione)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The same search in the import dialog of the quote and transport-document lines.
 static void BM_CercaImportazioneDocumenti(benchmark::State &state)
@@ -167,7 +167,7 @@ static void BM_CercaImportazioneDocumenti(benchmark::State &state)
         return d;
     });
 }
-BENCHMARK(BM_CercaImportazioneDocumenti)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CercaImportazioneDocumenti)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // One import with stock update of the middle article into a quote line (the
 // dialog the invoice import shares), after the search (not timed).

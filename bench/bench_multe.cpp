@@ -66,7 +66,7 @@ static void BM_CercaMulte(benchmark::State &state)
     TempoRicerca(state, [&state] { return ricerca(state.range(0) == 1); });
     SetAppDir(QString());
 }
-BENCHMARK(BM_CercaMulte)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CercaMulte)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The same search as the first use of a new process.
 static void BM_CercaMultePrimaVolta(benchmark::State &state)
