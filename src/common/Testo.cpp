@@ -129,21 +129,6 @@ int ConfrontaRighe(const QString &a, const QString &b) { return ConfrontaRighe(Q
 namespace dettaglio {
 int ConfrontaViste(QStringView a, QStringView b) { return ConfrontaRighe(a, b); }
 
-// Four characters read at once, a-z turned to A-Z, the first in the top bits.
-static std::uint64_t QuattroCaratteri(const char16_t *p)
-{
-    static_assert(std::endian::native == std::endian::little, "the first character is read into the low bits");
-    constexpr std::uint64_t kAlto = 0x8000800080008000ull;
-    std::uint64_t x;
-    std::memcpy(&x, p, sizeof x);
-    // The top bit of a lane is set where its character lies in a-z.
-    const std::uint64_t daA = ((x | kAlto) - 0x0061006100610061ull) & kAlto;
-    const std::uint64_t finoZ = ((0x007A007A007A007Aull | kAlto) - (x & ~kAlto)) & kAlto;
-    x -= (daA & finoZ & ~x) >> 10;
-    x = x << 32 | x >> 32;
-    return (x & 0x0000FFFF0000FFFFull) << 16 | (x >> 16 & 0x0000FFFF0000FFFFull);
-}
-
 namespace {
 // Byte b of a key, 0 the most significant.
 unsigned ByteChiave(const ChiaveRiga &c, int b) { return unsigned(c.k[b / 8] >> (56 - 8 * (b % 8))) & 0xFFu; }
@@ -243,11 +228,23 @@ void ImpostaChiave(ChiaveRiga &chiave, QStringView testo, qsizetype da)
     // A missing character counts as 0, below any other: a text before its own
     // continuation, as in ConfrontaRighe.
     const qsizetype n = std::clamp<qsizetype>(testo.size() - da, 0, 16);
+#if defined(__SSE2__)
     if (n == 16) {
-        for (int w = 0; w < 4; ++w)
-            chiave.k[w] = QuattroCaratteri(testo.utf16() + da + 4 * w);
+        // Eight characters at a time: a-z less 32, and each group of four
+        // reversed, so that its first character lands in the top bits.
+        const auto otto = [](const char16_t *p) {
+            const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+            const __m128i minuscola = _mm_cmpeq_epi16(
+                _mm_subs_epu16(_mm_sub_epi16(c, _mm_set1_epi16('a')), _mm_set1_epi16('z' - 'a')),
+                _mm_setzero_si128());
+            const __m128i x = _mm_sub_epi16(c, _mm_and_si128(minuscola, _mm_set1_epi16(32)));
+            return _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, _MM_SHUFFLE(0, 1, 2, 3)), _MM_SHUFFLE(0, 1, 2, 3));
+        };
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(chiave.k), otto(testo.utf16() + da));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(chiave.k + 2), otto(testo.utf16() + da + 8));
         return;
     }
+#endif
     chiave.k[0] = chiave.k[1] = chiave.k[2] = chiave.k[3] = 0;
     for (qsizetype i = 0; i < n; ++i) {
         char16_t c = testo.utf16()[da + i];
