@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -36,13 +37,18 @@ public:
     template <int N> RigaLista &operator<<(const ShortString<N> &campo)
     {
         const qsizetype n = campo.len < N ? campo.len : N;
-        // A field of 16 bytes or more is read 16 at once when its text fits.
-        if constexpr (N >= 16) {
-            if (n <= 16) {
-                spazio(16);
+        // A text of up to 16 bytes is decoded at once; a field shorter than
+        // that is copied first, as its own bytes are all that may be read.
+        if (n <= 16) {
+            spazio(16);
+            if constexpr (N >= 16) {
                 m_size += DecodificaCp1252Rifilato16(m_dati + m_size, campo.data, n);
-                return *this;
+            } else {
+                char copia[16] = {};
+                std::memcpy(copia, campo.data, N);
+                m_size += DecodificaCp1252Rifilato16(m_dati + m_size, copia, n);
             }
+            return *this;
         }
         spazio(n);
         m_size += DecodificaCp1252Rifilato(m_dati + m_size, campo.data, n);

@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <random>
 
@@ -243,6 +244,32 @@ TEST(RigaLista, ColumnsAreFilledOrCutAfterTheirStart)
 // A line is handed out sharing the buffer: lines kept by the caller keep their
 // text while later lines are built, shorter, longer or past the buffer's size,
 // and each ends where a caller reading it as a terminated string expects.
+// A field is written trimmed and decoded whatever its capacity and length,
+// shorter than 16 bytes, of 16, or longer: as the plain trimmed decoding does.
+TEST(RigaLista, FieldsOfEveryCapacityAreWrittenAsDecoded)
+{
+    const QByteArray testi[] = {"", " ", "a", "  a b  ", "10:30", "01/02/2026", "\x80uro \xe8", "  \x85",
+                                "ABCDEFGHIJKLMNOP", " ABCDEFGHIJKLMNO", "ABCDEFGHIJKLMNOPQ", "Rossi Mario \x93 e \xe0  "};
+    const auto prova = [](auto campo, const QByteArray &byte) {
+        constexpr int N = decltype(campo)::capacity;
+        const qsizetype n = std::min<qsizetype>(byte.size(), N);
+        campo.len = uint8_t(n);
+        std::memcpy(campo.data, byte.constData(), std::size_t(n));
+        QString atteso = QStringLiteral("[");
+        AppendCp1252Trimmed(atteso, byte.constData(), n);
+        atteso += u']';
+        RigaLista l;
+        l << u'[' << campo << u']';
+        EXPECT_EQ(std::move(l).Testo(), atteso) << N << " " << byte.toHex().constData();
+    };
+    for (const QByteArray &t : testi) {
+        prova(ShortString<5>{}, t);
+        prova(ShortString<10>{}, t);
+        prova(ShortString<16>{}, t);
+        prova(ShortString<30>{}, t);
+    }
+}
+
 TEST(RigaLista, KeptLinesKeepTheirText)
 {
     ShortString<40> campo;
