@@ -5,10 +5,6 @@
 
 #include <array>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace {
 // 0x80..0x9F; 0 marks the five bytes without a character.
 constexpr char16_t kHigh[32] = {
@@ -32,13 +28,11 @@ inline void decodifica(char16_t *out, const char *data, qsizetype size)
     qsizetype i = 0;
 #if defined(__SSE2__)
     // Eight bytes at a time where none lies in 0x80-0x9F: each of the others
-    // is the character of its own code. As signed bytes, 0x80-0x9F are the
-    // ones below 0xA0.
-    const __m128i alti = _mm_set1_epi8(char(0xA0));
+    // is the character of its own code.
     const __m128i zero = _mm_setzero_si128();
     for (; i + 8 <= size; i += 8) {
         const __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(b + i));
-        if (_mm_movemask_epi8(_mm_cmplt_epi8(v, alti)) != 0) {
+        if (ByteDaTabella(v) != 0) {
             for (qsizetype j = i; j < i + 8; ++j)
                 out[j] = kDecodifica[b[j]];
             continue;
