@@ -19,7 +19,9 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QPaintEvent>
 #include <QProxyStyle>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTextLayout>
 #include <QSet>
@@ -240,7 +242,9 @@ ModelloElenco::ModelloElenco(QObject *parent)
     m_font.setStyleHint(QFont::TypeWriter);
     m_font = FaceRighe(m_font);
     // The face is found now, while the dialog is made, not at the first list.
-    QFontMetrics(m_font).horizontalAdvance(QStringLiteral("Aa"));
+    const QFontMetrics fm(m_font);
+    fm.horizontalAdvance(QStringLiteral("Aa"));
+    m_altezza = fm.height();
 }
 
 void ModelloElenco::Misura(QStringView testo)
@@ -358,8 +362,7 @@ QVariant ModelloElenco::data(const QModelIndex &index, int role) const
     case Qt::FontRole: return m_font;
     case Qt::ForegroundRole: return QColor(Qt::black);
     case Qt::SizeHintRole:
-        // Room for the item's text margins beside the text itself.
-        return QSize(std::max(m_larghezza, m_larghezzaTesto + 12), QFontMetrics(m_font).height() + 2);
+        return DimensioneVoce();
     default: return {};
     }
 }
@@ -437,6 +440,7 @@ void ModelloElenco::SetFont(const QFont &font)
 {
     beginResetModel();
     m_font = font;
+    m_altezza = QFontMetrics(m_font).height();
     MisuraTutte();
     endResetModel();
 }
@@ -530,26 +534,344 @@ private:
 
 } // namespace
 
-TElenco::TElenco(QWidget *parent) : QListView(parent), m_modello(new ModelloElenco(this))
+TElenco::TElenco(QWidget *parent) : QAbstractItemView(parent), m_modello(new ModelloElenco(this))
 {
     setModel(m_modello);
     setItemDelegate(new DelegatoRighe(this));
-    setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setTextElideMode(Qt::ElideNone);
 }
 
-void TElenco::doItemsLayout()
+void TElenco::initViewItemOption(QStyleOptionViewItem *opzione) const
 {
-    // The size the delegate gives every item; none for an empty list.
-    const QSize griglia =
-        Count() > 0 ? m_modello->data(m_modello->index(0), Qt::SizeHintRole).toSize() : QSize();
-    // Setting the grid asks for a layout later; the one below takes its place.
-    if (gridSize() != griglia)
-        setGridSize(griglia);
-    QListView::doItemsLayout();
+    QAbstractItemView::initViewItemOption(opzione);
+    if (!iconSize().isValid()) {
+        const int lato = style()->pixelMetric(QStyle::PM_ListViewIconSize, nullptr, this);
+        opzione->decorationSize = QSize(lato, lato);
+    }
+    opzione->showDecorationSelected = style()->styleHint(QStyle::SH_ItemView_ShowDecorationSelected, nullptr, this);
+}
+
+int TElenco::LarghezzaVista() const
+{
+    const int cella = m_modello->DimensioneVoce().width();
+    // Without a horizontal scroll bar the contents are as wide as the viewport.
+    return std::max(cella, viewport()->width());
+}
+
+std::pair<int, int> TElenco::RigheIn(const QRect &area) const
+{
+    const int altezza = m_modello->DimensioneVoce().height();
+    const int n = Count();
+    if (n == 0 || altezza <= 0 || area.right() < 0 || area.top() > n * altezza)
+        return {0, -1};
+    // From the item where the area begins (the first when above them all)
+    // to the last that begins within it.
+    const int primo = std::clamp(area.top() / altezza, 0, n - 1);
+    const int ultimo = area.bottom() < 0 ? -1 : std::min(area.bottom() / altezza, n - 1);
+    return {primo, ultimo};
+}
+
+int TElenco::RigaIn(const QPoint &punto) const
+{
+    const auto [primo, ultimo] = RigheIn(QRect(punto, QSize(1, 1)));
+    return primo <= ultimo ? ultimo : -1;
+}
+
+QRect TElenco::visualRect(const QModelIndex &index) const
+{
+    if (!index.isValid() || index.model() != m_modello || index.column() != 0 || index.parent().isValid())
+        return {};
+    QRect r = Cella(index.row());
+    r.setWidth(std::max(r.width(), LarghezzaVista()));
+    return r.translated(-horizontalOffset(), -verticalOffset());
+}
+
+QModelIndex TElenco::indexAt(const QPoint &point) const
+{
+    const int riga = RigaIn(point + QPoint(horizontalOffset(), verticalOffset()));
+    if (riga < 0)
+        return {};
+    const QModelIndex index = m_modello->index(riga);
+    return visualRect(index).contains(point) ? index : QModelIndex();
+}
+
+int TElenco::horizontalOffset() const
+{
+    const QScrollBar *barra = horizontalScrollBar();
+    return isRightToLeft() ? barra->maximum() - barra->value() : barra->value();
+}
+
+int TElenco::verticalOffset() const
+{
+    const int valore = verticalScrollBar()->value();
+    return PerVoce() ? valore * m_modello->DimensioneVoce().height() : valore;
+}
+
+void TElenco::rowsInserted(const QModelIndex &parent, int inizio, int fine)
+{
+    QAbstractItemView::rowsInserted(parent, inizio, fine);
+    scheduleDelayedItemsLayout();
+}
+
+void TElenco::rowsAboutToBeRemoved(const QModelIndex &parent, int inizio, int fine)
+{
+    QAbstractItemView::rowsAboutToBeRemoved(parent, inizio, fine);
+    scheduleDelayedItemsLayout();
+}
+
+void TElenco::updateGeometries()
+{
+    QScrollBar *orizzontale = horizontalScrollBar();
+    QScrollBar *verticale = verticalScrollBar();
+    const QSize cella = m_modello->DimensioneVoce();
+    if (geometry().isEmpty() || Count() == 0) {
+        orizzontale->setRange(0, 0);
+        verticale->setRange(0, 0);
+    } else {
+        const QSize contenuto(cella.width(), Count() * cella.height());
+        const QSize vista = viewport()->size();
+        orizzontale->setSingleStep(cella.width());
+        orizzontale->setPageStep(vista.width());
+        // With both bars as needed, one shown may leave the other no reason
+        // to be: the range is then kept empty, so they do not take turns.
+        const bool entrambeAutomatiche = verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded
+                                         && horizontalScrollBarPolicy() == Qt::ScrollBarAsNeeded;
+        const QSize massima = maximumViewportSize();
+        const bool verticaleServe = contenuto.height() > massima.height();
+        const bool orizzontaleServe =
+            contenuto.width() > massima.width() - (verticaleServe ? verticale->width() : 0);
+        if (entrambeAutomatiche && !orizzontaleServe)
+            orizzontale->setRange(0, 0);
+        else
+            orizzontale->setRange(0, contenuto.width() - vista.width());
+        if (PerVoce()) {
+            // As many whole items as the viewport shows make a page.
+            const int pagina = contenuto.height() <= vista.height() ? Count() + 1 : vista.height() / cella.height();
+            verticale->setSingleStep(1);
+            verticale->setPageStep(pagina);
+            verticale->setRange(0, Count() - pagina);
+        } else {
+            verticale->setSingleStep(cella.height());
+            verticale->setPageStep(vista.height());
+            const bool orizzontaleVuole = contenuto.width() > massima.width();
+            const bool verticaleVuole =
+                contenuto.height() > massima.height() - (orizzontaleVuole ? orizzontale->height() : 0);
+            if (entrambeAutomatiche && !verticaleVuole)
+                verticale->setRange(0, 0);
+            else
+                verticale->setRange(0, contenuto.height() - vista.height());
+        }
+    }
+    QAbstractItemView::updateGeometries();
+    // The bars are shown or hidden now, and the viewport sized for them.
+    setViewportMargins(viewportMargins());
+    if (horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+        orizzontale->setRange(0, 0);
+}
+
+void TElenco::scrollContentsBy(int dx, int dy)
+{
+    if (PerVoce())
+        dy *= m_modello->DimensioneVoce().height();
+    viewport()->scroll(isRightToLeft() ? -dx : dx, dy);
+}
+
+void TElenco::scrollTo(const QModelIndex &index, ScrollHint hint)
+{
+    if (!index.isValid() || index.model() != m_modello || index.column() != 0 || index.parent().isValid())
+        return;
+    const QRect r = visualRect(index);
+    if (!r.isValid())
+        return;
+    const QRect area = viewport()->rect();
+    if (hint == EnsureVisible && area.contains(r)) {
+        viewport()->update(r);
+        return;
+    }
+    QScrollBar *barra = verticalScrollBar();
+    if (hint == EnsureVisible && r.top() < area.top())
+        hint = PositionAtTop;
+    else if (hint == EnsureVisible && r.bottom() > area.bottom())
+        hint = PositionAtBottom;
+    if (PerVoce()) {
+        const int riga = index.row();
+        // The items from the row up that fit in the viewport with it.
+        const int sopra = std::max(1, std::min(riga + 1, area.height() / std::max(r.height(), 1)));
+        switch (hint) {
+        case PositionAtTop: barra->setValue(riga); break;
+        case PositionAtBottom: barra->setValue(riga - sopra + 1); break;
+        case PositionAtCenter: barra->setValue(riga - sopra / 2); break;
+        default: break;
+        }
+        return;
+    }
+    int valore = barra->value();
+    if (hint == PositionAtTop)
+        valore += r.top();
+    else if (hint == PositionAtBottom)
+        valore += std::min(r.top(), r.bottom() - area.height() + 1);
+    else if (hint == PositionAtCenter)
+        valore += r.top() - (area.height() - r.height()) / 2;
+    barra->setValue(valore);
+}
+
+QModelIndex TElenco::moveCursor(CursorAction azione, Qt::KeyboardModifiers)
+{
+    const int n = Count();
+    const QModelIndex corrente = currentIndex();
+    if (!corrente.isValid())
+        return n > 0 ? m_modello->index(0) : QModelIndex();
+    const int riga = corrente.row();
+    const int altezza = m_modello->DimensioneVoce().height();
+    const int vista = viewport()->height();
+    switch (azione) {
+    case MoveUp:
+    case MovePrevious: return riga > 0 ? m_modello->index(riga - 1) : corrente;
+    case MoveDown:
+    case MoveNext: return riga + 1 < n ? m_modello->index(riga + 1) : corrente;
+    case MoveHome: return m_modello->index(0);
+    case MoveEnd: return m_modello->index(n - 1);
+    case MoveLeft:
+    case MoveRight: return corrente; // one column: nothing beside
+    case MovePageUp:
+    case MovePageDown: break;
+    }
+    if (altezza <= 0)
+        return corrente;
+    const bool giu = azione == MovePageDown;
+    if (altezza >= vista)
+        return giu ? (riga + 1 < n ? m_modello->index(riga + 1) : corrente)
+                   : (riga > 0 ? m_modello->index(riga - 1) : corrente);
+    // A page away, then back towards the current item a pixel at a time, until
+    // the item nearest to it among those met lies within a page of it.
+    const int fondo = n * altezza;
+    const QRect partenza = Cella(riga);
+    const auto vicina = [&](const QRect &area) {
+        const auto [primo, ultimo] = RigheIn(area);
+        int migliore = -1, distanza = 0;
+        for (int i = primo; i <= ultimo; ++i) {
+            const int d = std::abs(Cella(i).center().y() - partenza.center().y());
+            if (migliore < 0 || d < distanza) {
+                migliore = i;
+                distanza = d;
+            }
+        }
+        return migliore;
+    };
+    QRect r = partenza;
+    int trovata = -1;
+    if (giu) {
+        r.moveTop(r.top() + vista - 1);
+        if (r.bottom() > fondo - r.height()) {
+            r.setTop(fondo - 1);
+            r.setBottom(fondo);
+        }
+        do {
+            r.translate(0, -1);
+            if (r.top() >= fondo)
+                return corrente;
+            trovata = vicina(r);
+        } while (trovata < 0 || Cella(trovata).bottom() >= vista + partenza.top() || r.bottom() > fondo);
+    } else {
+        r.moveTop(r.top() - vista + 1);
+        if (r.top() < r.height()) {
+            r.setTop(0);
+            r.setBottom(1);
+        }
+        do {
+            r.translate(0, 1);
+            if (r.bottom() <= 0)
+                return corrente;
+            trovata = vicina(r);
+        } while (trovata < 0 || Cella(trovata).top() <= partenza.bottom() - vista || r.top() <= 0);
+    }
+    return m_modello->index(trovata);
+}
+
+void TElenco::setSelection(const QRect &rect, QItemSelectionModel::SelectionFlags comando)
+{
+    if (!selectionModel())
+        return;
+    const QPoint scosta(horizontalOffset(), verticalOffset());
+    QItemSelection selezione;
+    const auto scegli = [&](int da, int a) {
+        if (da >= 0 && a >= 0)
+            selezione.select(m_modello->index(std::min(da, a)), m_modello->index(std::max(da, a)));
+    };
+    if (state() == DragSelectingState) {
+        const auto [primo, ultimo] = RigheIn(rect.normalized().translated(scosta));
+        scegli(primo <= ultimo ? primo : -1, ultimo);
+    } else {
+        const int da = RigaIn(rect.topLeft() + scosta);
+        const int a = RigaIn(rect.bottomRight() + scosta);
+        scegli(da >= 0 ? da : a, a >= 0 ? a : da);
+    }
+    selectionModel()->select(selezione, comando);
+}
+
+QRegion TElenco::visualRegionForSelection(const QItemSelection &selezione) const
+{
+    QRegion regione;
+    const QRect vista = viewport()->rect();
+    for (const QItemSelectionRange &tratto : selezione) {
+        if (!tratto.isValid() || tratto.left() > 0 || tratto.right() < 0)
+            continue;
+        for (int r = tratto.top(); r <= tratto.bottom(); ++r) {
+            const QRect voce = visualRect(m_modello->index(r));
+            if (vista.intersects(voce))
+                regione += voce;
+        }
+    }
+    return regione;
+}
+
+void TElenco::paintEvent(QPaintEvent *evento)
+{
+    QAbstractItemDelegate *delegato = itemDelegate();
+    if (!delegato)
+        return;
+    QStyleOptionViewItem opzione;
+    initViewItemOption(&opzione);
+    QPainter painter(viewport());
+    const auto [primo, ultimo] = RigheIn(evento->rect().translated(horizontalOffset(), verticalOffset()));
+    const QModelIndex corrente = currentIndex();
+    const QItemSelectionModel *selezioni = selectionModel();
+    const bool fuoco = (hasFocus() || viewport()->hasFocus()) && corrente.isValid();
+    const QStyle::State stato = opzione.state;
+    const bool abilitata = stato & QStyle::State_Enabled;
+    const bool alterna = alternatingRowColors();
+    for (int riga = primo; riga <= ultimo; ++riga) {
+        const QModelIndex index = m_modello->index(riga);
+        opzione.rect = visualRect(index);
+        opzione.state = stato;
+        if (selezioni && selezioni->isSelected(index))
+            opzione.state |= QStyle::State_Selected;
+        if (abilitata) {
+            QPalette::ColorGroup gruppo = QPalette::Normal;
+            if (!(m_modello->flags(index) & Qt::ItemIsEnabled)) {
+                opzione.state &= ~QStyle::State_Enabled;
+                gruppo = QPalette::Disabled;
+            }
+            opzione.palette.setCurrentColorGroup(gruppo);
+        }
+        if (fuoco && corrente == index) {
+            opzione.state |= QStyle::State_HasFocus;
+            if (state() == EditingState)
+                opzione.state |= QStyle::State_Editing;
+        }
+        if (alterna) {
+            opzione.features.setFlag(QStyleOptionViewItem::Alternate, riga & 1);
+            // The alternate background under the item; the delegate paints the rest.
+            const QStyle::State prima = opzione.state;
+            opzione.state &= ~QStyle::State_Selected;
+            style()->drawPrimitive(QStyle::PE_PanelItemViewRow, &opzione, &painter, this);
+            opzione.state = prima;
+        }
+        delegato->paint(&painter, opzione, index);
+    }
 }
 
 QStringList TElenco::Righe() const
@@ -752,7 +1074,7 @@ TfrmElenco::TfrmElenco(const DefinizioneElenco &definizione, const TipoRecord &r
     Collega(btnStampa, &QPushButton::clicked, this, &TfrmElenco::btnStampaClick);
     Collega(btnChiudi, &QPushButton::clicked, this, &TfrmElenco::btnChiudiClick);
     EscPreme(this, btnChiudi);
-    Collega(lstRecords, &QListView::doubleClicked, this, &TfrmElenco::lstRecordsDblClick);
+    Collega(lstRecords, &TElenco::doubleClicked, this, &TfrmElenco::lstRecordsDblClick);
 }
 
 QString TfrmElenco::PercorsoArchivio() const

@@ -16,7 +16,7 @@
 #include <QAbstractListModel>
 #include <QFont>
 #include <QLineEdit>
-#include <QListView>
+#include <QAbstractItemView>
 #include <QPushButton>
 #include <functional>
 #include <memory>
@@ -112,6 +112,12 @@ public:
     void SetFont(const QFont &font);
     // Width in pixels of the widest line.
     int LarghezzaTesto() const { return m_larghezzaTesto; }
+    // The size of every item: room for the widest line and its margins, at
+    // least the width set; none for an empty list.
+    QSize DimensioneVoce() const
+    {
+        return Count() > 0 ? QSize(std::max(m_larghezza, m_larghezzaTesto + 12), m_altezza + 2) : QSize();
+    }
 
 private:
     const RigheElenco::Riga &Riga(int i) const { return m_righe.m_righe[std::size_t(i)]; }
@@ -126,12 +132,15 @@ private:
     int m_larghezza = 0;
     qsizetype m_caratteri = 0;
     int m_larghezzaTesto = 0;
+    int m_altezza = 0; // of a line in the font
 };
 
 // The list box of the list dialogs (lstRecords): one line per record, in
 // "Courier New" 12 px black, never elided; sorted unless told to keep the
-// order of filling.
-class TElenco : public QListView {
+// order of filling. It looks and answers keys, clicks and the wheel as a list
+// view of items of one size does, but every item's place follows from its row:
+// a list of any length is laid out at once.
+class TElenco : public QAbstractItemView {
     Q_OBJECT
 public:
     explicit TElenco(QWidget *parent = nullptr);
@@ -151,12 +160,40 @@ public:
     void MostraBarre();
     ModelloElenco *Modello() const { return m_modello; }
 
+    QRect visualRect(const QModelIndex &index) const override;
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+    QModelIndex indexAt(const QPoint &point) const override;
+
 protected:
-    // Every item has one size: the rows are laid out on a grid of that size,
-    // without asking for each row's index and size.
-    void doItemsLayout() override;
+    QModelIndex moveCursor(CursorAction azione, Qt::KeyboardModifiers modificatori) override;
+    int horizontalOffset() const override;
+    int verticalOffset() const override;
+    bool isIndexHidden(const QModelIndex &) const override { return false; }
+    void setSelection(const QRect &rect, QItemSelectionModel::SelectionFlags comando) override;
+    QRegion visualRegionForSelection(const QItemSelection &selezione) const override;
+    void updateGeometries() override;
+    void paintEvent(QPaintEvent *evento) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void initViewItemOption(QStyleOptionViewItem *opzione) const override;
+    void rowsInserted(const QModelIndex &parent, int inizio, int fine) override;
+    void rowsAboutToBeRemoved(const QModelIndex &parent, int inizio, int fine) override;
 
 private:
+    // The rows, first and last, whose items meet the rectangle of the
+    // contents; an empty range (primo > ultimo) when none does.
+    std::pair<int, int> RigheIn(const QRect &area) const;
+    // The row of the item at a point of the contents, -1 when none.
+    int RigaIn(const QPoint &punto) const;
+    // The rectangle of a row's item in the contents, as wide as the items are.
+    QRect Cella(int riga) const
+    {
+        const QSize voce = m_modello->DimensioneVoce();
+        return {0, riga * voce.height(), voce.width(), voce.height()};
+    }
+    // Width the items are drawn and hit at: the widest of item and viewport.
+    int LarghezzaVista() const;
+    bool PerVoce() const { return verticalScrollMode() == ScrollPerItem; }
+
     ModelloElenco *m_modello;
 };
 

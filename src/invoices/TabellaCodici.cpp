@@ -139,7 +139,7 @@ TfrmTabellaCodici::TfrmTabellaCodici(Tabella tabella, QWidget *owner)
     Collega(btnStampa, &QPushButton::clicked, this, &TfrmTabellaCodici::btnStampaClick);
     Collega(btnChiudi, &QPushButton::clicked, this, &TfrmTabellaCodici::btnChiudiClick);
     EscPreme(this, btnChiudi);
-    Collega(lstRecords, &QListView::doubleClicked, this, &TfrmTabellaCodici::lstRecordsDblClick);
+    Collega(lstRecords, &TElenco::doubleClicked, this, &TfrmTabellaCodici::lstRecordsDblClick);
 }
 
 void TfrmTabellaCodici::FormShow()

@@ -100,7 +100,7 @@ TfrmMenuDisponibili::TfrmMenuDisponibili(QWidget *owner)
     setTabOrder(txtAnnoFatture, btnApriFatture);
 
     InvioPoiFiltro(txtAnnoFatture, btnApriFatture, FiltroCifre);
-    Collega(lstRecords, &QListView::clicked, this, &TfrmMenuDisponibili::lstRecordsClick);
+    Collega(lstRecords, &TElenco::clicked, this, &TfrmMenuDisponibili::lstRecordsClick);
     Collega(btnApriFatture, &QPushButton::clicked, this, &TfrmMenuDisponibili::btnApriFattureClick);
     AggiungiUscita(Tag::planning, [] { return frmPlanning; });
 }

@@ -108,7 +108,7 @@ TfrmImportaArticolo::TfrmImportaArticolo(const QString &etichettaDescrizione, QW
     // A click or any other move of the selection shows the article of the
     // selected line; a double click does nothing more.
     lstRecords->disconnect(this);
-    Collega(lstRecords, &QListView::clicked, this, &TfrmImportaArticolo::lstRecordsClick);
+    Collega(lstRecords, &TElenco::clicked, this, &TfrmImportaArticolo::lstRecordsClick);
     Collega(lstRecords->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &TfrmImportaArticolo::lstRecordsClick);
     Collega(btnValore, &QPushButton::clicked, this, &TfrmImportaArticolo::btnValoreClick);

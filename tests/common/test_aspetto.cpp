@@ -18,6 +18,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
@@ -25,10 +26,13 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <string>
+#include <tuple>
 
 TEST(Caratteri, ScreenSizesArePixels)
 {
@@ -95,40 +99,147 @@ TEST(Elenco, ItemIsAsWideAsItsLongestLineAndScrollsSideways)
     EXPECT_EQ(lista.visualRect(lista.Modello()->index(0)).width(), 1600);
 }
 
-// A list is laid out on a grid of its one item size: it looks as a plain list
-// view of the same lines does, scrolled down and to its right end, also after
-// a longer line widens every item.
-TEST(Elenco, TheGridLayoutLooksAsThePlainOne)
-{
+// A list places its items by their rows alone. Beside a plain list view of
+// the same lines, items of one size, it looks the same, scrolls the same and
+// answers keys, clicks and the wheel the same: at the top, the middle and the
+// end, scrolled sideways, a viewport a whole number of items high and not,
+// lines shorter and longer than the least width, rows of alternate colours,
+// both scroll bars shown or as needed.
+namespace {
+
+struct Coppia {
     TElenco lista;
-    std::vector<VoceElenco> voci;
-    for (int i = 0; i < 300; ++i)
-        voci.push_back({QStringLiteral("Riga %1 ").arg(i, 3, 10, QLatin1Char('0')) + QString(i % 37, u'x'), i + 1});
-    lista.Imposta(voci);
-    lista.MostraBarre();
     QListView piana;
-    piana.setModel(lista.Modello());
-    piana.setItemDelegate(lista.itemDelegate());
-    piana.setUniformItemSizes(true);
-    piana.setTextElideMode(Qt::ElideNone);
-    piana.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    piana.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    piana.setSelectionModel(lista.selectionModel());
-    for (QListView *v : {static_cast<QListView *>(&lista), &piana})
-        v->resize(420, 260);
-    const auto uguali = [&](const char *dove) {
-        for (QListView *v : {static_cast<QListView *>(&lista), &piana}) {
-            v->scrollTo(lista.Modello()->index(150), QAbstractItemView::PositionAtCenter);
+
+    Coppia(int righe, int lunghezza, QSize dimensione, bool barre, bool alterne)
+    {
+        std::vector<VoceElenco> voci;
+        for (int i = 0; i < righe; ++i)
+            voci.push_back(
+                {QStringLiteral("Riga %1 ").arg(i, 3, 10, QLatin1Char('0')) + QString(i % lunghezza, u'x'), i + 1});
+        lista.Imposta(voci);
+        if (barre)
+            lista.MostraBarre();
+        piana.setModel(lista.Modello());
+        piana.setItemDelegate(lista.itemDelegate());
+        piana.setUniformItemSizes(true);
+        piana.setTextElideMode(Qt::ElideNone);
+        piana.setHorizontalScrollBarPolicy(lista.horizontalScrollBarPolicy());
+        piana.setVerticalScrollBarPolicy(lista.verticalScrollBarPolicy());
+        for (QAbstractItemView *v : Viste()) {
+            v->setAlternatingRowColors(alterne);
+            v->resize(dimensione);
+            v->show();
+        }
+        QApplication::processEvents();
+    }
+    std::vector<QAbstractItemView *> Viste() { return {&lista, &piana}; }
+    // What the user sees and where the view stands, for a message on a difference.
+    void Uguali(const std::string &dove)
+    {
+        // Each as it looks with the focus, which only one can have at a time.
+        QImage viste[2];
+        for (int i = 0; i < 2; ++i) {
+            QAbstractItemView *v = Viste()[std::size_t(i)];
+            v->activateWindow();
+            v->setFocus();
+            QApplication::processEvents();
+            viste[i] = v->grab().toImage();
+        }
+        for (auto barra : {&QAbstractScrollArea::horizontalScrollBar, &QAbstractScrollArea::verticalScrollBar}) {
+            const QScrollBar *a = (lista.*barra)(), *b = (piana.*barra)();
+            EXPECT_EQ(std::make_tuple(a->minimum(), a->maximum(), a->value(), a->singleStep(), a->pageStep(),
+                                      a->isVisible()),
+                      std::make_tuple(b->minimum(), b->maximum(), b->value(), b->singleStep(), b->pageStep(),
+                                      b->isVisible()))
+                << dove;
+        }
+        EXPECT_EQ(lista.currentIndex().row(), piana.currentIndex().row()) << dove;
+        EXPECT_EQ(lista.ItemIndex(), piana.selectionModel()->isSelected(piana.currentIndex())
+                                         ? piana.currentIndex().row()
+                                         : -1)
+            << dove;
+        EXPECT_TRUE(viste[0] == viste[1]) << dove;
+    }
+};
+
+} // namespace
+
+TEST(Elenco, LooksAndAnswersAsAPlainListView)
+{
+    struct Caso {
+        int righe, lunghezza;
+        QSize dimensione;
+        bool barre, alterne;
+    } casi[] = {
+        {300, 37, {420, 260}, true, false},  // long lines, bars shown
+        {300, 300, {420, 257}, true, true},  // lines past the least width
+        {300, 20, {420, 260}, false, false}, // bars as needed
+        {7, 5, {300, 300}, false, true},     // all in view
+        {40, 5, {300, 121}, false, false},   // a viewport not a whole number of items high
+    };
+    for (const Caso &c : casi) {
+        Coppia p(c.righe, c.lunghezza, c.dimensione, c.barre, c.alterne);
+        const std::string caso = std::to_string(c.righe) + "x" + std::to_string(c.lunghezza) + " "
+                                 + std::to_string(c.dimensione.height()) + (c.barre ? " barre" : "")
+                                 + (c.alterne ? " alterne" : "");
+        p.Uguali(caso + " filled");
+        const int n = c.righe;
+        for (int riga : {0, 1, n / 2, n - 2, n - 1}) {
+            for (auto hint : {QAbstractItemView::EnsureVisible, QAbstractItemView::PositionAtTop,
+                              QAbstractItemView::PositionAtCenter, QAbstractItemView::PositionAtBottom}) {
+                for (QAbstractItemView *v : p.Viste())
+                    v->scrollTo(v->model()->index(riga, 0), hint);
+                p.Uguali(caso + " scrollTo " + std::to_string(riga) + " " + std::to_string(int(hint)));
+            }
+        }
+        for (QAbstractItemView *v : p.Viste()) {
+            v->verticalScrollBar()->setValue(v->verticalScrollBar()->maximum() / 2);
             v->horizontalScrollBar()->setValue(v->horizontalScrollBar()->maximum());
         }
-        EXPECT_EQ(lista.horizontalScrollBar()->maximum(), piana.horizontalScrollBar()->maximum()) << dove;
-        EXPECT_EQ(lista.verticalScrollBar()->maximum(), piana.verticalScrollBar()->maximum()) << dove;
-        EXPECT_EQ(lista.grab().toImage(), piana.grab().toImage()) << dove;
-    };
-    lista.SetItemIndex(150);
-    uguali("filled");
-    AggiungiVoce(&lista, QStringLiteral("Riga lunga ") + QString(260, u'y'), 301);
-    uguali("widened");
+        p.Uguali(caso + " scrolled");
+        // Keys, each from where the last left the list.
+        for (QAbstractItemView *v : p.Viste())
+            v->setFocus();
+        const int tasti[] = {Qt::Key_Down, Qt::Key_Down, Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_Up,
+                             Qt::Key_Right, Qt::Key_Left, Qt::Key_PageUp, Qt::Key_End, Qt::Key_PageUp,
+                             Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_Down, Qt::Key_Home, Qt::Key_PageUp,
+                             Qt::Key_Up, Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageDown,
+                             Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_PageUp, Qt::Key_PageUp, Qt::Key_PageUp};
+        int k = 0;
+        for (int tasto : tasti) {
+            for (QAbstractItemView *v : p.Viste())
+                QTest::keyClick(v, Qt::Key(tasto));
+            p.Uguali(caso + " key " + std::to_string(k++));
+        }
+        // The wheel, then clicks over the viewport and just past its items.
+        for (int scatti : {-1, 2, -5}) {
+            for (QAbstractItemView *v : p.Viste()) {
+                QWheelEvent ruota(QPointF(20, 20), v->viewport()->mapToGlobal(QPointF(20, 20)), QPoint(),
+                                  QPoint(0, 120 * scatti), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(v->viewport(), &ruota);
+            }
+            p.Uguali(caso + " wheel " + std::to_string(scatti));
+        }
+        const QSize vista = p.lista.viewport()->size();
+        ASSERT_EQ(vista, p.piana.viewport()->size()) << caso;
+        for (int y : {0, 1, 7, 15, 16, 17, vista.height() / 2, vista.height() - 1})
+            for (int x : {0, 5, vista.width() - 1}) {
+                const QPoint punto(x, y);
+                EXPECT_EQ(p.lista.indexAt(punto).row(), p.piana.indexAt(punto).row()) << caso << " " << x << "," << y;
+                for (QAbstractItemView *v : p.Viste())
+                    QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, punto);
+                p.Uguali(caso + " click " + std::to_string(x) + "," + std::to_string(y));
+            }
+        // Lines added one at a time, among the others and longer than all.
+        for (const QString &testo : {QStringLiteral("Riga 0005 bis"), QStringLiteral("Riga lunga ") + QString(260, u'y')}) {
+            AggiungiVoce(&p.lista, testo, n + 1);
+            p.Uguali(caso + " added " + testo.left(12).toStdString());
+        }
+        // Emptied.
+        p.lista.Svuota();
+        p.Uguali(caso + " emptied");
+    }
 }
 
 TEST(Elenco, EqualLengthLinesWithDifferentCharactersAreEachMeasured)
