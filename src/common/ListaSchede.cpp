@@ -616,12 +616,6 @@ void TElenco::rowsInserted(const QModelIndex &parent, int inizio, int fine)
     scheduleDelayedItemsLayout();
 }
 
-void TElenco::rowsAboutToBeRemoved(const QModelIndex &parent, int inizio, int fine)
-{
-    QAbstractItemView::rowsAboutToBeRemoved(parent, inizio, fine);
-    scheduleDelayedItemsLayout();
-}
-
 void TElenco::updateGeometries()
 {
     QScrollBar *orizzontale = horizontalScrollBar();
@@ -633,20 +627,24 @@ void TElenco::updateGeometries()
     } else {
         const QSize contenuto(cella.width(), Count() * cella.height());
         const QSize vista = viewport()->size();
-        orizzontale->setSingleStep(cella.width());
-        orizzontale->setPageStep(vista.width());
-        // With both bars as needed, one shown may leave the other no reason
-        // to be: the range is then kept empty, so they do not take turns.
+        const QSize massima = maximumViewportSize();
+        // A bar scrolled by pixels ranges over what the contents exceed the
+        // viewport by. With both bars as needed, one shown may leave the other
+        // no reason to be: its range is then kept empty, so they do not take turns.
         const bool entrambeAutomatiche = verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded
                                          && horizontalScrollBarPolicy() == Qt::ScrollBarAsNeeded;
-        const QSize massima = maximumViewportSize();
-        const bool verticaleServe = contenuto.height() > massima.height();
-        const bool orizzontaleServe =
-            contenuto.width() > massima.width() - (verticaleServe ? verticale->width() : 0);
-        if (entrambeAutomatiche && !orizzontaleServe)
-            orizzontale->setRange(0, 0);
-        else
-            orizzontale->setRange(0, contenuto.width() - vista.width());
+        const auto perPixel = [&](QScrollBar *barra, Qt::Orientation verso) {
+            const auto lungo = [verso](QSize s) { return verso == Qt::Horizontal ? s.width() : s.height(); };
+            const auto largo = [verso](QSize s) { return verso == Qt::Horizontal ? s.height() : s.width(); };
+            const QScrollBar *altra = verso == Qt::Horizontal ? verticale : orizzontale;
+            const int spessore = verso == Qt::Horizontal ? altra->width() : altra->height();
+            barra->setSingleStep(lungo(cella));
+            barra->setPageStep(lungo(vista));
+            const bool altraServe = largo(contenuto) > largo(massima);
+            const bool serve = lungo(contenuto) > lungo(massima) - (altraServe ? spessore : 0);
+            barra->setRange(0, entrambeAutomatiche && !serve ? 0 : lungo(contenuto) - lungo(vista));
+        };
+        perPixel(orizzontale, Qt::Horizontal);
         if (PerVoce()) {
             // As many whole items as the viewport shows make a page.
             const int pagina = contenuto.height() <= vista.height() ? Count() + 1 : vista.height() / cella.height();
@@ -654,15 +652,7 @@ void TElenco::updateGeometries()
             verticale->setPageStep(pagina);
             verticale->setRange(0, Count() - pagina);
         } else {
-            verticale->setSingleStep(cella.height());
-            verticale->setPageStep(vista.height());
-            const bool orizzontaleVuole = contenuto.width() > massima.width();
-            const bool verticaleVuole =
-                contenuto.height() > massima.height() - (orizzontaleVuole ? orizzontale->height() : 0);
-            if (entrambeAutomatiche && !verticaleVuole)
-                verticale->setRange(0, 0);
-            else
-                verticale->setRange(0, contenuto.height() - vista.height());
+            perPixel(verticale, Qt::Vertical);
         }
     }
     QAbstractItemView::updateGeometries();

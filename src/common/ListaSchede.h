@@ -176,7 +176,6 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     void initViewItemOption(QStyleOptionViewItem *opzione) const override;
     void rowsInserted(const QModelIndex &parent, int inizio, int fine) override;
-    void rowsAboutToBeRemoved(const QModelIndex &parent, int inizio, int fine) override;
 
 private:
     // The rows, first and last, whose items meet the rectangle of the

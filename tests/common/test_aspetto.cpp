@@ -111,7 +111,7 @@ struct Coppia {
     TElenco lista;
     QListView piana;
 
-    Coppia(int righe, int lunghezza, QSize dimensione, bool barre, bool alterne)
+    Coppia(int righe, int lunghezza, QSize dimensione, bool barre, bool alterne, bool perPixel)
     {
         std::vector<VoceElenco> voci;
         for (int i = 0; i < righe; ++i)
@@ -128,6 +128,8 @@ struct Coppia {
         piana.setVerticalScrollBarPolicy(lista.verticalScrollBarPolicy());
         for (QAbstractItemView *v : Viste()) {
             v->setAlternatingRowColors(alterne);
+            if (perPixel)
+                v->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
             v->resize(dimensione);
             v->show();
         }
@@ -170,19 +172,21 @@ TEST(Elenco, LooksAndAnswersAsAPlainListView)
     struct Caso {
         int righe, lunghezza;
         QSize dimensione;
-        bool barre, alterne;
+        bool barre, alterne, perPixel = false;
     } casi[] = {
-        {300, 37, {420, 260}, true, false},  // long lines, bars shown
-        {300, 300, {420, 257}, true, true},  // lines past the least width
-        {300, 20, {420, 260}, false, false}, // bars as needed
-        {7, 5, {300, 300}, false, true},     // all in view
-        {40, 5, {300, 121}, false, false},   // a viewport not a whole number of items high
+        {300, 37, {420, 260}, true, false},        // long lines, bars shown
+        {300, 300, {420, 257}, true, true},        // lines past the least width
+        {300, 20, {420, 260}, false, false},       // bars as needed
+        {7, 5, {300, 300}, false, true},           // all in view
+        {40, 5, {300, 121}, false, false},         // a viewport not a whole number of items high
+        {300, 20, {420, 250}, false, false, true}, // scrolled by pixels, not by items
+        {40, 5, {300, 121}, true, false, true},
     };
     for (const Caso &c : casi) {
-        Coppia p(c.righe, c.lunghezza, c.dimensione, c.barre, c.alterne);
+        Coppia p(c.righe, c.lunghezza, c.dimensione, c.barre, c.alterne, c.perPixel);
         const std::string caso = std::to_string(c.righe) + "x" + std::to_string(c.lunghezza) + " "
                                  + std::to_string(c.dimensione.height()) + (c.barre ? " barre" : "")
-                                 + (c.alterne ? " alterne" : "");
+                                 + (c.alterne ? " alterne" : "") + (c.perPixel ? " pixel" : "");
         p.Uguali(caso + " filled");
         const int n = c.righe;
         for (int riga : {0, 1, n / 2, n - 2, n - 1}) {
