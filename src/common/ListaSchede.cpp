@@ -556,9 +556,7 @@ void TElenco::initViewItemOption(QStyleOptionViewItem *opzione) const
 
 int TElenco::LarghezzaVista() const
 {
-    const int cella = m_modello->DimensioneVoce().width();
-    // Without a horizontal scroll bar the contents are as wide as the viewport.
-    return std::max(cella, viewport()->width());
+    return std::max(m_modello->DimensioneVoce().width(), viewport()->width());
 }
 
 std::pair<int, int> TElenco::RigheIn(const QRect &area) const
@@ -582,7 +580,7 @@ int TElenco::RigaIn(const QPoint &punto) const
 
 QRect TElenco::visualRect(const QModelIndex &index) const
 {
-    if (!index.isValid() || index.model() != m_modello || index.column() != 0 || index.parent().isValid())
+    if (!DiQuesta(index))
         return {};
     QRect r = Cella(index.row());
     r.setWidth(std::max(r.width(), LarghezzaVista()));
@@ -671,7 +669,7 @@ void TElenco::scrollContentsBy(int dx, int dy)
 
 void TElenco::scrollTo(const QModelIndex &index, ScrollHint hint)
 {
-    if (!index.isValid() || index.model() != m_modello || index.column() != 0 || index.parent().isValid())
+    if (!DiQuesta(index))
         return;
     const QRect r = visualRect(index);
     if (!r.isValid())
