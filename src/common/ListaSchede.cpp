@@ -12,6 +12,7 @@
 #include "platform/Collega.h"
 #include "platform/Parallelo.h"
 
+#include <QAccessible>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -534,7 +535,7 @@ private:
 
 } // namespace
 
-TElenco::TElenco(QWidget *parent) : QAbstractItemView(parent), m_modello(new ModelloElenco(this))
+TElenco::TElenco(QWidget *parent) : QListView(parent), m_modello(new ModelloElenco(this))
 {
     setModel(m_modello);
     setItemDelegate(new DelegatoRighe(this));
@@ -542,16 +543,6 @@ TElenco::TElenco(QWidget *parent) : QAbstractItemView(parent), m_modello(new Mod
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setTextElideMode(Qt::ElideNone);
-}
-
-void TElenco::initViewItemOption(QStyleOptionViewItem *opzione) const
-{
-    QAbstractItemView::initViewItemOption(opzione);
-    if (!iconSize().isValid()) {
-        const int lato = style()->pixelMetric(QStyle::PM_ListViewIconSize, nullptr, this);
-        opzione->decorationSize = QSize(lato, lato);
-    }
-    opzione->showDecorationSelected = style()->styleHint(QStyle::SH_ItemView_ShowDecorationSelected, nullptr, this);
 }
 
 int TElenco::LarghezzaVista() const
@@ -608,10 +599,37 @@ int TElenco::verticalOffset() const
     return PerVoce() ? valore * m_modello->DimensioneVoce().height() : valore;
 }
 
-void TElenco::rowsInserted(const QModelIndex &parent, int inizio, int fine)
+void TElenco::doItemsLayout()
 {
-    QAbstractItemView::rowsInserted(parent, inizio, fine);
-    scheduleDelayedItemsLayout();
+    // Nothing to place: the bars are set and the viewport painted again.
+    QAbstractItemView::doItemsLayout();
+}
+
+void TElenco::currentChanged(const QModelIndex &corrente, const QModelIndex &prima)
+{
+    // A screen reader hears of the item by its row.
+    if (QAccessible::isActive() && corrente.isValid() && hasFocus()) {
+        QAccessibleEvent evento(this, QAccessible::Focus);
+        evento.setChild(corrente.row());
+        QAccessible::updateAccessibility(&evento);
+    }
+    QAbstractItemView::currentChanged(corrente, prima);
+}
+
+void TElenco::selectionChanged(const QItemSelection &scelte, const QItemSelection &lasciate)
+{
+    if (QAccessible::isActive()) {
+        for (const auto &[righe, tipo] : {std::pair(&scelte, QAccessible::SelectionAdd),
+                                          std::pair(&lasciate, QAccessible::SelectionRemove)}) {
+            const QModelIndex index = righe->indexes().value(0);
+            if (!index.isValid())
+                continue;
+            QAccessibleEvent evento(this, tipo);
+            evento.setChild(index.row());
+            QAccessible::updateAccessibility(&evento);
+        }
+    }
+    QAbstractItemView::selectionChanged(scelte, lasciate);
 }
 
 void TElenco::updateGeometries()
@@ -653,6 +671,7 @@ void TElenco::updateGeometries()
             perPixel(verticale, Qt::Vertical);
         }
     }
+    // The list view's own would go over every item.
     QAbstractItemView::updateGeometries();
     // The bars are shown or hidden now, and the viewport sized for them.
     setViewportMargins(viewportMargins());

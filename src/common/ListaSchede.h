@@ -16,7 +16,7 @@
 #include <QAbstractListModel>
 #include <QFont>
 #include <QLineEdit>
-#include <QAbstractItemView>
+#include <QListView>
 #include <QPushButton>
 #include <functional>
 #include <memory>
@@ -137,10 +137,11 @@ private:
 
 // The list box of the list dialogs (lstRecords): one line per record, in
 // "Courier New" 12 px black, never elided; sorted unless told to keep the
-// order of filling. It looks and answers keys, clicks and the wheel as a list
-// view of items of one size does, but every item's place follows from its row:
-// a list of any length is laid out at once.
-class TElenco : public QAbstractItemView {
+// order of filling. It looks and answers keys, clicks, the wheel and a screen
+// reader as a list view of items of one size does, but every item's place
+// follows from its row: a list of any length is laid out at once, without the
+// list view's pass over every item.
+class TElenco : public QListView {
     Q_OBJECT
 public:
     explicit TElenco(QWidget *parent = nullptr);
@@ -163,6 +164,7 @@ public:
     QRect visualRect(const QModelIndex &index) const override;
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
     QModelIndex indexAt(const QPoint &point) const override;
+    void doItemsLayout() override;
 
 protected:
     QModelIndex moveCursor(CursorAction azione, Qt::KeyboardModifiers modificatori) override;
@@ -174,8 +176,8 @@ protected:
     void updateGeometries() override;
     void paintEvent(QPaintEvent *evento) override;
     void scrollContentsBy(int dx, int dy) override;
-    void initViewItemOption(QStyleOptionViewItem *opzione) const override;
-    void rowsInserted(const QModelIndex &parent, int inizio, int fine) override;
+    void currentChanged(const QModelIndex &corrente, const QModelIndex &prima) override;
+    void selectionChanged(const QItemSelection &scelte, const QItemSelection &lasciate) override;
 
 private:
     // The rows, first and last, whose items meet the rectangle of the

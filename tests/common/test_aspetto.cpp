@@ -11,6 +11,7 @@
 #include "platform/Form.h"
 #include "support/RigheCasuali.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFontInfo>
@@ -243,6 +244,29 @@ TEST(Elenco, LooksAndAnswersAsAPlainListView)
         // Emptied.
         p.lista.Svuota();
         p.Uguali(caso + " emptied");
+    }
+}
+
+// A screen reader finds the same list and the same items as in a plain list
+// view, scrolled or not.
+TEST(Elenco, AScreenReaderFindsTheItemsAsInAPlainListView)
+{
+    Coppia p(40, 5, {300, 121}, false, false, false);
+    QAccessibleInterface *lista = QAccessible::queryAccessibleInterface(&p.lista);
+    QAccessibleInterface *piana = QAccessible::queryAccessibleInterface(&p.piana);
+    ASSERT_TRUE(lista && piana);
+    EXPECT_EQ(lista->role(), piana->role());
+    ASSERT_EQ(lista->childCount(), piana->childCount());
+    for (QAbstractItemView *v : p.Viste())
+        v->verticalScrollBar()->setValue(9);
+    for (int i : {0, 1, 7, 10, 39}) {
+        QAccessibleInterface *a = lista->child(i), *b = piana->child(i);
+        ASSERT_TRUE(a && b) << i;
+        EXPECT_EQ(a->text(QAccessible::Name), b->text(QAccessible::Name)) << i;
+        EXPECT_EQ(a->role(), b->role()) << i;
+        EXPECT_EQ(a->rect().translated(-p.lista.mapToGlobal(QPoint())),
+                  b->rect().translated(-p.piana.mapToGlobal(QPoint())))
+            << i;
     }
 }
 
