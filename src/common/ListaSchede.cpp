@@ -545,11 +545,6 @@ TElenco::TElenco(QWidget *parent) : QListView(parent), m_modello(new ModelloElen
     setTextElideMode(Qt::ElideNone);
 }
 
-int TElenco::LarghezzaVista() const
-{
-    return std::max(m_modello->DimensioneVoce().width(), viewport()->width());
-}
-
 std::pair<int, int> TElenco::RigheIn(const QRect &area) const
 {
     const int altezza = m_modello->DimensioneVoce().height();
@@ -571,10 +566,11 @@ int TElenco::RigaIn(const QPoint &punto) const
 
 QRect TElenco::visualRect(const QModelIndex &index) const
 {
-    if (!DiQuesta(index))
+    if (!index.isValid() || index.model() != m_modello || index.column() != 0 || index.parent().isValid())
         return {};
+    // Items reach at least across the viewport.
     QRect r = Cella(index.row());
-    r.setWidth(std::max(r.width(), LarghezzaVista()));
+    r.setWidth(std::max(r.width(), viewport()->width()));
     return r.translated(-horizontalOffset(), -verticalOffset());
 }
 
@@ -688,8 +684,6 @@ void TElenco::scrollContentsBy(int dx, int dy)
 
 void TElenco::scrollTo(const QModelIndex &index, ScrollHint hint)
 {
-    if (!DiQuesta(index))
-        return;
     const QRect r = visualRect(index);
     if (!r.isValid())
         return;
@@ -750,8 +744,7 @@ QModelIndex TElenco::moveCursor(CursorAction azione, Qt::KeyboardModifiers)
         return corrente;
     const bool giu = azione == MovePageDown;
     if (altezza >= vista)
-        return giu ? (riga + 1 < n ? m_modello->index(riga + 1) : corrente)
-                   : (riga > 0 ? m_modello->index(riga - 1) : corrente);
+        return moveCursor(giu ? MoveDown : MoveUp, Qt::NoModifier);
     // A page away, then back towards the current item a pixel at a time, until
     // the item nearest to it among those met lies within a page of it.
     const int fondo = n * altezza;

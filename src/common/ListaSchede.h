@@ -191,14 +191,7 @@ private:
         const QSize voce = m_modello->DimensioneVoce();
         return {0, riga * voce.height(), voce.width(), voce.height()};
     }
-    // Width the items are drawn and hit at: the widest of item and viewport.
-    int LarghezzaVista() const;
     bool PerVoce() const { return verticalScrollMode() == ScrollPerItem; }
-    // An item of this list: a line of its model.
-    bool DiQuesta(const QModelIndex &index) const
-    {
-        return index.isValid() && index.model() == m_modello && index.column() == 0 && !index.parent().isValid();
-    }
 
     ModelloElenco *m_modello;
 };
