@@ -1092,20 +1092,23 @@ void TfrmElenco::FormShow()
 
 void TfrmElenco::FormClose() { lstRecords->Svuota(); }
 
-bool TfrmElenco::Elenca(const std::function<bool(const char *)> &accetta, Scansione scansione)
+// Lists in at most that many stretches, as the archive's length gives.
+template <class A> bool TfrmElenco::ElencaDa(int massimo, const std::function<void(int)> &tratti, const A &accetta)
 {
     const bool letto = LetturaRiuscita([&] {
         const CursoreAttesa attesa;
         const QString percorso = PercorsoArchivio();
         const qint64 attese = QFileInfo(percorso).size() / m_record.dimensione;
-        const int parti = scansione == Scansione::Parallelo ? PartiLavoro(attese, kRighePerParte) : 1;
+        const int parti = PartiLavoro(attese, kRighePerParte, massimo);
+        if (tratti)
+            tratti(parti);
         std::vector<RigheElenco> righe(static_cast<std::size_t>(parti));
         for (auto &r : righe)
             r.Riserva(std::size_t(attese / parti + 1));
         ScorriArchivioInParti(
             percorso, m_record.dimensione, parti,
             [&](int parte, const char *record, int numero) {
-                if (accetta(record))
+                if (accetta(parte, record, numero))
                     righe[std::size_t(parte)].Aggiungi(Riga(record), numero);
             },
             [&](int parte) { righe[std::size_t(parte)].TrovaPiuLunghe(); });
@@ -1116,6 +1119,18 @@ bool TfrmElenco::Elenca(const std::function<bool(const char *)> &accetta, Scansi
     if (!letto)
         lstRecords->Svuota();
     return letto;
+}
+
+bool TfrmElenco::Elenca(const std::function<bool(const char *)> &accetta, Scansione scansione)
+{
+    return ElencaDa(scansione == Scansione::Parallelo ? kPartiMassime : 1, {},
+                    [&](int, const char *record, int) { return accetta(record); });
+}
+
+bool TfrmElenco::ElencaInTratti(const std::function<void(int)> &tratti,
+                                const std::function<bool(int, const char *, int)> &accetta)
+{
+    return ElencaDa(kPartiMassime, tratti, accetta);
 }
 
 void TfrmElenco::btnTrovaClick() { TrovaInLista(lstRecords, txtTrova->text(), m_ricordato); }

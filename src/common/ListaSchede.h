@@ -272,11 +272,20 @@ protected:
     // (Parallelo).
     enum class Scansione { Sequenziale, Parallelo };
     bool Elenca(const std::function<bool(const char *record)> &accetta, Scansione scansione = Scansione::Sequenziale);
+    // The same on several threads at once, for a test that also counts or
+    // sums: stretches(n) is told first how many stretches of the archive there
+    // are, then accetta(stretch, record, number) runs for every record, those
+    // of a stretch in archive order, on the thread that reads it. Stretch 0 is
+    // the first of the archive, and each one follows the one before.
+    bool ElencaInTratti(const std::function<void(int tratti)> &tratti,
+                        const std::function<bool(int tratto, const char *record, int numero)> &accetta);
     // Where the two panels stand, one over the other.
     QGridLayout *Pannelli() const { return m_pannelli; }
     const DefinizioneElenco &Definita() const { return m_def; }
 
 private:
+    template <class A> bool ElencaDa(int massimo, const std::function<void(int)> &tratti, const A &accetta);
+
     DefinizioneElenco m_def;
     TipoRecord m_record;
     QGridLayout *m_pannelli;
@@ -297,6 +306,14 @@ protected:
     bool ElencaSe(const std::function<bool(const TRec &r)> &accetta)
     {
         return this->Elenca([&](const char *record) { return accetta(scheda(record)); });
+    }
+    // The same in stretches read at once (ElencaInTratti).
+    bool ElencaInTrattiSe(const std::function<void(int tratti)> &tratti,
+                          const std::function<bool(int tratto, const TRec &r, int numero)> &accetta)
+    {
+        return this->ElencaInTratti(tratti, [&](int tratto, const char *record, int numero) {
+            return accetta(tratto, scheda(record), numero);
+        });
     }
 
     QString Riga(const char *record) const final { return RigaScheda(scheda(record)); }

@@ -11,9 +11,7 @@ TfrmSottoscorta::TfrmSottoscorta(QWidget *owner)
 
 bool TfrmSottoscorta::Riempi()
 {
-    int numero = 0;
-    return ElencaSe([&](const TRecArticolo &r) {
-        ++numero;
+    return ElencaInTrattiSe({}, [](int, const TRecArticolo &r, int numero) {
         // Compared as numbers: a stock of 10 is above a threshold of 9.
         const double giacenza = FiguraArticolo(r, numero, QStringLiteral("Giacenza"), r.Giacenza);
         const double soglia = FiguraArticolo(r, numero, QStringLiteral("Sottoscorta"), r.Sottoscorta);

@@ -7,6 +7,8 @@
 #include "warehouse/TrovaMagazzino.h"
 #include "warehouse/ValoreTotale.h"
 
+#include <algorithm>
+
 namespace {
 
 QStringList codici(const TElenco *lista)
@@ -238,6 +240,89 @@ TEST_F(ElenchiMagazzinoTest, FigureThatIsNoNumberShowsNeitherListNorTotal)
     const QStringList errori = ui().texts(QStringLiteral("error"));
     ASSERT_EQ(errori.size(), 1);
     EXPECT_TRUE(errori[0].contains(QStringLiteral("Giacenza il valore \"tre\""))) << errori[0].toStdString();
+}
+
+namespace {
+
+// Long archives are read in stretches at once (more than one on any machine).
+constexpr int kLungo = 5000;
+
+QString codiceLungo(int numero) { return QStringLiteral("A%1").arg(numero, 4, 10, QLatin1Char('0')); }
+
+} // namespace
+
+TEST_F(ElenchiMagazzinoTest, LongArchiveListsInArchiveOrderAndLoadsTheRecordOfItsLine)
+{
+    // Every third article is low on stock.
+    std::vector<ValoriScheda> schede;
+    QStringList bassi;
+    for (int n = 1; n <= kLungo; ++n) {
+        const bool basso = n % 3 == 0;
+        schede.push_back({{"Codice", codiceLungo(n)}, {"Giacenza", basso ? "1" : "5"}, {"Sottoscorta", "2"},
+                          {"Valore", QString::number(n)}});
+        if (basso)
+            bassi << codiceLungo(n);
+    }
+    ArchiviaArticoli(schede);
+    auto d = apri<TfrmSottoscorta>();
+    EXPECT_EQ(codici(d->lstRecords), bassi);
+    scegli(d.get(), 4320);
+    EXPECT_EQ(frmMagazzino->lblPosizione->text(), QStringLiteral("4320"));
+    EXPECT_EQ(frmMagazzino->txtCodice->text(), codiceLungo(4320));
+    auto v = apri<TfrmValoreTotale>();
+    EXPECT_EQ(v->lstRecords->Count(), kLungo);
+    // 1 + 2 + ... + 5000
+    EXPECT_EQ(v->lblTotale->text(), QStringLiteral("€ 12502500,00"));
+    scegli(v.get(), 17);
+    EXPECT_EQ(frmMagazzino->lblPosizione->text(), QStringLiteral("17"));
+}
+
+TEST_F(ElenchiMagazzinoTest, LongArchiveTotalAddsTheValuesInArchiveOrder)
+{
+    // After a large first value, each small one is rounded as it is added:
+    // adding them in any other order gives another total.
+    std::vector<ValoriScheda> schede{{{"Codice", "X"}, {"Valore", "1000000000000"}}};
+    double inOrdine = 1e12, piccoli = 0;
+    for (int n = 2; n <= kLungo; ++n) {
+        schede.push_back({{"Codice", "X"}, {"Valore", "0,0001"}});
+        inOrdine += 0.0001;
+        piccoli += 0.0001;
+    }
+    ASSERT_NE(TfrmValoreTotale::TestoTotale(inOrdine), TfrmValoreTotale::TestoTotale(1e12 + piccoli));
+    ArchiviaArticoli(schede);
+    auto d = apri<TfrmValoreTotale>();
+    EXPECT_EQ(d->lstRecords->Count(), kLungo);
+    EXPECT_EQ(d->lblTotale->text(), TfrmValoreTotale::TestoTotale(inOrdine));
+}
+
+TEST_F(ElenchiMagazzinoTest, LongArchiveNamesItsFirstFigureThatIsNoNumber)
+{
+    const std::vector<std::vector<int>> casi{{2}, {kLungo}, {1500, 3000, 4500}, {4700, 1300}, {1, kLungo}};
+    for (const auto &cattivi : casi) {
+        QFile::remove(ArchivioMagazzino());
+        std::vector<ValoriScheda> schede;
+        for (int n = 1; n <= kLungo; ++n) {
+            const bool cattivo = std::find(cattivi.begin(), cattivi.end(), n) != cattivi.end();
+            schede.push_back({{"Codice", codiceLungo(n)}, {"Valore", cattivo ? "5 euro" : "5"},
+                              {"Giacenza", cattivo ? "tre" : "0"}, {"Sottoscorta", "1"}});
+        }
+        ArchiviaArticoli(schede);
+        const QString primo = QStringLiteral("Attenzione: la scheda n. %1 (codice articolo \"%2\")")
+                                  .arg(*std::min_element(cattivi.begin(), cattivi.end()))
+                                  .arg(codiceLungo(*std::min_element(cattivi.begin(), cattivi.end())));
+        for (int lista = 0; lista < 2; ++lista) {
+            ui().clear();
+            std::unique_ptr<TfrmElencoArticoli> d;
+            if (lista == 0)
+                d = apri<TfrmValoreTotale>();
+            else
+                d = apri<TfrmSottoscorta>();
+            EXPECT_EQ(d->lstRecords->Count(), 0);
+            const QStringList errori = ui().texts(QStringLiteral("error"));
+            ASSERT_EQ(errori.size(), 1);
+            EXPECT_TRUE(errori[0].startsWith(primo)) << errori[0].toStdString();
+        }
+    }
 }
 
 TEST_F(ElenchiMagazzinoTest, ExportWritesTheArchiveCellByCell)
