@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <benchmark/benchmark.h>
+#include <chrono>
 
 namespace {
 
@@ -78,14 +79,15 @@ template <class T> void TempoElenco(benchmark::State &state)
     Ambiente a;
     int righe = 0;
     for (auto _ : state) {
+        // Timed on the steady clock, as the searches are (TempoRicerca).
+        const auto inizio = std::chrono::steady_clock::now();
         T dlg(frmMagazzino);
         dlg.Show();
         QApplication::processEvents();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count());
         righe = dlg.lstRecords->Count();
-        state.PauseTiming();
         if (!a.ui->texts(QStringLiteral("error")).isEmpty())
             state.SkipWithError("the list was not built");
-        state.ResumeTiming();
     }
     state.counters["righe"] = righe;
 }
@@ -127,10 +129,10 @@ static void BM_CercaArticoliPrimaVolta(benchmark::State &state)
 BENCHMARK(BM_CercaArticoliPrimaVolta)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 static void BM_Sottoscorta(benchmark::State &state) { TempoElenco<TfrmSottoscorta>(state); }
-BENCHMARK(BM_Sottoscorta)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Sottoscorta)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 static void BM_ValoreTotale(benchmark::State &state) { TempoElenco<TfrmValoreTotale>(state); }
-BENCHMARK(BM_ValoreTotale)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ValoreTotale)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 static void BM_EsportaMagazzino(benchmark::State &state)
 {
