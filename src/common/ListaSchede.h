@@ -302,10 +302,11 @@ protected:
     }
     virtual QString RigaScheda(const TRec &r) const = 0;
     virtual void ConsegnaScheda(const TRec &r, int numero) = 0;
-    // Lists the records for which accetta holds (see Elenca).
+    // Lists the records for which accetta holds (see Elenca). It reads only
+    // the record, as the line does: stretches of the archive are read at once.
     bool ElencaSe(const std::function<bool(const TRec &r)> &accetta)
     {
-        return this->Elenca([&](const char *record) { return accetta(scheda(record)); });
+        return this->Elenca([&](const char *record) { return accetta(scheda(record)); }, TfrmElenco::Scansione::Parallelo);
     }
     // The same in stretches read at once (ElencaInTratti).
     bool ElencaInTrattiSe(const std::function<void(int tratti)> &tratti,

@@ -262,6 +262,34 @@ TEST_F(ElenchiFattureTest, LoadHoldsBackTheXmlFileAndEmptiesTheSummary)
     }
 }
 
+// A long archive is read in stretches at once (two at least on any machine):
+// the lines still come in archive order, each with its own record.
+TEST_F(ElenchiFattureTest, UnpaidListOfALongArchiveInArchiveOrder)
+{
+    constexpr int kFatture = 2100;
+    std::vector<ValoriScheda> schede;
+    QStringList attesi;
+    for (int n = 1; n <= kFatture; ++n) {
+        // Numbers that sort against the archive order.
+        const QByteArray numero = QByteArray::number(kFatture - n).rightJustified(5, '0');
+        const bool saldata = n % 3 != 0;
+        schede.push_back(fattura(numero.constData(), "A", {{"Saldata", saldata ? u("Sì") : u("No")}}));
+        if (!saldata)
+            attesi << QString::fromLatin1(numero);
+    }
+    archivia(schede);
+    TfrmSospese dlg(f());
+    dlg.Show();
+    QStringList numeri;
+    for (const QString &riga : dlg.lstRecords->Righe())
+        numeri << riga.mid(8, 10).trimmed();
+    EXPECT_EQ(numeri, attesi);
+    for (const int n : {3, 1500, 2100})
+        EXPECT_EQ(dlg.lstRecords->Voce(rigaDelRecord(dlg.lstRecords, n)).testo.mid(8, 10).trimmed(),
+                  QString::fromLatin1(QByteArray::number(kFatture - n).rightJustified(5, '0')))
+            << n;
+}
+
 TEST_F(ElenchiFattureTest, UnpaidListInArchiveOrder)
 {
     archivia({fattura("00009", "A", {{"Saldata", u("No")}}), fattura("00001", "B", {{"Saldata", u("Sì")}}),
