@@ -1092,14 +1092,13 @@ void TfrmElenco::FormShow()
 
 void TfrmElenco::FormClose() { lstRecords->Svuota(); }
 
-// Lists in at most that many stretches, as the archive's length gives.
-template <class A> bool TfrmElenco::ElencaDa(int massimo, const std::function<void(int)> &tratti, const A &accetta)
+template <class A> bool TfrmElenco::ElencaDa(const std::function<void(int)> &tratti, const A &accetta)
 {
     const bool letto = LetturaRiuscita([&] {
         const CursoreAttesa attesa;
         const QString percorso = PercorsoArchivio();
         const qint64 attese = QFileInfo(percorso).size() / m_record.dimensione;
-        const int parti = PartiLavoro(attese, kRighePerParte, massimo);
+        const int parti = PartiLavoro(attese, kRighePerParte);
         if (tratti)
             tratti(parti);
         std::vector<RigheElenco> righe(static_cast<std::size_t>(parti));
@@ -1121,16 +1120,15 @@ template <class A> bool TfrmElenco::ElencaDa(int massimo, const std::function<vo
     return letto;
 }
 
-bool TfrmElenco::Elenca(const std::function<bool(const char *)> &accetta, Scansione scansione)
+bool TfrmElenco::Elenca(const std::function<bool(const char *)> &accetta)
 {
-    return ElencaDa(scansione == Scansione::Parallelo ? kPartiMassime : 1, {},
-                    [&](int, const char *record, int) { return accetta(record); });
+    return ElencaDa({}, [&](int, const char *record, int) { return accetta(record); });
 }
 
 bool TfrmElenco::ElencaInTratti(const std::function<void(int)> &tratti,
                                 const std::function<bool(int, const char *, int)> &accetta)
 {
-    return ElencaDa(kPartiMassime, tratti, accetta);
+    return ElencaDa(tratti, accetta);
 }
 
 void TfrmElenco::btnTrovaClick() { TrovaInLista(lstRecords, txtTrova->text(), m_ricordato); }
@@ -1301,7 +1299,7 @@ void TfrmCercaSchede::btnCercaClick()
     const bool fatto = Elenca([&](const char *record) {
         return std::all_of(attivi.begin(), attivi.end(),
                            [record](const Attivo &a) { return a.testo.In(*a.campo, record); });
-    }, Scansione::Parallelo);
+    });
     lblAttendere->hide();
     if (!fatto)
         return;

@@ -266,17 +266,15 @@ protected:
     virtual QString PercorsoArchivio() const;
 
     // Lists the records for which accetta holds; on a failure the list stays
-    // empty, the error is shown and false comes back. Where the test and the
-    // dialog's line read only the record, and nothing that may change, they
-    // can run on several threads at once, each on a stretch of the archive
-    // (Parallelo).
-    enum class Scansione { Sequenziale, Parallelo };
-    bool Elenca(const std::function<bool(const char *record)> &accetta, Scansione scansione = Scansione::Sequenziale);
-    // The same on several threads at once, for a test that also counts or
-    // sums: stretches(n) is told first how many stretches of the archive there
-    // are, then accetta(stretch, record, number) runs for every record, those
-    // of a stretch in archive order, on the thread that reads it. Stretch 0 is
-    // the first of the archive, and each one follows the one before.
+    // empty, the error is shown and false comes back. The test and the
+    // dialog's line read only the record, and nothing that may change: they
+    // run on several threads at once, each on a stretch of the archive.
+    bool Elenca(const std::function<bool(const char *record)> &accetta);
+    // The same for a test that also counts or sums: tratti(n) is told first
+    // how many stretches of the archive there are, then accetta(tratto,
+    // record, numero) runs for every record, those of a stretch in archive
+    // order, on the thread that reads it. Stretch 0 is the first of the
+    // archive, and each one follows the one before.
     bool ElencaInTratti(const std::function<void(int tratti)> &tratti,
                         const std::function<bool(int tratto, const char *record, int numero)> &accetta);
     // Where the two panels stand, one over the other.
@@ -284,7 +282,7 @@ protected:
     const DefinizioneElenco &Definita() const { return m_def; }
 
 private:
-    template <class A> bool ElencaDa(int massimo, const std::function<void(int)> &tratti, const A &accetta);
+    template <class A> bool ElencaDa(const std::function<void(int)> &tratti, const A &accetta);
 
     DefinizioneElenco m_def;
     TipoRecord m_record;
@@ -302,13 +300,12 @@ protected:
     }
     virtual QString RigaScheda(const TRec &r) const = 0;
     virtual void ConsegnaScheda(const TRec &r, int numero) = 0;
-    // Lists the records for which accetta holds (see Elenca). It reads only
-    // the record, as the line does: stretches of the archive are read at once.
+    // Lists the records for which accetta holds (see Elenca).
     bool ElencaSe(const std::function<bool(const TRec &r)> &accetta)
     {
-        return this->Elenca([&](const char *record) { return accetta(scheda(record)); }, TfrmElenco::Scansione::Parallelo);
+        return this->Elenca([&](const char *record) { return accetta(scheda(record)); });
     }
-    // The same in stretches read at once (ElencaInTratti).
+    // The same with the stretch and the number of each record (ElencaInTratti).
     bool ElencaInTrattiSe(const std::function<void(int tratti)> &tratti,
                           const std::function<bool(int tratto, const TRec &r, int numero)> &accetta)
     {
