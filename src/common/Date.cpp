@@ -9,7 +9,8 @@ QString OraInTesto(const QTime &t) { return t.toString(QStringLiteral("hh:mm"));
 
 bool TestoInData(const QString &text, QDate &date)
 {
-    static const QRegularExpression re(QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{4})$"));
+    // One for each thread: lists read dates on several threads at once.
+    static thread_local const QRegularExpression re(QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{4})$"));
     const auto m = re.match(Trim(text));
     if (!m.hasMatch())
         return false;

@@ -12,12 +12,16 @@
 #include "common/Testo.h"
 #include "invoices/RecFattura.h"
 #include "platform/Collega.h"
+#include "platform/Parallelo.h"
 #include "reports/LetturaFatture.h"
 #include "reports/MenuRiepCosti.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+
+#include <iterator>
+#include <vector>
 
 TfrmRiepCosti *frmRiepCosti = nullptr;
 
@@ -31,6 +35,8 @@ QString &ricordato()
 }
 
 const QString kOpera = QStringLiteral("il riepilogo");
+// Invoices read by one thread at least, as a list's lines are.
+constexpr int kFatturePerParte = 1024;
 const QString kSfumato = QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #B0C4DE, stop:1 white); "
                                         "border: 1px solid white;");
 
@@ -172,8 +178,13 @@ bool TfrmRiepCosti::Riepiloga()
     double somma = 0;
     const bool letto = LetturaRiuscita([&] {
         const CursoreAttesa attesa;
-        std::vector<VoceElenco> voci;
-        ScorriArchivio<TRecFattura>([&](const TRecFattura &r, int numero) {
+        const QString archivio = TRecFattura::Archivio();
+        const int parti = PartiLavoro(QFileInfo(archivio).size() / qint64(sizeof(TRecFattura)), kFatturePerParte);
+        // The lines and totals of each stretch of the archive, in its order.
+        std::vector<std::vector<VoceElenco>> voci(static_cast<std::size_t>(parti));
+        std::vector<std::vector<double>> totali(static_cast<std::size_t>(parti));
+        ScorriArchivioInParti(archivio, int(sizeof(TRecFattura)), parti, [&](int parte, const char *dati, int numero) {
+            const TRecFattura &r = VistaScheda<TRecFattura>(dati);
             if (perCodice && !LowerAZ(r.CodFiscCliente).contains(cercaCodice))
                 return;
             if (perDescrizione && !LowerAZ(r.DescBene[0]).contains(cercaDescrizione))
@@ -183,10 +194,17 @@ bool TfrmRiepCosti::Riepiloga()
             const QDate data = DataFattura(r, numero, kOpera);
             if (data < dal || data > al)
                 return;
-            somma += TotaleFattura(r, numero, kOpera);
-            voci.push_back({RigaElencoFatture(r), numero});
+            totali[std::size_t(parte)].push_back(TotaleFattura(r, numero, kOpera));
+            voci[std::size_t(parte)].push_back({RigaElencoFatture(r), numero});
         });
-        lstRecords->Imposta(std::move(voci));
+        // Summed in archive order: the same roundings, whatever the stretches.
+        std::vector<VoceElenco> tutte;
+        for (std::size_t p = 0; p < voci.size(); ++p) {
+            for (const double t : totali[p])
+                somma += t;
+            std::move(voci[p].begin(), voci[p].end(), std::back_inserter(tutte));
+        }
+        lstRecords->Imposta(std::move(tutte));
     });
     // Neither a partial list nor a partial total is shown.
     if (!letto) {

@@ -1,5 +1,6 @@
 // The income summary: the period dialog's checks, the summary's interval,
 // filters and sum, find and print.
+#include "common/Numeri.h"
 #include "common/Testo.h"
 #include "reports/Fatture.h"
 #include "reports/MenuRiepCosti.h"
@@ -245,6 +246,44 @@ TEST_F(RiepilogoTest, AnUnreadableInvoiceIsReportedAndNoSummaryOpens)
         EXPECT_EQ(ui().texts(QStringLiteral("error")), QStringList{u8(messaggio)});
         EXPECT_FALSE(d()->lblAttendere->isVisibleTo(d()));
     }
+}
+
+// A long archive is read in stretches at once (two at least on any machine).
+TEST_F(RiepilogoTest, ALongArchiveSumsInArchiveOrderAndNamesItsFirstUnreadableInvoice)
+{
+    constexpr int kFatture = 2100;
+    auto numero = [](int n) { return QByteArray::number(n).rightJustified(5, '0'); };
+    // After a large first total, each small one is rounded as it is added:
+    // adding them in any other order gives another total.
+    std::vector<ValoriScheda> schede{Fattura(numero(1).constData(), "05/06/2024", "1000000000000")};
+    double inOrdine = 1e12, piccoli = 0;
+    for (int n = 2; n <= kFatture; ++n) {
+        schede.push_back(Fattura(numero(n).constData(), "05/06/2024", "0,0001"));
+        inOrdine += 0.0001;
+        piccoli += 0.0001;
+    }
+    auto testo = [](double v) { return NormalizzaImporto(NumeroInTesto(v), 4, QStringLiteral("0,00")); };
+    ASSERT_NE(testo(inOrdine), testo(1e12 + piccoli));
+    ArchiviaFatture(schede);
+    periodo("2024", "01", "Gennaio", "31", "Dicembre");
+    const Esito e = visualizza();
+    ASSERT_TRUE(e.aperto);
+    EXPECT_EQ(e.righe.size(), kFatture);
+    EXPECT_EQ(e.totale, testo(inOrdine));
+
+    // Unreadable invoices in several stretches: the first in the archive is named.
+    for (const int n : {1900, 1300, 2000})
+        schede[std::size_t(n - 1)] = Fattura(numero(n).constData(), n == 1300 ? "05/06/2024" : "31/02/2024",
+                                             n == 1300 ? "12,x" : "1,00");
+    QFile::remove(ArchivioFatture());
+    ArchiviaFatture(schede);
+    ui().clear();
+    EXPECT_FALSE(visualizza().aperto);
+    const QStringList errori = ui().texts(QStringLiteral("error"));
+    ASSERT_EQ(errori.size(), 1);
+    EXPECT_TRUE(errori[0].startsWith(u8("Attenzione: la scheda n. 1300 (fattura n. \"01300\") riporta nel campo "
+                                        "totale fattura")))
+        << errori[0].toStdString();
 }
 
 TEST_F(RiepilogoTest, AnArchiveThatCannotBeReadIsReported)
