@@ -121,6 +121,26 @@ RigheElenco RigheElenco::Unisci(std::vector<RigheElenco> parti)
     return tutte;
 }
 
+RigheElenco RigheElenco::DaArchivio(const QString &percorso, int dimensione, const std::function<void(int)> &tratti,
+                                    const std::function<std::optional<QString>(int, const char *, int)> &riga)
+{
+    const qint64 attese = QFileInfo(percorso).size() / dimensione;
+    const int parti = PartiLavoro(attese, kRighePerParte);
+    if (tratti)
+        tratti(parti);
+    std::vector<RigheElenco> righe(static_cast<std::size_t>(parti));
+    for (auto &r : righe)
+        r.Riserva(std::size_t(attese / parti + 1));
+    ScorriArchivioInParti(
+        percorso, dimensione, parti,
+        [&](int parte, const char *record, int numero) {
+            if (const std::optional<QString> testo = riga(parte, record, numero))
+                righe[std::size_t(parte)].Aggiungi(*testo, numero);
+        },
+        [&](int parte) { righe[std::size_t(parte)].TrovaPiuLunghe(); });
+    return Unisci(std::move(righe));
+}
+
 namespace {
 
 // 1 for a character outside printable Latin-1 (0x20-0x7E, 0xA0-0xFF), else 0;
@@ -1096,22 +1116,13 @@ template <class A> bool TfrmElenco::ElencaDa(const std::function<void(int)> &tra
 {
     const bool letto = LetturaRiuscita([&] {
         const CursoreAttesa attesa;
-        const QString percorso = PercorsoArchivio();
-        const qint64 attese = QFileInfo(percorso).size() / m_record.dimensione;
-        const int parti = PartiLavoro(attese, kRighePerParte);
-        if (tratti)
-            tratti(parti);
-        std::vector<RigheElenco> righe(static_cast<std::size_t>(parti));
-        for (auto &r : righe)
-            r.Riserva(std::size_t(attese / parti + 1));
-        ScorriArchivioInParti(
-            percorso, m_record.dimensione, parti,
-            [&](int parte, const char *record, int numero) {
-                if (accetta(parte, record, numero))
-                    righe[std::size_t(parte)].Aggiungi(Riga(record), numero);
-            },
-            [&](int parte) { righe[std::size_t(parte)].TrovaPiuLunghe(); });
-        lstRecords->Imposta(RigheElenco::Unisci(std::move(righe)));
+        lstRecords->Imposta(RigheElenco::DaArchivio(
+            PercorsoArchivio(), m_record.dimensione, tratti,
+            [&](int tratto, const char *record, int numero) -> std::optional<QString> {
+                if (!accetta(tratto, record, numero))
+                    return std::nullopt;
+                return Riga(record);
+            }));
         lstRecords->MostraBarre();
     });
     // A partial list is never shown.

@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <new>
+#include <optional>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -44,6 +45,14 @@ public:
     int Count() const { return int(m_righe.size()); }
     // The lines of parti, one part after the other.
     static RigheElenco Unisci(std::vector<RigheElenco> parti);
+    // The lines of an archive read in stretches at once (ScorriArchivioInParti):
+    // tratti(n) is told first how many stretches there are, then riga(tratto,
+    // record, numero) gives each record's line, or nothing for a record not
+    // listed, on the thread that reads it; those of a stretch in archive order.
+    // Stretch 0 is the first of the archive, and each one follows the one
+    // before. Throws as the reading does.
+    static RigheElenco DaArchivio(const QString &percorso, int dimensione, const std::function<void(int tratti)> &tratti,
+                                  const std::function<std::optional<QString>(int tratto, const char *record, int numero)> &riga);
     // Finds the lines with the most characters now, on the calling thread: each
     // part of a list gathered in parts finds its own while its lines are at hand.
     void TrovaPiuLunghe();

@@ -12,7 +12,6 @@
 #include "common/Testo.h"
 #include "invoices/RecFattura.h"
 #include "platform/Collega.h"
-#include "platform/Parallelo.h"
 #include "reports/LetturaFatture.h"
 #include "reports/MenuRiepCosti.h"
 
@@ -20,7 +19,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include <iterator>
+#include <optional>
 #include <vector>
 
 TfrmRiepCosti *frmRiepCosti = nullptr;
@@ -35,8 +34,6 @@ QString &ricordato()
 }
 
 const QString kOpera = QStringLiteral("il riepilogo");
-// Invoices read by one thread at least, as a list's lines are.
-constexpr int kFatturePerParte = 1024;
 const QString kSfumato = QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #B0C4DE, stop:1 white); "
                                         "border: 1px solid white;");
 
@@ -178,33 +175,29 @@ bool TfrmRiepCosti::Riepiloga()
     double somma = 0;
     const bool letto = LetturaRiuscita([&] {
         const CursoreAttesa attesa;
-        const QString archivio = TRecFattura::Archivio();
-        const int parti = PartiLavoro(QFileInfo(archivio).size() / qint64(sizeof(TRecFattura)), kFatturePerParte);
-        // The lines and totals of each stretch of the archive, in its order.
-        std::vector<std::vector<VoceElenco>> voci(static_cast<std::size_t>(parti));
-        std::vector<std::vector<double>> totali(static_cast<std::size_t>(parti));
-        ScorriArchivioInParti(archivio, int(sizeof(TRecFattura)), parti, [&](int parte, const char *dati, int numero) {
-            const TRecFattura &r = VistaScheda<TRecFattura>(dati);
-            if (perCodice && !LowerAZ(r.CodFiscCliente).contains(cercaCodice))
-                return;
-            if (perDescrizione && !LowerAZ(r.DescBene[0]).contains(cercaDescrizione))
-                return;
-            if (Trim(r.TotFattura).isEmpty())
-                return;
-            const QDate data = DataFattura(r, numero, kOpera);
-            if (data < dal || data > al)
-                return;
-            totali[std::size_t(parte)].push_back(TotaleFattura(r, numero, kOpera));
-            voci[std::size_t(parte)].push_back({RigaElencoFatture(r), numero});
-        });
+        // The totals of each stretch of the archive, in its order.
+        std::vector<std::vector<double>> totali;
+        RigheElenco righe = RigheElenco::DaArchivio(
+            TRecFattura::Archivio(), int(sizeof(TRecFattura)), [&](int tratti) { totali.resize(std::size_t(tratti)); },
+            [&](int tratto, const char *dati, int numero) -> std::optional<QString> {
+                const TRecFattura &r = VistaScheda<TRecFattura>(dati);
+                if (perCodice && !LowerAZ(r.CodFiscCliente).contains(cercaCodice))
+                    return std::nullopt;
+                if (perDescrizione && !LowerAZ(r.DescBene[0]).contains(cercaDescrizione))
+                    return std::nullopt;
+                if (Trim(r.TotFattura).isEmpty())
+                    return std::nullopt;
+                const QDate data = DataFattura(r, numero, kOpera);
+                if (data < dal || data > al)
+                    return std::nullopt;
+                totali[std::size_t(tratto)].push_back(TotaleFattura(r, numero, kOpera));
+                return RigaElencoFatture(r);
+            });
         // Summed in archive order: the same roundings, whatever the stretches.
-        std::vector<VoceElenco> tutte;
-        for (std::size_t p = 0; p < voci.size(); ++p) {
-            for (const double t : totali[p])
+        for (const auto &tratto : totali)
+            for (const double t : tratto)
                 somma += t;
-            std::move(voci[p].begin(), voci[p].end(), std::back_inserter(tutte));
-        }
-        lstRecords->Imposta(std::move(tutte));
+        lstRecords->Imposta(std::move(righe));
     });
     // Neither a partial list nor a partial total is shown.
     if (!letto) {
