@@ -1112,7 +1112,8 @@ void TfrmElenco::FormShow()
 
 void TfrmElenco::FormClose() { lstRecords->Svuota(); }
 
-template <class A> bool TfrmElenco::ElencaDa(const std::function<void(int)> &tratti, const A &accetta)
+bool TfrmElenco::ElencaInTratti(const std::function<void(int)> &tratti,
+                                const std::function<bool(int, const char *, int)> &accetta)
 {
     const bool letto = LetturaRiuscita([&] {
         const CursoreAttesa attesa;
@@ -1133,13 +1134,7 @@ template <class A> bool TfrmElenco::ElencaDa(const std::function<void(int)> &tra
 
 bool TfrmElenco::Elenca(const std::function<bool(const char *)> &accetta)
 {
-    return ElencaDa({}, [&](int, const char *record, int) { return accetta(record); });
-}
-
-bool TfrmElenco::ElencaInTratti(const std::function<void(int)> &tratti,
-                                const std::function<bool(int, const char *, int)> &accetta)
-{
-    return ElencaDa(tratti, accetta);
+    return ElencaInTratti({}, [&](int, const char *record, int) { return accetta(record); });
 }
 
 void TfrmElenco::btnTrovaClick() { TrovaInLista(lstRecords, txtTrova->text(), m_ricordato); }

@@ -291,8 +291,6 @@ protected:
     const DefinizioneElenco &Definita() const { return m_def; }
 
 private:
-    template <class A> bool ElencaDa(const std::function<void(int)> &tratti, const A &accetta);
-
     DefinizioneElenco m_def;
     TipoRecord m_record;
     QGridLayout *m_pannelli;
