@@ -17,6 +17,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Another workstation held the archive for longer than a write waits.
+class EArchivioInUso : public EInOutError {
+public:
+    using EInOutError::EInOutError;
+};
+
 class ArchiveFile {
 public:
     ArchiveFile(const QString &path, int recordSize);
@@ -27,10 +33,19 @@ public:
     int Count() const;
     QByteArray Read(int n) const;
     std::vector<QByteArray> ReadAll() const;
+    // Writes record n over the old one. Its old bytes are kept in a rollback
+    // file beside the archive until the new ones are on disk: a write that
+    // fails and cannot be undone at once is undone by the next opening.
     void Overwrite(int n, const QByteArray &record) const;
+    // Reads record n, lets cambia change it and writes it back, with no other
+    // workstation's write in between; cambia returns false to write nothing.
+    // Returns the record as read or as written.
+    QByteArray Modify(int n, const std::function<bool(QByteArray &record)> &cambia) const;
     // Appends after the last whole record and returns the number it was written
-    // at; appends of other processes on the same file wait for it.
-    int Append(const QByteArray &record) const;
+    // at; appends of other processes on the same file wait for it. When given,
+    // consenti runs first, with the archive held: false appends nothing and
+    // returns 0.
+    int Append(const QByteArray &record, const std::function<bool()> &consenti = {}) const;
 
 private:
     QString m_path;
@@ -53,7 +68,20 @@ public:
         return all;
     }
     void Overwrite(int n, const T &r) const { m_file.Overwrite(n, BytesOf(r).toByteArray()); }
-    int Append(const T &r) const { return m_file.Append(BytesOf(r).toByteArray()); }
+    T Modify(int n, const std::function<bool(T &record)> &cambia) const
+    {
+        return RecordFrom<T>(m_file.Modify(n, [&](QByteArray &bytes) {
+            T r = RecordFrom<T>(bytes);
+            if (!cambia(r))
+                return false;
+            bytes = BytesOf(r).toByteArray();
+            return true;
+        }));
+    }
+    int Append(const T &r, const std::function<bool()> &consenti = {}) const
+    {
+        return m_file.Append(BytesOf(r).toByteArray(), consenti);
+    }
 
 private:
     ArchiveFile m_file;
@@ -87,3 +115,15 @@ template <class TRec> void ScorriArchivio(const std::function<void(const TRec &r
 
 // The error shown when an archive cannot be read or written.
 QString ErroreArchivio();
+// The same for the error given: another workstation's hold has its own message.
+QString ErroreArchivio(const EInOutError &e);
+
+// The longest a write waits for another workstation's hold before it gives up
+// (tests shorten it).
+void SetLockWait(int milliseconds);
+
+// Holds a file against the writes of other workstations, for as long as the
+// holder lives; waits for another's hold at most the lock wait, with the busy
+// cursor, then throws EArchivioInUso.
+class RandomAccessFile;
+void BloccaFile(const RandomAccessFile &f, const QString &path);

@@ -8,8 +8,8 @@ bool LetturaRiuscita(const std::function<void()> &leggi)
     try {
         leggi();
         return true;
-    } catch (const EInOutError &) {
-        MessageDlg(ErroreArchivio(), TMsgDlgType::mtError, mbOK);
+    } catch (const EInOutError &e) {
+        MessageDlg(ErroreArchivio(e), TMsgDlgType::mtError, mbOK);
     } catch (const ErroreElenco &e) {
         MessageDlg(e.Messaggio(), TMsgDlgType::mtError, mbOK);
     }

@@ -1,8 +1,18 @@
 #include "common/ErroriFile.h"
+#include "common/Archive.h"
 
 QString ErroreScrittura(const QString &path)
 {
     return QStringLiteral("Attenzione: impossibile scrivere il file ") + path
            + QStringLiteral(". Accertarsi di possedere i privilegi di scrittura nella cartella di "
                             "installazione del programma.");
+}
+
+QString ErroreScrittura(const QString &path, const EInOutError &e)
+{
+    if (dynamic_cast<const EArchivioInUso *>(&e))
+        return QStringLiteral("Attenzione: il file ") + path
+               + QStringLiteral(" è in uso da un'altra postazione di lavoro e non è stato salvato nulla.\n\r\n\r"
+                                "Riprovare tra qualche istante.");
+    return ErroreScrittura(path);
 }

@@ -191,11 +191,11 @@ void TEsportazioneExcel::FormShow()
             }
             righe.FineRiga();
         });
-    } catch (const EInOutError &) {
+    } catch (const EInOutError &e) {
         // A grid missing records must not pass for the archive: show none.
         m_completa = false;
         grdRecords->setRowCount(0);
-        MessageDlg(ErroreArchivio(), TMsgDlgType::mtError, mbOK);
+        MessageDlg(ErroreArchivio(e), TMsgDlgType::mtError, mbOK);
         return;
     }
     m_completa = true;
@@ -238,10 +238,10 @@ TEsportazioneExcel::Esito TEsportazioneExcel::RiempiSelezione(const std::functio
         // equal keys in reading order.
         if (kChiave)
             righe.Ordina(kChiave);
-    } catch (const EInOutError &) {
+    } catch (const EInOutError &e) {
         m_completa = false;
         grdRecords->setRowCount(0);
-        MessageDlg(ErroreArchivio(), TMsgDlgType::mtError, mbOK);
+        MessageDlg(ErroreArchivio(e), TMsgDlgType::mtError, mbOK);
         return Esito::Errore;
     }
     m_completa = true;

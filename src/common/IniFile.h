@@ -5,7 +5,9 @@
 // regard to case. A missing file reads as empty. Each write reads the file again
 // and rewrites it through a temporary file in the same folder, so a failure
 // leaves the old file whole; it throws EInOutError, also when the file exists
-// but cannot be read (rewriting it would lose its other keys).
+// but cannot be read (rewriting it would lose its other keys), and
+// EArchivioInUso when another workstation's write holds it too long. Writes
+// of other workstations wait from the reading to the rename.
 #include <QString>
 #include <QStringList>
 #include <utility>

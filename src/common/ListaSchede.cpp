@@ -1158,8 +1158,8 @@ void TfrmElenco::lstRecordsDblClick()
         const ArchiveFile archivio(PercorsoArchivio(), m_record.dimensione);
         if (voce.record <= archivio.Count())
             record = archivio.Read(voce.record);
-    } catch (const EInOutError &) {
-        MessageDlg(ErroreArchivio(), TMsgDlgType::mtError, mbOK);
+    } catch (const EInOutError &e) {
+        MessageDlg(ErroreArchivio(e), TMsgDlgType::mtError, mbOK);
         Close();
         return;
     }

@@ -171,8 +171,8 @@ void TfrmNumerazione::btnApplicaClick()
         NormalizzaIntero(txtInizio, QStringLiteral("1"));
         try {
             IniFile(FileNumerazione(tag)).WriteString(sezione, kChiave, Trim(txtInizio->text()));
-        } catch (const EInOutError &) {
-            MessageDlg(ErroreScrittura(FileNumerazione(tag)), TMsgDlgType::mtError, mbOK);
+        } catch (const EInOutError &e) {
+            MessageDlg(ErroreScrittura(FileNumerazione(tag), e), TMsgDlgType::mtError, mbOK);
             return;
         }
     }

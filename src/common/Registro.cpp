@@ -30,7 +30,7 @@ Registro::Registro(QWidget *form, const TipoRecord &tipo, std::function<QString(
     m_tipi.fill(TMsgDlgType::mtError);
 }
 
-void Registro::errore(Operazione op) const { Avviso(ErroreArchivio(), m_tipi[std::size_t(op)]); }
+void Registro::errore(Operazione op, const EInOutError &e) const { Avviso(ErroreArchivio(e), m_tipi[std::size_t(op)]); }
 
 int Registro::Posizione() const
 {
@@ -53,8 +53,8 @@ bool Registro::Carica(int n)
         const QByteArray r = ArchiveFile(m_path(), m_size).Read(n);
         Mostra(r, n);
         return true;
-    } catch (const EInOutError &) {
-        errore(Operazione::Carica);
+    } catch (const EInOutError &e) {
+        errore(Operazione::Carica, e);
         return false;
     }
 }
@@ -66,8 +66,8 @@ void Registro::Primo()
         if (a.Count() == 0)
             return AvvisoArchivioVuoto();
         Mostra(a.Read(1), 1);
-    } catch (const EInOutError &) {
-        errore(Operazione::Primo);
+    } catch (const EInOutError &e) {
+        errore(Operazione::Primo, e);
     }
 }
 
@@ -79,8 +79,8 @@ void Registro::Ultimo()
         if (count == 0)
             return AvvisoArchivioVuoto();
         Mostra(a.Read(count), count);
-    } catch (const EInOutError &) {
-        errore(Operazione::Ultimo);
+    } catch (const EInOutError &e) {
+        errore(Operazione::Ultimo, e);
     }
 }
 
@@ -102,8 +102,8 @@ void Registro::Avanti()
         if (p >= count)
             return;
         Mostra(a.Read(p + 1), p + 1);
-    } catch (const EInOutError &) {
-        errore(Operazione::Avanti);
+    } catch (const EInOutError &e) {
+        errore(Operazione::Avanti, e);
     }
 }
 
@@ -121,8 +121,8 @@ void Registro::Indietro()
             Mostra(a.Read(1), 1);
         else if (p >= 2)
             Mostra(a.Read(p - 1), p - 1);
-    } catch (const EInOutError &) {
-        errore(Operazione::Indietro);
+    } catch (const EInOutError &e) {
+        errore(Operazione::Indietro, e);
     }
 }
 
@@ -145,8 +145,8 @@ bool Registro::Salva()
             Avviso(m_inserita, TMsgDlgType::mtInformation);
         }
         return true;
-    } catch (const EInOutError &) {
-        errore(Operazione::Salva);
+    } catch (const EInOutError &e) {
+        errore(Operazione::Salva, e);
         return false;
     }
 }
@@ -164,8 +164,8 @@ void Registro::Duplica(QWidget *focus)
     m_pos->clear();
     try {
         ArchiveFile(m_path(), m_size).Count();
-    } catch (const EInOutError &) {
-        errore(Operazione::Duplica);
+    } catch (const EInOutError &e) {
+        errore(Operazione::Duplica, e);
         return;
     }
     focus->setFocus();

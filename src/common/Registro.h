@@ -13,6 +13,7 @@
 
 class QLabel;
 class QWidget;
+class EInOutError;
 
 class Registro {
 public:
@@ -71,7 +72,7 @@ private:
 
     std::array<TMsgDlgType, 7> m_tipi;
 
-    void errore(Operazione op) const;
+    void errore(Operazione op, const EInOutError &e) const;
 };
 
 // Normalises the amount fields (decimals as given) and refuses, with a warning

@@ -328,8 +328,8 @@ void TContratto::FormClose()
     // The header of the card shown becomes the default of the next showing.
     try {
         ScriviSezione(FileTrivanta(), m_testi.sezione, intestazione());
-    } catch (const EInOutError &) {
-        MessageDlg(ErroreScrittura(FileTrivanta()), TMsgDlgType::mtError, mbOK);
+    } catch (const EInOutError &e) {
+        MessageDlg(ErroreScrittura(FileTrivanta(), e), TMsgDlgType::mtError, mbOK);
     }
     TRegistroForm::FormClose();
 }
@@ -357,8 +357,8 @@ void TContratto::cmdNuovoClick()
     try {
         txtNumContratto->setText(NumeroNuovoDocumento(lblInizio, m_testi.tag, PercorsoArchivio(),
                                                        Definizione().record.dimensione, [this] { PulisciScheda(); }));
-    } catch (const EInOutError &) {
-        Avviso(ErroreArchivio(), TMsgDlgType::mtError);
+    } catch (const EInOutError &e) {
+        Avviso(ErroreArchivio(e), TMsgDlgType::mtError);
         return;
     }
     txtData->setText(oggi());

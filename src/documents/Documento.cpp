@@ -621,8 +621,8 @@ void TDocumento::FormClose()
     // The issuer shown becomes the default of the next showing, of both kinds.
     try {
         ScriviSezione(FileTrivanta(), kSezioneDitta, m_ditta);
-    } catch (const EInOutError &) {
-        MessageDlg(ErroreScrittura(FileTrivanta()), TMsgDlgType::mtError, mbOK);
+    } catch (const EInOutError &e) {
+        MessageDlg(ErroreScrittura(FileTrivanta(), e), TMsgDlgType::mtError, mbOK);
     }
     TornaAlMenu(this);
 }
@@ -652,8 +652,8 @@ void TDocumento::cmdNuovoClick()
     try {
         txtNumFatt->setText(NumeroNuovoDocumento(lblInizio, m_testi.tag, PercorsoArchivio(),
                                                  Definizione().record.dimensione, [this] { PulisciScheda(); }));
-    } catch (const EInOutError &) {
-        Avviso(ErroreArchivio(), TMsgDlgType::mtError);
+    } catch (const EInOutError &e) {
+        Avviso(ErroreArchivio(e), TMsgDlgType::mtError);
         return;
     }
     txtData->setText(DataInTesto(QDate::currentDate()));

@@ -229,8 +229,8 @@ void TfrmMulte::FormClose()
     // The company data shown become the defaults of the next showing.
     try {
         ScriviSezione(FileTrivanta(), kSezione, Impostazioni());
-    } catch (const EInOutError &) {
-        MessageDlg(ErroreScrittura(FileTrivanta()), TMsgDlgType::mtError, mbOK);
+    } catch (const EInOutError &e) {
+        MessageDlg(ErroreScrittura(FileTrivanta(), e), TMsgDlgType::mtError, mbOK);
     }
     TRegistroForm::FormClose();
 }

@@ -135,8 +135,8 @@ void TfrmAliquoteIva::btnApplicaClick()
         for (int i = 0; i < 3; ++i)
             aliquote.emplace_back(QStringLiteral("Aliquota %1").arg(i + 1), Trim(txtIva(i)->text()));
         IniFile(FileFatturazione()).WriteStrings(QStringLiteral("Aliquote IVA"), aliquote);
-    } catch (const EInOutError &) {
-        MessageDlg(ErroreScrittura(FileFatturazione()), TMsgDlgType::mtError, mbOK);
+    } catch (const EInOutError &e) {
+        MessageDlg(ErroreScrittura(FileFatturazione(), e), TMsgDlgType::mtError, mbOK);
         return;
     }
     Close();

@@ -228,8 +228,8 @@ void TfrmFattureXML::FormClose()
         valori.emplace_back(kInserimentoXml, optDenominazioneDitta->isChecked() ? kAffermativo
                                                                                 : QStringLiteral("Negativo"));
         IniFile(FileFatturazione()).WriteStrings(kDittaEmittente, valori);
-    } catch (const EInOutError &) {
-        MessageDlg(ErroreScrittura(FileFatturazione()), TMsgDlgType::mtError, mbOK);
+    } catch (const EInOutError &e) {
+        MessageDlg(ErroreScrittura(FileFatturazione(), e), TMsgDlgType::mtError, mbOK);
     }
     TRegistroForm::FormClose();
 }
@@ -294,8 +294,8 @@ void TfrmFattureXML::cmdNuovoClick()
         if (Trim(lblInizio->text()).isEmpty())
             lblInizio->setText(QStringLiteral("1"));
         conteggio = Archive<TRecFattura>(ArchivioFatture()).Count();
-    } catch (const EInOutError &) {
-        Avviso(ErroreArchivio(), TMsgDlgType::mtError);
+    } catch (const EInOutError &e) {
+        Avviso(ErroreArchivio(e), TMsgDlgType::mtError);
         return;
     }
     PulisciScheda();

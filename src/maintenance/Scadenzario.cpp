@@ -344,8 +344,8 @@ void TfrmScadenzario::ControllaImminenti()
     try {
         // Always the current year's archive, whatever year is opened afterwards.
         imminenti = ContaImminenti(ArchivioScadenzario(AnnoCorrente()), QDate::currentDate());
-    } catch (const EInOutError &) {
-        MessageDlg(ErroreArchivio(), TMsgDlgType::mtError, mbOK);
+    } catch (const EInOutError &e) {
+        MessageDlg(ErroreArchivio(e), TMsgDlgType::mtError, mbOK);
         return;
     }
     imgPresenti->setVisible(imminenti > 0);

@@ -116,10 +116,10 @@ void TfrmMenuDisponibili::FormShow()
             if (!Trim(r.Targa).isEmpty())
                 voci.push_back({RigaVeicoloPlanner(r), numero});
         });
-    } catch (const EInOutError &) {
+    } catch (const EInOutError &e) {
         // A partial list is never shown.
         voci.clear();
-        MessageDlg(ErroreArchivio(), TMsgDlgType::mtError, mbOK);
+        MessageDlg(ErroreArchivio(e), TMsgDlgType::mtError, mbOK);
     }
     lstRecords->Imposta(std::move(voci));
     lstRecords->Modello()->SetLarghezza(910);
@@ -138,8 +138,8 @@ bool TfrmMenuDisponibili::PrendiVeicolo(int riga, bool avvisa)
         const Archive<TRecAutomezzo> flotta(ArchivioFlotta());
         if (voce.record <= flotta.Count())
             r = flotta.Read(voce.record);
-    } catch (const EInOutError &) {
-        MessageDlg(ErroreArchivio(), TMsgDlgType::mtError, mbOK);
+    } catch (const EInOutError &e) {
+        MessageDlg(ErroreArchivio(e), TMsgDlgType::mtError, mbOK);
         return false;
     }
     // Another workstation may have changed the vehicle since the list was filled.

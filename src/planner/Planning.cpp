@@ -307,10 +307,10 @@ void TfrmPlanning::FormShow()
     bool letto = false;
     try {
         letto = LeggiPlanning(Percorso(), r);
-    } catch (const EInOutError &) {
+    } catch (const EInOutError &e) {
         // A year that could not be read is never stored over what it holds.
         cmdNuovoClick();
-        MessageDlg(ErroreArchivio(), TMsgDlgType::mtError, mbOK);
+        MessageDlg(ErroreArchivio(e), TMsgDlgType::mtError, mbOK);
         return;
     }
     // The days are set once, from the year read or free.
@@ -330,8 +330,8 @@ bool TfrmPlanning::Archivia()
         r.Giorni[giorni[std::size_t(i)].slot - 1] = Trim(mem[std::size_t(i)]->text());
     try {
         ScriviPlanning(Percorso(), r);
-    } catch (const EInOutError &) {
-        MessageDlg(ErroreArchivio(), TMsgDlgType::mtError, mbOK);
+    } catch (const EInOutError &e) {
+        MessageDlg(ErroreArchivio(e), TMsgDlgType::mtError, mbOK);
         return false;
     }
     lblPosizione->setText(QStringLiteral("1"));

@@ -1,6 +1,7 @@
 #include "platform/FileIo.h"
 
 #include <QFile>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -50,6 +51,9 @@ bool WriteFileAtomic(const QString &path, const QByteArray &data)
 
 namespace {
 std::atomic<int> writeLatency{0};
+// Writes left before the failing one; -1 when no failure is asked for.
+std::atomic<int> writesBeforeFailure{-1};
+std::atomic<qint64> failingWriteBytes{0};
 } // namespace
 
 RandomAccessFile::RandomAccessFile(const QString &path) : m_path(path) {}
@@ -104,6 +108,13 @@ qint64 RandomAccessFile::WriteAt(qint64 offset, const char *data, qint64 size) c
 {
     if (const int us = writeLatency.load())
         ::usleep(useconds_t(us));
+    if (writesBeforeFailure.load() >= 0 && writesBeforeFailure.fetch_sub(1) <= 0) {
+        writesBeforeFailure = 0;
+        const qint64 part = std::min(size, failingWriteBytes.exchange(0));
+        const qint64 done = part > 0 ? TuttoAt(m_fd, offset, data, part, ::pwrite) : 0;
+        errno = ENOSPC;
+        return done;
+    }
     return TuttoAt(m_fd, offset, data, size, ::pwrite);
 }
 
@@ -116,18 +127,37 @@ bool RandomAccessFile::Resize(qint64 size) const
     return r == 0;
 }
 
-bool RandomAccessFile::Lock() const
+bool RandomAccessFile::Sync() const
 {
+    int r;
+    do
+        r = ::fdatasync(m_fd);
+    while (r < 0 && errno == EINTR);
+    return r == 0;
+}
+
+RandomAccessFile::LockResult RandomAccessFile::TryLock() const
+{
+    // A lock of the open file, not of the process: closing another handle of
+    // the same file in this process does not let it go.
     struct flock l = {};
     l.l_type = F_WRLCK;
     l.l_whence = SEEK_SET; // from the start to whatever end the file will have
     int r;
     do
-        r = ::fcntl(m_fd, F_SETLKW, &l);
+        r = ::fcntl(m_fd, F_OFD_SETLK, &l);
     while (r < 0 && errno == EINTR);
-    return r == 0;
+    if (r == 0)
+        return LockResult::Taken;
+    return errno == EACCES || errno == EAGAIN ? LockResult::Busy : LockResult::Failed;
 }
 
 void SetWriteLatency(int microseconds) { writeLatency = microseconds; }
+
+void FailWrites(int okWrites, qint64 partialBytes)
+{
+    failingWriteBytes = partialBytes;
+    writesBeforeFailure = okWrites < 0 ? -1 : okWrites;
+}
 
 void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }

@@ -44,9 +44,13 @@ public:
     // The bytes written, fewer on a failure.
     qint64 WriteAt(qint64 offset, const char *data, qint64 size) const;
     bool Resize(qint64 size) const;
-    // Waits for the write lock of the whole file among the processes that ask
-    // for it too, and holds it until the file is closed.
-    bool Lock() const;
+    // Puts the data written so far on the disk.
+    bool Sync() const;
+    // Takes the write lock of the whole file among the processes and handles
+    // that ask for it too, without waiting, and holds it until this handle is
+    // closed.
+    enum class LockResult { Taken, Busy, Failed };
+    LockResult TryLock() const;
 
 private:
     QString m_path;
@@ -55,6 +59,10 @@ private:
 
 // Makes each write wait this long first, as on a slow shared folder (tests only).
 void SetWriteLatency(int microseconds);
+// Makes writes fail as on a full disk (tests only): the next okWrites writes go
+// through, the one after writes only its first partialBytes bytes, and every
+// later one writes nothing. okWrites < 0 ends it.
+void FailWrites(int okWrites, qint64 partialBytes);
 
 // A write past the file-size limit fails with an error instead of ending the
 // process without a word.

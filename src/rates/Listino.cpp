@@ -169,10 +169,10 @@ void TfrmListino::btnVisualizzaClick()
             if (tutti || (!Trim(listino).isEmpty() && LowerAZ(listino).contains(cerca)))
                 voci.push_back({RigaListino(r), numero});
         });
-    } catch (const EInOutError &) {
+    } catch (const EInOutError &e) {
         // A list missing cards is never shown.
         lstRecords->Svuota();
-        MessageDlg(ErroreArchivio(), TMsgDlgType::mtError, mbOK);
+        MessageDlg(ErroreArchivio(e), TMsgDlgType::mtError, mbOK);
         return;
     }
     titTipologia->setText(tutti ? kTutti : Trim(nome));

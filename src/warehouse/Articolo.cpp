@@ -84,41 +84,57 @@ bool StessoArticolo(const TRecArticolo &r, const QString &riga)
     return t.startsWith(inizio) && (t.size() == inizio.size() || t[inizio.size()] == u' ');
 }
 
-Scarico ScaricaGiacenza(int n, const QString &quantita, const QString &riga)
+namespace {
+
+// The stock taken from the card s holds, or why not; the card is changed only
+// when it is taken.
+void Scarica(Scarico &s, const QString &quantita, const QString &riga)
 {
-    const Archive<TRecArticolo> archivio(ArchivioMagazzino());
-    Scarico s{EsitoScarico::Fatto, archivio.Read(n)};
     if (!riga.isNull() && !StessoArticolo(s.scheda, riga)) {
         s.esito = EsitoScarico::SchedaCambiata;
-        return s;
+        return;
     }
     // No stock stored is no stock to take from, not a stock of 0.
     if (Trim(s.scheda.Giacenza.get()).isEmpty()) {
         s.esito = EsitoScarico::GiacenzaVuota;
-        return s;
+        return;
     }
     double q, g;
     if (!ValoreOZero(quantita, q) || !Valore(s.scheda.Giacenza.get(), g)) {
         s.esito = EsitoScarico::ValoriNonValidi;
-        return s;
+        return;
     }
     if (q > g) {
         s.esito = EsitoScarico::QuantitaEccessiva;
-        return s;
+        return;
     }
     const QString giacenza = NumeroInTesto((long double)g - q);
     const std::optional<QString> valore = ValoreGiacenza(s.scheda.Costo.get(), giacenza);
     if (!valore) {
         s.esito = EsitoScarico::ValoriNonValidi;
-        return s;
+        return;
     }
     if (giacenza.size() > s.scheda.Giacenza.capacity || valore->size() > s.scheda.Valore.capacity) {
         s.esito = EsitoScarico::TroppoLungo;
         s.campo = giacenza.size() > s.scheda.Giacenza.capacity ? QStringLiteral("Giacenza") : QStringLiteral("Valore");
-        return s;
+        return;
     }
     s.scheda.Giacenza = giacenza;
     s.scheda.Valore = *valore;
-    archivio.Overwrite(n, s.scheda);
+}
+
+} // namespace
+
+Scarico ScaricaGiacenza(int n, const QString &quantita, const QString &riga)
+{
+    // The stock is read, checked and written with no other workstation's
+    // change in between.
+    Scarico s{EsitoScarico::Fatto, {}};
+    s.scheda = Archive<TRecArticolo>(ArchivioMagazzino()).Modify(n, [&](TRecArticolo &r) {
+        s.scheda = r;
+        Scarica(s, quantita, riga);
+        r = s.scheda;
+        return s.esito == EsitoScarico::Fatto;
+    });
     return s;
 }

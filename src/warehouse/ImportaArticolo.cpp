@@ -163,8 +163,8 @@ void TfrmImportaArticolo::lstRecordsClick()
         if (voce.record > archivio.Count())
             return;
         r = archivio.Read(voce.record);
-    } catch (const EInOutError &) {
-        MessageDlg(ErroreArchivio(), TMsgDlgType::mtError, mbOK);
+    } catch (const EInOutError &e) {
+        MessageDlg(ErroreArchivio(e), TMsgDlgType::mtError, mbOK);
         return;
     }
     // A record changed since the search is not shown, the import will say so;
@@ -202,8 +202,8 @@ std::optional<TRecArticolo> TfrmImportaArticolo::SchedaSelezionata()
         const Archive<TRecArticolo> archivio(ArchivioMagazzino());
         if (voce.record <= archivio.Count())
             r = archivio.Read(voce.record);
-    } catch (const EInOutError &) {
-        MessageDlg(ErroreArchivio(), TMsgDlgType::mtError, mbOK);
+    } catch (const EInOutError &e) {
+        MessageDlg(ErroreArchivio(e), TMsgDlgType::mtError, mbOK);
         Close();
         return std::nullopt;
     }
@@ -247,9 +247,9 @@ void TfrmImportaArticolo::btnAggiornaClick()
     Scarico s;
     try {
         s = ScaricaGiacenza(voce.record, txtQuant->text(), voce.testo);
-    } catch (const EInOutError &) {
+    } catch (const EInOutError &e) {
         // The line is filled only after the stock has been written.
-        MessageDlg(ErroreArchivio(), TMsgDlgType::mtError, mbOK);
+        MessageDlg(ErroreArchivio(e), TMsgDlgType::mtError, mbOK);
         Close();
         return;
     }

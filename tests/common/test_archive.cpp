@@ -4,6 +4,9 @@
 #include "support/TestEnv.h"
 
 #include <csignal>
+#include <QElapsedTimer>
+#include <QThread>
+#include <unistd.h>
 #include <map>
 #include <numeric>
 
@@ -322,4 +325,133 @@ TEST_F(ArchiveTest, AppendsOfTwoProcessesAtOnceAreAllKeptWhereTheySaid)
     EXPECT_EQ(ReadBytes(a.Path()).size(), (1 + 2 * kPerProcesso) * 17);
     for (const auto &[numero, nome] : confermate)
         EXPECT_EQ(a.Read(numero).Nome.get(), nome) << numero;
+}
+
+TEST_F(ArchiveTest, OverwriteThatCannotBeUndoneIsUndoneAtTheNextOpening)
+{
+    Archive<TRecProva> a(path(QStringLiteral("Prova.pro")));
+    for (const char *nome : {"uno", "due", "tre"})
+        a.Append(prova(QString::fromLatin1(nome)));
+    const QByteArray before = ReadBytes(a.Path());
+    const QString ripristino = a.Path() + QStringLiteral(".ripristino");
+
+    // The disk fills during the record: part of it is written, and neither the
+    // rest nor the old bytes can be written after it.
+    FailWrites(1, 7);
+    EXPECT_THROW(a.Overwrite(2, prova(QStringLiteral("NUOVO"), false)), EInOutError);
+    FailWrites(-1, 0);
+    EXPECT_NE(ReadBytes(a.Path()), before); // torn until the archive is opened again
+    EXPECT_TRUE(QFile::exists(ripristino));
+    ui().clear();
+
+    EXPECT_EQ(a.Read(2).Nome.get(), QStringLiteral("due"));
+    EXPECT_EQ(ReadBytes(a.Path()), before);
+    EXPECT_FALSE(QFile::exists(ripristino));
+    ASSERT_EQ(ui().texts(QStringLiteral("warning")).size(), 1);
+    EXPECT_EQ(ui().texts(QStringLiteral("warning"))[0],
+              QStringLiteral("Attenzione: l'ultima modifica della scheda n. 2 dell'archivio \"Prova.pro\" non era "
+                             "stata scritta per intero ed è stata annullata: la scheda è tornata com'era prima "
+                             "della modifica."));
+    // Once only.
+    EXPECT_EQ(a.Count(), 3);
+    EXPECT_EQ(ui().shown.size(), 1u);
+}
+
+TEST_F(ArchiveTest, OverwriteWithoutItsRollbackFileTouchesNothing)
+{
+    Archive<TRecProva> a(path(QStringLiteral("Prova.pro")));
+    for (const char *nome : {"uno", "due"})
+        a.Append(prova(QString::fromLatin1(nome)));
+    const QByteArray before = ReadBytes(a.Path());
+    const QString ripristino = a.Path() + QStringLiteral(".ripristino");
+    // The rollback file cannot be written whole, or not at all.
+    for (const qint64 parte : {0, 10}) {
+        FailWrites(0, parte);
+        EXPECT_THROW(a.Overwrite(1, prova(QStringLiteral("NUOVO"))), EInOutError) << parte;
+        FailWrites(-1, 0);
+        EXPECT_EQ(ReadBytes(a.Path()), before) << parte;
+        EXPECT_FALSE(QFile::exists(ripristino)) << parte;
+    }
+    // A rollback file cut short by a stop before the overwrite began is dropped.
+    WriteBytes(ripristino, QByteArray("TRVRIP1\n\x02\0\0\0", 12));
+    EXPECT_EQ(a.Read(2).Nome.get(), QStringLiteral("due"));
+    EXPECT_FALSE(QFile::exists(ripristino));
+    EXPECT_EQ(ReadBytes(a.Path()), before);
+    EXPECT_TRUE(ui().shown.empty());
+}
+
+TEST_F(ArchiveTest, WriteWaitsForAnotherWorkstationOnlyAWhile)
+{
+    Archive<TRecProva> a(path(QStringLiteral("Prova.pro")));
+    a.Append(prova(QStringLiteral("uno")));
+    const QByteArray before = ReadBytes(a.Path());
+    // Another workstation stopped while it holds the archive.
+    const QString pronto = path(QStringLiteral("pronto"));
+    const qint64 figlio = StartChild([&] {
+        RandomAccessFile f(a.Path());
+        if (!f.Open())
+            return 1;
+        BloccaFile(f, a.Path());
+        WriteBytes(pronto, "1");
+        ::sleep(30);
+        return 0;
+    });
+    while (!QFile::exists(pronto))
+        QThread::msleep(5);
+    SetLockWait(300);
+    QElapsedTimer tempo;
+    tempo.start();
+    for (const auto &scrivi : std::vector<std::function<void()>>{
+             [&] { a.Append(prova(QStringLiteral("due"))); },
+             [&] { a.Overwrite(1, prova(QStringLiteral("NUOVO"))); }}) {
+        try {
+            scrivi();
+            ADD_FAILURE() << "written while held";
+        } catch (const EInOutError &e) {
+            EXPECT_TRUE(ErroreArchivio(e).startsWith(
+                QStringLiteral("Attenzione: l'archivio è in uso da un'altra postazione di lavoro")));
+        }
+    }
+    EXPECT_LT(tempo.elapsed(), 5000);
+    SetLockWait(5000);
+    ::kill(pid_t(figlio), SIGKILL);
+    WaitChild(figlio);
+    EXPECT_EQ(ReadBytes(a.Path()), before);
+    // The hold ends with its process.
+    a.Overwrite(1, prova(QStringLiteral("NUOVO")));
+    EXPECT_EQ(a.Read(1).Nome.get(), QStringLiteral("NUOVO"));
+    // An ordinary failure keeps the ordinary message.
+    EXPECT_EQ(ErroreArchivio(EInOutError("x")), ErroreArchivio());
+}
+
+TEST_F(ArchiveTest, ChangesOfOneRecordByTwoProcessesAreAllKept)
+{
+    Archive<TRecProva> a(path(QStringLiteral("Prova.pro")));
+    TRecProva r = prova(QStringLiteral("0"));
+    a.Append(r);
+    // Each process adds one to the number in the record, a hundred times, on a
+    // slow folder: without a hold between reading and writing, some are lost.
+    constexpr int kPerProcesso = 100;
+    SetWriteLatency(300);
+    std::vector<qint64> figli;
+    for (int p = 0; p < 2; ++p)
+        figli.push_back(StartChild([&] {
+            for (int i = 0; i < kPerProcesso; ++i)
+                a.Modify(1, [](TRecProva &s) {
+                    s.Nome = QString::number(s.Nome.get().toInt() + 1);
+                    return true;
+                });
+            return 0;
+        }));
+    SetWriteLatency(0);
+    for (const qint64 figlio : figli)
+        ASSERT_EQ(WaitChild(figlio), 0);
+    EXPECT_EQ(a.Read(1).Nome.get(), QString::number(2 * kPerProcesso));
+    // Nothing is written when the change is refused.
+    const QByteArray before = ReadBytes(a.Path());
+    a.Modify(1, [](TRecProva &s) {
+        s.Nome = QStringLiteral("X");
+        return false;
+    });
+    EXPECT_EQ(ReadBytes(a.Path()), before);
 }

@@ -8,6 +8,11 @@
 #include <QLineEdit>
 #include <QWidget>
 #include <sys/stat.h>
+#include <csignal>
+#include <unistd.h>
+#include <QThread>
+#include "common/ErroriFile.h"
+#include "platform/FileIo.h"
 
 namespace {
 class IniTest : public TestEnv {};
@@ -107,4 +112,64 @@ TEST_F(IniTest, FileThatCannotBeReadIsNeverRewritten)
     EXPECT_EQ(rc, 0);
     chmod(QFile::encodeName(p).constData(), 0600);
     EXPECT_EQ(ReadBytes(p), contenuto);
+}
+
+TEST_F(IniTest, SavesOfTwoProcessesInOneFileAreAllKept)
+{
+    const QString p = path(QStringLiteral("Fatturazione_Elettronica_B2B.ini"));
+    IniFile(p).WriteString(QStringLiteral("Comune"), QStringLiteral("Chiave"), QStringLiteral("1"));
+    // Each process saves its own section, a new key each time: a save that
+    // another's rename undoes is missing for good.
+    constexpr int kSalvataggi = 60;
+    SetWriteLatency(200);
+    std::vector<qint64> figli;
+    for (const QString &sezione : {QStringLiteral("Ditta Emittente"), QStringLiteral("Aliquote IVA")})
+        figli.push_back(StartChild([&, sezione] {
+            for (int i = 0; i < kSalvataggi; ++i) {
+                IniFile(p).WriteStrings(sezione, {{QStringLiteral("K%1").arg(i), QString::number(i)}});
+                // slows the rename down as a network folder would
+                if (IniFile(p).ReadString(sezione, QStringLiteral("K%1").arg(i), QString()) != QString::number(i))
+                    return 2;
+            }
+            return 0;
+        }));
+    SetWriteLatency(0);
+    for (const qint64 figlio : figli)
+        ASSERT_EQ(WaitChild(figlio), 0);
+    const IniFile ini(p);
+    for (const QString &sezione : {QStringLiteral("Ditta Emittente"), QStringLiteral("Aliquote IVA")})
+        for (int i = 0; i < kSalvataggi; ++i)
+            EXPECT_EQ(ini.ReadString(sezione, QStringLiteral("K%1").arg(i), QString()), QString::number(i))
+                << sezione.toStdString() << " " << i;
+}
+
+TEST_F(IniTest, SaveWaitsForAnotherWorkstationOnlyAWhile)
+{
+    const QString p = path(QStringLiteral("Trivanta.ini"));
+    IniFile(p).WriteString(QStringLiteral("Ditta"), QStringLiteral("Nome"), QStringLiteral("Prima"));
+    const QString pronto = path(QStringLiteral("pronto"));
+    const qint64 figlio = StartChild([&] {
+        RandomAccessFile f(p + QStringLiteral(".blocco"));
+        if (!f.Open())
+            return 1;
+        BloccaFile(f, p);
+        WriteBytes(pronto, "1");
+        ::sleep(30);
+        return 0;
+    });
+    while (!QFile::exists(pronto))
+        QThread::msleep(5);
+    SetLockWait(300);
+    try {
+        IniFile(p).WriteString(QStringLiteral("Ditta"), QStringLiteral("Nome"), QStringLiteral("Dopo"));
+        ADD_FAILURE() << "written while held";
+    } catch (const EInOutError &e) {
+        EXPECT_EQ(ErroreScrittura(p, e), QStringLiteral("Attenzione: il file ") + p
+                                             + QStringLiteral(" è in uso da un'altra postazione di lavoro e non è "
+                                                              "stato salvato nulla.\n\r\n\rRiprovare tra qualche istante."));
+    }
+    SetLockWait(5000);
+    ::kill(pid_t(figlio), SIGKILL);
+    WaitChild(figlio);
+    EXPECT_EQ(IniFile(p).ReadString(QStringLiteral("Ditta"), QStringLiteral("Nome"), QString()), QStringLiteral("Prima"));
 }

@@ -1,4 +1,5 @@
 #include "common/Archive.h"
+#include "platform/FileIo.h"
 #include "support/Schede.h"
 #include "support/TestEnv.h"
 #include "warehouse/DatiPneumatici.h"
@@ -228,4 +229,29 @@ TEST_F(GiacenzaTest, StockValueIsCostTimesStockToTheCent)
             << c.costo << " x " << c.giacenza;
     EXPECT_FALSE(ValoreGiacenza(QStringLiteral("1,2,3"), QStringLiteral("1")));
     EXPECT_FALSE(ValoreGiacenza(QStringLiteral("1"), QStringLiteral("a")));
+}
+
+TEST_F(GiacenzaTest, TwoWorkstationsTakingFromOneArticleLoseNothing)
+{
+    ArchiviaSchede<TRecArticolo>(ArchivioMagazzino(), {{{"Codice", "A"}, {"Giacenza", "1000"}, {"Costo", "2,00"}},
+                                                       {{"Codice", "B"}, {"Giacenza", "7"}}});
+    // A slow shared folder: each write waits, so that both read the same stock
+    // unless reading, checking and writing are one step.
+    constexpr int kImportazioni = 100;
+    SetWriteLatency(300);
+    std::vector<qint64> figli;
+    for (int p = 0; p < 2; ++p)
+        figli.push_back(StartChild([] {
+            for (int i = 0; i < kImportazioni; ++i)
+                if (ScaricaGiacenza(1, QStringLiteral("1")).esito != EsitoScarico::Fatto)
+                    return 2;
+            return 0;
+        }));
+    SetWriteLatency(0);
+    for (const qint64 figlio : figli)
+        ASSERT_EQ(WaitChild(figlio), 0);
+    const TRecArticolo a = Archive<TRecArticolo>(ArchivioMagazzino()).Read(1);
+    EXPECT_EQ(a.Giacenza.get(), QString::number(1000 - 2 * kImportazioni));
+    EXPECT_EQ(a.Valore.get(), QStringLiteral("1600,00"));
+    EXPECT_EQ(Archive<TRecArticolo>(ArchivioMagazzino()).Read(2).Giacenza.get(), QStringLiteral("7"));
 }
