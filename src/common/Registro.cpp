@@ -141,7 +141,14 @@ bool Registro::Salva()
             Avviso(QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio."),
                    TMsgDlgType::mtInformation);
         } else {
-            m_pos->setText(QString::number(a.Append(r)));
+            bool doppio = false;
+            int n = a.Append(r, [&] { return !(doppio = m_doppio && m_doppio(r)); });
+            if (doppio) {
+                if (!m_conferma(r))
+                    return false;
+                n = a.Append(r);
+            }
+            m_pos->setText(QString::number(n));
             Avviso(m_inserita, TMsgDlgType::mtInformation);
         }
         return true;

@@ -32,6 +32,7 @@ public:
     void Avanti();
     void Indietro();
     // Writes the form's record at its position or appends it; shows the outcome.
+    // False when nothing was stored.
     bool Salva();
     // Keeps the inputs as a new record; the attachments and the position go.
     void Duplica(QWidget *focus);
@@ -53,6 +54,17 @@ public:
         };
     }
 
+    // Checks a new record against the archive before it is appended: doppio
+    // runs with the archive held, so no other workstation appends in between;
+    // when it finds a clash, nothing is appended and conferma decides, with the
+    // archive free again, whether the record is appended all the same.
+    template <class TRec>
+    void SetControlloNuova(std::function<bool(const TRec &)> doppio, std::function<bool(const TRec &)> conferma)
+    {
+        m_doppio = [f = std::move(doppio)](const QByteArray &r) { return f(RecordFrom<TRec>(r)); };
+        m_conferma = [f = std::move(conferma)](const QByteArray &r) { return f(RecordFrom<TRec>(r)); };
+    }
+
     int Posizione() const;
     // The kind of box that reports an archive failure of the operation (error unless set).
     void SetTipoErrore(Operazione op, TMsgDlgType kind) { m_tipi[std::size_t(op)] = kind; }
@@ -68,6 +80,7 @@ private:
     QStringList m_allegati;
     std::function<void(const QByteArray &)> m_dopo;
     std::function<void(QByteArray &)> m_prima;
+    std::function<bool(const QByteArray &)> m_doppio, m_conferma;
     QString m_inserita = QStringLiteral("La scheda corrente è stata inserita in archivio.");
 
     std::array<TMsgDlgType, 7> m_tipi;

@@ -2,6 +2,7 @@
 // SezioneCessionario, SezioneRighe, SezioneRiepilogo, SezioneCreazione,
 // SezioneAltriDati), binds the record and wires the commands.
 #include "invoices/FattureXML.h"
+#include "invoices/NumeroFattura.h"
 #include "common/Messaggi.h"
 #include "common/SchedaForm.h"
 #include "common/Tasti.h"
@@ -130,6 +131,21 @@ TfrmFattureXML::TfrmFattureXML(QWidget *owner, APassi)
             r.PecDestInXml = FlagSiNo(!chkCodiceDest->isChecked());
         });
         Archivio().SetDopoCaricamento<TRecFattura>([this](const TRecFattura &r) { dopoCaricamento(r); });
+        // Two workstations may have proposed the same number: a second invoice
+        // with it would be refused by the exchange system.
+        Archivio().SetControlloNuova<TRecFattura>(&NumeroFatturaUsato, [this](const TRecFattura &r) {
+            const QString libero = NumeroFatturaLibero(r);
+            const QString numero = Trim(r.Numero);
+            if (MessageDlg(QStringLiteral("Attenzione: in archivio c'è già una fattura numero %1 dell'anno %2.\n\r\n\r"
+                                          "Il primo numero libero è %3. Salvare comunque la fattura con il numero %1?")
+                               .arg(numero, Trim(r.Data).right(4), libero),
+                           TMsgDlgType::mtConfirmation, mbYes | mbNo | mbDefaultNo)
+                == mrYes)
+                return true;
+            txtNumero->setText(libero);
+            txtNumero->setFocus();
+            return false;
+        });
     });
     m_passi.Aggiungi([this] {
         FormCreate();

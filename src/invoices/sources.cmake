@@ -7,6 +7,8 @@ list(APPEND FORMS_SOURCES
   src/invoices/RecFattura.cpp
   src/invoices/FattureXML.h
   src/invoices/FattureXML.cpp
+  src/invoices/NumeroFattura.h
+  src/invoices/NumeroFattura.cpp
   src/invoices/DestinazioniFattura.h
   src/invoices/DestinazioniFattura.cpp
   src/invoices/SezioniFattura.h

@@ -25,6 +25,8 @@ int ScriptedUi::messageDlg(const QString &text, TMsgDlgType kind, TMsgDlgButtons
         messageAnswers.pop_front();
         return a;
     }
+    if (buttons & mbDefaultNo)
+        return mrNo;
     return (buttons & mbOK) || !buttons ? mrOk : mrYes;
 }
 

@@ -49,6 +49,8 @@ public:
         if (auto *y = box.button(QMessageBox::Yes)) y->setText(QStringLiteral("Sì"));
         if (auto *n = box.button(QMessageBox::No)) n->setText(QStringLiteral("No"));
         if (auto *c = box.button(QMessageBox::Cancel)) c->setText(QStringLiteral("Annulla"));
+        if ((buttons & mbDefaultNo) && box.button(QMessageBox::No))
+            box.setDefaultButton(QMessageBox::No);
         switch (box.exec()) {
         case QMessageBox::Ok: return mrOk;
         case QMessageBox::Yes: return mrYes;

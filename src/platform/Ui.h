@@ -13,8 +13,9 @@ class TForm;
 
 enum class TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
 
-// Buttons of a message box, combinable.
-enum TMsgDlgBtn : unsigned { mbOK = 1, mbCancel = 2, mbYes = 4, mbNo = 8 };
+// Buttons of a message box, combinable; mbDefaultNo makes No the button that
+// Enter presses.
+enum TMsgDlgBtn : unsigned { mbOK = 1, mbCancel = 2, mbYes = 4, mbNo = 8, mbDefaultNo = 16 };
 using TMsgDlgButtons = unsigned;
 
 // Modal results, as forms and message boxes return them.

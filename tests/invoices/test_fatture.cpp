@@ -299,6 +299,7 @@ TEST_F(FattureTest, SavedRecordHasTheStoredLayout)
     f()->chkCodiceDest->setChecked(true);
     ASSERT_TRUE(f()->Archivio().Salva());
     f()->lblPosizione->clear();
+    ui().messageAnswers.push_back(mrYes); // the same number again, meant
     ASSERT_TRUE(f()->Archivio().Salva());
     f()->lblPosizione->clear();
     f()->txtNumero->setText(QStringLiteral("00014"));

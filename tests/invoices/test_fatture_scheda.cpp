@@ -33,7 +33,9 @@ protected:
     void compila()
     {
         f()->txtTipoDocumento->setText(u("TD01 - Fattura"));
-        f()->txtNumero->setText(u("00007"));
+        // The number "Nuovo" proposed stays: a repeated one would be asked about.
+        if (f()->txtNumero->text().trimmed().isEmpty())
+            f()->txtNumero->setText(u("00007"));
         f()->txtData->setText(u("07/03/2024"));
         f()->txtDenominazioneDitta->setText(u("Ruzazeru Srl"));
         f()->txtDenominazioneCliente->setText(u("Cliente Spa"));

@@ -4,7 +4,7 @@ trivanta_test(test_invoices GUI invoices/test_aliquote.cpp invoices/test_fatture
               invoices/test_tabelle.cpp invoices/test_elenchi_fatture.cpp
               invoices/test_comandi_fattura.cpp invoices/test_importa_magazzino.cpp
               invoices/test_importa_documenti.cpp invoices/test_stampa_fattura.cpp
-              invoices/test_esporta_fatture.cpp)
+              invoices/test_esporta_fatture.cpp invoices/test_numero_fattura.cpp)
 # The shared FatturaPA schema check, beside the checkout (or beside its
 # worktree folder); empty when it is not there, and the tests that use it skip.
 find_path(TRIVANTA_FATTURAPA_DIR validate.sh
