@@ -3,6 +3,7 @@
 #include "common/Artwork.h"
 #include "platform/Collega.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -67,7 +68,31 @@ QImage ImmaginiLogo(QWidget *finestra, QLabel *&imgLogo, QLabel *&imgTemp)
 
 QString FileLogo() { return AppDir() + QStringLiteral("Logo.bmp"); }
 
-QImage LogoDitta() { return QImage(FileLogo()); }
+namespace {
+
+// A bitmap shorter than the size its header gives.
+bool BitmapTroncata(const QByteArray &b)
+{
+    if (!b.startsWith("BM") || b.size() < 6)
+        return false;
+    const auto u = [&b](int i) { return quint32(quint8(b[i])); };
+    return (u(2) | u(3) << 8 | u(4) << 16 | u(5) << 24) > quint32(b.size());
+}
+
+} // namespace
+
+QImage LogoDitta(bool *danneggiato)
+{
+    QFile f(FileLogo());
+    const bool esiste = f.exists();
+    const bool letto = f.open(QIODevice::ReadOnly);
+    const QByteArray b = letto ? f.readAll() : QByteArray();
+    const bool intero = letto && f.error() == QFileDevice::NoError;
+    QImage img = intero && !BitmapTroncata(b) ? QImage::fromData(b) : QImage();
+    if (danneggiato)
+        *danneggiato = esiste && (!intero || (img.isNull() && !b.isEmpty()));
+    return img;
+}
 
 QImage MostraLogo(const QImage &logoDitta, QLabel *imgLogo, const QLabel *imgTemp)
 {
