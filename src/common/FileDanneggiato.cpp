@@ -6,11 +6,8 @@
 #include <QFile>
 #include <algorithm>
 #include <cstring>
-#include <optional>
 
-namespace {
-
-std::optional<QByteArray> Contenuto(const QString &path)
+std::optional<QByteArray> ContenutoFile(const QString &path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
@@ -21,17 +18,15 @@ std::optional<QByteArray> Contenuto(const QString &path)
     return b;
 }
 
-} // namespace
-
 QString ConservaCopia(const QString &path)
 {
-    const std::optional<QByteArray> dati = Contenuto(path);
+    const std::optional<QByteArray> dati = ContenutoFile(path);
     if (!dati)
         return {};
     for (int n = 1; n <= 1000; ++n) {
         const QString copia = path + QStringLiteral(".danneggiato") + (n > 1 ? QString::number(n) : QString());
         if (QFile::exists(copia)) {
-            if (Contenuto(copia) == dati)
+            if (ContenutoFile(copia) == dati)
                 return copia;
             continue;
         }

@@ -6,6 +6,10 @@
 #include <QByteArrayView>
 #include <QString>
 #include <cstddef>
+#include <optional>
+
+// The whole content of a file; nothing when it cannot be opened or read.
+std::optional<QByteArray> ContenutoFile(const QString &path);
 
 // Keeps a copy of a damaged file and tells the user with an "Attenzione: "
 // warning naming the file, what the form shows instead (mostrato, a sentence)

@@ -1,6 +1,7 @@
 #include "common/FinestraStampa.h"
 #include "common/AppDir.h"
 #include "common/Artwork.h"
+#include "common/FileDanneggiato.h"
 #include "platform/Collega.h"
 
 #include <QFile>
@@ -83,14 +84,11 @@ bool BitmapTroncata(const QByteArray &b)
 
 QImage LogoDitta(bool *danneggiato)
 {
-    QFile f(FileLogo());
-    const bool esiste = f.exists();
-    const bool letto = f.open(QIODevice::ReadOnly);
-    const QByteArray b = letto ? f.readAll() : QByteArray();
-    const bool intero = letto && f.error() == QFileDevice::NoError;
-    QImage img = intero && !BitmapTroncata(b) ? QImage::fromData(b) : QImage();
+    const bool esiste = QFile::exists(FileLogo());
+    const std::optional<QByteArray> b = ContenutoFile(FileLogo());
+    QImage img = b && !BitmapTroncata(*b) ? QImage::fromData(*b) : QImage();
     if (danneggiato)
-        *danneggiato = esiste && (!intero || (img.isNull() && !b.isEmpty()));
+        *danneggiato = esiste && (!b || (img.isNull() && !b->isEmpty()));
     return img;
 }
 

@@ -11,13 +11,10 @@ namespace {
 
 QByteArray LeggiTutto(const QString &path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        throw EInOutError("cannot open " + path.toStdString());
-    QByteArray tutto = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        throw EInOutError("read failed " + path.toStdString());
-    return tutto;
+    std::optional<QByteArray> tutto = ContenutoFile(path);
+    if (!tutto)
+        throw EInOutError("cannot read " + path.toStdString());
+    return *std::move(tutto);
 }
 
 } // namespace
