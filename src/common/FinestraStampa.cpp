@@ -1,8 +1,10 @@
 #include "common/FinestraStampa.h"
 #include "common/AppDir.h"
 #include "common/Artwork.h"
+#include "common/FileDanneggiato.h"
 #include "platform/Collega.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -67,7 +69,28 @@ QImage ImmaginiLogo(QWidget *finestra, QLabel *&imgLogo, QLabel *&imgTemp)
 
 QString FileLogo() { return AppDir() + QStringLiteral("Logo.bmp"); }
 
-QImage LogoDitta() { return QImage(FileLogo()); }
+namespace {
+
+// A bitmap shorter than the size its header gives.
+bool BitmapTroncata(const QByteArray &b)
+{
+    if (!b.startsWith("BM") || b.size() < 6)
+        return false;
+    const auto u = [&b](int i) { return quint32(quint8(b[i])); };
+    return (u(2) | u(3) << 8 | u(4) << 16 | u(5) << 24) > quint32(b.size());
+}
+
+} // namespace
+
+QImage LogoDitta(bool *danneggiato)
+{
+    const bool esiste = QFile::exists(FileLogo());
+    const std::optional<QByteArray> b = ContenutoFile(FileLogo());
+    QImage img = b && !BitmapTroncata(*b) ? QImage::fromData(*b) : QImage();
+    if (danneggiato)
+        *danneggiato = esiste && (!b || (img.isNull() && !b->isEmpty()));
+    return img;
+}
 
 QImage MostraLogo(const QImage &logoDitta, QLabel *imgLogo, const QLabel *imgTemp)
 {

@@ -25,8 +25,11 @@ protected:
 
 // The logo file beside the program.
 QString FileLogo();
-// The stored logo; a null image when "Logo.bmp" cannot be read.
-QImage LogoDitta();
+// The stored logo; a null image when "Logo.bmp" cannot be read whole (a
+// bitmap cut short would show what the missing rows leave). danneggiato, when
+// given, says whether the file exists and holds bytes that could not be read
+// whole.
+QImage LogoDitta(bool *danneggiato = nullptr);
 
 // The hidden pictures of a print window: imgTemp keeps the built-in euro logo
 // as the fallback, imgLogo holds the logo printed, the euro until the company

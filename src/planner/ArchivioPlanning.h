@@ -14,9 +14,15 @@
 // Its path is per vehicle and year: the planner form gives it.
 DECLARE_RECORD(TRecPlanning, TRECPLANNING_FIELDS, 18850, )
 
-// Reads the first record, creating the file empty when it does not exist;
-// false when the file holds no whole record. Throws EInOutError.
-bool LeggiPlanning(const QString &path, TRecPlanning &r);
+// What the load found in the file.
+enum class EsitoPlanning {
+    Vuoto,    // no byte: a year without bookings
+    Intero,   // the first record whole
+    Troncato, // cut inside the first record: what was read of it
+};
+// Reads the first record, creating the file empty when it does not exist.
+// Throws EInOutError.
+EsitoPlanning LeggiPlanning(const QString &path, TRecPlanning &r);
 // Writes the record as the first one and keeps whatever follows it; the file
 // is replaced as a whole, so a failure leaves it as it was. Throws EInOutError.
 void ScriviPlanning(const QString &path, const TRecPlanning &r);

@@ -4,6 +4,7 @@
 #include "common/Archive.h"
 #include "common/Artwork.h"
 #include "common/Date.h"
+#include "common/FileDanneggiato.h"
 #include "common/SchedaForm.h"
 #include "common/Registro.h"
 #include "common/Testo.h"
@@ -304,9 +305,9 @@ void TfrmPlanning::FormShow()
     txtModello->setText(Trim(frmMenuDisponibili->lblModello->text()));
     txtTarga->setText(Trim(frmMenuDisponibili->lblTarga->text()));
     TRecPlanning r;
-    bool letto = false;
+    EsitoPlanning esito;
     try {
-        letto = LeggiPlanning(Percorso(), r);
+        esito = LeggiPlanning(Percorso(), r);
     } catch (const EInOutError &e) {
         // A year that could not be read is never stored over what it holds.
         cmdNuovoClick();
@@ -314,9 +315,14 @@ void TfrmPlanning::FormShow()
         return;
     }
     // The days are set once, from the year read or free.
-    ImpostaGiorni(letto ? &r : nullptr);
+    ImpostaGiorni(esito == EsitoPlanning::Vuoto ? nullptr : &r);
     txtVeicolo->setFocus();
     lblPosizione->setText(QStringLiteral("1"));
+    // A cut year is stored only once its file is kept as it was.
+    if (esito == EsitoPlanning::Troncato
+        && !AvvisaFileDanneggiato(Percorso(),
+                                  QStringLiteral("sono mostrate le prenotazioni che è stato possibile leggere.")))
+        lblPosizione->clear();
 }
 
 bool TfrmPlanning::Archivia()

@@ -4,6 +4,7 @@
 #include "platform/FileIo.h"
 #include "common/ComandiDialoghi.h"
 #include "common/ErroriFile.h"
+#include "common/FileDanneggiato.h"
 #include "platform/Collega.h"
 
 #include <QBuffer>
@@ -97,16 +98,21 @@ void TfrmLogo::Mostra(const QImage &img)
         img.scaled(kLarghezza, kAltezza, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
-void TfrmLogo::Carica(const QString &path)
+void TfrmLogo::Carica(const QImage &img)
 {
-    const QImage img(path);
     if (img.isNull())
         imgEuroClick();
     else
         Mostra(img);
 }
 
-void TfrmLogo::FormShow() { Carica(FileLogo()); }
+void TfrmLogo::FormShow()
+{
+    bool danneggiato = false;
+    Carica(LogoDitta(&danneggiato));
+    // A damaged logo is written over only once it is kept as it was.
+    m_sovrascrivi = !danneggiato || AvvisaFileDanneggiato(FileLogo(), QStringLiteral("è mostrato il logo predefinito."));
+}
 
 void TfrmLogo::btnSfogliaClick()
 {
@@ -114,7 +120,7 @@ void TfrmLogo::btnSfogliaClick()
         this, QStringLiteral("Selezionare il logo della Ditta in formato Jpeg o Bitmap."),
         QStringLiteral("Immagine JPEG (*.jpg *.jpeg);;Immagine Bitmap (*.bmp)"));
     if (!path.isEmpty())
-        Carica(path);
+        Carica(QImage(path));
 }
 
 void TfrmLogo::imgEuroClick() { Mostra(imgTemp->pixmap().toImage()); }
@@ -133,7 +139,7 @@ void TfrmLogo::btnApplicaClick()
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!opaca.save(&buffer, "BMP") || !WriteFileAtomic(FileLogo(), bytes)) {
+    if (!m_sovrascrivi || !opaca.save(&buffer, "BMP") || !WriteFileAtomic(FileLogo(), bytes)) {
         MessageDlg(ErroreScrittura(FileLogo()), TMsgDlgType::mtError, mbOK);
         return;
     }

@@ -36,9 +36,11 @@ public Q_SLOTS:
 
 private:
     QImage m_immagine;
+    // False when the stored logo is damaged and no copy of it could be kept.
+    bool m_sovrascrivi = true;
     void Mostra(const QImage &img);
-    // A picture file, or the built-in picture when it cannot be read.
-    void Carica(const QString &path);
+    // A picture, or the built-in picture for a null one (a file not read).
+    void Carica(const QImage &img);
 };
 
 extern TfrmLogo *frmLogo;

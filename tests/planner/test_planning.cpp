@@ -226,18 +226,95 @@ TEST_F(PlanningTest, PlannerFileBothWaysSlotsByLeapYearAndASecondRecordLeftAlone
     EXPECT_FALSE(prenotato("mar_01"));
 }
 
-TEST_F(PlanningTest, AShortFileLoadsFreeAndClosingWritesAWholeRecord)
+TEST_F(PlanningTest, AFileCutInsideItsRecordShowsWhatWasReadWarnsAndKeepsACopy)
 {
-    WriteBytes(pln(QStringLiteral("2024")), QByteArray(100, '\x05'));
+    const QByteArray intero = RecordPlanning({{1, "Rossi"}, {100, "Bianchi Mario"}, {200, "Verdi"}});
+    struct Caso {
+        const char *nome;
+        int taglio;
+        const char *gen01, *apr09, *lug18;
+    };
+    const Caso casi[] = {
+        {"inside the header", 100, "", "", ""},
+        {"after a length byte", OffsetSlot(100) + 1, "Rossi", "", ""},
+        {"inside a text", OffsetSlot(100) + 1 + 7, "Rossi", "Bianchi", ""},
+        {"after a whole text", OffsetSlot(200) + 1 + 5, "Rossi", "Bianchi Mario", "Verdi"},
+        {"one byte short", 18849, "Rossi", "Bianchi Mario", "Verdi"},
+    };
+    const QString file = pln(QStringLiteral("2024"));
+    const QString copia = file + QStringLiteral(".danneggiato");
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        QFile::remove(copia);
+        const QByteArray tagliato = intero.left(c.taglio);
+        WriteBytes(file, tagliato);
+        ui().clear();
+        ApriPlanner(QStringLiteral("2024"));
+        EXPECT_EQ(ui().texts(QStringLiteral("warning")),
+                  QStringList{QStringLiteral("Attenzione: il file ") + file
+                              + QStringLiteral(" è danneggiato: sono mostrate le prenotazioni che è stato possibile "
+                                               "leggere.\n\r\n\rUna copia del file com'era è stata conservata in ")
+                              + copia + u'.'});
+        EXPECT_EQ(testo("gen_01"), QLatin1String(c.gen01));
+        EXPECT_EQ(testo("apr_09"), QLatin1String(c.apr09));
+        EXPECT_EQ(testo("lug_18"), QLatin1String(c.lug18));
+        EXPECT_EQ(prenotato("apr_09"), *c.apr09 != 0);
+        EXPECT_EQ(ReadBytes(copia), tagliato);
+
+        // Closing stores what was shown as a whole record; the copy keeps the cut file.
+        frmPlanning->cmdEsciClick();
+        const QByteArray b = ReadBytes(file);
+        ASSERT_EQ(b.size(), 18850);
+        EXPECT_EQ(LeggiCampo(b, OffsetSlot(1)), QByteArray(c.gen01));
+        EXPECT_EQ(LeggiCampo(b, OffsetSlot(100)), QByteArray(c.apr09));
+        EXPECT_EQ(LeggiCampo(b, OffsetSlot(200)), QByteArray(c.lug18));
+        EXPECT_EQ(ReadBytes(copia), tagliato);
+        // The year is whole again: no warning and no copy made.
+        QFile::remove(copia);
+        ui().clear();
+        ApriPlanner(QStringLiteral("2024"));
+        EXPECT_TRUE(ui().texts().isEmpty()) << ui().texts().join(u'|').toStdString();
+        EXPECT_FALSE(QFile::exists(copia));
+        frmPlanning->cmdEsciClick();
+    }
+}
+
+TEST_F(PlanningTest, ACutFileNeverOverwritesAnEarlierCopyAndWithoutACopyIsNotStored)
+{
+    const QString file = pln(QStringLiteral("2024"));
+    const QByteArray tagliato = RecordPlanning({{1, "Rossi"}}).left(5000);
+    WriteBytes(file + QStringLiteral(".danneggiato"), "altro");
+    WriteBytes(file, tagliato);
     ApriPlanner(QStringLiteral("2024"));
-    for (const auto &g : GiorniPlanner())
-        ASSERT_TRUE(frmPlanning->mem[size_t(g.slot - 1)]->text().isEmpty()) << g.chiave.toStdString();
-    EXPECT_FALSE(prenotato("gen_01"));
-    frmPlanning->Close();
-    const QByteArray b = ReadBytes(pln(QStringLiteral("2024")));
-    ASSERT_EQ(b.size(), 18850);
-    EXPECT_EQ(LeggiCampo(b, 0), QByteArray("Autovettura"));
-    EXPECT_EQ(b[OffsetSlot(1)], '\0');
+    EXPECT_EQ(ReadBytes(file + QStringLiteral(".danneggiato")), QByteArray("altro"));
+    EXPECT_EQ(ReadBytes(file + QStringLiteral(".danneggiato2")), tagliato);
+    EXPECT_TRUE(ui().last().text.endsWith(file + QStringLiteral(".danneggiato2.")));
+    // Leaving without storing: a second load uses the same copy again.
+    frmPlanning->lblPosizione->clear();
+    frmPlanning->cmdEsciClick();
+    ApriPlanner(QStringLiteral("2024"));
+    EXPECT_FALSE(QFile::exists(file + QStringLiteral(".danneggiato3")));
+    EXPECT_TRUE(ui().last().text.endsWith(file + QStringLiteral(".danneggiato2.")));
+    frmPlanning->lblPosizione->clear();
+    frmPlanning->cmdEsciClick();
+
+    // No copy can be written: the user is told, and the file is never stored over.
+    QFile::remove(file + QStringLiteral(".danneggiato2"));
+    ui().clear();
+    LimitFileSize(1000);
+    ApriPlanner(QStringLiteral("2024"));
+    LimitFileSize(0);
+    EXPECT_EQ(ui().texts(QStringLiteral("warning")),
+              QStringList{QStringLiteral("Attenzione: il file ") + file
+                          + QStringLiteral(" è danneggiato: sono mostrate le prenotazioni che è stato possibile "
+                                           "leggere.\n\r\n\rNon è stato possibile conservarne una copia: il file "
+                                           "non sarà sovrascritto.")});
+    EXPECT_EQ(testo("gen_01"), QStringLiteral("Rossi"));
+    prenota("gen_02", QStringLiteral("Bianchi"));
+    frmPlanning->cmdEsciClick();
+    EXPECT_FALSE(frmPlanning->isVisible());
+    EXPECT_EQ(ReadBytes(file), tagliato);
+    EXPECT_FALSE(QFile::exists(file + QStringLiteral(".danneggiato2")));
 }
 
 TEST_F(PlanningTest, AYearThatCannotBeLoadedIsReportedAndNeverWritten)

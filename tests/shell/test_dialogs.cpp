@@ -672,6 +672,68 @@ TEST_F(LogoTest, UnreadablePicturesCancelAndEuro)
     EXPECT_EQ(ReadBytes(logo()), QByteArray("non è una bitmap"));
 }
 
+TEST_F(LogoTest, ADamagedLogoIsWarnedShownAsTheBuiltInPictureAndCopiedBeforeItIsReplaced)
+{
+    QImage blu(40, 30, QImage::Format_RGB32);
+    blu.fill(Qt::blue);
+    ASSERT_TRUE(blu.save(logo(), "BMP"));
+    const QByteArray bitmap = ReadBytes(logo());
+    const QString copia = logo() + QStringLiteral(".danneggiato");
+    const QString avviso = QStringLiteral("Attenzione: il file ") + logo()
+                           + QStringLiteral(" è danneggiato: è mostrato il logo predefinito.\n\r\n\r");
+    struct Caso {
+        const char *nome;
+        QByteArray dati;
+    };
+    const Caso casi[] = {{"a bitmap cut short", bitmap.left(bitmap.size() / 2)}, {"not a picture", "non è una bitmap"}};
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        QFile::remove(copia);
+        WriteBytes(logo(), c.dati);
+        ui().clear();
+        EXPECT_TRUE(LogoDitta().isNull()); // the prints take their built-in picture
+        TfrmLogo d;
+        d.Show();
+        EXPECT_EQ(ui().texts(QStringLiteral("warning")),
+                  QStringList{avviso + QStringLiteral("Una copia del file com'era è stata conservata in ") + copia
+                              + u'.'});
+        EXPECT_EQ(d.Immagine().size(), QSize(297, 184));
+        EXPECT_EQ(ReadBytes(copia), c.dati);
+        d.btnApplicaClick();
+        EXPECT_EQ(salvato().size(), QSize(297, 184));
+        EXPECT_EQ(ReadBytes(copia), c.dati);
+    }
+
+    // Without a copy the damaged file is never replaced.
+    const QByteArray tagliato = bitmap.left(2000);
+    QFile::remove(copia);
+    WriteBytes(logo(), tagliato);
+    ui().clear();
+    TfrmLogo d;
+    LimitFileSize(1000);
+    d.Show();
+    LimitFileSize(0);
+    EXPECT_EQ(ui().texts(QStringLiteral("warning")),
+              QStringList{avviso
+                          + QStringLiteral("Non è stato possibile conservarne una copia: il file non sarà sovrascritto.")});
+    d.btnApplicaClick();
+    EXPECT_EQ(ui().texts(QStringLiteral("error")), ErroreDiScrittura("Logo.bmp"));
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(ReadBytes(logo()), tagliato);
+
+    // A whole logo, or none, gives no warning.
+    for (bool presente : {true, false}) {
+        QFile::remove(logo());
+        if (presente)
+            WriteBytes(logo(), bitmap);
+        ui().clear();
+        TfrmLogo e;
+        e.Show();
+        EXPECT_TRUE(ui().texts().isEmpty()) << ui().texts().join(u'|').toStdString();
+        EXPECT_EQ(e.Immagine().size(), presente ? QSize(40, 30) : QSize(297, 184));
+    }
+}
+
 TEST_F(LogoTest, FailedSaveIsReportedAndTheOldLogoStays)
 {
     QImage vecchio(10, 10, QImage::Format_RGB32);
