@@ -1,6 +1,7 @@
 #include "common/FinestraStampa.h"
 #include "common/AppDir.h"
 #include "common/Artwork.h"
+#include "common/Tasti.h"
 #include "platform/Collega.h"
 
 #include <QPainter>
@@ -42,6 +43,7 @@ TFinestraStampa::TFinestraStampa(const QString &caption, const QString &conferma
     }
     setTabOrder(btnAnnulla, btnStampa);
     Collega(btnAnnulla, &QPushButton::clicked, this, &TFinestraStampa::btnAnnullaClick);
+    EscPreme(this, btnAnnulla);
     Collega(btnStampa, &QPushButton::clicked, this, &TFinestraStampa::btnStampaClick);
 }
 
