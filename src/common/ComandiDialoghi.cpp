@@ -53,3 +53,26 @@ void CampoData(QLineEdit *campo, QWidget *owner, const QString &tag, bool invioA
         ApriCalendario(owner, tag, campo);
     });
 }
+
+void InvioPreme(QLineEdit *campo, QAbstractButton *comando)
+{
+    OnKeyDown(campo, [comando](int &key, QChar &ch, Qt::KeyboardModifiers) {
+        if (!IsEnter(key))
+            return;
+        key = 0;
+        ch = QChar();
+        comando->click();
+    });
+}
+
+void InvioDoppioClic(QAbstractItemView *lista)
+{
+    OnKeyDown(lista, [lista](int &key, QChar &ch, Qt::KeyboardModifiers) {
+        const QModelIndex riga = lista->currentIndex();
+        if (!IsEnter(key) || !riga.isValid() || !lista->selectionModel()->isSelected(riga))
+            return;
+        key = 0;
+        ch = QChar();
+        Q_EMIT lista->doubleClicked(riga);
+    });
+}

@@ -1,7 +1,9 @@
 #pragma once
-// Small layout helpers of the shared dialogs and of the commands that open them.
+// Small layout helpers of the shared dialogs and of the commands that open
+// them, and the keys that press their commands.
 #include "common/Layout.h"
 
+#include <QAbstractItemView>
 #include <QBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,6 +16,12 @@ QHBoxLayout *RigaPulsanti(std::initializer_list<QPushButton *> buttons, int widt
 // A read-only date field: Backspace or Delete empties it, any other key opens
 // the date picker with the tag; Enter passes on unless invioApre.
 void CampoData(QLineEdit *campo, QWidget *owner, const QString &tag, bool invioApre = false);
+
+// Enter in the one field of a window presses its command (a disabled one stays
+// unpressed); the key goes no further.
+void InvioPreme(QLineEdit *campo, QAbstractButton *comando);
+// Enter on the selected row of a list does what a double click on it does.
+void InvioDoppioClic(QAbstractItemView *lista);
 
 // A row at the foot of a module window for the controls through which it
 // opens the shared dialogs.

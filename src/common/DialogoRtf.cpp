@@ -3,6 +3,7 @@
 #include "common/Record.h"
 #include "common/Rtf.h"
 #include "common/Testo.h"
+#include "common/Tasti.h"
 #include "platform/Collega.h"
 
 #include <QHBoxLayout>
@@ -42,6 +43,7 @@ TDialogoRtf::TDialogoRtf(const QString &caption, const QStringList &titolo, cons
     setTabOrder(btnAnnulla, btnStampa);
     lblMemory = HiddenLabel(this, QStringLiteral("lblMemory"), QStringLiteral("lblMemory"));
     Collega(btnAnnulla, &QPushButton::clicked, this, &TDialogoRtf::btnAnnullaClick);
+    EscPreme(this, btnAnnulla);
     Collega(btnStampa, &QPushButton::clicked, this, &TDialogoRtf::btnStampaClick);
 }
 

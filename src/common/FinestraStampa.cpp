@@ -2,6 +2,7 @@
 #include "common/AppDir.h"
 #include "common/Artwork.h"
 #include "common/FileDanneggiato.h"
+#include "common/Tasti.h"
 #include "platform/Collega.h"
 
 #include <QFile>
@@ -44,6 +45,7 @@ TFinestraStampa::TFinestraStampa(const QString &caption, const QString &conferma
     }
     setTabOrder(btnAnnulla, btnStampa);
     Collega(btnAnnulla, &QPushButton::clicked, this, &TFinestraStampa::btnAnnullaClick);
+    EscPreme(this, btnAnnulla);
     Collega(btnStampa, &QPushButton::clicked, this, &TFinestraStampa::btnStampaClick);
 }
 

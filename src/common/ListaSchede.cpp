@@ -4,6 +4,7 @@
 #include "common/AppDir.h"
 #include "common/Archive.h"
 #include "common/Attesa.h"
+#include "common/ComandiDialoghi.h"
 #include "common/ErroreElenco.h"
 #include "common/TestoVeloce.h"
 #include "common/Date.h"
@@ -563,6 +564,7 @@ TElenco::TElenco(QWidget *parent) : QListView(parent), m_modello(new ModelloElen
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setTextElideMode(Qt::ElideNone);
+    InvioDoppioClic(this);
 }
 
 std::pair<int, int> TElenco::RigheIn(const QRect &area) const

@@ -138,6 +138,7 @@ TfrmNumerazione::TfrmNumerazione(QWidget *owner) : TForm(owner, true)
 
     Collega(btnApplica, &QPushButton::clicked, this, &TfrmNumerazione::btnApplicaClick);
     Collega(btnAnnulla, &QPushButton::clicked, this, &TfrmNumerazione::btnAnnullaClick);
+    EscPreme(this, btnAnnulla);
     InvioPoiFiltro(txtInizio, btnApplica, FiltroCifre);
     LimiteDigitazione(txtInizio, 5);
     OnFocus(txtInizio, [this] { txtInizioEnter(); }, [this] { txtInizioExit(); });

@@ -3,6 +3,7 @@
 #include "common/Artwork.h"
 #include "common/FinestraStampa.h"
 #include "common/SchedaStampa.h"
+#include "common/Tasti.h"
 #include "platform/Collega.h"
 
 #include <stdexcept>
@@ -73,6 +74,7 @@ TStampaContratto::TStampaContratto(const DefinizioneStampaContratto &d, QWidget 
         Collega(btnSchedaVerifica, &QPushButton::clicked, this, &TStampaContratto::btnSchedaVerificaClick);
     Collega(btnAnteprima, &QPushButton::clicked, this, &TStampaContratto::btnAnteprimaClick);
     Collega(btnAnnulla, &QPushButton::clicked, this, &TStampaContratto::btnAnnullaClick);
+    EscPreme(this, btnAnnulla);
 }
 
 void TStampaContratto::FormShow()

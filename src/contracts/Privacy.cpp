@@ -185,6 +185,7 @@ TfrmPrivacy::TfrmPrivacy(QWidget *owner) : TForm(owner, true)
 
     Collega(btnStampa, &QPushButton::clicked, this, &TfrmPrivacy::btnStampaClick);
     Collega(btnChiudi, &QPushButton::clicked, this, &TfrmPrivacy::btnChiudiClick);
+    EscPreme(this, btnChiudi);
 }
 
 void TfrmPrivacy::FormShow() { btnStampa->setFocus(); }

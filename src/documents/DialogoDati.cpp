@@ -69,6 +69,7 @@ TDialogoDati::TDialogoDati(QWidget *owner, const QString &caption, const QString
     CatenaInvio(m_input);
     Collega(btnApplica, &QPushButton::clicked, this, &TDialogoDati::btnApplicaClick);
     Collega(btnAnnulla, &QPushButton::clicked, this, &TDialogoDati::btnAnnullaClick);
+    EscPreme(this, btnAnnulla);
 }
 
 void TDialogoDati::Compila(QWidget *documento)

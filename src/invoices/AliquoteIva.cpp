@@ -93,6 +93,7 @@ TfrmAliquoteIva::TfrmAliquoteIva(QWidget *owner) : TForm(owner, true)
 
     Collega(btnApplica, &QPushButton::clicked, this, &TfrmAliquoteIva::btnApplicaClick);
     Collega(btnAnnulla, &QPushButton::clicked, this, &TfrmAliquoteIva::btnAnnullaClick);
+    EscPreme(this, btnAnnulla);
     void (TfrmAliquoteIva::*exits[])() = {&TfrmAliquoteIva::txtIva01Exit, &TfrmAliquoteIva::txtIva02Exit,
                                           &TfrmAliquoteIva::txtIva03Exit};
     for (int i = 0; i < 3; ++i) {

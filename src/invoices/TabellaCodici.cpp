@@ -1,5 +1,6 @@
 #include "invoices/TabellaCodici.h"
 #include "common/Artwork.h"
+#include "common/ComandiDialoghi.h"
 #include "common/Layout.h"
 #include "common/Riquadro.h"
 #include "common/SchedaStampa.h"
@@ -134,7 +135,7 @@ TfrmTabellaCodici::TfrmTabellaCodici(Tabella tabella, QWidget *owner)
     setTabOrder(lstRecords, btnStampa);
     setTabOrder(btnStampa, btnTrova);
     setTabOrder(btnTrova, btnChiudi);
-    InvioPoiFiltro(txtTrova, btnTrova, nullptr);
+    InvioPreme(txtTrova, btnTrova);
     Collega(btnTrova, &QPushButton::clicked, this, &TfrmTabellaCodici::btnTrovaClick);
     Collega(btnStampa, &QPushButton::clicked, this, &TfrmTabellaCodici::btnStampaClick);
     Collega(btnChiudi, &QPushButton::clicked, this, &TfrmTabellaCodici::btnChiudiClick);

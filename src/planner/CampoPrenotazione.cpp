@@ -1,5 +1,6 @@
 #include "planner/CampoPrenotazione.h"
 #include "common/Artwork.h"
+#include "common/Tasti.h"
 #include "platform/Form.h"
 
 #include <QHBoxLayout>
@@ -69,6 +70,7 @@ QBoxLayout *PulsantiDialogo(QWidget *parent, QPushButton *&btnAnnulla, QPushButt
     bottoni->addWidget(btnAnnulla);
     bottoni->addStretch();
     bottoni->addWidget(btnChiudi);
+    EscPreme(parent, btnAnnulla);
     return bottoni;
 }
 

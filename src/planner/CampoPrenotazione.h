@@ -23,7 +23,8 @@ void CancellaPrenotazione(QLineEdit *txtPrenotazione);
 
 // A 600 x 34 bar of the given background holding a centred caption.
 QWidget *BarraDialogo(QWidget *parent, const QString &nome, const QString &sfondo, QLabel *testo);
-// "Annulla" on the left and "Applica e chiudi" on the right, Enter not pressing them by default.
+// "Annulla" on the left and "Applica e chiudi" on the right, Enter not pressing them by default;
+// Escape presses "Annulla".
 QBoxLayout *PulsantiDialogo(QWidget *parent, QPushButton *&btnAnnulla, QPushButton *&btnChiudi);
 
 // The window of a booking dialog: the caption, the gradient, the white panel

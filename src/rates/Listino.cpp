@@ -4,6 +4,8 @@
 #include "common/Archive.h"
 #include "common/Artwork.h"
 #include "common/Registro.h"
+#include "common/ComandiDialoghi.h"
+#include "common/Tasti.h"
 #include "common/Testo.h"
 #include "platform/Collega.h"
 
@@ -145,6 +147,10 @@ TfrmListino::TfrmListino(QWidget *owner) : TForm(owner, true)
     Collega(btnEsci, &QPushButton::clicked, this, &TfrmListino::btnEsciClick);
     Collega(imgEsci, &ClickLabel::clicked, this, &TfrmListino::imgEsciClick);
     Collega(imgGuida, &ClickLabel::clicked, this, &TfrmListino::imgGuidaClick);
+    // Each panel has its own way out.
+    EscPreme(this, imgEsci);
+    EscPreme(this, btnEsci);
+    InvioPreme(txtTipologia, btnVisualizza);
     Collega(Image1, &ClickLabel::clicked, this, &TfrmListino::imgGuidaClick);
 }
 

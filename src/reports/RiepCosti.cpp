@@ -10,6 +10,7 @@
 #include "common/Registro.h"
 #include "common/SchedaStampa.h"
 #include "common/Testo.h"
+#include "common/Tasti.h"
 #include "invoices/RecFattura.h"
 #include "platform/Collega.h"
 #include "reports/LetturaFatture.h"
@@ -150,6 +151,7 @@ TfrmRiepCosti::TfrmRiepCosti(QWidget *owner) : TForm(owner, true)
     Collega(btnTrova, &QPushButton::clicked, this, &TfrmRiepCosti::btnTrovaClick);
     Collega(btnStampa, &QPushButton::clicked, this, &TfrmRiepCosti::btnStampaClick);
     Collega(btnEsci, &QPushButton::clicked, this, &TfrmRiepCosti::btnEsciClick);
+    EscPreme(this, btnEsci);
     Collega(imgGuida, &ClickLabel::clicked, this, &TfrmRiepCosti::imgGuidaClick);
 }
 

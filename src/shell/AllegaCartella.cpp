@@ -12,6 +12,7 @@
 #include "invoices/FattureXML.h"
 #include "rates/Tariffario.h"
 #include "common/ComandiDialoghi.h"
+#include "common/Tasti.h"
 #include "warehouse/Magazzino.h"
 #include "platform/Collega.h"
 
@@ -144,6 +145,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget *owner) : TForm(owner, true)
 
     Collega(btnApplica, &QPushButton::clicked, this, &TfrmAllegaCartella::btnApplicaClick);
     Collega(btnAnnulla, &QPushButton::clicked, this, &TfrmAllegaCartella::btnAnnullaClick);
+    EscPreme(this, btnAnnulla);
 }
 
 void TfrmAllegaCartella::Sfoglia(int i)

@@ -71,6 +71,7 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget *owner) : TForm(owner)
 
     Collega(cmdOK, &QPushButton::clicked, this, &TfrmCambiaPassword::cmdOKClick);
     Collega(cmdEsci, &QPushButton::clicked, this, &TfrmCambiaPassword::cmdEsciClick);
+    EscPreme(this, cmdEsci);
     Collega(txtPasswordOld, &QLineEdit::textChanged, this, &TfrmCambiaPassword::txtPasswordOldChange);
     Collega(txtPasswordNew, &QLineEdit::textChanged, this, &TfrmCambiaPassword::txtPasswordNewChange);
     Collega(txtConferma, &QLineEdit::textChanged, this, &TfrmCambiaPassword::txtConfermaChange);

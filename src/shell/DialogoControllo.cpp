@@ -38,7 +38,9 @@ TDialogoControllo::TDialogoControllo(const Aspetto &a, QWidget *owner) : TForm(o
     EscPreme(this, btnChiudi);
     if (a.maiuscole)
         MaiuscoleTrim(m_campo);
-    InvioPoiFiltro(m_campo, btnControlla, a.soloCifre ? FiltroCifre : nullptr);
+    InvioPreme(m_campo, btnControlla);
+    if (a.soloCifre)
+        FiltraEntrata(m_campo, FiltroCifre);
     // A caller's longer text stays whole, so the check can report its length.
     LimiteDigitazione(m_campo, a.lunghezza);
 }

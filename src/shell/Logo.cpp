@@ -5,6 +5,7 @@
 #include "common/ComandiDialoghi.h"
 #include "common/ErroriFile.h"
 #include "common/FileDanneggiato.h"
+#include "common/Tasti.h"
 #include "platform/Collega.h"
 
 #include <QBuffer>
@@ -87,6 +88,7 @@ TfrmLogo::TfrmLogo(QWidget *owner) : TForm(owner, true)
     Collega(btnSfoglia, &QPushButton::clicked, this, &TfrmLogo::btnSfogliaClick);
     Collega(btnApplica, &QPushButton::clicked, this, &TfrmLogo::btnApplicaClick);
     Collega(btnAnnulla, &QPushButton::clicked, this, &TfrmLogo::btnAnnullaClick);
+    EscPreme(this, btnAnnulla);
     Collega(btnCancLogo, &ClickLabel::clicked, this, &TfrmLogo::btnCancLogoClick);
     Collega(imgEuro, &ClickLabel::clicked, this, &TfrmLogo::imgEuroClick);
 }

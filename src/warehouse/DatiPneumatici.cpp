@@ -55,6 +55,7 @@ TfrmDatiPneumatici::TfrmDatiPneumatici(QWidget *owner) : TForm(owner, true)
     InvioPoiFiltro(txtOnde, btnApplica, nullptr);
     Collega(btnApplica, &QPushButton::clicked, this, &TfrmDatiPneumatici::btnApplicaClick);
     Collega(btnAnnulla, &QPushButton::clicked, this, &TfrmDatiPneumatici::btnAnnullaClick);
+    EscPreme(this, btnAnnulla);
 }
 
 void TfrmDatiPneumatici::FormShow() { txtConsumo->setFocus(); }

@@ -91,6 +91,7 @@ TfrmGiacenza::TfrmGiacenza(QWidget *owner) : TForm(owner, true)
     Collega(btnTotale, &QPushButton::clicked, this, &TfrmGiacenza::btnTotaleClick);
     Collega(btnAggiorna, &QPushButton::clicked, this, &TfrmGiacenza::btnAggiornaClick);
     Collega(btnChiudi, &QPushButton::clicked, this, &TfrmGiacenza::btnChiudiClick);
+    EscPreme(this, btnChiudi);
 }
 
 void TfrmGiacenza::btnTotaleClick()

@@ -233,10 +233,8 @@ TEST_F(ControlliTest, TypingRulesOfTheEdits)
         c.dialogo->Show();
         QTest::keyClicks(c.campo, c.digitato);
         EXPECT_EQ(c.campo->text(), c.mostrato);
-        QTest::keyClick(c.campo, Qt::Key_Return);
-        EXPECT_TRUE(c.dialogo->isVisible());
     }
-    EXPECT_TRUE(ui().shown.empty()); // Enter only moves to "Controlla"
+    EXPECT_TRUE(ui().shown.empty());
 }
 
 TEST_F(ControlliTest, FiscalCodeButtonSendsDigitsToTheVatCheck)

@@ -1,0 +1,234 @@
+#include "common/AppDir.h"
+#include "common/Numerazione.h"
+#include "contracts/ContrattiNCC.h"
+#include "contracts/ContrattiNSC.h"
+#include "contracts/Privacy.h"
+#include "contracts/StampaContrattoNSC.h"
+#include "contracts/StampaNCC.h"
+#include "customers/Archivio.h"
+#include "customers/Clienti.h"
+#include "customers/TrovaClienti.h"
+#include "documents/Crea_PDF_DDT.h"
+#include "documents/Crea_PDF_Prev.h"
+#include "documents/DDT.h"
+#include "documents/DatiVeicolo.h"
+#include "documents/Preventivi.h"
+#include "documents/StampaPrev.h"
+#include "fines/Multe.h"
+#include "fines/StampaRicorso.h"
+#include "invoices/AliquoteIva.h"
+#include "invoices/FattureXML.h"
+#include "invoices/ImpProvince.h"
+#include "invoices/StampaFat.h"
+#include "planner/Giorno.h"
+#include "planner/Intervallo.h"
+#include "rates/Listino.h"
+#include "rates/Tariffario.h"
+#include "reports/RiepCosti.h"
+#include "shell/AllegaCartella.h"
+#include "shell/CambiaPassword.h"
+#include "shell/Carta.h"
+#include "shell/CodFisc.h"
+#include "shell/Iban.h"
+#include "shell/Logo.h"
+#include "shell/PartitaIva.h"
+#include "warehouse/DatiPneumatici.h"
+#include "warehouse/Giacenza.h"
+#include "warehouse/Magazzino.h"
+#include "support/TestEnv.h"
+
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QTest>
+
+namespace {
+
+// What the program folder holds: every file with its size and last change.
+QStringList Cartella()
+{
+    QStringList r;
+    for (QDirIterator it(AppDir(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QFileInfo f(it.next());
+        r << f.filePath() + u' ' + QString::number(f.size()) + u' '
+                 + QString::number(f.lastModified().toMSecsSinceEpoch());
+    }
+    r.sort();
+    return r;
+}
+
+// Where a key typed in a shown window lands.
+QWidget *Fuoco(TForm *f) { return f->focusWidget() ? f->focusWidget() : f; }
+
+template <class T> std::function<std::unique_ptr<TForm>()> Crea(QWidget *owner)
+{
+    return [owner] { return std::make_unique<T>(owner); };
+}
+
+class EscInvioTest : public FormsEnv {};
+
+TEST_F(EscInvioTest, EscapePressesTheCancelCommandAndNothingIsDone)
+{
+    struct Caso {
+        const char *nome;
+        std::function<std::unique_ptr<TForm>()> crea;
+        // What the user did before Escape, the window still open.
+        std::function<void(TForm *)> prima;
+    };
+    const Caso casi[] = {
+        {"quote PDF after Crea PDF and No", Crea<TfrmCrea_PDF_Prev>(frmPreventivi),
+         [this](TForm *f) {
+             ui().messageAnswers = {mrNo};
+             static_cast<TStampaDocumento *>(f)->btnStampa->click();
+             ASSERT_EQ(ui().texts(QStringLiteral("confirmation")).size(), 1);
+             ASSERT_TRUE(QFileInfo::exists(path(QStringLiteral("Preventivo.pdf"))));
+         }},
+        {"transport document PDF", Crea<TfrmCrea_PDF_DDT>(frmDDT), {}},
+        {"Stampa scheda", Crea<TfrmStampaPrev>(frmPreventivi), {}},
+        {"Stampa fattura", Crea<TfrmStampaFat>(frmFattureXML), {}},
+        {"RTF", Crea<TfrmStampaRicorso>(frmMulte), {}},
+        {"contract RTF", Crea<TfrmStampaContrattoNSC>(frmContrattiNSC), {}},
+        {"contract print", Crea<TfrmStampaNCC>(frmContrattiNCC), {}},
+        {"privacy", Crea<TfrmPrivacy>(frmContrattiNSC), {}},
+        {"logo", Crea<TfrmLogo>(frmMagazzino), {}},
+        {"numbering", Crea<TfrmNumerazione>(frmDDT), {}},
+        {"attachments", Crea<TfrmAllegaCartella>(frmClienti), {}},
+        {"VAT rates", Crea<TfrmAliquoteIva>(frmFattureXML),
+         [](TForm *f) { QTest::keyClicks(static_cast<TfrmAliquoteIva *>(f)->txtIva01, QStringLiteral("5")); }},
+        {"stock update", Crea<TfrmGiacenza>(frmMagazzino),
+         [](TForm *f) { QTest::keyClicks(static_cast<TfrmGiacenza *>(f)->txtAggiunta, QStringLiteral("7")); }},
+        {"tyre data", Crea<TfrmDatiPneumatici>(frmMagazzino), {}},
+        {"vehicle data", Crea<TfrmDatiVeicolo>(frmPreventivi), {}},
+        {"planner day", Crea<TfrmGiorno>(frmMagazzino), {}},
+        {"planner interval", Crea<TfrmIntervallo>(frmMagazzino), {}},
+        {"password change",
+         [] { return std::make_unique<TfrmCambiaPassword>(); },
+         [](TForm *f) {
+             QTest::keyClicks(static_cast<TfrmCambiaPassword *>(f)->txtPasswordOld, QStringLiteral("vecchia"));
+         }},
+        // The full-screen result windows, each of their panels.
+        {"price list choice", Crea<TfrmListino>(frmTariffario), {}},
+        {"price list", Crea<TfrmListino>(frmTariffario),
+         [](TForm *f) {
+             auto *l = static_cast<TfrmListino *>(f);
+             l->btnVisualizza->click();
+             ASSERT_TRUE(l->panContainer->isVisible());
+         }},
+        {"income summary", [] { return std::make_unique<TfrmRiepCosti>(); }, {}},
+    };
+    for (const auto &c : casi) {
+        ui().clear();
+        std::unique_ptr<TForm> f = c.crea();
+        f->Show();
+        QApplication::setActiveWindow(f.get());
+        if (c.prima)
+            c.prima(f.get());
+        ASSERT_TRUE(f->isVisible()) << c.nome;
+        const QStringList cartella = Cartella();
+        ui().clear();
+        QTest::keyClick(Fuoco(f.get()), Qt::Key_Escape);
+        EXPECT_FALSE(f->isVisible()) << c.nome;
+        EXPECT_TRUE(ui().shown.empty()) << c.nome;
+        EXPECT_EQ(Cartella(), cartella) << c.nome;
+    }
+}
+
+TEST_F(EscInvioTest, EnterOnTheSelectedRowDoesWhatADoubleClickDoes)
+{
+    // A result list: the record of the row is handed over.
+    Archivia({{{"Cognome", QStringLiteral("Rossi")}, {"Nome", QStringLiteral("Mario")}},
+              {{"Cognome", QStringLiteral("Bianchi")}, {"Nome", QStringLiteral("Anna")}}});
+    TfrmTrovaClienti trova(frmClienti);
+    trova.lblMemory->setText(QStringLiteral("clienti"));
+    trova.Show();
+    QApplication::setActiveWindow(&trova);
+    trova.btnCercaClick();
+    ASSERT_EQ(trova.lstRecords->Count(), 2);
+    // No row selected: Enter does nothing.
+    trova.lstRecords->SetItemIndex(-1);
+    QTest::keyClick(trova.lstRecords, Qt::Key_Return);
+    EXPECT_TRUE(trova.isVisible());
+    EXPECT_EQ(frmClienti->lblPosizione->text(), QString());
+    const int rossi = trova.lstRecords->Testo(0).startsWith(QStringLiteral("Rossi")) ? 0 : 1;
+    trova.lstRecords->SetItemIndex(rossi);
+    QTest::keyClick(trova.lstRecords, Qt::Key_Return);
+    EXPECT_FALSE(trova.isVisible());
+    EXPECT_EQ(frmClienti->txtCognome->text(), QStringLiteral("Rossi"));
+    EXPECT_EQ(frmClienti->lblPosizione->text(), QStringLiteral("1"));
+
+    // A picker: the row goes into the invoice field, the keypad's Enter as well.
+    TfrmImpProvince province(frmFattureXML);
+    province.lblMemory->setText(QStringLiteral("provditta"));
+    province.Show();
+    QApplication::setActiveWindow(&province);
+    province.lstRecords->SetItemIndex(province.lstRecords->Righe().indexOf(QStringLiteral("TO - Torino")));
+    QTest::keyClick(province.lstRecords, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_FALSE(province.isVisible());
+    EXPECT_EQ(frmFattureXML->txtProvDitta->text(), QStringLiteral("TO - Torino"));
+    EXPECT_TRUE(ui().shown.empty());
+}
+
+TEST_F(EscInvioTest, EnterInTheOneFieldPressesTheCommand)
+{
+    // The price-list name: Visualizza lists the cards of that list.
+    {
+        const Archive<TRecTariffa> a(ArchivioTariffario());
+        TRecTariffa r{};
+        r.DescList = QStringLiteral("Giornaliera");
+        r.Listino = QStringLiteral("Estate");
+        a.Append(r);
+    }
+    TfrmListino listino(frmTariffario);
+    listino.Show();
+    QApplication::setActiveWindow(&listino);
+    QTest::keyClicks(listino.txtTipologia, QStringLiteral("estate"));
+    QTest::keyClick(listino.txtTipologia, Qt::Key_Return);
+    EXPECT_TRUE(listino.panContainer->isVisible());
+    EXPECT_EQ(listino.titTipologia->text(), QStringLiteral("estate"));
+    EXPECT_EQ(listino.lstRecords->Count(), 1);
+
+    // The province table: Trova selects the next row holding the text.
+    TfrmImpProvince province(frmFattureXML);
+    province.Show();
+    QApplication::setActiveWindow(&province);
+    QTest::keyClicks(province.txtTrova, QStringLiteral("torino"));
+    QTest::keyClick(province.txtTrova, Qt::Key_Return);
+    ASSERT_GE(province.lstRecords->ItemIndex(), 0);
+    EXPECT_EQ(province.lstRecords->Testo(province.lstRecords->ItemIndex()), QStringLiteral("TO - Torino"));
+    EXPECT_TRUE(province.isVisible());
+    EXPECT_TRUE(ui().shown.empty());
+
+    // The code checks: Enter gives the verdict that Controlla gives.
+    const auto verdetto = [this](TDialogoControllo &d, QLineEdit *campo, const QString &testo, bool invio) {
+        ui().clear();
+        d.Show();
+        QApplication::setActiveWindow(&d);
+        campo->clear();
+        QTest::keyClicks(campo, testo);
+        if (invio)
+            QTest::keyClick(campo, Qt::Key_Return);
+        else
+            d.btnControlla->click();
+        return std::make_pair(ui().shown.size() == 1 ? ui().shown[0].text : QString(), d.isVisible());
+    };
+    TfrmCodFisc cf;
+    TfrmPartitaIva piva;
+    TfrmIban iban;
+    TfrmCarta carta;
+    const struct {
+        TDialogoControllo *d;
+        QLineEdit *campo;
+        const char *testo;
+    } casi[] = {
+        {&cf, cf.txtCodFisc, "RSSMRA85T10A562S"}, {&cf, cf.txtCodFisc, "RSSMRA85T10A562X"},
+        {&piva, piva.txtPartitaIva, "12345678903"}, {&iban, iban.txtIban, "IT60X0542811101000000123456"},
+        {&carta, carta.txtNumero, "4000"},
+    };
+    for (const auto &c : casi) {
+        const auto atteso = verdetto(*c.d, c.campo, QString::fromLatin1(c.testo), false);
+        ASSERT_FALSE(atteso.first.isEmpty()) << c.testo;
+        EXPECT_EQ(verdetto(*c.d, c.campo, QString::fromLatin1(c.testo), true), atteso) << c.testo;
+        c.d->Close();
+    }
+}
+
+} // namespace
