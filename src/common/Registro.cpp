@@ -41,6 +41,9 @@ int Registro::Posizione() const
 
 void Registro::Mostra(const QByteArray &record, int n)
 {
+    m_mostrata = record;
+    m_numeroMostrato = n;
+    m_archivioMostrato = m_path();
     RecordToForm(record.constData(), m_fields, m_form);
     if (m_dopo)
         m_dopo(record);
@@ -136,7 +139,27 @@ bool Registro::Salva()
         ArchiveFile a(m_path(), m_size);
         const int n = Posizione();
         if (!Trim(m_pos->text()).isEmpty() && n >= 1) {
-            a.Overwrite(n, r);
+            // A card changed by another workstation since it was shown is not
+            // written over without a question.
+            bool cambiata = false;
+            a.Modify(n, [&](QByteArray &archiviata) {
+                if (n == m_numeroMostrato && a.Path() == m_archivioMostrato && archiviata != m_mostrata)
+                    return !(cambiata = true);
+                archiviata = r;
+                return true;
+            });
+            if (cambiata) {
+                if (MessageDlg(QStringLiteral("Attenzione: dopo che è stata aperta, la scheda corrente è stata "
+                                              "modificata in archivio da un'altra postazione di lavoro.\n\r\n\r"
+                                              "Salvarla comunque e sostituire quelle modifiche?"),
+                               TMsgDlgType::mtConfirmation, mbYes | mbNo | mbDefaultNo)
+                    != mrYes)
+                    return false;
+                a.Overwrite(n, r);
+            }
+            m_mostrata = r;
+            m_numeroMostrato = n;
+            m_archivioMostrato = a.Path();
             m_pos->setText(QString::number(n));
             Avviso(QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio."),
                    TMsgDlgType::mtInformation);
@@ -148,6 +171,9 @@ bool Registro::Salva()
                     return false;
                 n = a.Append(r);
             }
+            m_mostrata = r;
+            m_numeroMostrato = n;
+            m_archivioMostrato = a.Path();
             m_pos->setText(QString::number(n));
             Avviso(m_inserita, TMsgDlgType::mtInformation);
         }

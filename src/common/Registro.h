@@ -81,6 +81,10 @@ private:
     std::function<void(const QByteArray &)> m_dopo;
     std::function<void(QByteArray &)> m_prima;
     std::function<bool(const QByteArray &)> m_doppio, m_conferma;
+    // The record as last shown or stored, its number and archive.
+    QByteArray m_mostrata;
+    int m_numeroMostrato = 0;
+    QString m_archivioMostrato;
     QString m_inserita = QStringLiteral("La scheda corrente è stata inserita in archivio.");
 
     std::array<TMsgDlgType, 7> m_tipi;

@@ -471,3 +471,44 @@ TEST(Record, FieldFromItsMember)
     for (const auto &[campo, nome] : casi)
         EXPECT_EQ(campo->name, QString::fromLatin1(nome));
 }
+
+TEST_F(RegistroFormTest, ACardChangedElsewhereSinceItWasShownIsNotWrittenOverWithoutAQuestion)
+{
+    scheda(QStringLiteral("Anna"), QStringLiteral("Roma"));
+    form->cmdSalvaClick();
+    const Archive<TRecMini> a(TRecMini::Archivio());
+    // Another workstation changes the stored card while this one shows it.
+    TRecMini altra = a.Read(1);
+    altra.Citta = QStringLiteral("Bari");
+    a.Overwrite(1, altra);
+    const QString domanda = QStringLiteral("Attenzione: dopo che è stata aperta, la scheda corrente è stata modificata "
+                                           "in archivio da un'altra postazione di lavoro.\n\r\n\rSalvarla comunque e "
+                                           "sostituire quelle modifiche?");
+    form->txtNome->setText(QStringLiteral("Anna M"));
+    for (const int risposta : {int(mrNo), int(mrYes)}) {
+        ui().clear();
+        ui().messageAnswers.push_back(risposta);
+        form->cmdSalvaClick();
+        ASSERT_FALSE(ui().shown.empty());
+        EXPECT_EQ(ui().shown[0].text, domanda);
+        EXPECT_EQ(ui().shown[0].buttons, unsigned(mbYes | mbNo | mbDefaultNo));
+        EXPECT_EQ(a.Read(1).Nome.get(), risposta == mrYes ? QStringLiteral("Anna M") : QStringLiteral("Anna"));
+    }
+    // Stored from this card, it is its own again: no question.
+    ui().clear();
+    form->txtCitta->setText(QStringLiteral("Asti"));
+    form->cmdSalvaClick();
+    EXPECT_EQ(ui().texts(QStringLiteral("confirmation")).size(), 0);
+    EXPECT_EQ(a.Read(1).Citta.get(), QStringLiteral("Asti"));
+    // Shown again after the other change: no question either.
+    altra = a.Read(1);
+    altra.Nome = QStringLiteral("Bice");
+    a.Overwrite(1, altra);
+    form->cmdPrimoClick();
+    form->txtCitta->setText(QStringLiteral("Como"));
+    ui().clear();
+    form->cmdSalvaClick();
+    EXPECT_EQ(ui().texts(QStringLiteral("confirmation")).size(), 0);
+    EXPECT_EQ(a.Read(1).Nome.get(), QStringLiteral("Bice"));
+    EXPECT_EQ(a.Read(1).Citta.get(), QStringLiteral("Como"));
+}
