@@ -496,8 +496,8 @@ void TDocumento::regoleTasti()
     auto numero = [](QLineEdit *e, std::function<void()> svuota, QWidget *successivo, std::function<void()> esci) {
         OnKeyDown(e, [svuota](int &, QChar &, Qt::KeyboardModifiers) { svuota(); });
         InvioPoiFiltro(e, successivo, FiltroImporto);
-        const int massimo = e->maxLength();
-        e->setMaxLength(32767);
+        const int massimo = LunghezzaMassima(e);
+        LunghezzaMassima(e, 32767);
         LimiteDigitazione(e, massimo);
         OnFocus(e, nullptr, std::move(esci));
     };
