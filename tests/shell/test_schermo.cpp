@@ -201,7 +201,7 @@ TEST_F(SchermoTest, DocumentCardsScrollToTheFocusedFieldUnderFixedCommands)
         mostra(f);
         // A screen lower by a task bar and a title bar.
         f->showNormal();
-        f->resize(1366, 600);
+        f->resize(1340, 600);
         QApplication::processEvents();
         f->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(f)) << nome;
@@ -236,6 +236,7 @@ TEST_F(SchermoTest, DocumentCardsScrollToTheFocusedFieldUnderFixedCommands)
             EXPECT_TRUE(note) << nome << " " << tasto << " after " << passi << " keys";
             EXPECT_EQ(fuori, 0) << nome << " " << tasto;
         }
+        controllaFinestra(f, std::string(nome) + "-basso");
         f->Close();
     }
 }
