@@ -31,6 +31,22 @@ void drawFitted(QPainter &p, const QRectF &box, int flags, const QString &text)
     p.drawText(box, flags, text);
 }
 
+QFont fontDidascalia(int height)
+{
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setBold(true);
+    f.setPixelSize(height / 3);
+    return f;
+}
+
+// The caption keeps clear of the light and of the rounded right end.
+QRectF spazioDidascalia(int width, int height)
+{
+    const double sinistra = height * 0.75 + 2 + height / 12.0;
+    const double destra = width - 2 - (height - 16) / 4.0;
+    return QRectF(sinistra, 8, destra - sinistra, height - 16);
+}
+
 void drawGlyph(QPainter &p, Glifo g, const QRectF &r, const QColor &c)
 {
     p.save();
@@ -225,16 +241,16 @@ QPixmap PictureButton(const QString &text, int width, int height)
     light.setColorAt(1, QColor(0x10, 0x50, 0xC0));
     p.setBrush(light);
     p.drawEllipse(QPointF(height / 2.0 + 2, height / 2.0), height / 4.0, height / 4.0);
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setBold(true);
-    f.setPixelSize(height / 3);
-    p.setFont(f);
+    p.setFont(fontDidascalia(height));
     p.setPen(Qt::white);
-    // The caption keeps clear of the light and of the rounded right end.
-    const double sinistra = height * 0.75 + 2 + height / 12.0;
-    const double destra = width - 2 - (height - 16) / 4.0;
-    drawFitted(p, QRectF(sinistra, 8, destra - sinistra, height - 16), Qt::AlignCenter, text);
+    drawFitted(p, spazioDidascalia(width, height), Qt::AlignCenter, text);
     return pm;
+}
+
+int CorpoPictureButton(const QString &text, int width, int height)
+{
+    return FontCheEntra(fontDidascalia(height), spazioDidascalia(width, height).size(), Qt::AlignCenter, text)
+        .pixelSize();
 }
 
 QPixmap HeadingPixmap(Glifo g, const QString &heading, const QStringList &lines, int width, int height)

@@ -24,6 +24,9 @@ QPixmap CaptionPixmap(const QString &text, const QColor &color, int width = 180,
 QPixmap TitlePixmap(const QString &text, int width, int height, const QColor &color = QColor(0x1F, 0x4E, 0x9A));
 // A dark rounded button with a blue light and its word ("Esci", "Guida").
 QPixmap PictureButton(const QString &text, int width = 140, int height = 67);
+// The pixel size of the caption on such a button: a third of its height,
+// less where the caption would not fit.
+int CorpoPictureButton(const QString &text, int width, int height);
 // A heading picture: an icon and text lines beside it.
 QPixmap HeadingPixmap(Glifo g, const QString &heading, const QStringList &lines, int width, int height);
 // The built-in logo: a blue euro sign.

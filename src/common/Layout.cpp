@@ -77,7 +77,7 @@ ClickLabel *MakeLink(QWidget *parent, const QString &name, const QString &text)
     return l;
 }
 
-FrameBox::FrameBox(QWidget *edit, const QString &frameName, QWidget *parent) : QWidget(parent)
+FrameBox::FrameBox(QWidget *edit, const QString &frameName, QWidget *parent) : QWidget(parent), m_edit(edit)
 {
     auto *lay = new QHBoxLayout(this);
     lay->setContentsMargins(3, 3, 3, 3);
@@ -89,12 +89,26 @@ FrameBox::FrameBox(QWidget *edit, const QString &frameName, QWidget *parent) : Q
     m_frame->hide();
     lay->addWidget(edit);
     m_frame->lower();
+    edit->installEventFilter(this);
 }
 
 void FrameBox::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);
-    m_frame->setGeometry(rect());
+    segui();
+}
+
+bool FrameBox::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == m_edit && (e->type() == QEvent::Move || e->type() == QEvent::Resize))
+        segui();
+    return QWidget::eventFilter(o, e);
+}
+
+void FrameBox::segui()
+{
+    const QMargins m = layout()->contentsMargins();
+    m_frame->setGeometry(m_edit->geometry().marginsAdded(m));
 }
 
 EtichettaAcapo::EtichettaAcapo(const QString &testo, QWidget *parent) : QLabel(testo, parent), m_aspetto(AspettoOra())

@@ -84,7 +84,11 @@ public:
     QWidget *frame() const { return m_frame; }
 protected:
     void resizeEvent(QResizeEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
 private:
+    // The frame keeps to the edit, however wide the box is laid out.
+    void segui();
+    QWidget *m_edit;
     QWidget *m_frame;
 };
 

@@ -1,4 +1,5 @@
 #include "common/Numeri.h"
+#include "common/Tasti.h"
 #include "common/Testo.h"
 
 #include <QLineEdit>
@@ -152,7 +153,7 @@ void NormalizzaImporto(QLineEdit *f, int decimals, const QString &emptyText)
     // A form that does not fit the field is not shown cut: the text stays as
     // typed and the save refuses it.
     const QString t = NormalizzaImporto(f->text(), decimals, emptyText);
-    if (t.size() <= f->maxLength())
+    if (t.size() <= LunghezzaMassima(f))
         f->setText(t);
 }
 void NormalizzaQuantita(QLineEdit *f, const QString &errorText)

@@ -1,4 +1,5 @@
 #include "common/Record.h"
+#include "common/Tasti.h"
 #include "common/AppDir.h"
 #include "common/Testo.h"
 
@@ -175,9 +176,9 @@ void ApplyCapacities(QWidget *form, const FieldList &fields)
             continue;
         QWidget *c = controlli(f.control);
         if (auto *e = qobject_cast<QLineEdit *>(c))
-            e->setMaxLength(f.capacity);
+            LunghezzaMassima(e, f.capacity);
         else if (auto *b = qobject_cast<QComboBox *>(c); b && b->lineEdit())
-            b->lineEdit()->setMaxLength(f.capacity);
+            LunghezzaMassima(b->lineEdit(), f.capacity);
     }
 }
 

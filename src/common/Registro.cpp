@@ -2,6 +2,7 @@
 #include "common/DataScheda.h"
 #include "common/ImportoTroppoLungo.h"
 #include "common/Archive.h"
+#include "common/Tasti.h"
 #include "common/Testo.h"
 
 #include "common/Date.h"
@@ -277,7 +278,7 @@ bool CostruisciData(QComboBox *giorno, QComboBox *mese, const QLabel *anno, QLab
 
 void AvvisoImportoTroppoLungo(QLineEdit *edit, const QString &nome)
 {
-    AvvisoImportoTroppoLungo(edit, nome, edit->maxLength());
+    AvvisoImportoTroppoLungo(edit, nome, LunghezzaMassima(edit));
 }
 
 void AvvisoImportoTroppoLungo(QLineEdit *edit, const QString &nome, int massimo)
@@ -309,7 +310,7 @@ bool ImportiCheStanno(std::initializer_list<std::pair<QLineEdit *, QString>> imp
         if (!ImportoNumerico(edit, nome))
             return false;
         const QString t = NormalizzaImporto(edit->text(), decimali, QStringLiteral("0,00"));
-        if (t.size() > edit->maxLength()) {
+        if (t.size() > LunghezzaMassima(edit)) {
             AvvisoImportoTroppoLungo(edit, nome);
             return false;
         }

@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QScrollArea>
+#include <QShowEvent>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <stdexcept>
@@ -283,6 +285,17 @@ QWidget *TRegistroForm::BarraStato()
     return m_barraStato;
 }
 
+QScrollArea *TRegistroForm::AreaScheda(QWidget *scheda)
+{
+    auto *area = AreaScorrevole(scheda, panContainer);
+    area->setObjectName(QStringLiteral("scrScheda"));
+    TestoDiStato(scheda, panInfo, QString());
+    panContainer->setMinimumHeight(0);
+    panContainer->setMaximumHeight(m_def.contenitore.height());
+    panContainer->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    return area;
+}
+
 QWidget *TRegistroForm::PannelloCentrato(const QString &nome) { return PannelloCentrato(Named<QWidget>(this, nome)); }
 
 QWidget *TRegistroForm::PannelloCentrato(QWidget *p)
@@ -302,6 +315,14 @@ void TRegistroForm::PulisciScheda()
     lblPosizione->clear();
     if (const auto in = Ingressi(); !in.empty())
         in.front()->setFocus();
+}
+
+void TRegistroForm::showEvent(QShowEvent *event)
+{
+    // Coming back, the status line is ready again, not on the command that left.
+    if (!event->spontaneous())
+        panInfo->setText(m_def.pronto);
+    TForm::showEvent(event);
 }
 
 void TRegistroForm::FormShow()

@@ -49,6 +49,7 @@
 #include <vector>
 
 class QBoxLayout;
+class QScrollArea;
 
 // The standard commands of a register; the four arrows are there even when not listed.
 enum class Cmd {
@@ -166,6 +167,10 @@ protected:
     QWidget *BarraComandi(const std::vector<std::vector<QWidget *>> &gruppi);
     // The blue status strip holding panInfo.
     QWidget *BarraStato();
+    // The card in a scroll area between the commands and the status strip: on
+    // a screen lower than the container, the container gives up height to the
+    // area, so the commands and the status line stay in view.
+    QScrollArea *AreaScheda(QWidget *scheda);
     // Another panel of the container's size in the same place (one shown at a time).
     QWidget *PannelloCentrato(const QString &nome);
     // The same for a panel already built.
@@ -183,6 +188,7 @@ protected:
     virtual bool ControlliSalvataggio() { return true; }
 
     void CaricaScheda(const void *record, int numero);
+    void showEvent(QShowEvent *event) override;
 
     // The control of a member that CONTROLLI_SCHEDA declares: found now when it
     // is already made, else bound by CreaCampi.

@@ -237,22 +237,40 @@ public:
     explicit RegoleDigitazione(QLineEdit *edit) : QValidator(edit), m_edit(edit), m_prima(edit->text()) {}
 
     std::vector<FiltroTasti> filtri;
-    int massimo = -1;
+    int massimo = -1;  // binds the user's changes only
+    int lunghezza = -1;  // binds every text, as the edit's own maximum would
     std::vector<std::function<QString(const QString &)>> riscritture;
+
+    static RegoleDigitazione *trovate(const QLineEdit *edit)
+    {
+        return dynamic_cast<RegoleDigitazione *>(const_cast<QValidator *>(edit->validator()));
+    }
 
     static RegoleDigitazione *di(QLineEdit *edit)
     {
-        if (auto *r = dynamic_cast<RegoleDigitazione *>(const_cast<QValidator *>(edit->validator())))
+        if (auto *r = trovate(edit))
             return r;
         auto *r = new RegoleDigitazione(edit);
+        // The edit's own maximum would cut a paste before it is filtered: the
+        // rules take it over and cut after the filters.
+        r->imponiLunghezza(edit->maxLength());
         edit->setValidator(r);
         return r;
+    }
+
+    void imponiLunghezza(int n)
+    {
+        lunghezza = n < kSenzaLimite ? n : -1;
+        m_edit->setMaxLength(kSenzaLimite);
+        if (lunghezza >= 0 && m_edit->text().size() > lunghezza)
+            m_edit->setText(m_edit->text().left(lunghezza));
     }
 
     State validate(QString &testo, int &pos) const override
     {
         // setText empties the undo history before the check: a text with no
-        // undo step is the program's and stays as it is.
+        // undo step is the program's and stays as it is, cut only to the
+        // length of the edit.
         if (m_edit->isUndoAvailable())
             Protect([&] {
                 QString nuovo = testo;
@@ -261,9 +279,15 @@ public:
                 testo = nuovo;
                 pos = caret;
             });
+        else if (lunghezza >= 0 && testo.size() > lunghezza) {
+            testo.truncate(lunghezza);
+            pos = std::min(pos, lunghezza);
+        }
         m_prima = testo;
         return Acceptable;
     }
+
+    static constexpr int kSenzaLimite = 32767;  // QLineEdit's default maximum
 
 private:
     QLineEdit *m_edit;
@@ -292,18 +316,34 @@ private:
         qsizetype inizio = 0;
         while (inizio < n - fine && inizio < m_prima.size() - fine && testo[inizio] == m_prima[inizio])
             ++inizio;
-        // The limit counts what came in, as the edit's own length limit
-        // would; what is left keeps to the filters.
+        // What came in keeps to the filters and the rewrites first; then the
+        // limits cut what is over them before the caret, so a paste keeps all
+        // the characters it can.
         const QString entrato = testo.mid(inizio, n - fine - inizio);
         QString tenuto;
-        for (QChar c : massimo < 0 ? entrato : entrato.left(std::max<qsizetype>(0, massimo - (n - entrato.size()))))
+        for (QChar c : entrato)
             if (ammesso(c))
                 tenuto += c;
         testo = testo.left(inizio) + tenuto + testo.right(fine);
         pos = int(pos <= inizio ? pos : std::max<qsizetype>(inizio, pos - (entrato.size() - tenuto.size())));
+        riscriviTutto(testo, pos);
+        // A longer text of the program binds no more than its own length.
+        const qsizetype rimasto = n - entrato.size();
+        for (int limite : {massimo, lunghezza}) {
+            const qsizetype eccesso = testo.size() - std::max<qsizetype>(limite, rimasto);
+            if (limite < 0 || eccesso <= 0)
+                continue;
+            pos = int(std::max<qsizetype>(0, pos - eccesso));
+            testo.remove(pos, eccesso);
+            riscriviTutto(testo, pos);
+        }
+        pos = std::clamp(pos, 0, int(testo.size()));
+    }
+
+    void riscriviTutto(QString &testo, int &pos) const
+    {
         for (const auto &r : riscritture)
             riscrivi(testo, pos, r(testo));
-        pos = std::clamp(pos, 0, int(testo.size()));
     }
 
     // The caret keeps its place in the part that stays the same at either end.
@@ -341,6 +381,20 @@ void LimiteDigitazione(QLineEdit *edit, int massimo)
         }
     });
     RegoleDigitazione::di(edit)->massimo = massimo;
+}
+
+void LunghezzaMassima(QLineEdit *edit, int n)
+{
+    if (auto *r = RegoleDigitazione::trovate(edit))
+        r->imponiLunghezza(n);
+    else
+        edit->setMaxLength(n);
+}
+
+int LunghezzaMassima(const QLineEdit *edit)
+{
+    const auto *r = RegoleDigitazione::trovate(edit);
+    return r && r->lunghezza >= 0 ? r->lunghezza : edit->maxLength();
 }
 
 void RiscriviDigitando(QLineEdit *edit, std::function<QString(const QString &)> rewrite)

@@ -63,6 +63,11 @@ void FiltraEntrata(QLineEdit *edit, FiltroTasti filtro);
 // Typing (or pasting) stops at the given length; a longer text put in by the
 // program is kept whole (unlike a maximum length, which would cut it).
 void LimiteDigitazione(QLineEdit *edit, int massimo);
+// The most characters the edit keeps, whoever puts them in. Use these rather
+// than the edit's own maximum, which an edit with typing rules hands over to
+// them (it would cut a paste before the filters see it).
+void LunghezzaMassima(QLineEdit *edit, int n);
+int LunghezzaMassima(const QLineEdit *edit);
 // The text is replaced by rewrite(text), the caret kept in its place.
 void RiscriviDigitando(QLineEdit *edit, std::function<QString(const QString &)> rewrite);
 // At every typed change the text becomes its trimmed, upper-cased form (IBAN, plate).

@@ -416,10 +416,10 @@ void TContratto::cmdCalcolaClick()
     const qint64 giorni = std::max<qint64>(date[0].daysTo(date[1]), 1);
     const QString testo = QString::number(giorni);
     // A total that does not fit the field is not shown cut.
-    if (testo.size() > txtTotGiorni->maxLength()) {
+    if (testo.size() > LunghezzaMassima(txtTotGiorni)) {
         Avviso(QStringLiteral("Attenzione: il totale di ") + testo
                    + QStringLiteral(" giorni è troppo lungo per il campo \"") + NomeCampo("txtTotGiorni")
-                   + QStringLiteral("\", che ne accetta al massimo %1 cifre.").arg(txtTotGiorni->maxLength()),
+                   + QStringLiteral("\", che ne accetta al massimo %1 cifre.").arg(LunghezzaMassima(txtTotGiorni)),
                TMsgDlgType::mtWarning);
         return;
     }

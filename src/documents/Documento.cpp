@@ -25,6 +25,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -454,6 +455,14 @@ void TDocumento::disponiCoda()
     piede->addWidget(Cornice(txtNote), 1);
     piede->addWidget(chkSaldata);
 
+    auto *scheda = new QWidget(p);
+    auto *sl = new QVBoxLayout(scheda);
+    sl->setContentsMargins(0, 0, 0, 0);
+    sl->setSpacing(6);
+    sl->addLayout(std::exchange(m_blocchi, nullptr));
+    sl->addWidget(m_pagine, 1);
+    sl->addLayout(totali);
+    sl->addLayout(piede);
     auto *lay = new QVBoxLayout(p);
     lay->setContentsMargins(8, 8, 8, 8);
     lay->setSpacing(6);
@@ -462,10 +471,7 @@ void TDocumento::disponiCoda()
                                  Navigazione(),
                                  {cmdNumerazione, cmdEsporta},
                                  {cmdGuida, cmdEsci}}));
-    lay->addLayout(std::exchange(m_blocchi, nullptr));
-    lay->addWidget(m_pagine, 1);
-    lay->addLayout(totali);
-    lay->addLayout(piede);
+    lay->addWidget(AreaScheda(scheda), 1);
     lay->addWidget(BarraStato());
     for (QWidget *b : {static_cast<QWidget *>(cmdPrimo), static_cast<QWidget *>(cmdIndietro),
                        static_cast<QWidget *>(cmdAvanti), static_cast<QWidget *>(cmdUltimo)})
@@ -496,8 +502,8 @@ void TDocumento::regoleTasti()
     auto numero = [](QLineEdit *e, std::function<void()> svuota, QWidget *successivo, std::function<void()> esci) {
         OnKeyDown(e, [svuota](int &, QChar &, Qt::KeyboardModifiers) { svuota(); });
         InvioPoiFiltro(e, successivo, FiltroImporto);
-        const int massimo = e->maxLength();
-        e->setMaxLength(32767);
+        const int massimo = LunghezzaMassima(e);
+        LunghezzaMassima(e, 32767);
         LimiteDigitazione(e, massimo);
         OnFocus(e, nullptr, std::move(esci));
     };

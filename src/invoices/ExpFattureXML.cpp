@@ -121,8 +121,12 @@ TfrmExpFattureXML::TfrmExpFattureXML(QWidget *owner)
     icoHand = MakeLabel(shpSfondo, QStringLiteral("icoHand"), QString());
     icoHand->setPixmap(GlifoPixmap(Glifo::Mano, 28, QColor(0x35, 0x68, 0xC2)));
     cmdGuida->setPixmap(GlifoPixmap(Glifo::Domanda, 50, QColor(0x35, 0x68, 0xC2)));
-    cmdEsci->setPixmap(PictureButton(QStringLiteral("Esci"), 64, 50));
+    cmdEsci->setPixmap(PictureButton(QStringLiteral("Esci"), 100, 50));
     cmdEsporta->setPixmap(cmdEsporta->pixmap().scaled(50, 50, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    // Each command takes the room of its smaller picture, so the caption of
+    // Esci has its full size on the band.
+    for (ClickLabel *c : {cmdGuida, cmdEsci, cmdEsporta})
+        c->setFixedSize(c->pixmap().size());
     if (auto *striscia = qobject_cast<QHBoxLayout *>(shpSfondo->layout())) {
         striscia->setContentsMargins(8, 4, 8, 4);
         striscia->insertWidget(striscia->indexOf(cmdEsporta), icoHand);

@@ -1,4 +1,5 @@
 #include "platform/Form.h"
+#include "platform/Collega.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -91,15 +92,8 @@ void TForm::AdattaSchermo()
     }
     if (fissa || !disposizione)
         contenuto->setMinimumSize(progetto);
-    auto *area = new QScrollArea(this);
+    auto *area = AreaScorrevole(contenuto, this);
     area->setObjectName(QStringLiteral("scrForm"));
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidgetResizable(true);
-    area->setWidget(contenuto);
-    // The form's own background shows through.
-    area->setAutoFillBackground(false);
-    area->viewport()->setAutoFillBackground(false);
-    contenuto->setAutoFillBackground(false);
     auto *l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(area);
@@ -113,6 +107,55 @@ void TForm::AdattaSchermo()
             finestra.rheight() += barra;
         setFixedSize(finestra.boundedTo(spazio));
     }
+}
+
+namespace {
+
+// Asks its layout for the whole content, not for a few lines of it, so that
+// it takes all the room it has and scrolls only what does not fit.
+class AreaIntera final : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override
+    {
+        const int f = 2 * frameWidth();
+        return (widget() ? widget()->sizeHint() : QSize()) + QSize(f, f);
+    }
+};
+
+} // namespace
+
+QScrollArea *AreaScorrevole(QWidget *contenuto, QWidget *parent)
+{
+    auto *area = new AreaIntera(parent);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(contenuto);
+    // The window's own background shows through.
+    area->setAutoFillBackground(false);
+    area->viewport()->setAutoFillBackground(false);
+    contenuto->setAutoFillBackground(false);
+    Collega(qApp, &QApplication::focusChanged, area, [area](QWidget *, QWidget *ora) {
+        QWidget *dentro = area->widget();
+        if (!ora || !dentro || !dentro->isAncestorOf(ora))
+            return;
+        // The margins keep the field's focus frame and its caption in view.
+        area->ensureWidgetVisible(ora, 24, 24);
+    });
+    return area;
+}
+
+void DentroLoSchermo(QWidget *finestra, QSize voluta)
+{
+    QScreen *s = finestra->screen() ? finestra->screen() : QGuiApplication::primaryScreen();
+    if (!s)
+        return;
+    const QRect area = s->availableGeometry();
+    const QSize cornice = bordo(finestra);
+    const QSize dimensione = voluta.boundedTo(area.size() - cornice);
+    finestra->resize(dimensione);
+    const QSize fuori = dimensione + cornice;
+    finestra->move(area.left() + (area.width() - fuori.width()) / 2, area.top() + (area.height() - fuori.height()) / 2);
 }
 
 void TForm::Show()

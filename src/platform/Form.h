@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <memory>
 
+class QScrollArea;
+
 // Runs handlers of a form on the events of one of its widgets (keys, focus,
 // pointer). A form removes its watchers as soon as its destruction reaches
 // it, so that the focus leaving a widget being destroyed runs no handler of a
@@ -78,6 +80,15 @@ private:
     QColor m_top, m_bottom;
     bool m_scorrevole = false;
 };
+
+// A scroll area for a window's content: no frame, the window's background
+// showing through, and the content scrolled to each control that takes the
+// focus (by Tab, Enter or the program).
+QScrollArea *AreaScorrevole(QWidget *contenuto, QWidget *parent);
+
+// Gives a window the wanted size, or the screen's work area less the window's
+// frame where that is smaller, and centres it on the screen.
+void DentroLoSchermo(QWidget *finestra, QSize voluta);
 
 // Creates a dialog with the owner, gives it the caller's tag in its hidden
 // lblMemory (when it has one), shows it modally and frees it.

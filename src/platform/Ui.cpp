@@ -101,12 +101,7 @@ public:
     void printPreview(QWidget *parent, const std::function<void(QPrinter &)> &paint) override
     {
         QPrinter printer(QPrinter::HighResolution);
-        QPrintPreviewDialog dlg(&printer, parent);
-        dlg.setWindowTitle(QStringLiteral("Anteprima di stampa"));
-        QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg,
-                         [&paint](QPrinter *p) { paint(*p); });
-        dlg.resize(1000, 800);
-        dlg.exec();
+        FinestraAnteprima(printer, parent, paint)->exec();
     }
     void terminate() override { QCoreApplication::quit(); }
 };
@@ -120,6 +115,16 @@ std::unique_ptr<UiBackend> &backend()
 } // namespace
 
 UiBackend &Ui() { return *backend(); }
+
+std::unique_ptr<QPrintPreviewDialog> FinestraAnteprima(QPrinter &printer, QWidget *parent,
+                                                       const std::function<void(QPrinter &)> &paint)
+{
+    auto dlg = std::make_unique<QPrintPreviewDialog>(&printer, parent);
+    dlg->setWindowTitle(QStringLiteral("Anteprima di stampa"));
+    QObject::connect(dlg.get(), &QPrintPreviewDialog::paintRequested, dlg.get(), [paint](QPrinter *p) { paint(*p); });
+    DentroLoSchermo(dlg.get(), QSize(1000, 800));
+    return dlg;
+}
 
 void SetUi(std::unique_ptr<UiBackend> b)
 {

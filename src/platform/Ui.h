@@ -9,6 +9,7 @@
 
 class QWidget;
 class QPrinter;
+class QPrintPreviewDialog;
 class TForm;
 
 enum class TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
@@ -39,6 +40,10 @@ public:
     virtual void printPreview(QWidget *parent, const std::function<void(QPrinter &)> &paint) = 0;
     virtual void terminate() = 0;
 };
+
+// The program's print preview, not yet shown: it fits the screen's work area.
+std::unique_ptr<QPrintPreviewDialog> FinestraAnteprima(QPrinter &printer, QWidget *parent,
+                                                       const std::function<void(QPrinter &)> &paint);
 
 // The backend in use; the Qt one unless a test installed another.
 UiBackend &Ui();

@@ -276,7 +276,7 @@ void TfrmMagazzino::cmdSalvaClick()
     // A computed figure that does not fit is refused before it reaches its field (which would cut it).
     for (const auto &[campo, testo, nome] : {std::tuple{txtValore, *valore, QStringLiteral("Valore (costo x giacenza)")},
                                              std::tuple{txtPrezzo_con_Iva, prezzoConIva, QStringLiteral("Prezzo con IVA")}})
-        if (testo.size() > campo->maxLength())
+        if (testo.size() > LunghezzaMassima(campo))
             return AvvisoImportoTroppoLungo(campo, nome);
     txtGiacenza->setText(giacenza);
     txtSottoscorta->setText(sottoscorta);

@@ -1,4 +1,5 @@
 #include "bookings/Prenotazioni.h"
+#include "common/Tasti.h"
 #include "common/Date.h"
 #include "common/Archive.h"
 #include "shell/Avvio.h"
@@ -121,7 +122,7 @@ TEST_F(PrenotazioniTest, SavedRecordLayoutAndLoadingBack)
     EXPECT_EQ(field(b, 421), QByteArray("AB123CD"));
     EXPECT_EQ(field(b, 503), QByteArray("Rossi Mario"));
     EXPECT_EQ(field(b, 653).size(), 50);
-    EXPECT_EQ(f()->txtEmail->maxLength(), 50); // the edit keeps no more than the record
+    EXPECT_EQ(LunghezzaMassima(f()->txtEmail), 50); // the edit keeps no more than the record
 
     // A record of another year's archive written by another program loads whole.
     QByteArray other(704, '\0');

@@ -138,6 +138,69 @@ TEST_F(TastiTest, KeysThatTypeNothingPassEveryFilter)
     }
 }
 
+// Every way an edit gets a filter and a limit: a paste keeps to the filter
+// before the limit cuts it, so no character that fits is lost.
+TEST_F(TastiTest, APasteIsFilteredBeforeTheLimitCutsIt)
+{
+    const auto cifre = [](QLineEdit *e) { FiltroCampo(e, FiltroCifre); };
+    const struct {
+        const char *famiglia;
+        std::function<void(QLineEdit *)> regole;
+        bool tagliaIlProgramma; // a longer text of the program is cut too
+    } famiglie[] = {
+        {"length, then filter", [&](QLineEdit *e) { e->setMaxLength(11); cifre(e); }, true},
+        {"filter, then length", [&](QLineEdit *e) { cifre(e); LunghezzaMassima(e, 11); }, true},
+        {"record capacity", [&](QLineEdit *e) {
+             // Each edit in a window of its own, as each record field is one.
+             auto *scheda = new QWidget(e->parentWidget());
+             e->setParent(scheda);
+             e->setObjectName(u("txtIva"));
+             cifre(e);
+             ApplyCapacities(scheda, {{u("Iva"), 0, 11, FieldKind::Text, u("txtIva")}});
+             scheda->show();
+         }, true},
+        {"typing limit", [&](QLineEdit *e) { cifre(e); LimiteDigitazione(e, 11); }, false},
+        {"typing limit, Enter", [](QLineEdit *e) {
+             InvioPoiFiltro(e, e->parentWidget(), FiltroCifre);
+             LimiteDigitazione(e, 11);
+         }, false},
+        {"normal form", [](QLineEdit *e) {
+             e->setMaxLength(11);
+             FiltroCampo(e, FiltroCifre, &TrimMaiuscole);
+         }, true},
+    };
+    for (const auto &[famiglia, regole, tagliaIlProgramma] : famiglie) {
+        for (const char *incollato : {"IT02123450401", "IT 021-23450401", " 02123450401999"}) {
+            QLineEdit *e = campo(regole);
+            QApplication::clipboard()->setText(u(incollato));
+            QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(e->text(), u("02123450401")) << famiglia << " " << incollato;
+            // Over a selection only what fits of the paste comes in, and
+            // into a full field nothing.
+            e->setSelection(2, 1);
+            QApplication::clipboard()->setText(u("a-9 8"));
+            QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(e->text(), u("02923450401")) << famiglia;
+            EXPECT_EQ(e->cursorPosition(), 3) << famiglia;
+            QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(e->text(), u("02923450401")) << famiglia;
+        }
+        QLineEdit *e = campo(regole);
+        e->setText(u("123456789012345"));
+        EXPECT_EQ(e->text(), tagliaIlProgramma ? u("12345678901") : u("123456789012345")) << famiglia;
+    }
+    // A combo's edit.
+    auto *combo = new QComboBox(&finestra);
+    combo->setEditable(true);
+    combo->lineEdit()->setMaxLength(2);
+    FiltroCampo(combo, FiltroLettere, &TrimMaiuscole);
+    combo->show();
+    QApplication::clipboard()->setText(u(" (mi) "));
+    QTest::keyClick(combo, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(combo->currentText(), u("MI"));
+    EXPECT_EQ(LunghezzaMassima(combo->lineEdit()), 2);
+}
+
 TEST_F(TastiTest, FailingHandlersEndInTheErrorBox)
 {
     const auto guasto = [](const char *dove) { return [dove](auto &&...) { throw std::runtime_error(dove); }; };

@@ -1,4 +1,5 @@
 #include "common/Artwork.h"
+#include "common/Tasti.h"
 #include "common/Record.h"
 #include "contracts/ContrattiNCC.h"
 #include "contracts/ContrattiNSC.h"
@@ -239,6 +240,6 @@ TEST_F(StampaContrattoTest, PrivacyFieldsUpperCaseAndChain)
     d.txtDataFirma->setFocus();
     QTest::keyClick(d.txtDataFirma, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), d.txtNumContratto);
-    EXPECT_EQ(d.txtDitta->maxLength(), 250);
-    EXPECT_EQ(d.txtProvNasc->maxLength(), 2);
+    EXPECT_EQ(LunghezzaMassima(d.txtDitta), 250);
+    EXPECT_EQ(LunghezzaMassima(d.txtProvNasc), 2);
 }

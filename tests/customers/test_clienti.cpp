@@ -1,10 +1,13 @@
 #include "common/Cp1252.h"
+#include "common/Tasti.h"
 #include "common/Province.h"
 #include "customers/Clienti.h"
 #include "shell/Avvio.h"
 #include "support/TestEnv.h"
 #include "customers/Archivio.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -311,9 +314,21 @@ TEST_F(ClientiTest, KeyFiltersAndTextsRewrittenWhileTyping)
         QTest::keyClicks(c.campo, QString::fromLatin1(c.digitato));
         EXPECT_EQ(ControlText(c.campo), c.risultato) << c.digitato;
     }
-    EXPECT_EQ(f()->txtCognome->maxLength(), 50);
-    EXPECT_EQ(f()->txtNote->maxLength(), 250);
-    EXPECT_EQ(f()->txtProvRes->lineEdit()->maxLength(), 2);
+    EXPECT_EQ(LunghezzaMassima(f()->txtCognome), 50);
+    EXPECT_EQ(LunghezzaMassima(f()->txtNote), 250);
+    EXPECT_EQ(LunghezzaMassima(f()->txtProvRes->lineEdit()), 2);
+
+    // A paste is filtered before the field's length cuts it.
+    for (const char *incollato : {"IT02123450401", "IT 021-23450401"}) {
+        f()->txtPartitaIva->clear();
+        QApplication::clipboard()->setText(QString::fromLatin1(incollato));
+        QTest::keyClick(f()->txtPartitaIva, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(f()->txtPartitaIva->text(), QStringLiteral("02123450401")) << incollato;
+    }
+    QApplication::clipboard()->setText(QStringLiteral(" ro "));
+    f()->txtProvRes->clearEditText();
+    QTest::keyClick(f()->txtProvRes, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f()->txtProvRes->currentText(), QStringLiteral("RO"));
 
     // Entering a province edit drops the list selection, not the text.
     f()->txtCognome->setFocus();

@@ -1,4 +1,5 @@
 #include "contracts/RecContrattoNSC.h"
+#include "common/Tasti.h"
 #include "fines/ArchivioMulte.h"
 #include "fines/ImpContrattiNSC.h"
 
@@ -58,7 +59,7 @@ TEST_F(ImportaContrattiTest, TheYearMustBeFourDigits)
     TfrmImpContrattiNSC dlg(f());
     dlg.Show();
     EXPECT_EQ(dlg.txtAnno->text(), QString::number(QDate::currentDate().year()));
-    EXPECT_EQ(dlg.txtAnno->maxLength(), 4);
+    EXPECT_EQ(LunghezzaMassima(dlg.txtAnno), 4);
     for (const char *anno : {"202", "2O23", "20 3", ""}) {
         ui().clear();
         dlg.txtAnno->setText(QString::fromLatin1(anno));

@@ -1,4 +1,5 @@
 #include "common/Cp1252.h"
+#include "common/Tasti.h"
 #include "common/Date.h"
 #include "common/Impostazioni.h"
 #include "common/IniFile.h"
@@ -324,7 +325,7 @@ TEST_F(MulteTest, EnterRingCapacitiesAndCodes)
         {f()->txtProvRes->lineEdit(), 2}, {f()->txtVeicolo->lineEdit(), 50},
     };
     for (const auto &[w, n] : capacita)
-        EXPECT_EQ(static_cast<QLineEdit *>(w)->maxLength(), n) << w->objectName().toStdString();
+        EXPECT_EQ(LunghezzaMassima(static_cast<QLineEdit *>(w)), n) << w->objectName().toStdString();
 
     // Codes are upper-cased (a-z only) and trimmed while typed; a province need not be in the list.
     struct Digitato {

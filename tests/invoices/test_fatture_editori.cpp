@@ -246,9 +246,9 @@ TEST_F(EditoriFatturaTest, PastedTextKeepsToTheFilterAndResetsTheLine)
     f()->txtCausale->insert(u(" é/x"));
     EXPECT_EQ(f()->txtCausale->text(), u("Città x"));
     f()->txtCodiceDest->clear();
-    // The limit counts what is pasted; what is left keeps to the filter.
+    // The filter and the normal form come first; the limit cuts what is left.
     f()->txtCodiceDest->insert(u(" ab/c1234567 "));
-    EXPECT_EQ(f()->txtCodiceDest->text(), u("ABC12"));
+    EXPECT_EQ(f()->txtCodiceDest->text(), u("ABC1234"));
 }
 
 TEST_F(EditoriFatturaTest, CodeTableFieldsOpenTheirTableOrEmpty)

@@ -1,4 +1,5 @@
 #include "common/Archive.h"
+#include "common/Tasti.h"
 #include "common/Cp1252.h"
 #include "common/Impostazioni.h"
 #include "common/IniFile.h"
@@ -327,10 +328,10 @@ TEST_F(MagazzinoTest, FieldEditingRules)
         EXPECT_TRUE(ingressi[(i + 1) % ingressi.size()]->hasFocus()) << i;
     }
     EXPECT_EQ(ingressi[16], f()->txtPercIva);
-    EXPECT_EQ(f()->txtCodice->maxLength(), 30);
-    EXPECT_EQ(f()->txtData->maxLength(), 50);
-    EXPECT_EQ(f()->txtPrezzo->maxLength(), 15);
-    EXPECT_EQ(f()->txtNote->maxLength(), 250);
+    EXPECT_EQ(LunghezzaMassima(f()->txtCodice), 30);
+    EXPECT_EQ(LunghezzaMassima(f()->txtData), 50);
+    EXPECT_EQ(LunghezzaMassima(f()->txtPrezzo), 15);
+    EXPECT_EQ(LunghezzaMassima(f()->txtNote), 250);
 }
 
 TEST_F(MagazzinoTest, VatRateComesOnlyFromItsListAndAStoredOneStays)
