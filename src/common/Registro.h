@@ -52,6 +52,9 @@ public:
         };
     }
 
+    // Brings a field into view (its section, its page) before its warning.
+    void SetMostraCampo(std::function<void(QWidget *)> f) { m_mostraCampo = std::move(f); }
+
     int Posizione() const;
     // The kind of box that reports an archive failure of the operation (error unless set).
     void SetTipoErrore(Operazione op, TMsgDlgType kind) { m_tipi[std::size_t(op)] = kind; }
@@ -67,11 +70,15 @@ private:
     QStringList m_allegati;
     std::function<void(const QByteArray &)> m_dopo;
     std::function<void(QByteArray &)> m_prima;
+    std::function<void(QWidget *)> m_mostraCampo;
     QString m_inserita = QStringLiteral("La scheda corrente è stata inserita in archivio.");
 
     std::array<TMsgDlgType, 7> m_tipi;
 
     void errore(Operazione op) const;
+    // Every bound text fits its field; else the first that does not is named
+    // and shown, and false.
+    bool testiCheStanno() const;
 };
 
 // Normalises the amount fields (decimals as given) and refuses, with a warning

@@ -343,6 +343,13 @@ void LimiteDigitazione(QLineEdit *edit, int massimo)
     RegoleDigitazione::di(edit)->massimo = massimo;
 }
 
+void SoloDigitazione(QLineEdit *edit)
+{
+    const int massimo = edit->maxLength();
+    edit->setMaxLength(32767);
+    LimiteDigitazione(edit, massimo);
+}
+
 void RiscriviDigitando(QLineEdit *edit, std::function<QString(const QString &)> rewrite)
 {
     RegoleDigitazione::di(edit)->riscritture.push_back(std::move(rewrite));

@@ -63,6 +63,9 @@ void FiltraEntrata(QLineEdit *edit, FiltroTasti filtro);
 // Typing (or pasting) stops at the given length; a longer text put in by the
 // program is kept whole (unlike a maximum length, which would cut it).
 void LimiteDigitazione(QLineEdit *edit, int massimo);
+// The edit's maximum length becomes such a limit: a longer text put in by the
+// program stays whole on screen, for the save to refuse it.
+void SoloDigitazione(QLineEdit *edit);
 // The text is replaced by rewrite(text), the caret kept in its place.
 void RiscriviDigitando(QLineEdit *edit, std::function<QString(const QString &)> rewrite);
 // At every typed change the text becomes its trimmed, upper-cased form (IBAN, plate).
