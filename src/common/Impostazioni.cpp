@@ -10,7 +10,7 @@ void LeggiSezione(const QString &file, const QString &section, const ChiaviContr
 {
     const IniFile ini(file);
     for (const auto &[key, control] : keys)
-        SetControlText(control, ini.ReadString(section, key, QString()));
+        SetTestoIntero(control, ini.ReadString(section, key, QString()));
 }
 
 IniFile::Valori TestiControlli(const ChiaviControlli &keys)

@@ -144,12 +144,29 @@ void EtichettaAcapo::changeEvent(QEvent *e)
     QLabel::changeEvent(e);
 }
 
+QString DidascaliaCampo(const QWidget *campo)
+{
+    if (!campo)
+        return {};
+    const QList<QLabel *> etichette = campo->window()->findChildren<QLabel *>();
+    for (const QLabel *l : etichette) {
+        if (l->buddy() != campo)
+            continue;
+        QString t = l->text().simplified();
+        if (t.endsWith(u':'))
+            t.chop(1);
+        return t.trimmed();
+    }
+    return {};
+}
+
 QWidget *FieldRow(const QString &caption, QWidget *field, int captionWidth)
 {
     auto *row = new QWidget;
     auto *lay = new QHBoxLayout(row);
     lay->setContentsMargins(0, 0, 0, 0);
     auto *l = new QLabel(caption, row);
+    l->setBuddy(field);
     l->setFixedWidth(captionWidth);
     l->setWordWrap(true);
     lay->addWidget(l);
@@ -288,6 +305,7 @@ QWidget *CampoSopra(QWidget *parent, const QString &caption, QWidget *input, QWi
     if (icona)
         titolo->addWidget(icona);
     auto *etichetta = new QLabel(caption, w);
+    etichetta->setBuddy(input);
     etichetta->setWordWrap(true);
     titolo->addWidget(etichetta, 1);
     v->addLayout(titolo);

@@ -1,6 +1,7 @@
 #include "common/Record.h"
 #include "common/Tasti.h"
 #include "common/AppDir.h"
+#include "common/Tasti.h"
 #include "common/Testo.h"
 
 #include <QAbstractButton>
@@ -68,6 +69,16 @@ void SetControlText(QWidget *c, const QString &text)
     else if (auto *t = qobject_cast<QTextEdit *>(c)) t->setPlainText(text);
     else if (auto *k = qobject_cast<QAbstractButton *>(c); k && k->isCheckable())
         SetChecked(k, Trim(text) == FlagSiNo(true));
+}
+
+void SetTestoIntero(QWidget *c, const QString &text)
+{
+    QLineEdit *e = qobject_cast<QLineEdit *>(c);
+    if (auto *b = qobject_cast<QComboBox *>(c))
+        e = b->lineEdit();
+    if (e && text.size() > LunghezzaMassima(e))
+        SoloDigitazione(e);
+    SetControlText(c, text);
 }
 
 QWidget *Control(QWidget *form, const QString &name)

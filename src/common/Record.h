@@ -190,6 +190,10 @@ template <class T> void ApplyCapacities(QWidget *form) { ApplyCapacities(form, T
 // The text of an edit, combo edit, label, memo or check box ("Sì"/"No").
 QString ControlText(const QWidget *control);
 void SetControlText(QWidget *control, const QString &text);
+// The same for a text from elsewhere (the settings): one longer than the
+// edit's limit is shown whole, the limit then holding typing alone, so the
+// save refuses it by name where the edit would have cut it.
+void SetTestoIntero(QWidget *control, const QString &text);
 // Ticks or unticks a check box or radio button from code; a radio button of
 // an exclusive group can be unticked too (the group then has none ticked).
 class QAbstractButton;

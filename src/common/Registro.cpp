@@ -4,6 +4,7 @@
 #include "common/Archive.h"
 #include "common/Tasti.h"
 #include "common/Testo.h"
+#include "common/Layout.h"
 
 #include "common/Date.h"
 #include "common/Numeri.h"
@@ -130,8 +131,29 @@ void Registro::Indietro()
     }
 }
 
+bool Registro::testiCheStanno() const
+{
+    const IndiceControlli controlli(m_form);
+    for (const FieldInfo &f : m_fields) {
+        if (f.control.isEmpty() || f.kind != FieldKind::Text)
+            continue;
+        QWidget *c = controlli(f.control);
+        if (Trim(ControlText(c)).size() <= f.capacity)
+            continue;
+        const QString didascalia = DidascaliaCampo(c);
+        if (m_mostraCampo)
+            m_mostraCampo(c);
+        AvvisoTestoTroppoLungo(c, didascalia.isEmpty() ? f.name : didascalia, f.capacity);
+        return false;
+    }
+    return true;
+}
+
 bool Registro::Salva()
 {
+    // A text that would be stored cut is refused before anything is written.
+    if (!testiCheStanno())
+        return false;
     try {
         QByteArray r(m_size, '\0');
         FormToRecord(m_form, m_fields, r.data());
@@ -281,13 +303,29 @@ void AvvisoImportoTroppoLungo(QLineEdit *edit, const QString &nome)
     AvvisoImportoTroppoLungo(edit, nome, LunghezzaMassima(edit));
 }
 
+namespace {
+
+// cosa: "importo" or "testo", as the warning names the value.
+void AvvisoTroppoLungo(QWidget *campo, const QString &nome, int massimo, const QString &articolo,
+                       const QString &cosa)
+{
+    Avviso(QStringLiteral("Attenzione: ") + articolo + cosa + QStringLiteral(" indicato nel campo \"") + nome
+               + QStringLiteral("\" è troppo lungo per essere registrato; indicare un ") + cosa
+               + QStringLiteral(" di al massimo %1 caratteri.").arg(massimo),
+           TMsgDlgType::mtWarning);
+    campo->setFocus();
+}
+
+} // namespace
+
 void AvvisoImportoTroppoLungo(QLineEdit *edit, const QString &nome, int massimo)
 {
-    Avviso(QStringLiteral("Attenzione: l'importo indicato nel campo \"") + nome
-               + QStringLiteral("\" è troppo lungo per essere registrato; indicare un importo di al "
-                                "massimo %1 caratteri.").arg(massimo),
-           TMsgDlgType::mtWarning);
-    edit->setFocus();
+    AvvisoTroppoLungo(edit, nome, massimo, QStringLiteral("l'"), QStringLiteral("importo"));
+}
+
+void AvvisoTestoTroppoLungo(QWidget *campo, const QString &nome, int massimo)
+{
+    AvvisoTroppoLungo(campo, nome, massimo, QStringLiteral("il "), QStringLiteral("testo"));
 }
 
 bool ImportoNumerico(QLineEdit *edit, const QString &nome)

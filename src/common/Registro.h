@@ -64,6 +64,8 @@ public:
         m_doppio = [f = std::move(doppio)](const QByteArray &r) { return f(RecordFrom<TRec>(r)); };
         m_conferma = [f = std::move(conferma)](const QByteArray &r) { return f(RecordFrom<TRec>(r)); };
     }
+    // Brings a field into view (its section, its page) before its warning.
+    void SetMostraCampo(std::function<void(QWidget *)> f) { m_mostraCampo = std::move(f); }
 
     int Posizione() const;
     // The kind of box that reports an archive failure of the operation (error unless set).
@@ -85,11 +87,15 @@ private:
     QByteArray m_mostrata;
     int m_numeroMostrato = 0;
     QString m_archivioMostrato;
+    std::function<void(QWidget *)> m_mostraCampo;
     QString m_inserita = QStringLiteral("La scheda corrente è stata inserita in archivio.");
 
     std::array<TMsgDlgType, 7> m_tipi;
 
     void errore(Operazione op, const EInOutError &e) const;
+    // Every bound text fits its field; else the first that does not is named
+    // and shown, and false.
+    bool testiCheStanno() const;
 };
 
 // Normalises the amount fields (decimals as given) and refuses, with a warning

@@ -397,6 +397,13 @@ int LunghezzaMassima(const QLineEdit *edit)
     return r && r->lunghezza >= 0 ? r->lunghezza : edit->maxLength();
 }
 
+void SoloDigitazione(QLineEdit *edit)
+{
+    const int massimo = LunghezzaMassima(edit);
+    LunghezzaMassima(edit, 32767);
+    LimiteDigitazione(edit, massimo);
+}
+
 void RiscriviDigitando(QLineEdit *edit, std::function<QString(const QString &)> rewrite)
 {
     RegoleDigitazione::di(edit)->riscritture.push_back(std::move(rewrite));

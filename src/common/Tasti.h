@@ -68,6 +68,9 @@ void LimiteDigitazione(QLineEdit *edit, int massimo);
 // them (it would cut a paste before the filters see it).
 void LunghezzaMassima(QLineEdit *edit, int n);
 int LunghezzaMassima(const QLineEdit *edit);
+// The edit's maximum length becomes such a limit: a longer text put in by the
+// program stays whole on screen, for the save to refuse it.
+void SoloDigitazione(QLineEdit *edit);
 // The text is replaced by rewrite(text), the caret kept in its place.
 void RiscriviDigitando(QLineEdit *edit, std::function<QString(const QString &)> rewrite);
 // At every typed change the text becomes its trimmed, upper-cased form (IBAN, plate).

@@ -102,6 +102,7 @@ QWidget *casella(QWidget *parent, const QString &caption, QWidget *input)
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(0);
     auto *l = new QLabel(caption, w);
+    l->setBuddy(input);
     SetFontOf(l, QStringLiteral("Verdana"), 11);
     v->addWidget(l);
     v->addWidget(Cornice(input));

@@ -502,9 +502,7 @@ void TDocumento::regoleTasti()
     auto numero = [](QLineEdit *e, std::function<void()> svuota, QWidget *successivo, std::function<void()> esci) {
         OnKeyDown(e, [svuota](int &, QChar &, Qt::KeyboardModifiers) { svuota(); });
         InvioPoiFiltro(e, successivo, FiltroImporto);
-        const int massimo = LunghezzaMassima(e);
-        LunghezzaMassima(e, 32767);
-        LimiteDigitazione(e, massimo);
+        SoloDigitazione(e);
         OnFocus(e, nullptr, std::move(esci));
     };
     const bool euro = m_testi.euroNelleDescrizioni;

@@ -146,6 +146,14 @@ TfrmFattureXML::TfrmFattureXML(QWidget *owner, APassi)
             txtNumero->setFocus();
             return false;
         });
+        // A field named by a save warning is shown in its section.
+        Archivio().SetMostraCampo([this](QWidget *campo) {
+            int sezione = 0;
+            for (int i = 0; i < kSezioni; ++i)
+                if (panSezione[i]->isAncestorOf(campo))
+                    sezione = i + 1;
+            MostraCampo(campo, sezione);
+        });
     });
     m_passi.Aggiungi([this] {
         FormCreate();
@@ -207,7 +215,8 @@ void TfrmFattureXML::FormCreate()
 {
     // Typing stops at the capacity of the field in every edit the user types
     // in; a longer text put in by the program (the issuer of the settings
-    // file) stays whole. The share capital is checked whole at the save.
+    // file) stays whole, and the save refuses it. The share capital is
+    // checked whole at the save.
     const IndiceControlli controlli(this);
     for (const FieldInfo &f : TRecFattura::Fields()) {
         auto *e = f.control.isEmpty() ? nullptr : controlli.Di<QLineEdit>(f.control);

@@ -43,7 +43,9 @@ void cella(QGridLayout *grid, int row, int col, const QString &caption, QWidget 
     auto *v = new QVBoxLayout(box);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(1);
-    v->addWidget(didascalia(box, caption));
+    QLabel *etichetta = didascalia(box, caption);
+    etichetta->setBuddy(input);
+    v->addWidget(etichetta);
     auto *h = new QHBoxLayout;
     h->setSpacing(3);
     h->addWidget(input, 1);

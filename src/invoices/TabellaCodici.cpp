@@ -7,6 +7,7 @@
 #include "common/Tasti.h"
 #include "common/Testo.h"
 #include "invoices/FattureXML.h"
+#include "invoices/RecFattura.h"
 #include "platform/Collega.h"
 
 #include <QHBoxLayout>
@@ -178,7 +179,10 @@ void TfrmTabellaCodici::lstRecordsDblClick()
     for (const DestinazioneTabella &d : m_def.destinazioni) {
         if (d.tag != tag)
             continue;
-        std::vector<std::pair<QString, QString>> valori{{d.campo, d.codice ? Trim(Sinistra(riga, d.codice)) : riga}};
+        // The row begins with its code: cut to what the field keeps, the
+        // field shows what is stored.
+        const int quanti = d.codice ? d.codice : CapacitaCampo(d.campo);
+        std::vector<std::pair<QString, QString>> valori{{d.campo, Trim(Sinistra(riga, quanti))}};
         // The code first, so the emptied rate does not take it away again.
         if (!d.svuota.isEmpty())
             valori.emplace_back(d.svuota, QString());

@@ -1,11 +1,13 @@
 #include "common/Archive.h"
 #include "common/Impostazioni.h"
 #include "common/IniFile.h"
+#include "documents/ImportaMagazzinoDoc.h"
 #include "documents/MenuPreventivi.h"
 #include "documents/Preventivi.h"
 #include "shell/Avvio.h"
 #include "support/Schede.h"
 #include "support/TestEnv.h"
+#include "warehouse/Articoli.h"
 
 #include <QComboBox>
 
@@ -344,4 +346,64 @@ TEST_F(PreventiviTest, TabOrder)
     f->imgAvantiClick(1);
     EXPECT_EQ(nomi(f->chkSaldata, 8),
               std::string("chkSaldata txtQuant06 txtCodice06 txtDesc06 txtPrezzo06 txtPercSconto06 chkEs06 txtQuant07"));
+}
+
+// Texts the program puts in a quote: a settings text that does not fit is
+// refused by name and kept; an imported article shows what is stored.
+TEST_F(PreventiviTest, SettingsTextThatDoesNotFitIsRefusedByNameAndKept)
+{
+    struct {
+        const char *chiave;
+        QString testo;
+        const char *campo, *nome;
+        int massimo;
+    } casi[] = {
+        {"Nome", QString(70, u'N'), "txtDitta", "Ditta emittente", 50},
+        {"Partita IVA", QString(31, u'1'), "txtIvaDitta", "Partita IVA", 30},
+        {"Provincia", QString::fromUtf8("TOR"), "txtProvDitta", "Prov.", 2},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.chiave);
+        IniFile(FileTrivanta()).WriteString(QStringLiteral("Ditta Emittente"), QString::fromUtf8(c.chiave), c.testo);
+        TfrmPreventivi *f = apri();
+        QWidget *campo = Control(f, QString::fromUtf8(c.campo));
+        EXPECT_EQ(ControlText(campo), c.testo);
+        compila(f);
+        ui().clear();
+        f->cmdSalvaClick();
+        EXPECT_EQ(ui().texts(QString::fromUtf8("warning")),
+                  QStringList{QString::fromUtf8("Attenzione: il testo indicato nel campo \"%1\" è troppo lungo per essere registrato; "
+                                "indicare un testo di al massimo %2 caratteri.")
+                                  .arg(QString::fromUtf8(c.nome))
+                                  .arg(c.massimo)});
+        EXPECT_FALSE(QFile::exists(archivio()));
+        EXPECT_EQ(f->lblPosizione->text(), QString());
+        // The closing writes the issuer as shown: whole.
+        f->Close();
+        EXPECT_EQ(IniFile(FileTrivanta()).ReadString(QStringLiteral("Ditta Emittente"), QString::fromUtf8(c.chiave), QString()), c.testo);
+        IniFile(FileTrivanta()).WriteString(QStringLiteral("Ditta Emittente"), QString::fromUtf8(c.chiave), QString());
+    }
+}
+
+TEST_F(PreventiviTest, ImportedArticleShowsWhatIsStored)
+{
+    ArchiviaArticoli({{{"Codice", QString(30, u'C')}, {"Descrizione", QString(60, u'd')}, {"Prezzo", "5,00"}}});
+    TfrmPreventivi *f = apri();
+    compila(f);
+    TfrmImportaMagazzinoDoc d(f);
+    d.lblMemory->setText(QString::fromUtf8("pre_art_01"));
+    d.Show();
+    d.btnCercaClick();
+    d.lstRecords->SetItemIndex(RigaDelRecord(d.lstRecords, 1));
+    d.btnNonAggiornareClick();
+    const QString codice = f->txtCodice[0]->text(), descrizione = f->txtDesc[0]->text();
+    EXPECT_EQ(codice, QString(20, u'C'));
+    EXPECT_EQ(descrizione, QString(55, u'd'));
+    ui().clear();
+    f->cmdSalvaClick();
+    ASSERT_EQ(f->lblPosizione->text(), QString::fromUtf8("1"));
+    f->cmdNuovoClick();
+    f->cmdPrimoClick();
+    EXPECT_EQ(f->txtCodice[0]->text(), codice);
+    EXPECT_EQ(f->txtDesc[0]->text(), descrizione);
 }

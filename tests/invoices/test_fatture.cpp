@@ -250,7 +250,7 @@ TEST_F(FattureTest, SavedRecordHasTheStoredLayout)
     f()->txtNumero->setText(QStringLiteral("  00012 "));
     f()->txtData->setText(QStringLiteral("07/03/2024"));
     f()->txtComuneDitta->setText(QStringLiteral("Città di Castello"));
-    f()->Linea(1).txtDescBene->setText(QString(300, u'x'));
+    f()->Linea(1).txtDescBene->setText(QString(250, u'x'));
     f()->Linea(1).txtQuant->setText(QStringLiteral("2"));
     // The rate first, as a loaded invoice sets it: its change empties the gross amount.
     f()->Linea(50).txtPercIva->setEditText(QStringLiteral("22,00"));

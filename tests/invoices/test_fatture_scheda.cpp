@@ -6,7 +6,10 @@
 #include "common/Impostazioni.h"
 #include "common/IniFile.h"
 #include "common/Testo.h"
+#include "common/ListaSchede.h"
 #include "invoices/FattureXML.h"
+#include "invoices/ImpPaese.h"
+#include "invoices/ImpRegimeFiscale.h"
 #include "support/Schede.h"
 #include "support/TestEnv.h"
 #include "invoices/FormFattura.h"
@@ -15,6 +18,7 @@
 #include <QFile>
 #include <QTest>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -37,12 +41,22 @@ protected:
         if (f()->txtNumero->text().trimmed().isEmpty())
             f()->txtNumero->setText(u("00007"));
         f()->txtData->setText(u("07/03/2024"));
-        f()->txtDenominazioneDitta->setText(u("Ruzazeru Srl"));
+        // An issuer of the settings stays.
+        if (Trim(f()->txtDenominazioneDitta->text()).isEmpty())
+            f()->txtDenominazioneDitta->setText(u("Ruzazeru Srl"));
         f()->txtDenominazioneCliente->setText(u("Cliente Spa"));
         f()->Linea(1).txtQuant->setText(u("2"));
         f()->Linea(1).txtDescBene->setText(u("Noleggio"));
         f()->Linea(1).txtPrezzoUni->setText(u("10"));
         f()->Linea(1).txtPercIva->setEditText(u("22,00"));
+    }
+    // The row of a code table chosen with a double click, for the tag.
+    void scegli(TfrmTabellaCodici &dlg, const QString &tag, const QString &voce)
+    {
+        dlg.lblMemory->setText(tag);
+        dlg.Show();
+        dlg.lstRecords->SetItemIndex(dlg.lstRecords->Righe().indexOf(voce));
+        dlg.lstRecordsDblClick();
     }
     QString ini(const QString &sezione, const QString &chiave)
     {
@@ -496,4 +510,98 @@ TEST_F(SchedaFatturaTest, NumberingCommandOpensItsDialogWithTheInvoicesTag)
     f()->cmdNumerazione->click();
     EXPECT_EQ(tag, u("fatture"));
     EXPECT_EQ(ui().texts(u("modal")).size(), 1);
+}
+
+// Texts the program puts in the invoice (settings, pickers, hand-overs): what
+// the form shows is what is stored, and a text that does not fit is refused.
+TEST_F(SchedaFatturaTest, TextThatDoesNotFitIsRefusedByNameAndNothingIsStored)
+{
+    struct {
+        const char *caso;
+        std::function<void(TfrmFattureXML *)> metti; // after the form is shown
+        const char *chiave;                            // a settings key read at the showing, or none
+        QString testo;
+        const char *campo, *nome;
+        int massimo, sezione;
+    } casi[] = {
+        {"issuer from the settings", nullptr, "Denominazione Ditta", QString(120, u'D'), "txtDenominazioneDitta",
+         "Denominazione Ditta emittente", 80, 1},
+        {"VAT number from the settings", nullptr, "Partita Iva", u("012345678901234"), "txtIdCodiceDitta",
+         "Partita IVA", 11, 1},
+        {"postcode from the settings", nullptr, "Cap Sede", u("1234567"), "txtCapDitta", "CAP", 5, 1},
+        {"country handed over", nullptr, nullptr, u("XX - ") + QString(50, u'p'), "txtNazioneCliente", "Nazione", 50,
+         2},
+        {"vehicle reason handed over", nullptr, nullptr, QString(202, u'c'), "txtCausale", "Causale fattura", 200, 6},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        if (c.chiave) {
+            // The closing writes the issuer shown: the settings are changed after it.
+            f()->Close();
+            IniFile(FileFatturazione()).WriteString(u("Ditta Emittente"), u(c.chiave), c.testo);
+            apri();
+        }
+        compila();
+        if (!c.chiave)
+            ConsegnaDiretta(f(), {{u(c.campo), c.testo}});
+        auto *campo = Control(f(), u(c.campo));
+        // Shown whole: nothing is cut before the user is told.
+        EXPECT_EQ(ControlText(campo), c.testo);
+        f()->MostraSezione(3);
+        ui().clear();
+        f()->cmdSalvaClick();
+        ASSERT_EQ(ui().shown.size(), 1u);
+        EXPECT_EQ(ui().shown[0].kind, u("warning"));
+        EXPECT_EQ(ui().shown[0].text, u("Attenzione: il testo indicato nel campo \"%1\" è troppo lungo per essere "
+                                         "registrato; indicare un testo di al massimo %2 caratteri.")
+                                          .arg(u(c.nome))
+                                          .arg(c.massimo));
+        EXPECT_FALSE(QFile::exists(ArchivioFatture()));
+        EXPECT_EQ(f()->lblPosizione->text(), QString());
+        EXPECT_EQ(f()->SezioneCorrente(), c.sezione);
+        EXPECT_EQ(fuoco(), u(c.campo));
+        // The settings keep the text as it was.
+        f()->Close();
+        if (c.chiave) {
+            EXPECT_EQ(IniFile(FileFatturazione()).ReadString(u("Ditta Emittente"), u(c.chiave), QString()), c.testo);
+            IniFile(FileFatturazione()).WriteString(u("Ditta Emittente"), u(c.chiave), QString());
+        }
+        apri();
+    }
+}
+
+TEST_F(SchedaFatturaTest, PickedRowFitsItsFieldAndReadsBackAsShown)
+{
+    using Crea = std::function<std::unique_ptr<TfrmTabellaCodici>(QWidget *)>;
+    const Crea regimi = [](QWidget *o) { return std::make_unique<TfrmImpRegimeFiscale>(o); };
+    const Crea paesi = [](QWidget *o) { return std::make_unique<TfrmImpPaese>(o); };
+    struct {
+        const Crea &crea;
+        const char *tag, *voce, *campo, *mostrato;
+    } casi[] = {
+        {regimi, "regimefiscaleditta",
+         "RF14 - Regime Rivendita beni usati, oggetti d'arte, d'antiquariato o da collezione (art. 36, D.L. 41/95)",
+         "txtRegimeFiscaleDitta", "RF14 - Regime Rivendita beni usati, oggetti d'arte"},
+        {paesi, "nazionecliente", "SH - Sant'Elena, Isola di Ascensione e Tristan da Cunha", "txtNazioneCliente",
+         "SH - Sant'Elena, Isola di Ascensione e Tristan da"},
+        {paesi, "paesecliente", "VC - Saint Vincent e Grenadine", "txtPaeseCliente",
+         "VC - Saint Vincent e Grenadine"},
+    };
+    int n = 0;
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.campo);
+        f()->cmdNuovoClick();
+        compila();
+        f()->txtNumero->setText(QString::number(n + 1).rightJustified(5, u'0'));
+        scegli(*c.crea(f()), u(c.tag), u(c.voce));
+        auto *campo = Control(f(), u(c.campo));
+        EXPECT_EQ(ControlText(campo), u(c.mostrato));
+        ui().clear();
+        f()->cmdSalvaClick();
+        ASSERT_EQ(ui().texts(u("warning")), QStringList());
+        ASSERT_EQ(f()->lblPosizione->text(), QString::number(++n));
+        f()->cmdNuovoClick();
+        f()->Archivio().Carica(n);
+        EXPECT_EQ(ControlText(campo), u(c.mostrato));
+    }
 }

@@ -137,7 +137,7 @@ TEST_F(TabelleTest, EachPickerListsItsTableAndWritesItsField)
          "txtPaeseCliente", "IT - Italia", "IT - Italia"},
         {crea<TfrmImpPaese>(), " Tabella Paesi del mondo", 249, "AD - Andorra", "ZW - Zimbabwe", 14,
          "nazionecliente", "txtNazioneCliente", "SH - Sant'Elena, Isola di Ascensione e Tristan da Cunha",
-         "SH - Sant'Elena, Isola di Ascensione e Tristan da Cunha"},
+         "SH - Sant'Elena, Isola di Ascensione e Tristan da"},
         {crea<TfrmImpEsenzioneIva>(), " Tabella natura non imponibilità IVA", 21, "N1   - Escluse ex art. 15",
          "N7   - IVA assolta in altro stato UE (vendite a distanza)", 14, "esenz50", "txtEsenz50",
          "N6.9 - Inversione contabile \u2013 Altri casi", "N6.9"},
