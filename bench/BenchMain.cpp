@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <benchmark/benchmark.h>
+#include <string>
 
 namespace {
 
@@ -18,11 +19,8 @@ void contesto()
     QFile load(QStringLiteral("/proc/loadavg"));
     if (load.open(QIODevice::ReadOnly))
         benchmark::AddCustomContext("loadavg", load.readAll().trimmed().toStdString());
-    QFile mem(QStringLiteral("/proc/meminfo"));
-    if (mem.open(QIODevice::ReadOnly | QIODevice::Text))
-        for (QByteArray riga; !(riga = mem.readLine()).isEmpty();)
-            if (riga.startsWith("FileHugePages:"))
-                benchmark::AddCustomContext("FileHugePages", riga.mid(14).trimmed().toStdString());
+    benchmark::AddCustomContext("FileHugePages",
+                                std::to_string(ValoreProcKb("/proc/meminfo", "FileHugePages:")) + " kB");
     benchmark::AddCustomContext("archivi in cache", qEnvironmentVariable("TRIVANTA_BENCH_PAGINE") == "folio"
                                                         ? "as the kernel reads them"
                                                         : "in 4 KB pages");

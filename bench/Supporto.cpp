@@ -61,17 +61,7 @@ long faultProcesso()
     return u.ru_minflt + u.ru_majflt;
 }
 
-// The FileHugePages line of /proc/meminfo, in kB.
-qint64 fileHugePagesKb()
-{
-    QFile f(QStringLiteral("/proc/meminfo"));
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-        return 0;
-    for (QByteArray riga; !(riga = f.readLine()).isEmpty();)
-        if (riga.startsWith("FileHugePages:"))
-            return riga.mid(14).trimmed().split(' ').value(0).toLongLong();
-    return 0;
-}
+qint64 fileHugePagesKb() { return ValoreProcKb("/proc/meminfo", "FileHugePages:"); }
 
 struct StatoCache {
     bool pagine4K = true;
@@ -98,6 +88,17 @@ Misura misuraLettura(const QString &file)
 }
 
 } // namespace
+
+qint64 ValoreProcKb(const char *file, const char *chiave)
+{
+    QFile f(QString::fromLatin1(file));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return 0;
+    for (QByteArray riga; !(riga = f.readLine()).isEmpty();)
+        if (riga.startsWith(chiave))
+            return riga.mid(qsizetype(qstrlen(chiave))).trimmed().split(' ').value(0).toLongLong();
+    return 0;
+}
 
 QString CartellaBench()
 {
@@ -268,7 +269,7 @@ void TempoPrimaVolta(benchmark::State &state, const QString &nome, const QString
             if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
                 out.write(QByteArray::number(uso.muro, 'g', 9) + ' ' + QByteArray::number(uso.cpu, 'g', 9) + ' '
                           + QByteArray::number(uso.fault) + ' ' + QByteArray::number(lettura.muro, 'g', 9) + ' '
-                          + QByteArray::number(lettura.cpu, 'g', 9));
+                          + QByteArray::number(lettura.cpu, 'g', 9) + ' ' + QByteArray::number(ValoreProcKb("/proc/self/status", "VmHWM:")));
         }
         return;
     }
@@ -278,6 +279,7 @@ void TempoPrimaVolta(benchmark::State &state, const QString &nome, const QString
     // Names hold letters, digits, "_" and "/" only: nothing to escape.
     const QString filtro = QLatin1Char('^') + nome + QStringLiteral("(/|$)");
     std::vector<Misura> usi, letture;
+    std::vector<double> picchi;
     for (auto _ : state) {
         QFile::remove(esitoFile);
         QProcess p;
@@ -295,12 +297,13 @@ void TempoPrimaVolta(benchmark::State &state, const QString &nome, const QString
             break;
         }
         const QList<QByteArray> cifre = in.readAll().split(' ');
-        if (cifre.size() != 5) {
+        if (cifre.size() != 6) {
             state.SkipWithError("the first use gave no time");
             break;
         }
         usi.push_back({cifre[0].toDouble(), cifre[1].toDouble(), cifre[2].toDouble()});
         letture.push_back({cifre[3].toDouble(), cifre[4].toDouble(), 0});
+        picchi.push_back(cifre[5].toDouble() / 1024);
         state.SetIterationTime(usi.back().muro);
     }
     const Misura uso = mediane(usi), lettura = mediane(letture);
@@ -310,6 +313,7 @@ void TempoPrimaVolta(benchmark::State &state, const QString &nome, const QString
     state.counters["lettura_ms"] = lettura.muro * 1e3;
     state.counters["lettura_cpu_ms"] = lettura.cpu * 1e3;
     state.counters["rapporto"] = lettura.muro > 0 ? uso.muro / lettura.muro : 0;
+    state.counters["picco_MB"] = mediana(picchi);
     RiportaCache(state, file);
 }
 

@@ -9,6 +9,12 @@
 #include <memory>
 #include <vector>
 
+// The number of a "<chiave> <n> kB" line of a file of /proc (chiave with its
+// colon), 0 when missing. The peak memory of a process after it started
+// another program is VmHWM of /proc/self/status: getrusage keeps the peak of
+// the process that started it.
+qint64 ValoreProcKb(const char *file, const char *chiave);
+
 // TRIVANTA_BENCH_DIR, or a folder in the system's temporary folder; created.
 QString CartellaBench();
 
@@ -92,8 +98,8 @@ bool ProcessoPrimaVolta();
 // there prepara readies the first use (not timed: the user's own steps) and
 // hands back what the user waits for, timed once, wall and processor time;
 // then the file is read as LeggiFile does, the reference. Reports the medians
-// of both, their ratio, the page faults of the use and the file's page-cache
-// state. Register the benchmark with UseManualTime().
+// of both, their ratio, the page faults of the use, the peak memory of that
+// process (picco_MB) and the file's page-cache state. Register the benchmark with UseManualTime().
 void TempoPrimaVolta(benchmark::State &state, const QString &nome, const QString &file,
                      const std::function<std::function<void()>()> &prepara);
 
