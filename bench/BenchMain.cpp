@@ -1,18 +1,53 @@
-// The main of every benchmark: memory prepared as the program's own main
-// does, the application offscreen, then the benchmarks.
+// The main of every benchmark: the process set up once, as the program's own
+// main sets it up, offscreen; the new process of a first use then runs the
+// program's start-up too, so its timer starts where the user's wait starts.
+#include "platform/FileIo.h"
 #include "platform/Form.h"
 #include "platform/Memoria.h"
 #include "shell/Startup.h"
+#include "Supporto.h"
 
+#include <QFile>
 #include <benchmark/benchmark.h>
+#include <string>
+
+namespace {
+
+// The lines of /proc that say how loaded the machine is and how it caches files.
+void contesto()
+{
+    QFile load(QStringLiteral("/proc/loadavg"));
+    if (load.open(QIODevice::ReadOnly))
+        benchmark::AddCustomContext("loadavg", load.readAll().trimmed().toStdString());
+    benchmark::AddCustomContext("FileHugePages",
+                                std::to_string(ValoreProcKb("/proc/meminfo", "FileHugePages:")) + " kB");
+    benchmark::AddCustomContext("archivi in cache", qEnvironmentVariable("TRIVANTA_BENCH_PAGINE") == "folio"
+                                                        ? "as the kernel reads them"
+                                                        : "in 4 KB pages");
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
     PreparaMemoria();
+    IgnoreFileSizeSignal();
+    QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication app(argc, argv);
+    TApplication::setApplicationName(QStringLiteral("Ruzazeru Trivanta Pro 4.0"));
     PreparaApplicazione();
+    const bool primaVolta = ProcessoPrimaVolta();
+    if (primaVolta) {
+        // The login shown, then past it: every form made, the pending polish done.
+        AvviaForms();
+        CompletaForms();
+        QCoreApplication::processEvents();
+    }
+    contesto();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    if (primaVolta)
+        DistruggiForms();
     return 0;
 }

@@ -1,11 +1,9 @@
 #include "Supporto.h"
 #include "common/ListaSchede.h"
 
-#include "platform/Memoria.h"
-
 #include <QApplication>
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QHash>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -16,6 +14,91 @@
 #include <algorithm>
 #include <chrono>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <time.h>
+#include <unistd.h>
+
+namespace {
+
+// The variable that makes a run the new process of a first use: the file it
+// writes its figures into.
+constexpr char kPrimaVolta[] = "TRIVANTA_PRIMA_VOLTA";
+
+double mediana(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const std::size_t m = v.size() / 2;
+    return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
+}
+
+// The medians of each figure.
+Misura mediane(const std::vector<Misura> &misure)
+{
+    std::vector<double> muri, cpus, fault;
+    for (const Misura &m : misure) {
+        muri.push_back(m.muro);
+        cpus.push_back(m.cpu);
+        fault.push_back(m.fault);
+    }
+    return {mediana(muri), mediana(cpus), mediana(fault)};
+}
+
+double cpuProcesso()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+long faultProcesso()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_minflt + u.ru_majflt;
+}
+
+qint64 fileHugePagesKb() { return ValoreProcKb("/proc/meminfo", "FileHugePages:"); }
+
+struct StatoCache {
+    bool pagine4K = true;
+    double mb2M = 0;
+};
+
+QHash<QString, StatoCache> &statiCache()
+{
+    static QHash<QString, StatoCache> stati;
+    return stati;
+}
+
+// The reads of a file beside a figure: the median of five.
+Misura misuraLettura(const QString &file)
+{
+    std::vector<Misura> letture;
+    Orologio o;
+    for (int i = 0; i < 5; ++i) {
+        o.Parti();
+        LeggiFile(file);
+        letture.push_back(o.Ferma());
+    }
+    return mediane(letture);
+}
+
+} // namespace
+
+qint64 ValoreProcKb(const char *file, const char *chiave)
+{
+    QFile f(QString::fromLatin1(file));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return 0;
+    for (QByteArray riga; !(riga = f.readLine()).isEmpty();)
+        if (riga.startsWith(chiave))
+            return riga.mid(qsizetype(qstrlen(chiave))).trimmed().split(' ').value(0).toLongLong();
+    return 0;
+}
 
 QString CartellaBench()
 {
@@ -28,16 +111,95 @@ QString CartellaBench()
 
 void PreparaFile(const QString &path, qint64 dimensione, const std::function<QByteArray(int)> &record, int records)
 {
-    if (QFileInfo(path).size() == dimensione)
-        return;
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        qFatal("cannot write the benchmark archive");
-    for (int i = 0; i < records; ++i) {
-        const QByteArray r = record(i);
-        if (f.write(r) != r.size())
+    if (QFileInfo(path).size() != dimensione) {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
             qFatal("cannot write the benchmark archive");
+        for (int i = 0; i < records; ++i) {
+            const QByteArray r = record(i);
+            if (f.write(r) != r.size())
+                qFatal("cannot write the benchmark archive");
+        }
     }
+    PreparaCache(path);
+}
+
+void PreparaCache(const QString &path)
+{
+    // The new process of a first use finds the file as its parent left it.
+    if (ProcessoPrimaVolta() || statiCache().contains(path))
+        return;
+    const int fd = open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    StatoCache stato;
+    stato.pagine4K = qEnvironmentVariable("TRIVANTA_BENCH_PAGINE") != QLatin1String("folio");
+    // Written pages are dropped only once on disk.
+    fdatasync(fd);
+    posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    // Without read-ahead the kernel reads each block in 4 KB pages.
+    if (stato.pagine4K)
+        posix_fadvise(fd, 0, 0, POSIX_FADV_RANDOM);
+    const qint64 prima = fileHugePagesKb();
+    std::vector<char> buffer(std::size_t(3151) * 512);
+    while (read(fd, buffer.data(), buffer.size()) > 0) {
+    }
+    stato.mb2M = double(std::max<qint64>(0, fileHugePagesKb() - prima)) / 1024;
+    close(fd);
+    statiCache().insert(path, stato);
+}
+
+void RiportaCache(benchmark::State &state, const QString &path)
+{
+    const auto s = statiCache().constFind(path);
+    if (s == statiCache().cend())
+        return;
+    state.counters["cache_4KB"] = s->pagine4K ? 1 : 0;
+    state.counters["cache_2MB_MB"] = s->mb2M;
+}
+
+void Orologio::Parti()
+{
+    m_fault = faultProcesso();
+    m_cpu = cpuProcesso();
+    m_inizio = std::chrono::steady_clock::now();
+}
+
+Misura Orologio::Ferma() const
+{
+    const auto fine = std::chrono::steady_clock::now();
+    Misura m;
+    m.cpu = cpuProcesso() - m_cpu;
+    m.fault = double(faultProcesso() - m_fault);
+    m.muro = std::chrono::duration<double>(fine - m_inizio).count();
+    return m;
+}
+
+Cronometro::Cronometro(benchmark::State &state, QString file) : m_state(state), m_file(std::move(file)) {}
+
+void Cronometro::Parti() { m_orologio.Parti(); }
+
+void Cronometro::Ferma()
+{
+    m_misure.push_back(m_orologio.Ferma());
+    m_state.SetIterationTime(m_misure.back().muro);
+}
+
+Cronometro::~Cronometro()
+{
+    if (m_misure.empty())
+        return;
+    const Misura m = mediane(m_misure);
+    m_state.counters["ms"] = m.muro * 1e3;
+    m_state.counters["cpu_ms"] = m.cpu * 1e3;
+    m_state.counters["fault"] = m.fault;
+    if (m_file.isEmpty())
+        return;
+    const Misura l = misuraLettura(m_file);
+    m_state.counters["lettura_ms"] = l.muro * 1e3;
+    m_state.counters["lettura_cpu_ms"] = l.cpu * 1e3;
+    m_state.counters["rapporto"] = l.muro > 0 ? m.muro / l.muro : 0;
+    RiportaCache(m_state, m_file);
 }
 
 qint64 LeggiFile(const QString &path)
@@ -60,79 +222,64 @@ void TempoLettura(benchmark::State &state, const QString &path)
         letti = LeggiFile(path);
     state.SetBytesProcessed(state.iterations() * letti);
     state.counters["MB"] = double(letti) / 1e6;
+    RiportaCache(state, path);
 }
 
-void TempoRicerca(benchmark::State &state, const std::function<std::unique_ptr<TfrmCercaSchede>()> &crea)
+void TempoRicerca(benchmark::State &state, const QString &file,
+                  const std::function<std::unique_ptr<TfrmCercaSchede>()> &crea)
 {
     int righe = 0;
+    Cronometro c(state, file);
     for (auto _ : state) {
         std::unique_ptr<TfrmCercaSchede> dlg = crea();
         dlg->Show();
         QApplication::processEvents();
-        // Only the search is timed, on the steady clock. Pausing the
-        // benchmark's timer would read the process's processor time: a system
-        // call, at which a busy machine may hand the processor to another
-        // program for milliseconds, around every round.
-        const auto inizio = std::chrono::steady_clock::now();
+        c.Parti();
         dlg->btnCercaClick();
         QApplication::processEvents();
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count());
+        c.Ferma();
         righe = dlg->lstRecords->Count();
         dlg.reset();
     }
     state.counters["righe"] = righe;
 }
 
-namespace {
-
-// The variable that makes a run the new process of a first use: the file it
-// writes its two times into.
-constexpr char kPrimaVolta[] = "TRIVANTA_PRIMA_VOLTA";
-
-double mediana(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    const std::size_t m = v.size() / 2;
-    return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
-}
-
-} // namespace
+bool ProcessoPrimaVolta() { return qEnvironmentVariableIsSet(kPrimaVolta); }
 
 void TempoPrimaVolta(benchmark::State &state, const QString &nome, const QString &file,
                      const std::function<std::function<void()>()> &prepara)
 {
-    const QString esito = qEnvironmentVariable(kPrimaVolta);
-    if (!esito.isEmpty()) {
-        // The new process: the heap as the program sets it up, one use, then the read.
-        PreparaMemoria();
+    if (ProcessoPrimaVolta()) {
+        // The new process, set up and started as the program is (BenchMain.cpp):
+        // one use, then the read.
         bool fatto = false;
         for (auto _ : state) {
             if (fatto)
                 continue;
             fatto = true;
             const std::function<void()> opera = prepara();
-            QElapsedTimer t;
-            t.start();
+            Orologio o;
+            o.Parti();
             opera();
-            const qint64 usoNs = t.nsecsElapsed();
-            t.restart();
+            const Misura uso = o.Ferma();
+            o.Parti();
             LeggiFile(file);
-            const qint64 letturaNs = t.nsecsElapsed();
-            QFile out(esito);
+            const Misura lettura = o.Ferma();
+            QFile out(qEnvironmentVariable(kPrimaVolta));
             if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-                out.write(QByteArray::number(usoNs) + ' ' + QByteArray::number(letturaNs));
+                out.write(QByteArray::number(uso.muro, 'g', 9) + ' ' + QByteArray::number(uso.cpu, 'g', 9) + ' '
+                          + QByteArray::number(uso.fault) + ' ' + QByteArray::number(lettura.muro, 'g', 9) + ' '
+                          + QByteArray::number(lettura.cpu, 'g', 9) + ' ' + QByteArray::number(ValoreProcKb("/proc/self/status", "VmHWM:")));
         }
         return;
     }
-    // The file in the page cache, as for the warm figures.
-    LeggiFile(file);
+    PreparaCache(file);
     const QTemporaryDir dir;
     const QString esitoFile = dir.filePath(QStringLiteral("esito"));
     // Names hold letters, digits, "_" and "/" only: nothing to escape.
     const QString filtro = QLatin1Char('^') + nome + QStringLiteral("(/|$)");
-    std::vector<double> usi, letture;
+    std::vector<Misura> usi, letture;
+    std::vector<double> picchi;
     for (auto _ : state) {
         QFile::remove(esitoFile);
         QProcess p;
@@ -149,19 +296,25 @@ void TempoPrimaVolta(benchmark::State &state, const QString &nome, const QString
             state.SkipWithError("the first use did not run");
             break;
         }
-        const QList<QByteArray> tempi = in.readAll().split(' ');
-        if (tempi.size() != 2) {
+        const QList<QByteArray> cifre = in.readAll().split(' ');
+        if (cifre.size() != 6) {
             state.SkipWithError("the first use gave no time");
             break;
         }
-        usi.push_back(tempi[0].toDouble() / 1e9);
-        letture.push_back(tempi[1].toDouble() / 1e9);
-        state.SetIterationTime(usi.back());
+        usi.push_back({cifre[0].toDouble(), cifre[1].toDouble(), cifre[2].toDouble()});
+        letture.push_back({cifre[3].toDouble(), cifre[4].toDouble(), 0});
+        picchi.push_back(cifre[5].toDouble() / 1024);
+        state.SetIterationTime(usi.back().muro);
     }
-    const double uso = mediana(usi), lettura = mediana(letture);
-    state.counters["uso_ms"] = uso * 1e3;
-    state.counters["lettura_ms"] = lettura * 1e3;
-    state.counters["rapporto"] = lettura > 0 ? uso / lettura : 0;
+    const Misura uso = mediane(usi), lettura = mediane(letture);
+    state.counters["uso_ms"] = uso.muro * 1e3;
+    state.counters["uso_cpu_ms"] = uso.cpu * 1e3;
+    state.counters["fault"] = uso.fault;
+    state.counters["lettura_ms"] = lettura.muro * 1e3;
+    state.counters["lettura_cpu_ms"] = lettura.cpu * 1e3;
+    state.counters["rapporto"] = lettura.muro > 0 ? uso.muro / lettura.muro : 0;
+    state.counters["picco_MB"] = mediana(picchi);
+    RiportaCache(state, file);
 }
 
 void RicercaPrimaVolta(benchmark::State &state, const QString &nome, const QString &file,

@@ -1,16 +1,55 @@
 #pragma once
 // What the benchmarks share: the folder that keeps their archives between
-// runs, and the plain read of a file that every timing is compared with.
+// runs, the archives' state in the page cache, the timing of the work alone,
+// and the plain read of a file that every timing is compared with.
 #include <QString>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <vector>
+
+// The number of a "<chiave> <n> kB" line of a file of /proc (chiave with its
+// colon), 0 when missing. The peak memory of a process after it started
+// another program is VmHWM of /proc/self/status: getrusage keeps the peak of
+// the process that started it.
+qint64 ValoreProcKb(const char *file, const char *chiave);
 
 // TRIVANTA_BENCH_DIR, or a folder in the system's temporary folder; created.
 QString CartellaBench();
 
-// Writes the file record by record unless it already has the size given.
+// Writes the file record by record unless it already has the size given, then
+// puts it in the page cache as PreparaCache does.
 void PreparaFile(const QString &path, qint64 dimensione, const std::function<QByteArray(int)> &record, int records);
+
+// Once per process: the file dropped from the page cache and read back in
+// 4 KB pages (no read-ahead), or with TRIVANTA_BENCH_PAGINE=folio as the
+// kernel reads it (large folios where it has them). A read of a cached file
+// moves 2.4-6.7x with that state while a search does not.
+void PreparaCache(const QString &path);
+
+// The file's state as PreparaCache left it, as counters: cache_4KB (1 read
+// back in 4 KB pages, 0 as the kernel reads it) and cache_2MB_MB (about how
+// many megabytes of it the kernel put in 2 MB folios, from FileHugePages).
+void RiportaCache(benchmark::State &state, const QString &path);
+
+// Wall time on the steady clock, processor time of the whole process (every
+// thread) and page faults, from Parti to Ferma. The two system calls that
+// read the processor time and the faults stay outside the wall time.
+struct Misura {
+    double muro = 0, cpu = 0; // seconds
+    double fault = 0;
+};
+class Orologio {
+public:
+    void Parti();
+    Misura Ferma() const;
+
+private:
+    std::chrono::steady_clock::time_point m_inizio;
+    double m_cpu = 0;
+    long m_fault = 0;
+};
 
 // Reads the whole file in blocks of 512 records of 3,151 bytes, as the
 // archive scan does, and returns the bytes read.
@@ -19,18 +58,48 @@ qint64 LeggiFile(const QString &path);
 // A benchmark that times LeggiFile(path) and reports the bytes per second.
 void TempoLettura(benchmark::State &state, const QString &path);
 
+// Times each round's work alone (Parti to Ferma): wall time on the steady
+// clock, as the round's time (register the benchmark with UseManualTime()),
+// and beside it the processor time of the whole process, every thread, and
+// its page faults. When it ends it reports their medians (ms, cpu_ms, fault)
+// and, given a file, the read of that file in the same process (lettura_ms,
+// lettura_cpu_ms, rapporto = ms / lettura_ms) and its page-cache state.
+class Cronometro {
+public:
+    explicit Cronometro(benchmark::State &state, QString file = {});
+    ~Cronometro();
+    Cronometro(const Cronometro &) = delete;
+    Cronometro &operator=(const Cronometro &) = delete;
+
+    void Parti();
+    void Ferma();
+
+private:
+    benchmark::State &m_state;
+    QString m_file;
+    Orologio m_orologio;
+    std::vector<Misura> m_misure;
+};
+
 // Times a search from the click on "Cerca" to the filled list on screen, a new
-// dialog each time (crea makes it and fills its filters); reports the lines.
-// The benchmark is registered with UseManualTime().
+// dialog each time (crea makes it and fills its filters), beside the read of
+// file; reports the lines. Register the benchmark with UseManualTime().
 class TfrmCercaSchede;
-void TempoRicerca(benchmark::State &state, const std::function<std::unique_ptr<TfrmCercaSchede>()> &crea);
+void TempoRicerca(benchmark::State &state, const QString &file,
+                  const std::function<std::unique_ptr<TfrmCercaSchede>()> &crea);
+
+// Set by the main of the benchmarks: true in the new process of a first use,
+// which then runs the program's whole start-up before its benchmark.
+bool ProcessoPrimaVolta();
 
 // Times the first use in a process: each round starts this program anew to run
 // only the benchmark named (nome, as the filter sees it) in that new process,
-// where prepara readies the first use (not timed) and hands back what the user
-// waits for, timed once; then the file is read as LeggiFile does, the reference.
-// Reports the median of both and their ratio. The benchmark is registered
-// with UseManualTime().
+// set up once as the program's main does and through the program's start-up;
+// there prepara readies the first use (not timed: the user's own steps) and
+// hands back what the user waits for, timed once, wall and processor time;
+// then the file is read as LeggiFile does, the reference. Reports the medians
+// of both, their ratio, the page faults of the use, the peak memory of that
+// process (picco_MB) and the file's page-cache state. Register the benchmark with UseManualTime().
 void TempoPrimaVolta(benchmark::State &state, const QString &nome, const QString &file,
                      const std::function<std::function<void()>()> &prepara);
 

@@ -92,7 +92,7 @@ std::unique_ptr<TfrmCercaSchede> ricerca(bool filtro)
 static void BM_CercaContratti(benchmark::State &state)
 {
     Ambiente a;
-    TempoRicerca(state, [&state] { return ricerca(state.range(0) == 1); });
+    TempoRicerca(state, archivio(), [&state] { return ricerca(state.range(0) == 1); });
 }
 BENCHMARK(BM_CercaContratti)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -109,16 +109,17 @@ BENCHMARK(BM_CercaContrattiPrimaVolta)->Arg(0)->Arg(1)->Iterations(5)->UseManual
 static void BM_EsportaContratti(benchmark::State &state)
 {
     Ambiente a;
+    Cronometro c(state, archivio());
     for (auto _ : state) {
+        c.Parti();
         TfrmExpContratti dlg(frmContrattiNSC);
         dlg.FormShow();
         a.ui->messageAnswers = {mrYes, mrNo};
         dlg.cmdEsportaClick();
-        state.PauseTiming();
+        c.Ferma();
         if (dlg.grdRecords->rowCount() != kContratti)
             state.SkipWithError("not every contract in the grid");
         a.ui->clear();
-        state.ResumeTiming();
     }
 }
-BENCHMARK(BM_EsportaContratti)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EsportaContratti)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -119,14 +119,14 @@ BENCHMARK(BM_LetturaDDT)->Unit(benchmark::kMillisecond);
 static void BM_CercaPreventivi(benchmark::State &state)
 {
     Ambiente a;
-    TempoRicerca(state, ricerca<TfrmTrovaPreventivi>(frmPreventivi, state.range(0) == 1));
+    TempoRicerca(state, archivioPreventivi(), ricerca<TfrmTrovaPreventivi>(frmPreventivi, state.range(0) == 1));
 }
 BENCHMARK(BM_CercaPreventivi)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 static void BM_CercaDDT(benchmark::State &state)
 {
     Ambiente a;
-    TempoRicerca(state, ricerca<TfrmTrovaDDT>(frmDDT, state.range(0) == 1));
+    TempoRicerca(state, archivioDDT(), ricerca<TfrmTrovaDDT>(frmDDT, state.range(0) == 1));
 }
 BENCHMARK(BM_CercaDDT)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -151,16 +151,17 @@ BENCHMARK(BM_CercaDDTPrimaVolta)->Arg(0)->Arg(1)->Iterations(5)->UseManualTime()
 static void BM_EsportaPreventivi(benchmark::State &state)
 {
     Ambiente a;
+    Cronometro c(state, archivioPreventivi());
     for (auto _ : state) {
+        c.Parti();
         TfrmExpPreventivi dlg(frmPreventivi);
         dlg.FormShow();
         a.ui->messageAnswers = {mrYes, mrNo};
         dlg.cmdEsportaClick();
-        state.PauseTiming();
+        c.Ferma();
         if (dlg.grdRecords->rowCount() != kDocumenti)
             state.SkipWithError("not every quote in the grid");
         a.ui->clear();
-        state.ResumeTiming();
     }
 }
-BENCHMARK(BM_EsportaPreventivi)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EsportaPreventivi)->UseManualTime()->Unit(benchmark::kMillisecond);

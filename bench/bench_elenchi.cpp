@@ -123,7 +123,7 @@ static void BM_Cerca(benchmark::State &state)
 {
     Ambiente a;
     const Caso &c = kCasi[state.range(0)];
-    TempoRicerca(state, [&] { return c.crea(state.range(1) == 1); });
+    TempoRicerca(state, c.file(), [&] { return c.crea(state.range(1) == 1); });
     state.SetLabel(c.nome);
 }
 BENCHMARK(BM_Cerca)->ArgsProduct({{0, 1, 2, 3}, {0, 1}})->UseManualTime()->Unit(benchmark::kMillisecond);

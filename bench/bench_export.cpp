@@ -18,11 +18,12 @@
 namespace {
 
 QString cartella(int clienti) { return CartellaBench() + QStringLiteral("/export-%1").arg(clienti); }
+QString archivio(int clienti) { return cartella(clienti) + QStringLiteral("/Clienti.pro"); }
 
 void preparaArchivio(int clienti)
 {
     QDir().mkpath(cartella(clienti));
-    PreparaFile(cartella(clienti) + QStringLiteral("/Clienti.pro"), qint64(clienti) * qint64(sizeof(TRecCliente)),
+    PreparaFile(archivio(clienti), qint64(clienti) * qint64(sizeof(TRecCliente)),
                 [](int i) {
                     TRecCliente r{};
                     for (const auto &f : TRecCliente::Fields())
@@ -47,7 +48,7 @@ struct Ambiente {
 static void BM_LetturaClientiExport(benchmark::State &state)
 {
     preparaArchivio(int(state.range(0)));
-    TempoLettura(state, cartella(int(state.range(0))) + QStringLiteral("/Clienti.pro"));
+    TempoLettura(state, archivio(int(state.range(0))));
 }
 BENCHMARK(BM_LetturaClientiExport)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
@@ -56,18 +57,20 @@ static void BM_RiempiGrigliaClienti(benchmark::State &state)
 {
     Ambiente a(int(state.range(0)));
     int righe = 0;
-    for (auto _ : state) {
-        auto dlg = std::make_unique<TfrmExpClienti>();
-        dlg->FormShow();
-        righe = dlg->grdRecords->rowCount();
-        state.PauseTiming();
-        dlg.reset();
-        state.ResumeTiming();
+    {
+        Cronometro c(state, archivio(int(state.range(0))));
+        for (auto _ : state) {
+            c.Parti();
+            auto dlg = std::make_unique<TfrmExpClienti>();
+            dlg->FormShow();
+            c.Ferma();
+            righe = dlg->grdRecords->rowCount();
+        }
     }
     if (righe != state.range(0))
         state.SkipWithError("not every customer in the grid");
 }
-BENCHMARK(BM_RiempiGrigliaClienti)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RiempiGrigliaClienti)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The click on the export command: the grid into the file.
 static void BM_EsportaClienti(benchmark::State &state)
@@ -75,39 +78,43 @@ static void BM_EsportaClienti(benchmark::State &state)
     Ambiente a(int(state.range(0)));
     TfrmExpClienti dlg;
     dlg.FormShow();
-    for (auto _ : state) {
-        a.ui->messageAnswers = {mrYes, mrNo};
-        dlg.cmdEsportaClick();
-        state.PauseTiming();
-        a.ui->clear();
-        state.ResumeTiming();
+    {
+        Cronometro c(state, archivio(int(state.range(0))));
+        for (auto _ : state) {
+            a.ui->messageAnswers = {mrYes, mrNo};
+            c.Parti();
+            dlg.cmdEsportaClick();
+            c.Ferma();
+            a.ui->clear();
+        }
     }
     state.counters["MB"] = double(QFileInfo(AppDir() + QStringLiteral("Clienti.xls")).size()) / 1e6;
 }
-BENCHMARK(BM_EsportaClienti)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EsportaClienti)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Both, as the user meets them: open the dialog, click export.
 static void BM_ApriEdEsportaClienti(benchmark::State &state)
 {
     Ambiente a(int(state.range(0)));
+    Cronometro c(state, archivio(int(state.range(0))));
     for (auto _ : state) {
+        a.ui->messageAnswers = {mrYes, mrNo};
+        c.Parti();
         TfrmExpClienti dlg;
         dlg.FormShow();
-        a.ui->messageAnswers = {mrYes, mrNo};
         dlg.cmdEsportaClick();
-        state.PauseTiming();
+        c.Ferma();
         a.ui->clear();
-        state.ResumeTiming();
     }
 }
-BENCHMARK(BM_ApriEdEsportaClienti)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ApriEdEsportaClienti)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Both as the first use of a new process, beside a read of the archive there.
 static void BM_ApriEdEsportaClientiPrimaVolta(benchmark::State &state)
 {
     Ambiente a(int(state.range(0)));
     TempoPrimaVolta(state, QStringLiteral("BM_ApriEdEsportaClientiPrimaVolta/%1").arg(state.range(0)),
-                    AppDir() + QStringLiteral("Clienti.pro"), [&a, &state] {
+                    archivio(int(state.range(0))), [&a, &state] {
                         // Closed after the timing, as the user closes it.
                         auto dlg = std::make_shared<std::unique_ptr<TfrmExpClienti>>();
                         return [&a, &state, dlg] {

@@ -98,7 +98,7 @@ std::unique_ptr<TfrmCercaSchede> ricerca(bool filtro)
 static void BM_CercaFatture(benchmark::State &state)
 {
     Ambiente a;
-    TempoRicerca(state, [&state] { return ricerca(state.range(0) == 1); });
+    TempoRicerca(state, archivio(), [&state] { return ricerca(state.range(0) == 1); });
 }
 BENCHMARK(BM_CercaFatture)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -136,16 +136,18 @@ static void BM_EsportaFatture(benchmark::State &state)
     dlg.txtDataInizio->setText(QStringLiteral("01/01/2024"));
     dlg.txtDataFine->setText(QStringLiteral("31/12/2024"));
     dlg.btnAvantiClick();
-    for (auto _ : state) {
-        if (state.range(0) == 0) {
-            dlg.btnAvantiClick();
-        } else {
+    {
+        Cronometro c(state, archivio());
+        for (auto _ : state) {
             a.ui->messageAnswers = {mrYes, mrNo};
-            dlg.cmdEsportaClick();
+            c.Parti();
+            if (state.range(0) == 0)
+                dlg.btnAvantiClick();
+            else
+                dlg.cmdEsportaClick();
+            c.Ferma();
+            a.ui->clear();
         }
-        state.PauseTiming();
-        a.ui->clear();
-        state.ResumeTiming();
     }
     if (dlg.grdRecords->rowCount() != kFatture)
         state.SkipWithError("not every invoice in the grid");
@@ -153,7 +155,7 @@ static void BM_EsportaFatture(benchmark::State &state)
     if (state.range(0) == 1)
         state.counters["MB"] = double(QFileInfo(cartella() + QStringLiteral("/Riepilogo_Fatture.xls")).size()) / 1e6;
 }
-BENCHMARK(BM_EsportaFatture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EsportaFatture)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The income summary of the whole year, without filters: every invoice listed
 // and summed; from the archive to the filled list and total.

@@ -22,7 +22,6 @@
 #include <QDir>
 #include <QFile>
 #include <benchmark/benchmark.h>
-#include <chrono>
 
 namespace {
 
@@ -78,16 +77,18 @@ template <class T> void TempoElenco(benchmark::State &state)
 {
     Ambiente a;
     int righe = 0;
-    for (auto _ : state) {
-        // Timed on the steady clock, as the searches are (TempoRicerca).
-        const auto inizio = std::chrono::steady_clock::now();
-        T dlg(frmMagazzino);
-        dlg.Show();
-        QApplication::processEvents();
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count());
-        righe = dlg.lstRecords->Count();
-        if (!a.ui->texts(QStringLiteral("error")).isEmpty())
-            state.SkipWithError("the list was not built");
+    {
+        Cronometro c(state, archivio());
+        for (auto _ : state) {
+            c.Parti();
+            T dlg(frmMagazzino);
+            dlg.Show();
+            QApplication::processEvents();
+            c.Ferma();
+            righe = dlg.lstRecords->Count();
+            if (!a.ui->texts(QStringLiteral("error")).isEmpty())
+                state.SkipWithError("the list was not built");
+        }
     }
     state.counters["righe"] = righe;
 }
@@ -116,7 +117,7 @@ std::unique_ptr<TfrmCercaSchede> ricercaArticoli()
 static void BM_CercaArticoli(benchmark::State &state)
 {
     Ambiente a;
-    TempoRicerca(state, ricercaArticoli);
+    TempoRicerca(state, archivio(), ricercaArticoli);
 }
 BENCHMARK(BM_CercaArticoli)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -137,25 +138,26 @@ BENCHMARK(BM_ValoreTotale)->UseManualTime()->Unit(benchmark::kMillisecond);
 static void BM_EsportaMagazzino(benchmark::State &state)
 {
     Ambiente a;
+    Cronometro c(state, archivio());
     for (auto _ : state) {
+        c.Parti();
         TfrmExpMagazzino dlg(frmMagazzino);
         dlg.FormShow();
         a.ui->messageAnswers = {mrYes, mrNo};
         dlg.cmdEsportaClick();
-        state.PauseTiming();
+        c.Ferma();
         if (dlg.grdRecords->rowCount() != kArticoli)
             state.SkipWithError("not every article in the grid");
         a.ui->clear();
-        state.ResumeTiming();
     }
 }
-BENCHMARK(BM_EsportaMagazzino)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EsportaMagazzino)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The import dialog's search with no filter.
 static void BM_CercaImportazione(benchmark::State &state)
 {
     Ambiente a;
-    TempoRicerca(state, [] { return std::make_unique<TfrmImportaMagazzino>(frmMagazzino); });
+    TempoRicerca(state, archivio(), [] { return std::make_unique<TfrmImportaMagazzino>(frmMagazzino); });
 }
 BENCHMARK(BM_CercaImportazione)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -163,7 +165,7 @@ BENCHMARK(BM_CercaImportazione)->UseManualTime()->Unit(benchmark::kMillisecond);
 static void BM_CercaImportazioneDocumenti(benchmark::State &state)
 {
     Ambiente a;
-    TempoRicerca(state, [] {
+    TempoRicerca(state, archivio(), [] {
         auto d = std::make_unique<TfrmImportaMagazzinoDoc>(frmMagazzino);
         d->lblMemory->setText(QStringLiteral("pre_art_01"));
         return d;
@@ -182,23 +184,24 @@ static void BM_ImportaConGiacenza(benchmark::State &state)
     QFile::copy(archivio(), copia + QStringLiteral("/Magazzino.pro"));
     Ambiente a(copia);
     frmPreventivi = new TfrmPreventivi;
-    for (auto _ : state) {
-        state.PauseTiming();
-        TfrmImportaMagazzinoDoc dlg(frmPreventivi);
-        dlg.lblMemory->setText(QStringLiteral("pre_art_01"));
-        dlg.Show();
-        dlg.btnCercaClick();
-        dlg.lstRecords->SetItemIndex(kArticoli / 2);
-        dlg.txtQuant->setText(QStringLiteral("0"));
-        state.ResumeTiming();
-        dlg.btnAggiornaClick();
-        state.PauseTiming();
-        if (dlg.isVisible() || frmPreventivi->txtCodice[0]->text().isEmpty())
-            state.SkipWithError("the article was not imported");
-        frmPreventivi->txtCodice[0]->clear();
-        state.ResumeTiming();
+    {
+        Cronometro c(state);
+        for (auto _ : state) {
+            TfrmImportaMagazzinoDoc dlg(frmPreventivi);
+            dlg.lblMemory->setText(QStringLiteral("pre_art_01"));
+            dlg.Show();
+            dlg.btnCercaClick();
+            dlg.lstRecords->SetItemIndex(kArticoli / 2);
+            dlg.txtQuant->setText(QStringLiteral("0"));
+            c.Parti();
+            dlg.btnAggiornaClick();
+            c.Ferma();
+            if (dlg.isVisible() || frmPreventivi->txtCodice[0]->text().isEmpty())
+                state.SkipWithError("the article was not imported");
+            frmPreventivi->txtCodice[0]->clear();
+        }
     }
     delete frmPreventivi;
     frmPreventivi = nullptr;
 }
-BENCHMARK(BM_ImportaConGiacenza)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportaConGiacenza)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -63,7 +63,7 @@ static void BM_CercaMulte(benchmark::State &state)
     preparaArchivio();
     SetAppDir(cartella());
     ScriptedUiScope ui;
-    TempoRicerca(state, [&state] { return ricerca(state.range(0) == 1); });
+    TempoRicerca(state, cartella() + QStringLiteral("/Multe.pro"), [&state] { return ricerca(state.range(0) == 1); });
     SetAppDir(QString());
 }
 BENCHMARK(BM_CercaMulte)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);

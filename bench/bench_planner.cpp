@@ -57,13 +57,16 @@ void ApriPlanner(benchmark::State &state)
     // start-up handles it in its turns, before the planner can be opened.
     QApplication::processEvents();
     int v = 0;
-    for (auto _ : state) {
-        apriPlanner(v);
-        state.PauseTiming();
-        frmPlanning->Close();
-        QApplication::processEvents();
-        v = 1 - v;
-        state.ResumeTiming();
+    {
+        Cronometro c(state, percorso(0));
+        for (auto _ : state) {
+            c.Parti();
+            apriPlanner(v);
+            c.Ferma();
+            frmPlanning->Close();
+            QApplication::processEvents();
+            v = 1 - v;
+        }
     }
     if (!ui.ui().shown.empty())
         state.SkipWithError("a planner was not loaded or stored whole");
@@ -75,11 +78,11 @@ void ApriPlanner(benchmark::State &state)
 
 // First: the first open of the process (run the binary again for more).
 static void BM_ApriPlannerPrimoUso(benchmark::State &state) { ApriPlanner(state); }
-BENCHMARK(BM_ApriPlannerPrimoUso)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ApriPlannerPrimoUso)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Warm: fully booked planners opened in turn.
 static void BM_ApriPlanner(benchmark::State &state) { ApriPlanner(state); }
-BENCHMARK(BM_ApriPlanner)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ApriPlanner)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The reference: the plain read of a planner's file.
 static void BM_LetturaPlanner(benchmark::State &state)

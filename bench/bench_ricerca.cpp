@@ -1,9 +1,9 @@
-// Times the customer search over 100,000 customers, from the click on "Cerca"
-// to the filled list on screen, without a filter and with one filter (offscreen).
-// The archive is written once into TRIVANTA_BENCH_DIR (default: a folder in the
-// system's temporary folder) and kept for the next runs. BM_LetturaClienti reads
-// the same file, for the ratio. BM_CercaClientiPrimaVolta times the search as the
-// first use of a new process, beside a read of the file in that process.
+// Times the customer search over 10,000, 100,000 and 300,000 customers, from the
+// click on "Cerca" to the filled list on screen, without a filter and with one
+// filter (offscreen), beside the read of the same file. Each archive is written
+// once into TRIVANTA_BENCH_DIR (default: a folder in the system's temporary
+// folder) and kept for the next runs. BM_CercaClientiPrimaVolta times the search
+// as the first use of a new process, beside a read of the file in that process.
 #include "common/AppDir.h"
 #include "customers/RecCliente.h"
 #include "customers/TrovaClienti.h"
@@ -18,18 +18,17 @@
 
 namespace {
 
-constexpr int kClienti = 100000;
+QString cartella(int clienti) { return CartellaBench() + QStringLiteral("/ricerca-%1").arg(clienti); }
+QString archivio(int clienti) { return cartella(clienti) + QStringLiteral("/Clienti.pro"); }
 
-QString cartella() { return CartellaBench() + QStringLiteral("/ricerca"); }
-
-void preparaArchivio()
+void preparaArchivio(int clienti)
 {
-    QDir().mkpath(cartella());
+    QDir().mkpath(cartella(clienti));
     static const char *cognomi[] = {"Rossi", "Russo", "Ferrari", "Esposito", "Bianchi", "Romano", "Colombo",
                                     "Ricci", "Marino", "Greco", "Bruno", "Gallo", "Conti", "De Luca", "Rossetti"};
     static const char *nomi[] = {"Mario", "Luca", "Anna", "Giulia", "Marco", "Sara", "Paolo", "Chiara"};
     static const char *comuni[] = {"Milano", "Roma", "Torino", "Napoli", "Bologna", "Firenze", "Bari"};
-    PreparaFile(cartella() + QStringLiteral("/Clienti.pro"), qint64(kClienti) * qint64(sizeof(TRecCliente)),
+    PreparaFile(archivio(clienti), qint64(clienti) * qint64(sizeof(TRecCliente)),
                 [](int i) {
                     TRecCliente r{};
                     r.Cognome = QString::fromLatin1(cognomi[i % 15]) + QString::number(i % 997);
@@ -42,7 +41,7 @@ void preparaArchivio()
                     r.Ricontatta = FlagSiNo(i % 10 == 0);
                     return QByteArray(reinterpret_cast<const char *>(&r), sizeof r);
                 },
-                kClienti);
+                clienti);
 }
 
 // A new search dialog, with the surname filter "ross" when asked.
@@ -56,32 +55,36 @@ std::unique_ptr<TfrmCercaSchede> ricerca(bool filtro)
 
 } // namespace
 
-// range(0): 0 = no filter, 1 = the surname filter "ross".
+// range(0): the customers; range(1): 0 = no filter, 1 = the surname filter "ross".
 static void BM_CercaClienti(benchmark::State &state)
 {
-    preparaArchivio();
-    SetAppDir(cartella());
+    const int clienti = int(state.range(0));
+    preparaArchivio(clienti);
+    SetAppDir(cartella(clienti));
     ScriptedUiScope ui;
-    TempoRicerca(state, [&state] { return ricerca(state.range(0) == 1); });
+    TempoRicerca(state, archivio(clienti), [&state] { return ricerca(state.range(1) == 1); });
     SetAppDir(QString());
 }
-BENCHMARK(BM_CercaClienti)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CercaClienti)->ArgsProduct({{10000, 100000, 300000}, {0, 1}})->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The same search as the first use of a new process.
 static void BM_CercaClientiPrimaVolta(benchmark::State &state)
 {
-    preparaArchivio();
-    SetAppDir(cartella());
+    const int clienti = int(state.range(0));
+    preparaArchivio(clienti);
+    SetAppDir(cartella(clienti));
     ScriptedUiScope ui;
-    RicercaPrimaVolta(state, QStringLiteral("BM_CercaClientiPrimaVolta/%1").arg(state.range(0)),
-                      cartella() + QStringLiteral("/Clienti.pro"), [&state] { return ricerca(state.range(0) == 1); });
+    RicercaPrimaVolta(state, QStringLiteral("BM_CercaClientiPrimaVolta/%1/%2").arg(clienti).arg(state.range(1)),
+                      archivio(clienti), [&state] { return ricerca(state.range(1) == 1); });
     SetAppDir(QString());
 }
-BENCHMARK(BM_CercaClientiPrimaVolta)->Arg(0)->Arg(1)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CercaClientiPrimaVolta)->ArgsProduct({{10000, 100000, 300000}, {0, 1}})->Iterations(5)->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 static void BM_LetturaClienti(benchmark::State &state)
 {
-    preparaArchivio();
-    TempoLettura(state, cartella() + QStringLiteral("/Clienti.pro"));
+    preparaArchivio(int(state.range(0)));
+    TempoLettura(state, archivio(int(state.range(0))));
 }
-BENCHMARK(BM_LetturaClienti)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LetturaClienti)->Arg(10000)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond);

@@ -69,15 +69,17 @@ static void BM_RiepilogoAnnualePrenotazioni(benchmark::State &state)
     frmPrenotazioni->txtAnno->setText(QStringLiteral("2024"));
     frmPrenotazioni->btnApriClick();
     int righe = 0;
-    for (auto _ : state) {
-        // A new dialog each time, as the command opens one, shown to its filled grid.
-        auto dlg = std::make_unique<TfrmRiepAnnualePren>(frmPrenotazioni);
-        dlg->Show();
-        QApplication::processEvents();
-        righe = dlg->grdRecords->rowCount();
-        state.PauseTiming();
-        dlg.reset();
-        state.ResumeTiming();
+    {
+        Cronometro c(state, AppDir() + QStringLiteral("2024.car"));
+        for (auto _ : state) {
+            // A new dialog each time, as the command opens one, shown to its filled grid.
+            c.Parti();
+            auto dlg = std::make_unique<TfrmRiepAnnualePren>(frmPrenotazioni);
+            dlg->Show();
+            QApplication::processEvents();
+            c.Ferma();
+            righe = dlg->grdRecords->rowCount();
+        }
     }
     if (righe != kPrenotazioni)
         state.SkipWithError("not every booking listed");
@@ -85,7 +87,7 @@ static void BM_RiepilogoAnnualePrenotazioni(benchmark::State &state)
     frmPrenotazioni = nullptr;
     SetAppDir(QString());
 }
-BENCHMARK(BM_RiepilogoAnnualePrenotazioni)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RiepilogoAnnualePrenotazioni)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 static void BM_LetturaPrenotazioni(benchmark::State &state)
 {

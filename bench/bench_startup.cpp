@@ -3,6 +3,7 @@
 // in turns of the event loop while the user types.
 #include "platform/Form.h"
 #include "shell/Startup.h"
+#include "Supporto.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -37,7 +38,9 @@ void Avvio(benchmark::State &state)
     const qint64 sogliaNs = qint64(numero && soglia > 0 ? soglia : 20) * 1'000'000;
     double login = 0, turnoMassimo = 0, tutti = 0;
     int turni = 0;
+    Cronometro c(state);
     for (auto _ : state) {
+        c.Parti();
         QElapsedTimer t;
         t.start();
         AvviaForms();
@@ -62,12 +65,11 @@ void Avvio(benchmark::State &state)
             prima = ora;
             ++turni;
         }
+        c.Ferma();
         tutti = double(t.nsecsElapsed()) / 1e6;
         turnoMassimo = double(massimo) / 1e6;
-        state.PauseTiming();
         DistruggiForms();
         QCoreApplication::processEvents();
-        state.ResumeTiming();
     }
     state.counters["login_ms"] = login;
     state.counters["turno_max_ms"] = turnoMassimo;
@@ -80,18 +82,19 @@ void Avvio(benchmark::State &state)
 // First: the first start-up of the process, on fresh memory, as the program
 // has it (run the binary again for more first-use figures).
 static void BM_AvvioPrimoUso(benchmark::State &state) { Avvio(state); }
-BENCHMARK(BM_AvvioPrimoUso)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_AvvioPrimoUso)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 static void BM_AvvioTurni(benchmark::State &state) { Avvio(state); }
-BENCHMARK(BM_AvvioTurni)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AvvioTurni)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 static void BM_CreaForms(benchmark::State &state)
 {
+    Cronometro c(state);
     for (auto _ : state) {
+        c.Parti();
         CreaForms();
-        state.PauseTiming();
+        c.Ferma();
         DistruggiForms();
-        state.ResumeTiming();
     }
 }
-BENCHMARK(BM_CreaForms)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreaForms)->UseManualTime()->Unit(benchmark::kMillisecond);
