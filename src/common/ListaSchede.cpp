@@ -940,15 +940,7 @@ void AggiungiVoce(TElenco *lista, const QString &testo, int record)
     lista->Modello()->Aggiungi({testo, record});
 }
 
-// ---- the archive ------------------------------------------------------------
-
-const FieldInfo &Campo(const FieldList &campi, const QString &nome)
-{
-    for (const auto &f : campi)
-        if (f.name == nome)
-            return f;
-    throw std::logic_error(("no field " + nome).toStdString());
-}
+// ---- the hand-over ----------------------------------------------------------
 
 void ConsegnaDiretta(QWidget *form, const std::vector<std::pair<QString, QString>> &valori)
 {

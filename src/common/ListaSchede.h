@@ -221,10 +221,6 @@ void PreparaElenco(TfrxReport &report, const QString &titolo, const QStringList 
 // selected one, wrapping at the end; ricordato keeps the last text searched.
 void TrovaInLista(TElenco *lista, const QString &testo, QString &ricordato);
 
-// The field of a record type by name ("Cognome", "File[2]").
-const FieldInfo &Campo(const FieldList &campi, const QString &nome);
-template <class TRec> const FieldInfo &Campo(const QString &nome) { return Campo(TRec::Fields(), nome); }
-
 // Writes values into a form's named controls: every control is found before
 // the first is written, so a missing one leaves the form as it was.
 void ConsegnaDiretta(QWidget *form, const std::vector<std::pair<QString, QString>> &valori);
