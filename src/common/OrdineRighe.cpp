@@ -1,4 +1,5 @@
 #include "common/OrdineRighe.h"
+#include "common/Simd.h"
 #include "common/TestoVeloce.h"
 
 #include <algorithm>
@@ -6,10 +7,6 @@
 #include <bit>
 #include <cstdint>
 #include <memory>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace dettaglio {
 int ConfrontaViste(QStringView a, QStringView b) { return ConfrontaRighe(a, b); }
@@ -113,23 +110,10 @@ void ImpostaChiave(ChiaveRiga &chiave, QStringView testo, qsizetype da)
     // A missing character counts as 0, below any other: a text before its own
     // continuation, as in ConfrontaRighe.
     const qsizetype n = std::clamp<qsizetype>(testo.size() - da, 0, 16);
-#if defined(__SSE2__)
     if (n == 16) {
-        // Eight characters at a time: a-z less 32, and each group of four
-        // reversed, so that its first character lands in the top bits.
-        const auto otto = [](const char16_t *p) {
-            const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
-            const __m128i minuscola = _mm_cmpeq_epi16(
-                _mm_subs_epu16(_mm_sub_epi16(c, _mm_set1_epi16('a')), _mm_set1_epi16('z' - 'a')),
-                _mm_setzero_si128());
-            const __m128i x = _mm_sub_epi16(c, _mm_and_si128(minuscola, _mm_set1_epi16(32)));
-            return _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, _MM_SHUFFLE(0, 1, 2, 3)), _MM_SHUFFLE(0, 1, 2, 3));
-        };
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(chiave.k), otto(testo.utf16() + da));
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(chiave.k + 2), otto(testo.utf16() + da + 8));
+        simd::ChiaveSedici(chiave.k, testo.utf16() + da);
         return;
     }
-#endif
     chiave.k[0] = chiave.k[1] = chiave.k[2] = chiave.k[3] = 0;
     for (qsizetype i = 0; i < n; ++i) {
         char16_t c = testo.utf16()[da + i];

@@ -4,6 +4,7 @@
 // buffer serves every line of the thread: one line is built at a time. Its
 // characters are written directly, without a call into the string class for
 // every piece: a long list builds tens of thousands of lines.
+#include "common/Simd.h"
 #include "common/TestoVeloce.h"
 
 #include <QString>
@@ -12,10 +13,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 class RigaLista {
 public:
@@ -86,13 +83,7 @@ public:
             // Blanks eight at a time: up to seven more lie past the column,
             // in room kept for them, and the next text writes over them.
             spazio(fine - m_size + 8);
-#if defined(__SSE2__)
-            const __m128i bianchi = _mm_set1_epi16(0x20);
-            for (qsizetype i = m_size; i < fine; i += 8)
-                _mm_storeu_si128(reinterpret_cast<__m128i *>(m_dati + i), bianchi);
-#else
-            std::fill(m_dati + m_size, m_dati + fine, u' ');
-#endif
+            simd::Bianchi(m_dati + m_size, m_dati + fine);
         }
         m_size = fine;
         return *this;
