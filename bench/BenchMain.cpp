@@ -1,7 +1,7 @@
 // The main of every benchmark: memory prepared as the program's own main
 // does, the application offscreen, then the benchmarks.
 #include "platform/Form.h"
-#include "platform/Memoria.h"
+#include "platform/Processo.h"
 #include "shell/Startup.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 #include "Supporto.h"
 #include "common/ListaSchede.h"
 
-#include "platform/Memoria.h"
+#include "platform/Processo.h"
 
 #include <QApplication>
 #include <QCoreApplication>
