@@ -132,7 +132,7 @@ void TfrmCercaSchede::btnCercaClick()
     lblAttendere->show();
     lblAttendere->repaint();
     // A record is listed when every filter in use occurs in its field.
-    const bool fatto = Elenca([&](const char *record) {
+    const bool fatto = Elenca([&](const char *record, int) {
         return std::all_of(attivi.begin(), attivi.end(),
                            [record](const Attivo &a) { return a.testo.In(*a.campo, record); });
     });

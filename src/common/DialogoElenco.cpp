@@ -101,18 +101,11 @@ void TfrmElenco::FormShow()
 
 void TfrmElenco::FormClose() { lstRecords->Svuota(); }
 
-bool TfrmElenco::ElencaInTratti(const std::function<void(int)> &tratti,
-                                const std::function<bool(int, const char *, int)> &accetta)
+bool TfrmElenco::Riempi(const std::function<RigheElenco()> &leggi)
 {
     const bool letto = LetturaRiuscita([&] {
         const CursoreAttesa attesa;
-        lstRecords->Imposta(RigheElenco::DaArchivio(
-            PercorsoArchivio(), m_record.dimensione, tratti,
-            [&](int tratto, const char *record, int numero) -> std::optional<QString> {
-                if (!accetta(tratto, record, numero))
-                    return std::nullopt;
-                return Riga(record);
-            }));
+        lstRecords->Imposta(leggi());
         lstRecords->MostraBarre();
     });
     // A partial list is never shown.
@@ -121,9 +114,32 @@ bool TfrmElenco::ElencaInTratti(const std::function<void(int)> &tratti,
     return letto;
 }
 
-bool TfrmElenco::Elenca(const std::function<bool(const char *)> &accetta)
+bool TfrmElenco::Elenca(const std::function<bool(const char *, int)> &accetta)
 {
-    return ElencaInTratti({}, [&](int, const char *record, int) { return accetta(record); });
+    return Riempi([&] {
+        return RigheElenco::DaArchivio(PercorsoArchivio(), m_record.dimensione,
+                                       [&](const char *record, int numero) -> std::optional<QString> {
+                                           if (!accetta(record, numero))
+                                               return std::nullopt;
+                                           return Riga(record);
+                                       });
+    });
+}
+
+bool TfrmElenco::ElencaSommando(const std::function<std::optional<double>(const char *, int)> &valore,
+                                double &totale)
+{
+    return Riempi([&] {
+        return RigheElenco::DaArchivio(
+            PercorsoArchivio(), m_record.dimensione,
+            [&](const char *record, int numero) -> std::optional<RigheElenco::ConValore> {
+                const std::optional<double> v = valore(record, numero);
+                if (!v)
+                    return std::nullopt;
+                return RigheElenco::ConValore{Riga(record), *v};
+            },
+            totale);
+    });
 }
 
 void TfrmElenco::btnTrovaClick() { TrovaInLista(lstRecords, txtTrova->text(), m_ricordato); }

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QGridLayout;
 
@@ -63,14 +64,12 @@ protected:
     // empty, the error is shown and false comes back. The test and the
     // dialog's line read only the record, and nothing that may change: they
     // run on several threads at once, each on a stretch of the archive.
-    bool Elenca(const std::function<bool(const char *record)> &accetta);
-    // The same for a test that also counts or sums: tratti(n) is told first
-    // how many stretches of the archive there are, then accetta(tratto,
-    // record, numero) runs for every record, those of a stretch in archive
-    // order, on the thread that reads it. Stretch 0 is the first of the
-    // archive, and each one follows the one before.
-    bool ElencaInTratti(const std::function<void(int tratti)> &tratti,
-                        const std::function<bool(int tratto, const char *record, int numero)> &accetta);
+    bool Elenca(const std::function<bool(const char *record, int numero)> &accetta);
+    // The same for a test that also gives a value to sum: a record is listed
+    // when it gives one, and the values are summed in archive order into
+    // totale (RigheElenco::DaArchivio).
+    bool ElencaSommando(const std::function<std::optional<double>(const char *record, int numero)> &valore,
+                        double &totale);
     // A white panel of the dialog, and a line of its instructions.
     static QWidget *Pannello(QWidget *parent, const QString &nome);
     static QLabel *Istruzione(QWidget *parent, const QString &testo);
@@ -79,6 +78,9 @@ protected:
     const DefinizioneElenco &Definita() const { return m_def; }
 
 private:
+    // Shows the lines read, or none when the reading fails.
+    bool Riempi(const std::function<RigheElenco()> &leggi);
+
     DefinizioneElenco m_def;
     TipoRecord m_record;
     QGridLayout *m_pannelli;
@@ -98,15 +100,19 @@ protected:
     // Lists the records for which accetta holds (see Elenca).
     bool ElencaSe(const std::function<bool(const TRec &r)> &accetta)
     {
-        return this->Elenca([&](const char *record) { return accetta(scheda(record)); });
+        return this->Elenca([&](const char *record, int) { return accetta(scheda(record)); });
     }
-    // The same with the stretch and the number of each record (ElencaInTratti).
-    bool ElencaInTrattiSe(const std::function<void(int tratti)> &tratti,
-                          const std::function<bool(int tratto, const TRec &r, int numero)> &accetta)
+    // The same with the number of each record.
+    bool ElencaNumeratiSe(const std::function<bool(const TRec &r, int numero)> &accetta)
     {
-        return this->ElencaInTratti(tratti, [&](int tratto, const char *record, int numero) {
-            return accetta(tratto, scheda(record), numero);
-        });
+        return this->Elenca([&](const char *record, int numero) { return accetta(scheda(record), numero); });
+    }
+    // The records that give a value, summed in archive order (ElencaSommando).
+    bool ElencaSommandoSe(const std::function<std::optional<double>(const TRec &r, int numero)> &valore,
+                          double &totale)
+    {
+        return this->ElencaSommando(
+            [&](const char *record, int numero) { return valore(scheda(record), numero); }, totale);
     }
 
     QString Riga(const char *record) const final { return RigaScheda(scheda(record)); }

@@ -72,8 +72,9 @@ RigheElenco RigheElenco::Unisci(std::vector<RigheElenco> parti)
     return tutte;
 }
 
-RigheElenco RigheElenco::DaArchivio(const QString &percorso, int dimensione, const std::function<void(int)> &tratti,
-                                    const std::function<std::optional<QString>(int, const char *, int)> &riga)
+template <class F>
+RigheElenco RigheElenco::InTratti(const QString &percorso, int dimensione, const std::function<void(int)> &tratti,
+                                  F &&riga)
 {
     const qint64 attese = QFileInfo(percorso).size() / dimensione;
     const int parti = PartiLavoro(attese, kRighePerParte);
@@ -90,4 +91,32 @@ RigheElenco RigheElenco::DaArchivio(const QString &percorso, int dimensione, con
         },
         [&](int parte) { righe[std::size_t(parte)].TrovaPiuLunghe(); });
     return Unisci(std::move(righe));
+}
+
+RigheElenco RigheElenco::DaArchivio(const QString &percorso, int dimensione,
+                                    const std::function<std::optional<QString>(const char *, int)> &riga)
+{
+    return InTratti(percorso, dimensione, {},
+                    [&](int, const char *record, int numero) { return riga(record, numero); });
+}
+
+RigheElenco RigheElenco::DaArchivio(const QString &percorso, int dimensione,
+                                    const std::function<std::optional<ConValore>(const char *, int)> &riga,
+                                    double &somma)
+{
+    // The values of each stretch of the archive, in its order.
+    std::vector<std::vector<double>> valori;
+    RigheElenco righe = InTratti(percorso, dimensione, [&](int tratti) { valori.resize(std::size_t(tratti)); },
+                                 [&](int tratto, const char *record, int numero) -> std::optional<QString> {
+                                     std::optional<ConValore> r = riga(record, numero);
+                                     if (!r)
+                                         return std::nullopt;
+                                     valori[std::size_t(tratto)].push_back(r->valore);
+                                     return std::move(r->testo);
+                                 });
+    somma = 0;
+    for (const auto &tratto : valori)
+        for (const double v : tratto)
+            somma += v;
+    return righe;
 }

@@ -36,13 +36,21 @@ public:
     // The lines of parti, one part after the other.
     static RigheElenco Unisci(std::vector<RigheElenco> parti);
     // The lines of an archive read in stretches at once (ScorriArchivioInParti):
-    // tratti(n) is told first how many stretches there are, then riga(tratto,
-    // record, numero) gives each record's line, or nothing for a record not
-    // listed, on the thread that reads it; those of a stretch in archive order.
-    // Stretch 0 is the first of the archive, and each one follows the one
-    // before. Throws as the reading does.
-    static RigheElenco DaArchivio(const QString &percorso, int dimensione, const std::function<void(int tratti)> &tratti,
-                                  const std::function<std::optional<QString>(int tratto, const char *record, int numero)> &riga);
+    // riga(record, numero) gives each record's line, or nothing for a record
+    // not listed, on the thread that reads it. Throws as the reading does.
+    static RigheElenco DaArchivio(const QString &percorso, int dimensione,
+                                  const std::function<std::optional<QString>(const char *record, int numero)> &riga);
+    // A line and what it adds to the list's sum.
+    struct ConValore {
+        QString testo;
+        double valore;
+    };
+    // The same, where each line listed adds a value: the values are summed in
+    // archive order into somma, so the sum rounds alike however the archive
+    // is cut into stretches.
+    static RigheElenco DaArchivio(const QString &percorso, int dimensione,
+                                  const std::function<std::optional<ConValore>(const char *record, int numero)> &riga,
+                                  double &somma);
     // Finds the lines with the most characters now, on the calling thread: each
     // part of a list gathered in parts finds its own while its lines are at hand.
     void TrovaPiuLunghe();
@@ -65,6 +73,14 @@ private:
     inline QStringView Vista(const Riga &r) const;
     // Copies a text into the last buffer.
     Riga Copia(QStringView testo, int record);
+    // The lines of an archive read in stretches: tratti(n) is told first how
+    // many stretches there are, then riga(tratto, record, numero) runs for
+    // every record, those of a stretch in archive order, on the thread that
+    // reads it. Stretch 0 is the first of the archive, and each one follows
+    // the one before.
+    template <class F>
+    static RigheElenco InTratti(const QString &percorso, int dimensione, const std::function<void(int tratti)> &tratti,
+                                F &&riga);
 
     std::vector<BloccoTesto> m_testi;
     std::vector<Riga> m_righe;
