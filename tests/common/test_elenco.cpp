@@ -563,3 +563,40 @@ TEST(Elenco, LongListsOneAfterAnotherAndSideBySideKeepTheirOwnLines)
     verifica(terza, u'e', 50000);
     verifica(quarta, u'd', 60000);
 }
+
+TEST(Elenco, TheSumOfALongListIsAddedInArchiveOrder)
+{
+    // A first value so large that adding 1 leaves it as it is: added in
+    // archive order every 1 vanishes, while the ones of a later stretch
+    // summed apart first would not. Even records are not listed.
+    const int n = 20000;
+    QByteArray dati;
+    for (int i = 0; i < n; ++i) {
+        const double v = i == 0 ? 1e16 : 1.0;
+        dati.append(reinterpret_cast<const char *>(&v), sizeof v);
+    }
+    QTemporaryDir cartella;
+    const QString percorso = cartella.filePath(QStringLiteral("valori.dat"));
+    QFile file(percorso);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(dati);
+    file.close();
+
+    double somma = -1;
+    const RigheElenco righe = RigheElenco::DaArchivio(
+        percorso, int(sizeof(double)),
+        [](const char *record, int numero) -> std::optional<RigheElenco::ConValore> {
+            if (numero % 2 == 0)
+                return std::nullopt;
+            double v;
+            std::memcpy(&v, record, sizeof v);
+            return RigheElenco::ConValore{QString::number(numero), v};
+        },
+        somma);
+    EXPECT_EQ(righe.Count(), n / 2);
+    double inOrdine = 0;
+    for (int i = 0; i < n; i += 2)
+        inOrdine += i == 0 ? 1e16 : 1.0;
+    ASSERT_EQ(inOrdine, 1e16);
+    EXPECT_EQ(somma, inOrdine);
+}
