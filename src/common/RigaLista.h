@@ -11,6 +11,7 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <cassert>
 #include <cstddef>
 #include <cstring>
 
@@ -21,6 +22,10 @@ public:
     // written in a buffer of its own, as large as the last.
     RigaLista() : m_testo(buffer())
     {
+#if !defined(NDEBUG)
+        assert(!aperta() && "a line is already being built on this thread");
+        aperta() = m_aperta = true;
+#endif
         const qsizetype capacita = std::max<qsizetype>(m_testo.capacity(), kIniziale);
         if (m_testo.isDetached())
             m_testo.resize(capacita);
@@ -29,6 +34,11 @@ public:
         m_dati = reinterpret_cast<char16_t *>(m_testo.data());
         m_capacita = m_testo.size();
     }
+    RigaLista(const RigaLista &) = delete;
+    RigaLista &operator=(const RigaLista &) = delete;
+#if !defined(NDEBUG)
+    ~RigaLista() { Chiudi(); }
+#endif
 
     // A stored field, trimmed.
     template <int N> RigaLista &operator<<(const ShortString<N> &campo)
@@ -99,6 +109,9 @@ public:
     // it has copied the line into its own block.
     QString Testo() &&
     {
+#if !defined(NDEBUG)
+        Chiudi();
+#endif
         m_testo.resize(m_size);
         return m_testo;
     }
@@ -123,6 +136,22 @@ private:
         thread_local QString b;
         return b;
     }
+#if !defined(NDEBUG)
+    // One line is built at a time on a thread, as they share its buffer: a
+    // second begun before the first is handed out would write over it. The
+    // line builders run on several threads at once; debug builds check it.
+    static bool &aperta()
+    {
+        thread_local bool a = false;
+        return a;
+    }
+    void Chiudi()
+    {
+        if (m_aperta)
+            aperta() = m_aperta = false;
+    }
+    bool m_aperta = false;
+#endif
     QString &m_testo;
     char16_t *m_dati = nullptr;
     qsizetype m_capacita = 0; // characters m_dati holds
