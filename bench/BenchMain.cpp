@@ -3,7 +3,7 @@
 // program's start-up too, so its timer starts where the user's wait starts.
 #include "platform/FileIo.h"
 #include "platform/Form.h"
-#include "platform/Memoria.h"
+#include "platform/Processo.h"
 #include "shell/Startup.h"
 #include "Supporto.h"
 

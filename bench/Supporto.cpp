@@ -1,6 +1,8 @@
 #include "Supporto.h"
 #include "common/ListaSchede.h"
 
+#include "platform/Processo.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QHash>

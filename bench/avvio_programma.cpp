@@ -1,7 +1,7 @@
 // The program started up to its login window, then closed at once: timed as a
 // whole process against avvio_qt (run both with QT_QPA_PLATFORM=offscreen).
 #include "platform/Form.h"
-#include "platform/Memoria.h"
+#include "platform/Processo.h"
 #include "shell/Startup.h"
 
 #include <QTimer>

@@ -1,6 +1,6 @@
 #include "platform/FileIo.h"
 #include "platform/Form.h"
-#include "platform/Memoria.h"
+#include "platform/Processo.h"
 #include "shell/Startup.h"
 
 int main(int argc, char **argv)

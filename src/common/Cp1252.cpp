@@ -1,4 +1,5 @@
 #include "common/Cp1252.h"
+#include "common/Simd.h"
 #include "common/TestoVeloce.h"
 
 #include <QByteArrayView>
@@ -26,20 +27,11 @@ inline void decodifica(char16_t *out, const char *data, qsizetype size)
 {
     const auto *b = reinterpret_cast<const unsigned char *>(data);
     qsizetype i = 0;
-#if defined(__SSE2__)
-    // Eight bytes at a time where none lies in 0x80-0x9F: each of the others
-    // is the character of its own code.
-    const __m128i zero = _mm_setzero_si128();
-    for (; i + 8 <= size; i += 8) {
-        const __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(b + i));
-        if (ByteDaTabella(v) != 0) {
+    // Eight bytes at a time where none lies in 0x80-0x9F.
+    for (; i + 8 <= size; i += 8)
+        if (!simd::AllargaOtto(out + i, b + i))
             for (qsizetype j = i; j < i + 8; ++j)
                 out[j] = kDecodifica[b[j]];
-            continue;
-        }
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), _mm_unpacklo_epi8(v, zero));
-    }
-#endif
     for (; i < size; ++i)
         out[i] = kDecodifica[b[i]];
 }

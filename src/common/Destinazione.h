@@ -2,7 +2,8 @@
 // The hand-back of a picker. The caller opens the picker with its destination:
 // its form and, control by control, what of the chosen record goes there. The
 // picker hands the record to Consegna and knows nothing of the caller.
-#include "common/ListaSchede.h"
+#include "common/CercaSchede.h"
+#include "common/Record.h"
 #include "common/Testo.h"
 
 #include <functional>
@@ -10,6 +11,10 @@
 #include <stdexcept>
 #include <utility>
 #include <vector>
+
+// Writes values into a form's named controls: every control is found before
+// the first is written, so a missing one leaves the form as it was.
+void ConsegnaDiretta(QWidget *form, const std::vector<std::pair<QString, QString>> &valori);
 
 // One control written by a hand-over, and what of the record goes into it.
 template <class TRec> class VoceDestinazione {

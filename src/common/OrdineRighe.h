@@ -1,4 +1,5 @@
 #pragma once
+#include "common/Simd.h"
 #include "common/Testo.h"
 #include "platform/Parallelo.h"
 
@@ -40,8 +41,6 @@ void OrdinaChiavi(ChiaveRiga *inizio, ChiaveRiga *fine);
 // dealt go into divise, which stays empty when they are left as they are.
 std::vector<std::size_t> DividiChiavi(const ChiaveRiga *chiavi, std::size_t n, int parti,
                                       std::unique_ptr<ChiaveRiga[]> &divise);
-// How many characters the two texts share from the start, exactly.
-qsizetype PrefissoComune(QStringView a, QStringView b);
 
 inline bool StessaChiave(const ChiaveRiga &x, const ChiaveRiga &y)
 {

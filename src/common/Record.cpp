@@ -195,6 +195,14 @@ void ApplyCapacities(QWidget *form, const FieldList &fields)
 
 QString PercorsoInAppDir(const QString &fileName) { return AppDir() + fileName; }
 
+const FieldInfo &Campo(const FieldList &campi, const QString &nome)
+{
+    for (const auto &f : campi)
+        if (f.name == nome)
+            return f;
+    throw std::logic_error(("no field " + nome).toStdString());
+}
+
 const FieldInfo &CampoDi(const FieldList &campi, std::size_t offset)
 {
     for (const auto &f : campi)

@@ -122,6 +122,10 @@ template <class TRec, int N> const FieldInfo &CampoDi(ShortString<N> TRec::*camp
     return CampoDi(TRec::Fields(), std::size_t(dove - inizio));
 }
 
+// The field of a record type by name ("Cognome", "File[2]").
+const FieldInfo &Campo(const FieldList &campi, const QString &nome);
+template <class TRec> const FieldInfo &Campo(const QString &nome) { return Campo(TRec::Fields(), nome); }
+
 // What the untyped register and list code needs of a record type: its fields,
 // its size and, for a one-file archive, the path of that file.
 struct TipoRecord {

@@ -4,18 +4,16 @@
 // buffer serves every line of the thread: one line is built at a time. Its
 // characters are written directly, without a call into the string class for
 // every piece: a long list builds tens of thousands of lines.
+#include "common/Simd.h"
 #include "common/TestoVeloce.h"
 
 #include <QString>
 #include <QStringView>
 
 #include <algorithm>
+#include <cassert>
 #include <cstddef>
 #include <cstring>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 class RigaLista {
 public:
@@ -24,6 +22,10 @@ public:
     // written in a buffer of its own, as large as the last.
     RigaLista() : m_testo(buffer())
     {
+#if !defined(NDEBUG)
+        assert(!aperta() && "a line is already being built on this thread");
+        aperta() = m_aperta = true;
+#endif
         const qsizetype capacita = std::max<qsizetype>(m_testo.capacity(), kIniziale);
         if (m_testo.isDetached())
             m_testo.resize(capacita);
@@ -32,6 +34,11 @@ public:
         m_dati = reinterpret_cast<char16_t *>(m_testo.data());
         m_capacita = m_testo.size();
     }
+    RigaLista(const RigaLista &) = delete;
+    RigaLista &operator=(const RigaLista &) = delete;
+#if !defined(NDEBUG)
+    ~RigaLista() { Chiudi(); }
+#endif
 
     // A stored field, trimmed.
     template <int N> RigaLista &operator<<(const ShortString<N> &campo)
@@ -86,13 +93,7 @@ public:
             // Blanks eight at a time: up to seven more lie past the column,
             // in room kept for them, and the next text writes over them.
             spazio(fine - m_size + 8);
-#if defined(__SSE2__)
-            const __m128i bianchi = _mm_set1_epi16(0x20);
-            for (qsizetype i = m_size; i < fine; i += 8)
-                _mm_storeu_si128(reinterpret_cast<__m128i *>(m_dati + i), bianchi);
-#else
-            std::fill(m_dati + m_size, m_dati + fine, u' ');
-#endif
+            simd::Bianchi(m_dati + m_size, m_dati + fine);
         }
         m_size = fine;
         return *this;
@@ -108,6 +109,9 @@ public:
     // it has copied the line into its own block.
     QString Testo() &&
     {
+#if !defined(NDEBUG)
+        Chiudi();
+#endif
         m_testo.resize(m_size);
         return m_testo;
     }
@@ -132,6 +136,22 @@ private:
         thread_local QString b;
         return b;
     }
+#if !defined(NDEBUG)
+    // One line is built at a time on a thread, as they share its buffer: a
+    // second begun before the first is handed out would write over it. The
+    // line builders run on several threads at once; debug builds check it.
+    static bool &aperta()
+    {
+        thread_local bool a = false;
+        return a;
+    }
+    void Chiudi()
+    {
+        if (m_aperta)
+            aperta() = m_aperta = false;
+    }
+    bool m_aperta = false;
+#endif
     QString &m_testo;
     char16_t *m_dati = nullptr;
     qsizetype m_capacita = 0; // characters m_dati holds

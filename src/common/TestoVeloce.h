@@ -3,15 +3,10 @@
 // caller's buffer, and the list order over views, without temporary strings.
 #include "common/Record.h"
 #include "common/ShortString.h"
+#include "common/Simd.h"
 
 #include <QString>
 #include <QStringView>
-
-#include <bit>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 // Appends the Windows-1252 bytes decoded to out, in place.
 void AppendCp1252(QString &out, const char *data, qsizetype size);
@@ -20,39 +15,13 @@ void AppendCp1252Trimmed(QString &out, const char *data, qsizetype size);
 // Decodes the bytes without leading and trailing ones of code 32 or less into
 // out, which has room for size characters; returns how many it wrote.
 qsizetype DecodificaCp1252Rifilato(char16_t *out, const char *data, qsizetype size);
-#if defined(__SSE2__)
-// One bit for each of the bytes that lie in 0x80-0x9F, the bytes whose
-// character comes from the table; as signed bytes, the ones below 0xA0.
-inline unsigned ByteDaTabella(__m128i v)
-{
-    return unsigned(_mm_movemask_epi8(_mm_cmplt_epi8(v, _mm_set1_epi8(char(0xA0)))));
-}
-#endif
 // The same for at most 16 bytes, where 16 bytes can be read from data and out
 // has room for 16 characters: most stored fields are decoded in one step.
 inline qsizetype DecodificaCp1252Rifilato16(char16_t *out, const char *data, qsizetype size)
 {
-#if defined(__SSE2__)
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data));
-    const unsigned entro = (1u << size) - 1;
-    // Bytes over 32, compared as signed once their top bit is flipped.
-    const unsigned pieni = unsigned(_mm_movemask_epi8(_mm_cmpgt_epi8(_mm_xor_si128(v, _mm_set1_epi8(char(0x80))),
-                                                                     _mm_set1_epi8(char(32 ^ 0x80))))) &
-                           entro;
-    if (pieni == 0)
-        return 0;
-    // Without a leading blank, and with no byte in 0x80-0x9F before the
-    // trailing ones, each byte is the character of its own code.
-    if (pieni & 1u) {
-        const int fine = 32 - std::countl_zero(pieni);
-        if ((ByteDaTabella(v) & ((1u << fine) - 1)) == 0) {
-            const __m128i zero = _mm_setzero_si128();
-            _mm_storeu_si128(reinterpret_cast<__m128i *>(out), _mm_unpacklo_epi8(v, zero));
-            _mm_storeu_si128(reinterpret_cast<__m128i *>(out + 8), _mm_unpackhi_epi8(v, zero));
-            return fine;
-        }
-    }
-#endif
+    const qsizetype n = simd::DecodificaSedici(out, data, size);
+    if (n >= 0)
+        return n;
     return DecodificaCp1252Rifilato(out, data, size);
 }
 // The byte of a character, or -1 when Windows-1252 lacks it (as it lacks the

@@ -1,18 +1,14 @@
 #include "platform/Memoria.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <new>
 #include <utility>
-#include <vector>
 
 #if defined(Q_OS_LINUX)
-#include <malloc.h>
 #include <sys/mman.h>
-#include <unistd.h>
 #endif
 
 namespace {
@@ -146,38 +142,4 @@ void BloccoTesto::Aggiungi(QStringView testo)
         Riserva(std::max(m_size + testo.size(), m_capacita * 2 + 256));
     std::memcpy(m_dati + m_size, testo.utf16(), std::size_t(testo.size()) * sizeof(char16_t));
     m_size += testo.size();
-}
-
-void PreparaMemoria()
-{
-#if defined(Q_OS_LINUX)
-    // The heap grows in steps of 256 MB (address space only until touched),
-    // enough for every form of the program; the first step is marked for
-    // huge pages. Start-up touches tens of megabytes, and on some virtual
-    // machines each 4 KB page faulted in costs about 10 microseconds.
-    constexpr std::size_t kPasso = std::size_t(256) << 20;
-    mallopt(M_TOP_PAD, int(kPasso));
-    // Blocks up to 32 MB come from that heap, not from new mappings faulted
-    // in page by page at each use (a long list's lines and keys).
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-    // Threads take their blocks from that heap too, not from heaps of their
-    // own in small pages: a long list is read by several threads at once.
-    mallopt(M_ARENA_MAX, 1);
-    const auto prima = reinterpret_cast<std::uintptr_t>(sbrk(0));
-    // The libraries' own start has made the heap already, and it may still
-    // have room: blocks are taken until the heap takes its step, at most as
-    // many as its free room holds.
-    constexpr std::size_t kBlocco = 64 * 1024;
-    std::vector<void *> blocchi;
-    const std::size_t massimo = mallinfo2().fordblks / kBlocco + 2;
-    blocchi.reserve(massimo);
-    while (blocchi.size() < massimo && reinterpret_cast<std::uintptr_t>(sbrk(0)) == prima)
-        blocchi.push_back(std::malloc(kBlocco));
-    const auto dopo = reinterpret_cast<std::uintptr_t>(sbrk(0));
-    for (void *b : blocchi)
-        std::free(b);
-    const std::uintptr_t inizio = (prima + kPagina - 1) / kPagina * kPagina;
-    if (dopo > inizio + kPagina)
-        madvise(reinterpret_cast<void *>(inizio), (dopo - inizio) / kPagina * kPagina, MADV_HUGEPAGE);
-#endif
 }

@@ -6,10 +6,6 @@
 
 #include <cstddef>
 
-// Called first in main: the program's heap, which start-up fills with thousands
-// of widgets, is asked for in huge pages where the system has them.
-void PreparaMemoria();
-
 class BloccoTesto {
 public:
     BloccoTesto() = default;

@@ -134,8 +134,6 @@ Fili &fili()
 
 } // namespace
 
-int FiliLavoro() { return std::min(2 * std::max(QThread::idealThreadCount(), 1), kPartiMassime); }
-
 int PartiLavoro(long long elementi, long long minimo, int massimo)
 {
     const long long parti = std::min<long long>({elementi / std::max(minimo, 1LL), FiliLavoro(), massimo});

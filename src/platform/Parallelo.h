@@ -1,16 +1,9 @@
 #pragma once
 // Work shared among threads: a long list is read, sorted and measured in
 // parts at once, one part on each thread.
+#include "platform/Processo.h"
+
 #include <functional>
-
-// The most parts PartiLavoro cuts a work into.
-constexpr int kPartiMassime = 16;
-
-// How many threads share such work, the calling one included: two for each
-// processor, and no more than kPartiMassime. On a machine busy with
-// other programs a thread may wait long for its turn; the parts it would have
-// done are then done by the others.
-int FiliLavoro();
 
 // How many parts a work of that many items is shared in: one part for every
 // minimo items, at most one for each thread that shares work and never more

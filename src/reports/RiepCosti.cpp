@@ -177,11 +177,10 @@ bool TfrmRiepCosti::Riepiloga()
     double somma = 0;
     const bool letto = LetturaRiuscita([&] {
         const CursoreAttesa attesa;
-        // The totals of each stretch of the archive, in its order.
-        std::vector<std::vector<double>> totali;
+        // Summed in archive order by the list.
         RigheElenco righe = RigheElenco::DaArchivio(
-            TRecFattura::Archivio(), int(sizeof(TRecFattura)), [&](int tratti) { totali.resize(std::size_t(tratti)); },
-            [&](int tratto, const char *dati, int numero) -> std::optional<QString> {
+            TRecFattura::Archivio(), int(sizeof(TRecFattura)),
+            [&](const char *dati, int numero) -> std::optional<RigheElenco::ConValore> {
                 const TRecFattura &r = VistaScheda<TRecFattura>(dati);
                 if (perCodice && !LowerAZ(r.CodFiscCliente).contains(cercaCodice))
                     return std::nullopt;
@@ -192,13 +191,10 @@ bool TfrmRiepCosti::Riepiloga()
                 const QDate data = DataFattura(r, numero, kOpera);
                 if (data < dal || data > al)
                     return std::nullopt;
-                totali[std::size_t(tratto)].push_back(TotaleFattura(r, numero, kOpera));
-                return RigaElencoFatture(r);
-            });
-        // Summed in archive order: the same roundings, whatever the stretches.
-        for (const auto &tratto : totali)
-            for (const double t : tratto)
-                somma += t;
+                const double totale = TotaleFattura(r, numero, kOpera);
+                return RigheElenco::ConValore{RigaElencoFatture(r), totale};
+            },
+            somma);
         lstRecords->Imposta(std::move(righe));
     });
     // Neither a partial list nor a partial total is shown.

@@ -1,5 +1,5 @@
 #include "shell/Startup.h"
-#include "platform/Parallelo.h"
+#include "platform/Processo.h"
 #include "common/Messaggi.h"
 #include "common/Moduli.h"
 #include "common/Passi.h"
@@ -170,8 +170,7 @@ void impostaGuscio()
 
 void PreparaApplicazione()
 {
-    // Ready before the first long list, which they read and sort.
-    AvviaFili();
+    PreparaFili();
     PreparaQt();
     InvioPremePulsanti();
     impostaGuscio();

@@ -11,7 +11,7 @@ TfrmSottoscorta::TfrmSottoscorta(QWidget *owner)
 
 bool TfrmSottoscorta::Riempi()
 {
-    return ElencaInTrattiSe({}, [](int, const TRecArticolo &r, int numero) {
+    return ElencaNumeratiSe([](const TRecArticolo &r, int numero) {
         // Compared as numbers: a stock of 10 is above a threshold of 9.
         const double giacenza = FiguraArticolo(r, numero, QStringLiteral("Giacenza"), r.Giacenza);
         const double soglia = FiguraArticolo(r, numero, QStringLiteral("Sottoscorta"), r.Sottoscorta);

@@ -40,22 +40,15 @@ QString TfrmValoreTotale::TestoTotale(double totale)
 bool TfrmValoreTotale::Riempi()
 {
     lblTotale->setText(QStringLiteral("0,00"));
-    // The values of each stretch of the archive, in its order.
-    std::vector<std::vector<double>> valori;
-    const bool fatto = ElencaInTrattiSe([&](int tratti) { valori.resize(std::size_t(tratti)); },
-                                        [&](int tratto, const TRecArticolo &r, int numero) {
-                                            if (Trim(r.Valore).isEmpty())
-                                                return false;
-                                            valori[std::size_t(tratto)].push_back(
-                                                FiguraArticolo(r, numero, QStringLiteral("Valore"), r.Valore));
-                                            return true;
-                                        });
-    // The stored values summed as they stand, in archive order: the same
-    // roundings, whatever the stretches.
+    // The stored values summed as they stand, in archive order.
     double totale = 0;
-    for (const auto &tratto : valori)
-        for (const double v : tratto)
-            totale += v;
+    const bool fatto = ElencaSommandoSe(
+        [](const TRecArticolo &r, int numero) -> std::optional<double> {
+            if (Trim(r.Valore).isEmpty())
+                return std::nullopt;
+            return FiguraArticolo(r, numero, QStringLiteral("Valore"), r.Valore);
+        },
+        totale);
     // A total of part of the archive is never shown.
     lblTotale->setText(fatto ? TestoTotale(totale) : QString());
     return fatto;

@@ -1,4 +1,4 @@
-#include "platform/Memoria.h"
+#include "platform/Processo.h"
 
 #include <QFile>
 #include <QFileInfo>

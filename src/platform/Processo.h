@@ -1,0 +1,22 @@
+#pragma once
+// The settings of the whole process, made once as it starts: how its heap
+// grows, how many threads share long work and when they start, and how many
+// Qt's own thread pool keeps. Each comes with the reason it was measured for.
+
+// Called first in main, before Qt: the program's heap, which start-up fills
+// with thousands of widgets, is asked for in huge pages where the system has
+// them (about 10 microseconds saved for each 4 KB page on some virtual machines).
+void PreparaMemoria();
+
+// The most parts PartiLavoro cuts a work into.
+constexpr int kPartiMassime = 16;
+
+// How many threads share long work, the calling one included: two for each
+// processor, and no more than kPartiMassime. On a machine busy with
+// other programs a thread may wait long for its turn; the parts it would have
+// done are then done by the others.
+int FiliLavoro();
+
+// Called once the application exists, before its first window: starts the
+// threads that share long work and keeps Qt's own pool to one thread.
+void PreparaFili();
