@@ -386,18 +386,7 @@ TEST_F(ArchiveTest, WriteWaitsForAnotherWorkstationOnlyAWhile)
     a.Append(prova(QStringLiteral("uno")));
     const QByteArray before = ReadBytes(a.Path());
     // Another workstation stopped while it holds the archive.
-    const QString pronto = path(QStringLiteral("pronto"));
-    const qint64 figlio = StartChild([&] {
-        RandomAccessFile f(a.Path());
-        if (!f.Open())
-            return 1;
-        BloccaFile(f, a.Path());
-        WriteBytes(pronto, "1");
-        ::sleep(30);
-        return 0;
-    });
-    while (!QFile::exists(pronto))
-        QThread::msleep(5);
+    const qint64 figlio = HoldInChild(a.Path());
     SetLockWait(300);
     QElapsedTimer tempo;
     tempo.start();
@@ -414,8 +403,7 @@ TEST_F(ArchiveTest, WriteWaitsForAnotherWorkstationOnlyAWhile)
     }
     EXPECT_LT(tempo.elapsed(), 5000);
     SetLockWait(5000);
-    ::kill(pid_t(figlio), SIGKILL);
-    WaitChild(figlio);
+    StopChild(figlio);
     EXPECT_EQ(ReadBytes(a.Path()), before);
     // The hold ends with its process.
     a.Overwrite(1, prova(QStringLiteral("NUOVO")));

@@ -147,18 +147,7 @@ TEST_F(IniTest, SaveWaitsForAnotherWorkstationOnlyAWhile)
 {
     const QString p = path(QStringLiteral("Trivanta.ini"));
     IniFile(p).WriteString(QStringLiteral("Ditta"), QStringLiteral("Nome"), QStringLiteral("Prima"));
-    const QString pronto = path(QStringLiteral("pronto"));
-    const qint64 figlio = StartChild([&] {
-        RandomAccessFile f(p + QStringLiteral(".blocco"));
-        if (!f.Open())
-            return 1;
-        BloccaFile(f, p);
-        WriteBytes(pronto, "1");
-        ::sleep(30);
-        return 0;
-    });
-    while (!QFile::exists(pronto))
-        QThread::msleep(5);
+    const qint64 figlio = HoldInChild(p + QStringLiteral(".blocco"));
     SetLockWait(300);
     try {
         IniFile(p).WriteString(QStringLiteral("Ditta"), QStringLiteral("Nome"), QStringLiteral("Dopo"));
@@ -169,7 +158,6 @@ TEST_F(IniTest, SaveWaitsForAnotherWorkstationOnlyAWhile)
                                                               "stato salvato nulla.\n\r\n\rRiprovare tra qualche istante."));
     }
     SetLockWait(5000);
-    ::kill(pid_t(figlio), SIGKILL);
-    WaitChild(figlio);
+    StopChild(figlio);
     EXPECT_EQ(IniFile(p).ReadString(QStringLiteral("Ditta"), QStringLiteral("Nome"), QString()), QStringLiteral("Prima"));
 }

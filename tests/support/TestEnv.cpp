@@ -1,9 +1,12 @@
 #include "support/TestEnv.h"
 #include "support/CalcStili.h"
 #include "common/AppDir.h"
+#include "common/Archive.h"
+#include "platform/FileIo.h"
 #include "shell/Startup.h"
 
 #include <QFile>
+#include <QThread>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -269,4 +272,29 @@ void ConfrontaRiga(const std::vector<QStringList> &celle, size_t riga, const QSt
         EXPECT_EQ(celle[riga][k].toStdString(), attesi[k].toStdString())
             << "row " << riga << ", column "
             << (intestazioni.isEmpty() ? std::to_string(k) : intestazioni.value(k).toStdString());
+}
+
+qint64 HoldInChild(const QString &file)
+{
+    const QString pronto = file + QStringLiteral(".tenuto");
+    QFile::remove(pronto);
+    const qint64 figlio = StartChild([&] {
+        RandomAccessFile f(file);
+        if (!f.Open())
+            return 1;
+        BloccaFile(f, file);
+        WriteBytes(pronto, "1");
+        ::pause();
+        return 0;
+    });
+    while (!QFile::exists(pronto))
+        QThread::msleep(5);
+    QFile::remove(pronto);
+    return figlio;
+}
+
+void StopChild(qint64 child)
+{
+    ::kill(pid_t(child), SIGKILL);
+    WaitChild(child);
 }

@@ -48,6 +48,10 @@ void LimitFileSize(qint64 bytes);
 qint64 StartChild(const std::function<int()> &body);
 int WaitChild(qint64 child);
 inline int RunInChild(const std::function<int()> &body) { return WaitChild(StartChild(body)); }
+// Another workstation stopped while it holds the file against writes: a child
+// process that holds it until StopChild ends it.
+qint64 HoldInChild(const QString &file);
+void StopChild(qint64 child);
 // In a child process: gives up the administrator's rights, so that file
 // permissions apply (nothing to do for an ordinary user). False on failure.
 bool DropRoot();
