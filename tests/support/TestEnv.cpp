@@ -1,7 +1,6 @@
 #include "support/TestEnv.h"
 #include "support/CalcStili.h"
 #include "common/AppDir.h"
-#include "shell/Startup.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -34,18 +33,6 @@ void TestEnv::TearDown()
 }
 
 QString TestEnv::path(const QString &name) const { return m_dir->path() + u'/' + name; }
-
-void FormsEnv::SetUp()
-{
-    TestEnv::SetUp();
-    CreaForms();
-}
-
-void FormsEnv::TearDown()
-{
-    DistruggiForms();
-    TestEnv::TearDown();
-}
 
 QByteArray ReadBytes(const QString &path)
 {
