@@ -1,17 +1,15 @@
-// The main of every benchmark: memory prepared as the program's own main
-// does, the application offscreen, then the benchmarks.
+// The body of every benchmark's main: memory prepared as the program's own
+// main does, the application offscreen and readied by prepara, then the benchmarks.
+#include "Supporto.h"
 #include "platform/Form.h"
 #include "platform/Memoria.h"
-#include "shell/Startup.h"
 
-#include <benchmark/benchmark.h>
-
-int main(int argc, char **argv)
+int EseguiBenchmark(int argc, char **argv, void (*prepara)())
 {
     PreparaMemoria();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication app(argc, argv);
-    PreparaApplicazione();
+    prepara();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

@@ -6,6 +6,9 @@
 #include <functional>
 #include <memory>
 
+// The body of main: memory, the application readied by prepara, then the benchmarks.
+int EseguiBenchmark(int argc, char **argv, void (*prepara)());
+
 // TRIVANTA_BENCH_DIR, or a folder in the system's temporary folder; created.
 QString CartellaBench();
 

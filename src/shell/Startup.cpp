@@ -170,10 +170,7 @@ void impostaGuscio()
 
 void PreparaApplicazione()
 {
-    // Ready before the first long list, which they read and sort.
-    AvviaFili();
-    PreparaQt();
-    InvioPremePulsanti();
+    PreparaModuli();
     impostaGuscio();
 }
 
