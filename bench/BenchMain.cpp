@@ -1,12 +1,13 @@
-// The main of every benchmark: the process set up once, as the program's own
-// main sets it up, offscreen; the new process of a first use then runs the
-// program's start-up too, so its timer starts where the user's wait starts.
+// The body of every benchmark's main: the process set up once, as the
+// program's own main sets it up, offscreen and readied by prepara. With
+// avvia given, the new process of a first use then runs the program's
+// start-up too, so that its timer starts where the user's wait starts.
+#include "Supporto.h"
 #include "platform/FileIo.h"
 #include "platform/Form.h"
 #include "platform/Processo.h"
-#include "shell/Startup.h"
-#include "Supporto.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <benchmark/benchmark.h>
 #include <string>
@@ -28,7 +29,7 @@ void contesto()
 
 } // namespace
 
-int main(int argc, char **argv)
+int EseguiBenchmark(int argc, char **argv, void (*prepara)(), void (*avvia)(), void (*chiudi)())
 {
     PreparaMemoria();
     IgnoreFileSizeSignal();
@@ -36,18 +37,14 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication app(argc, argv);
     TApplication::setApplicationName(QStringLiteral("Ruzazeru Trivanta Pro 4.0"));
-    PreparaApplicazione();
-    const bool primaVolta = ProcessoPrimaVolta();
-    if (primaVolta) {
-        // The login shown, then past it: every form made, the pending polish done.
-        AvviaForms();
-        CompletaForms();
-        QCoreApplication::processEvents();
-    }
+    prepara();
+    const bool primaVolta = avvia && ProcessoPrimaVolta();
+    if (primaVolta)
+        avvia();
     contesto();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    if (primaVolta)
-        DistruggiForms();
+    if (primaVolta && chiudi)
+        chiudi();
     return 0;
 }

@@ -15,6 +15,9 @@
 // the process that started it.
 qint64 ValoreProcKb(const char *file, const char *chiave);
 
+// The body of main: memory, the application readied by prepara, then the benchmarks.
+int EseguiBenchmark(int argc, char **argv, void (*prepara)(), void (*avvia)() = nullptr, void (*chiudi)() = nullptr);
+
 // TRIVANTA_BENCH_DIR, or a folder in the system's temporary folder; created.
 QString CartellaBench();
 

@@ -9,7 +9,7 @@
 #include "contracts/ExpContratti.h"
 #include "contracts/TrovaContrattiNSC.h"
 #include "platform/Form.h"
-#include "platform/ScriptedUi.h"
+#include "support/ScriptedUi.h"
 #include "Supporto.h"
 
 #include <QDir>

@@ -12,7 +12,7 @@
 #include "documents/TrovaDDT.h"
 #include "documents/TrovaPreventivi.h"
 #include "platform/Form.h"
-#include "platform/ScriptedUi.h"
+#include "support/ScriptedUi.h"
 #include "Supporto.h"
 
 #include <QDir>

@@ -12,7 +12,7 @@
 #include "maintenance/Scadenzario.h"
 #include "maintenance/TrovaScadenzario.h"
 #include "platform/Form.h"
-#include "platform/ScriptedUi.h"
+#include "support/ScriptedUi.h"
 #include "rates/RecTariffa.h"
 #include "rates/TrovaTariffa.h"
 #include "Supporto.h"

@@ -4,7 +4,7 @@
 #include "invoices/ControlloFattura.h"
 #include "invoices/FatturaCompilata.h"
 #include "invoices/FatturaXml.h"
-#include "platform/ScriptedUi.h"
+#include "support/ScriptedUi.h"
 
 #include <benchmark/benchmark.h>
 

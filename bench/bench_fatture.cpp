@@ -13,7 +13,7 @@
 #include "reports/Statistiche.h"
 #include "invoices/Sospese.h"
 #include "invoices/TrovaFattureXML.h"
-#include "platform/ScriptedUi.h"
+#include "support/ScriptedUi.h"
 #include "Supporto.h"
 
 #include <QDir>

@@ -10,7 +10,7 @@
 #include "documents/Preventivi.h"
 #include "invoices/ImportaMagazzino.h"
 #include "platform/Form.h"
-#include "platform/ScriptedUi.h"
+#include "support/ScriptedUi.h"
 #include "warehouse/ExpMagazzino.h"
 #include "warehouse/Magazzino.h"
 #include "warehouse/Sottoscorta.h"

@@ -8,7 +8,7 @@
 #include "fines/RecMulta.h"
 #include "fines/TrovaMulte.h"
 #include "platform/Form.h"
-#include "platform/ScriptedUi.h"
+#include "support/ScriptedUi.h"
 #include "Supporto.h"
 
 #include <QDir>

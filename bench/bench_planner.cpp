@@ -5,7 +5,7 @@
 #include "common/AppDir.h"
 #include "platform/FileIo.h"
 #include "platform/Form.h"
-#include "platform/ScriptedUi.h"
+#include "support/ScriptedUi.h"
 #include "planner/ArchivioPlanning.h"
 #include "planner/MenuDisponibili.h"
 #include "planner/Planning.h"

@@ -8,7 +8,7 @@
 #include "customers/RecCliente.h"
 #include "customers/TrovaClienti.h"
 #include "platform/Form.h"
-#include "platform/ScriptedUi.h"
+#include "support/ScriptedUi.h"
 #include "Supporto.h"
 
 #include <QDir>

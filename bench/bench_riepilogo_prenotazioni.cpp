@@ -8,7 +8,7 @@
 #include "common/AppDir.h"
 #include "platform/FileIo.h"
 #include "platform/Form.h"
-#include "platform/ScriptedUi.h"
+#include "support/ScriptedUi.h"
 #include "Supporto.h"
 
 #include <QApplication>

@@ -7,7 +7,7 @@
 #include "maintenance/Scadenzario.h"
 #include "platform/FileIo.h"
 #include "platform/Form.h"
-#include "platform/ScriptedUi.h"
+#include "support/ScriptedUi.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

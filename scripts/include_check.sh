@@ -11,6 +11,9 @@
 #   file, a record header where its record type or one of its helpers does;
 # - modules reach the shell only through the start-up hooks of common/Moduli.h;
 # - in tests/ and bench/, a form header is not included only for its record.
+# Every spelling of an include counts: quotes or angle brackets, blanks around
+# the '#', a path relative to the including file ("../shell/Logo.h"). A name
+# counts as used only in code, not in a comment or in a string.
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
 
@@ -21,14 +24,77 @@ pending=''
 headers=$(find src -mindepth 2 -maxdepth 2 -name '*.h' | sort)
 sources=$(for d in src tests bench; do [ ! -d $d ] || find $d -name '*.h' -o -name '*.cpp'; done | sort)
 # shellcheck disable=SC2086
-awk -v pending="$pending" '
+awk -v pending="$pending" -v apice="'" '
 function modulo(path, parts) { split(path, parts, "/"); return parts[2] }
 # The last identifier of a text.
 function ultimo(s) {
     gsub(/[^A-Za-z0-9_]+/, " ", s); sub(/ +$/, "", s); sub(/.* /, "", s); return s
 }
 function errore(file, text) { print "include check: " file ": " text > "/dev/stderr"; bad = 1 }
-BEGIN { n = split(pending, p, " "); for (i = 1; i <= n; i++) attesa[p[i]] = 1 }
+# A path without its "." and ".." steps and doubled slashes.
+function normale(path,    n, p, q, i, k, out) {
+    n = split(path, p, "/"); k = 0
+    for (i = 1; i <= n; i++) {
+        if (p[i] == "" || p[i] == ".") continue
+        if (p[i] == "..") { if (k > 0) k--; continue }
+        q[++k] = p[i]
+    }
+    out = ""
+    for (i = 1; i <= k; i++) out = out (i > 1 ? "/" : "") q[i]
+    return out
+}
+# The header of src/ that an include line of file names, as the compiler finds
+# it (a quoted path first beside the file, then under src/), or "".
+function inclusione(line, file,    path, vicino) {
+    path = line; sub(/^[ \t]*#[ \t]*include[ \t]*/, "", path)
+    if (path ~ /^"/) {
+        sub(/^"/, "", path); sub(/".*/, "", path)
+        vicino = file; sub(/[^\/]*$/, "", vicino); vicino = normale(vicino path)
+        if (vicino ~ /^src\// && (substr(vicino, 5) in esiste)) return substr(vicino, 5)
+    } else {
+        sub(/^</, "", path); sub(/>.*/, "", path)
+    }
+    path = normale(path)
+    return (path in esiste) ? path : ""
+}
+# The code of a line: comments and the text of string and character literals
+# left out. A block comment or raw string still open at its end goes on in
+# stato (and fine, the end of the raw string) to the next line of the file.
+function codice(s,    out, i, c, d) {
+    out = ""
+    while (s != "") {
+        if (stato == "commento") {
+            i = index(s, "*/"); if (!i) return out
+            s = substr(s, i + 2); stato = ""; out = out " "; continue
+        }
+        if (stato == "grezzo") {
+            i = index(s, fine); if (!i) return out
+            s = substr(s, i + length(fine)); stato = ""; out = out " "; continue
+        }
+        # a digit separator is no character literal
+        while (match(s, separatore)) s = substr(s, 1, RSTART) substr(s, RSTART + 2)
+        if (!match(s, inizio)) return out s
+        out = out substr(s, 1, RSTART - 1); d = substr(s, RSTART, RLENGTH); s = substr(s, RSTART + RLENGTH)
+        if (d == "//") return out
+        if (d == "/*") { stato = "commento"; continue }
+        if (d ~ /^R/) { fine = ")" substr(d, 3, length(d) - 3) "\""; stato = "grezzo"; continue }
+        # a string or character literal, up to its closing quote
+        while (s != "") {
+            c = substr(s, 1, 1)
+            if (c == "\\") { s = substr(s, 3); continue }
+            s = substr(s, 2)
+            if (c == d) break
+        }
+        out = out " "
+    }
+    return out
+}
+BEGIN {
+    n = split(pending, p, " "); for (i = 1; i <= n; i++) attesa[p[i]] = 1
+    # what may open a comment or a literal, and a digit separator
+    inizio = "//|/[*]|R\"[^ ()\"]*[(]|\"|" apice
+    separatore = "[0-9]" apice "[0-9]"
+}
 
 # First pass, over the headers of src/: what each one declares.
 fase == "headers" {
@@ -54,16 +120,17 @@ fase == "headers" {
 
 # Second pass, over every source: its includes of src/ headers and the names it uses.
 fase == "sources" {
-    if ($0 ~ /^#include "[a-z]+\/[A-Za-z0-9_]+\.h"/) {
-        inc = $0; sub(/^#include "/, "", inc); sub(/".*/, "", inc)
-        if (inc in esiste) {
+    if (FNR == 1) stato = ""
+    if (stato == "" && $0 ~ /^[ \t]*#[ \t]*include[ \t]*[<"]/) {
+        inc = inclusione($0, FILENAME)
+        if (inc != "") {
             ninc[FILENAME]++; incluso[FILENAME, ninc[FILENAME]] = inc; diretto[FILENAME, inc] = 1; file[FILENAME] = 1
         }
         next
     }
     if ($0 ~ /^DECLARE_RECORD\(/ && !(substr(FILENAME, 5) in moduli) && FILENAME ~ /^src\//)
         errore(FILENAME, "declares a record type outside the record header of a module")
-    s = $0; sub(/\/\/.*/, "", s); gsub(/[^A-Za-z0-9_]+/, " ", s)
+    s = codice($0); gsub(/[^A-Za-z0-9_]+/, " ", s)
     n = split(s, t, " ")
     for (i = 1; i <= n; i++) if (t[i] in nome) usa[FILENAME, t[i]] = 1
 }

@@ -25,8 +25,6 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-DEFINE_RECORD_FIELDS(TRecPrenotazione, TRECPRENOTAZIONE_FIELDS)
-
 TfrmPrenotazioni *frmPrenotazioni = nullptr;
 
 namespace {

@@ -1,25 +1,9 @@
 #include "bookings/TrovaPrenotazioni.h"
 #include "bookings/Prenotazioni.h"
 #include "bookings/AnnoAperto.h"
-#include "common/RigaLista.h"
 #include "common/Messaggi.h"
 
 TfrmTrovaPrenotazioni *frmTrovaPrenotazioni = nullptr;
-
-QString RigaElencoPrenotazioni(const TRecPrenotazione &r)
-{
-    // Make and model are joined before padding, as typed: an empty make leaves a blank in front.
-    RigaLista l;
-    l.Inizio() << r.Marca << u' ' << r.Modello;
-    l.Colonna(26) << u"  Targa: ";
-    l.Colonna(r.Targa, 12) << u"  ";
-    l.Colonna(r.Cliente, 25) << u"  Tel. ";
-    l.Colonna(r.Recapito, 15) << u"  Da: ";
-    l.Colonna(r.DataRit, 10) << u"  Ore: ";
-    l.Colonna(r.OraRit, 5) << u"  A: " << r.DataRic << u"  Ore: ";
-    l.Colonna(r.OraRic, 5);
-    return std::move(l).Testo();
-}
 
 TfrmTrovaPrenotazioni::TfrmTrovaPrenotazioni(QWidget *owner)
     : TCercaDi<TRecPrenotazione>({QStringLiteral(" Trova prenotazioni veicoli in archivio"),

@@ -1,5 +1,6 @@
 list(APPEND FORMS_SOURCES
   src/bookings/RecPrenotazione.h
+  src/bookings/RecPrenotazione.cpp
   src/bookings/Prenotazioni.h
   src/bookings/Prenotazioni.cpp
   src/bookings/TrovaPrenotazioni.h

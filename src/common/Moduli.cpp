@@ -1,7 +1,10 @@
 #include "common/Moduli.h"
 #include "common/Risorse.h"
+#include "common/Tasti.h"
 #include "common/Testo.h"
+#include "platform/Ambiente.h"
 #include "platform/Form.h"
+#include "platform/Processo.h"
 
 #include <stdexcept>
 
@@ -65,3 +68,10 @@ void ApriNumerazione(QWidget *owner, const QString &tag, const QString &caption)
 QString ParagrafiGuida(const QStringList &paragraphs) { return paragraphs.join(QStringLiteral("\r\n\r\n")); }
 
 QString GuidaRisorsa(const QString &path) { return ParagrafiGuida(ParagrafiRisorsa(path)); }
+
+void PreparaModuli()
+{
+    PreparaFili();
+    PreparaQt();
+    InvioPremePulsanti();
+}

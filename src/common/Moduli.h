@@ -24,6 +24,10 @@ struct Guscio {
     std::function<TForm *(const QString &key)> formScelto{};
     std::function<void(QWidget *owner)> apriAliquoteIva{};
 };
+// Readies the application for the module windows: the workers, Qt in Italian
+// with its fonts, Enter on the focused button. Start-up calls it before it sets
+// the hooks.
+void PreparaModuli();
 void ImpostaGuscio(Guscio guscio);
 
 // Shows the main menu, then hides the form.

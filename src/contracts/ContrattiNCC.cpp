@@ -11,8 +11,6 @@
 #include "contracts/StampaNCC.h"
 #include "contracts/TrovaContrattiNCC.h"
 
-DEFINE_RECORD_FIELDS(TRecContrattoNCC, TRECCONTRATTONCC_FIELDS)
-
 TfrmContrattiNCC *frmContrattiNCC = nullptr;
 
 namespace {

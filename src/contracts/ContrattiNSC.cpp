@@ -13,8 +13,6 @@
 
 #include <memory>
 
-DEFINE_RECORD_FIELDS(TRecContrattoNSC, TRECCONTRATTONSC_FIELDS)
-
 TfrmContrattiNSC *frmContrattiNSC = nullptr;
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 #include <type_traits>
-// What the contract dialogs of both kinds share: the list line of a contract,
-// the search of the open year and the list of contracts still to be paid.
+// What the contract dialogs of both kinds share: the search of the open year
+// and the list of contracts still to be paid.
 // Each kind's dialog names only its texts.
 #include "common/EsportazioneExcel.h"
 #include "common/ListaSchede.h"

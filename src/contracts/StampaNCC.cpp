@@ -5,7 +5,7 @@ TfrmStampaNCC *frmStampaNCC = nullptr;
 
 namespace {
 
-const DefinizioneStampaContratto &definizione()
+const DefinizioneStampaContratto &definizioneNCC()
 {
     static const DefinizioneStampaContratto d{
         QStringLiteral(" Stampa contratto N.C.C."),
@@ -28,4 +28,4 @@ const DefinizioneStampaContratto &definizione()
 
 } // namespace
 
-TfrmStampaNCC::TfrmStampaNCC(QWidget *owner) : TStampaContratto(definizione(), owner) {}
+TfrmStampaNCC::TfrmStampaNCC(QWidget *owner) : TStampaContratto(definizioneNCC(), owner) {}

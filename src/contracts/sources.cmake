@@ -1,7 +1,10 @@
 list(APPEND FORMS_SOURCES
   src/contracts/RecContratto.h
+  src/contracts/RecContratto.cpp
   src/contracts/RecContrattoNSC.h
+  src/contracts/RecContrattoNSC.cpp
   src/contracts/RecContrattoNCC.h
+  src/contracts/RecContrattoNCC.cpp
   src/contracts/MenuContratti.h
   src/contracts/MenuContratti.cpp
   src/contracts/Contratto.h

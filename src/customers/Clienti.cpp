@@ -1,7 +1,6 @@
 #include "customers/Clienti.h"
 #include "common/FiltroIncollato.h"
 #include "common/Risorse.h"
-#include "common/RigaLista.h"
 #include "common/Artwork.h"
 #include "common/ListaSchede.h"
 #include "common/Messaggi.h"
@@ -21,22 +20,9 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-DEFINE_RECORD_FIELDS(TRecCliente, TRECCLIENTE_FIELDS)
-
 TfrmClienti *frmClienti = nullptr;
 
 namespace {
-
-template <int N> QString rigaCliente(const TRecCliente &r, const ShortString<N> &ultima)
-{
-    RigaLista l;
-    l.Inizio() << r.Cognome << u' ' << r.Nome;
-    l.Colonna(30) << u"  Tel. ";
-    l.Colonna(r.Recapito, 16) << u"  C.F. ";
-    l.Colonna(r.CodFisc, 16) << u"  Patente: ";
-    l.Colonna(r.TipoPat, 10) << u"  " << ultima;
-    return std::move(l).Testo();
-}
 
 const QColor kBlu(0x1F, 0x4E, 0x9A);
 
@@ -83,10 +69,6 @@ QStringList Guida()
 }
 
 } // namespace
-
-QString RigaElencoClienti(const TRecCliente &r) { return rigaCliente(r, r.Note); }
-
-QString RigaRicontattaClienti(const TRecCliente &r) { return rigaCliente(r, r.Questioni); }
 
 TfrmClienti::TfrmClienti(QWidget *owner)
     : TRegistroForm(owner, {.record = TipoRecord::Di<TRecCliente>(),

@@ -1,5 +1,6 @@
 list(APPEND FORMS_SOURCES
   src/customers/RecCliente.h
+  src/customers/RecCliente.cpp
   src/customers/Clienti.h
   src/customers/Clienti.cpp
   src/customers/Ricontatta.h

@@ -12,8 +12,6 @@
 #include "documents/StampaDDT.h"
 #include "documents/TrovaDDT.h"
 
-DEFINE_RECORD_FIELDS(TRecDDT, TRECDDT_FIELDS)
-
 TfrmDDT *frmDDT = nullptr;
 
 namespace {

@@ -1,27 +1,7 @@
 #include "documents/ElencoDocumenti.h"
 #include "common/GuidaEsportazione.h"
-#include "common/RigaLista.h"
 
 #include <type_traits>
-
-namespace {
-
-template <class TRec> QString riga(const TRec &r, QStringView prefisso)
-{
-    RigaLista l;
-    l << prefisso;
-    l.Inizio() << r.NumFatt << u" del " << r.Data;
-    l.Colonna(25) << u"  ";
-    l.Colonna(r.Cliente, 35) << u"  P.I. ";
-    l.Colonna(r.IvaCliente, 11) << u"  Rif. ";
-    l.Colonna(r.Riferimenti, 35) << u"  Tot. \u20AC " << r.TotFattura;
-    return std::move(l).Testo();
-}
-
-} // namespace
-
-QString RigaElencoPreventivi(const TRecPreventivo &r) { return riga(r, u"Prev. n. "); }
-QString RigaElencoDDT(const TRecDDT &r) { return riga(r, u"DDT n. "); }
 
 // ---- the search --------------------------------------------------------------
 

@@ -1,7 +1,6 @@
 #pragma once
-// What the quote and transport-document dialogs share: the list line of a
-// document, the search of the open year, the list of documents by their flag
-// and the export. Each kind's dialog names only its texts.
+// What the quote and transport-document dialogs share: the search of the open
+// year, the list of documents by their flag and the export. Each kind's dialog names only its texts.
 #include "common/EsportazioneExcel.h"
 #include "common/ListaSchede.h"
 #include "common/Messaggi.h"

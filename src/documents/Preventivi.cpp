@@ -9,8 +9,6 @@
 #include "documents/StampaPrev.h"
 #include "documents/TrovaPreventivi.h"
 
-DEFINE_RECORD_FIELDS(TRecPreventivo, TRECPREVENTIVO_FIELDS)
-
 TfrmPreventivi *frmPreventivi = nullptr;
 
 namespace {

@@ -1,7 +1,10 @@
 list(APPEND FORMS_SOURCES
   src/documents/RecDocumento.h
+  src/documents/RecDocumento.cpp
   src/documents/RecPreventivo.h
+  src/documents/RecPreventivo.cpp
   src/documents/RecDDT.h
+  src/documents/RecDDT.cpp
   src/documents/MenuPreventivi.h
   src/documents/MenuPreventivi.cpp
   src/documents/CalcoloDocumento.h

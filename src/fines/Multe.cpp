@@ -9,7 +9,6 @@
 #include "common/Moduli.h"
 #include "common/Numeri.h"
 #include "common/Province.h"
-#include "common/RigaLista.h"
 #include "common/SchedaForm.h"
 #include "common/Tasti.h"
 #include "common/Testo.h"
@@ -24,8 +23,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
-
-DEFINE_RECORD_FIELDS(TRecMulta, TRECMULTA_FIELDS)
 
 TfrmMulte *frmMulte = nullptr;
 
@@ -62,17 +59,6 @@ QGroupBox *sezione(QWidget *parent, const QString &titolo, QLabel *panInfo,
 }
 
 } // namespace
-
-QString RigaElencoMulte(const TRecMulta &r)
-{
-    RigaLista l;
-    l.Colonna(r.Infrazione, 35) << u"  Art. ";
-    l.Colonna(r.Articolo, 15) << u"  Cl. ";
-    l.Colonna(r.Cliente, 25) << u"  Verb. n. ";
-    l.Inizio() << r.NumVerb << u" del " << r.DataVerb;
-    l.Colonna(25) << u"  Esito: " << r.Esito;
-    return std::move(l).Testo();
-}
 
 TfrmMulte::TfrmMulte(QWidget *owner) : TfrmMulte(owner, APassi{}) { m_passi.Completa(); }
 

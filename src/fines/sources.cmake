@@ -1,5 +1,6 @@
 list(APPEND FORMS_SOURCES
   src/fines/RecMulta.h
+  src/fines/RecMulta.cpp
   src/fines/Multe.h
   src/fines/Multe.cpp
   src/fines/ExpMulte.h

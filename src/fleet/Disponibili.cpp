@@ -1,6 +1,6 @@
 #include "fleet/Disponibili.h"
 #include "fleet/Flotta.h"
-#include "fleet/TrovaFlotta.h"
+#include "fleet/RecAutomezzo.h"
 
 TfrmDisponibili *frmDisponibili = nullptr;
 

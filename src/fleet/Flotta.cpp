@@ -20,8 +20,6 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-DEFINE_RECORD_FIELDS(TRecAutomezzo, TRECAUTOMEZZO_FIELDS)
-
 TfrmFlotta *frmFlotta = nullptr;
 
 namespace {

@@ -45,3 +45,6 @@ DECLARE_RECORD(TRecAutomezzo, TRECAUTOMEZZO_FIELDS, 3635, ARCHIVIO("Flotta_Autom
 inline QString ArchivioFlotta() { return TRecAutomezzo::Archivio(); }
 // Make and model, each trimmed, with a blank between them.
 inline QString MarcaModello(const TRecAutomezzo &r) { return Trim(r.Marca) + u' ' + Trim(r.Modello); }
+
+// The list line of a vehicle: make and model, plate, owner, phone, the note.
+QString RigaElencoAutomezzi(const TRecAutomezzo &r);

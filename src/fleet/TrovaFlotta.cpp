@@ -1,20 +1,8 @@
 #include "fleet/TrovaFlotta.h"
 #include "fleet/Flotta.h"
-#include "common/RigaLista.h"
 #include "common/Messaggi.h"
 
 TfrmTrovaFlotta *frmTrovaFlotta = nullptr;
-
-QString RigaElencoAutomezzi(const TRecAutomezzo &r)
-{
-    RigaLista l;
-    l.Inizio() << r.Marca << u' ' << r.Modello;
-    l.Colonna(30) << u"  Targa: ";
-    l.Colonna(r.Targa, 12) << u"  ";
-    l.Colonna(r.Conducente, 25) << u"  Tel. ";
-    l.Colonna(r.Recapito, 15) << u"  " << r.Note;
-    return std::move(l).Testo();
-}
 
 TfrmTrovaFlotta::TfrmTrovaFlotta(QWidget *owner)
     : TSceltaDi<TRecAutomezzo>({QStringLiteral(" Trova automezzi in archivio"),

@@ -2,9 +2,6 @@
 #include "common/Destinazione.h"
 #include "fleet/RecAutomezzo.h"
 
-// The list line of a vehicle: make and model, plate, owner, phone, the note.
-QString RigaElencoAutomezzi(const TRecAutomezzo &r);
-
 // The vehicle search and the vehicle picker of every form that takes a vehicle.
 class TfrmTrovaFlotta : public TSceltaDi<TRecAutomezzo> {
     Q_OBJECT

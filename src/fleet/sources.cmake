@@ -1,5 +1,6 @@
 list(APPEND FORMS_SOURCES
   src/fleet/RecAutomezzo.h
+  src/fleet/RecAutomezzo.cpp
   src/fleet/Flotta.h
   src/fleet/Flotta.cpp
   src/fleet/Disponibili.h

@@ -1,4 +1,5 @@
 #include "invoices/RecFattura.h"
+#include "common/RigaLista.h"
 
 #include <cstddef>
 
@@ -14,6 +15,18 @@ static_assert(offsetof(TRecFattura, AllImponibile) == 19238);
 static_assert(offsetof(TRecFattura, RifNatura) == 19742);
 static_assert(offsetof(TRecFattura, DenominazioneDittaInXml) == 21863);
 static_assert(offsetof(TRecFattura, File) == 21884);
+
+QString RigaElencoFatture(const TRecFattura &r)
+{
+    RigaLista l;
+    l << u"Doc. n. ";
+    l.Colonna(r.Numero, 10) << u"  Data: ";
+    l.Colonna(r.Data, 10) << u"  ";
+    l.Colonna(r.DenominazioneCliente, 35) << u"  C.F. ";
+    l.Colonna(r.CodFiscCliente, 16) << u"  ";
+    l.Colonna(r.DescBene[0], 38) << u"  Tot. " << r.TotFattura;
+    return std::move(l).Testo();
+}
 
 const QStringList &CodiciNatura()
 {

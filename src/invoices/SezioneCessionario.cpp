@@ -3,6 +3,7 @@
 #include "common/Artwork.h"
 #include "common/CampiModulo.h"
 #include "common/Messaggi.h"
+#include "common/Moduli.h"
 #include "common/Tasti.h"
 #include "common/Testo.h"
 #include "invoices/DestinazioniFattura.h"

@@ -51,7 +51,6 @@ list(APPEND FORMS_SOURCES
   src/invoices/ImpEsenzioneIva.cpp
   src/invoices/Istruzioni.h
   src/invoices/Istruzioni.cpp
-  src/invoices/RigaElencoFatture.cpp
   src/invoices/TrovaFattureXML.h
   src/invoices/TrovaFattureXML.cpp
   src/invoices/Sospese.h

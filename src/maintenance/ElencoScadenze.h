@@ -7,8 +7,6 @@
 
 #include <functional>
 
-// Make and model, plate, date, time, owner, phone and maintenance type.
-QString RigaElencoScadenze(const TRecScadenza &r);
 // Shows the record on the maintenance form with its number: a save overwrites it.
 void MostraScadenza(const TRecScadenza &r, int numero);
 // The archive open on the maintenance form.

@@ -31,3 +31,6 @@
     FLAG(DaConfermare, chkDaConfermare, QCheckBox)        \
     FLAG(Effettuata, chkEffettuata, QCheckBox)
 DECLARE_RECORD(TRecScadenza, TRECSCADENZA_FIELDS, 1328, ARCHIVIO_ANNUALE(".sca"))
+
+// Make and model, plate, date, time, owner, phone and maintenance type.
+QString RigaElencoScadenze(const TRecScadenza &r);

@@ -32,8 +32,6 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-DEFINE_RECORD_FIELDS(TRecScadenza, TRECSCADENZA_FIELDS)
-
 TfrmScadenzario *frmScadenzario = nullptr;
 
 namespace {

@@ -1,5 +1,6 @@
 list(APPEND FORMS_SOURCES
   src/maintenance/RecScadenza.h
+  src/maintenance/RecScadenza.cpp
   src/maintenance/Scadenzario.h
   src/maintenance/Scadenzario.cpp
   src/maintenance/ScadenzaImminente.h

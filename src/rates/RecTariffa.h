@@ -36,3 +36,7 @@ DECLARE_RECORD(TRecTariffa, TRECTARIFFA_FIELDS, 4218, ARCHIVIO("Tariffario.pro")
 
 // The rate card archive beside the program.
 inline QString ArchivioTariffario() { return TRecTariffa::Archivio(); }
+
+// The list line of a rate card: code, type, description, vehicle, class,
+// seats (each cut or padded to its column) and the amount.
+QString RigaElencoTariffe(const TRecTariffa &r);

@@ -19,8 +19,6 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-DEFINE_RECORD_FIELDS(TRecTariffa, TRECTARIFFA_FIELDS)
-
 TfrmTariffario *frmTariffario = nullptr;
 
 namespace {

@@ -1,23 +1,10 @@
 #include "rates/TrovaTariffa.h"
 #include "rates/Tariffario.h"
-#include "common/RigaLista.h"
 #include "common/Artwork.h"
 #include "common/CampiModulo.h"
 #include "common/Messaggi.h"
 
 TfrmTrovaTariffa *frmTrovaTariffa = nullptr;
-
-QString RigaElencoTariffe(const TRecTariffa &r)
-{
-    RigaLista l;
-    l.Colonna(r.Codice, 20) << u"  Tariffa ";
-    l.Colonna(r.Tariffa, 14) << u"  ";
-    l.Colonna(r.Descrizione, 35) << u"  ";
-    l.Colonna(r.Veicolo, 25) << u"  Cl. ";
-    l.Colonna(r.Classe, 12) << u"  Posti: ";
-    l.Colonna(r.Posti, 5) << u"  € " << r.Importo;
-    return std::move(l).Testo();
-}
 
 TfrmTrovaTariffa::TfrmTrovaTariffa(QWidget *owner)
     : TSceltaDi<TRecTariffa>({QStringLiteral(" Trova tariffe in archivio"), QStringLiteral("Riepilogo tariffario"), true},

@@ -20,7 +20,3 @@ protected:
 };
 
 extern TfrmTrovaTariffa *frmTrovaTariffa;
-
-// The list line of a rate card: code, type, description, vehicle, class,
-// seats (each cut or padded to its column) and the amount.
-QString RigaElencoTariffe(const TRecTariffa &r);

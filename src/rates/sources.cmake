@@ -1,5 +1,6 @@
 list(APPEND FORMS_SOURCES
   src/rates/RecTariffa.h
+  src/rates/RecTariffa.cpp
   src/rates/MenuTariffario.h
   src/rates/MenuTariffario.cpp
   src/rates/Tariffario.h

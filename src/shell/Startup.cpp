@@ -170,9 +170,7 @@ void impostaGuscio()
 
 void PreparaApplicazione()
 {
-    PreparaFili();
-    PreparaQt();
-    InvioPremePulsanti();
+    PreparaModuli();
     impostaGuscio();
 }
 

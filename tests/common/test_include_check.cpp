@@ -87,6 +87,19 @@ TEST(ControlloInclusioni, EachRefusalNamesTheFileAndTheFix)
          "includes customers/SchedaCliente.h: it is private to its module"},
         {"src/fleet/Flotta.cpp", "#include \"shell/Logo.h\"\nvoid f() { frmLogo->show(); }\n",
          "includes shell/Logo.h: a module reaches the shell only through the start-up hooks"},
+        // every spelling of an include counts
+        {"src/fleet/Flotta.cpp", "#include <shell/Logo.h>\nvoid f() { frmLogo->show(); }\n",
+         "src/fleet/Flotta.cpp: includes shell/Logo.h: a module reaches the shell only through the start-up hooks"},
+        {"src/fleet/Flotta.cpp", "#include \"../shell/Logo.h\"\nvoid f() { frmLogo->show(); }\n",
+         "src/fleet/Flotta.cpp: includes shell/Logo.h: a module reaches the shell only through the start-up hooks"},
+        {"src/fleet/Flotta.cpp", "  #  include \"shell/Logo.h\"\nvoid f() { frmLogo->show(); }\n",
+         "src/fleet/Flotta.cpp: includes shell/Logo.h: a module reaches the shell only through the start-up hooks"},
+        // nor is a name in a block comment or in a string
+        {"src/fleet/Flotta.cpp", "#include \"customers/Clienti.h\"\n/* frmClienti\n   TfrmClienti */\nvoid f();\n",
+         "includes customers/Clienti.h: it uses neither the form class nor its global"},
+        {"src/fleet/Flotta.cpp",
+         "#include \"customers/Clienti.h\"\nconst char *n = \"frmClienti\", *t = R\"x(\" TfrmClienti)x\";\n",
+         "includes customers/Clienti.h: it uses neither the form class nor its global"},
         {"src/common/Elenco.cpp", "#include \"customers/RecCliente.h\"\nTRecCliente r;\n",
          "src/common/Elenco.cpp: includes customers/RecCliente.h: common uses only platform"},
         {"src/platform/Finestra.cpp", "#include \"common/Testo.h\"\nQString t = Trim({});\n",
@@ -112,4 +125,20 @@ TEST(ControlloInclusioni, EachRefusalNamesTheFileAndTheFix)
         EXPECT_TRUE(e.errori.contains(QString::fromUtf8(c.atteso))) << c.atteso << "\n" << e.errori.toStdString();
         EXPECT_EQ(e.errori.count(u'\n'), 1) << e.errori.toStdString();
     }
+}
+
+TEST(ControlloInclusioni, AQuotedPathIsFoundBesideTheFileAndLiteralsHideNoCode)
+{
+    QTemporaryDir dir;
+    Albero(dir.path());
+    // The quote and the comment opener inside literals leave the form's global in code;
+    // an include inside a comment is none.
+    Scrivi(dir.path(), QStringLiteral("src/customers/Ricerca.cpp"),
+           "#include \"Clienti.h\"\n#include \"../customers/RecCliente.h\"\n/* #include \"shell/Logo.h\"\n*/\n"
+           "const char *a = \"/*\"; char q = '\"'; int n = 1'000;\n"
+           "void f(const TRecCliente &) { frmClienti->show(); } // \"\n");
+    const Esito e = Controlla(dir.path());
+    EXPECT_EQ(e.codice, 0) << e.errori.toStdString();
+    EXPECT_EQ(e.uscita.trimmed(), QStringLiteral("include check: 6 headers (4 of modules: 1 record, 2 form, 1 private), "
+                                                 "5 includes checked"));
 }

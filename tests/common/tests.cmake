@@ -1,4 +1,6 @@
-trivanta_test(test_common GUI common/test_testo.cpp common/test_archive.cpp common/test_ini.cpp
+trivanta_test(test_common GUI USES bookings contracts customers fleet maintenance rates warehouse shell
+              SOURCES
+              common/test_testo.cpp common/test_archive.cpp common/test_ini.cpp
               common/test_registro_form.cpp common/test_griglia.cpp common/test_aspetto.cpp
               common/test_rtf.cpp common/test_tasti.cpp common/test_include_check.cpp
               common/test_risorse.cpp common/test_elenco.cpp common/test_ordine_righe.cpp

@@ -1,2 +1,3 @@
-trivanta_test(test_customers GUI customers/test_clienti.cpp customers/test_trova.cpp customers/test_export.cpp
+trivanta_test(test_customers GUI USES bookings contracts documents fleet invoices shell SOURCES
+              customers/test_clienti.cpp customers/test_trova.cpp customers/test_export.cpp
               customers/test_scheda.cpp customers/Archivio.h)

@@ -1,4 +1,5 @@
-trivanta_test(test_invoices GUI invoices/test_aliquote.cpp invoices/test_fatture.cpp invoices/test_totali.cpp
+trivanta_test(test_invoices GUI USES rates warehouse shell SOURCES
+              invoices/test_aliquote.cpp invoices/test_fatture.cpp invoices/test_totali.cpp
               invoices/test_fatture_scheda.cpp invoices/test_fatture_editori.cpp
               invoices/test_controllo.cpp invoices/test_fattura_xml.cpp
               invoices/test_tabelle.cpp invoices/test_elenchi_fatture.cpp

@@ -1,2 +1,3 @@
-trivanta_test(test_maintenance GUI maintenance/test_scadenzario.cpp maintenance/test_riepiloghi_scadenze.cpp
+trivanta_test(test_maintenance GUI USES shell SOURCES
+              maintenance/test_scadenzario.cpp maintenance/test_riepiloghi_scadenze.cpp
               maintenance/test_elenchi_scadenze.cpp maintenance/ArchivioScadenze.h)

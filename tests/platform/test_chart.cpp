@@ -1,5 +1,5 @@
 #include "platform/Chart.h"
-#include "platform/ScriptedUi.h"
+#include "support/ScriptedUi.h"
 #include "support/TestEnv.h"
 
 #include <QImage>

@@ -3,7 +3,6 @@
 #include "common/AppDir.h"
 #include "common/Archive.h"
 #include "platform/FileIo.h"
-#include "shell/Startup.h"
 
 #include <QFile>
 #include <QThread>
@@ -37,18 +36,6 @@ void TestEnv::TearDown()
 }
 
 QString TestEnv::path(const QString &name) const { return m_dir->path() + u'/' + name; }
-
-void FormsEnv::SetUp()
-{
-    TestEnv::SetUp();
-    CreaForms();
-}
-
-void FormsEnv::TearDown()
-{
-    DistruggiForms();
-    TestEnv::TearDown();
-}
 
 QByteArray ReadBytes(const QString &path)
 {

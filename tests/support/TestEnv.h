@@ -1,6 +1,6 @@
 #pragma once
 // A fresh program folder and the scripted user interface for each test.
-#include "platform/ScriptedUi.h"
+#include "support/ScriptedUi.h"
 
 #include <QString>
 #include <functional>

@@ -1,6 +1,6 @@
+#include "support/TestMain.h"
 #include "platform/FileIo.h"
 #include "platform/Form.h"
-#include "shell/Startup.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -23,7 +23,7 @@ QByteArray schermoProva(const QTemporaryDir &dir)
 
 } // namespace
 
-int main(int argc, char **argv)
+int EseguiProve(int argc, char **argv, void (*prepara)())
 {
     // As the program: a write past the size limit is an error, not the end.
     IgnoreFileSizeSignal();
@@ -38,6 +38,6 @@ int main(int argc, char **argv)
             argomenti[i + 1] = const_cast<char *>(piattaforma.constData());
     argomenti.push_back(nullptr);
     TApplication app(argc, argomenti.data());
-    PreparaApplicazione();
+    prepara();
     return RUN_ALL_TESTS();
 }

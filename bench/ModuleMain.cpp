@@ -1,0 +1,5 @@
+// The main of the benchmarks of modules: the application readied for their windows.
+#include "Supporto.h"
+#include "common/Moduli.h"
+
+int main(int argc, char **argv) { return EseguiBenchmark(argc, argv, &PreparaModuli); }

@@ -1,0 +1,3 @@
+#include "contracts/RecContrattoNCC.h"
+
+DEFINE_RECORD_FIELDS(TRecContrattoNCC, TRECCONTRATTONCC_FIELDS)

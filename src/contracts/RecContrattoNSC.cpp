@@ -1,0 +1,3 @@
+#include "contracts/RecContrattoNSC.h"
+
+DEFINE_RECORD_FIELDS(TRecContrattoNSC, TRECCONTRATTONSC_FIELDS)

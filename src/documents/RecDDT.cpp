@@ -1,0 +1,3 @@
+#include "documents/RecDDT.h"
+
+DEFINE_RECORD_FIELDS(TRecDDT, TRECDDT_FIELDS)

@@ -1,0 +1,3 @@
+#include "documents/RecPreventivo.h"
+
+DEFINE_RECORD_FIELDS(TRecPreventivo, TRECPREVENTIVO_FIELDS)

@@ -1,0 +1,15 @@
+#include "fleet/RecAutomezzo.h"
+#include "common/RigaLista.h"
+
+DEFINE_RECORD_FIELDS(TRecAutomezzo, TRECAUTOMEZZO_FIELDS)
+
+QString RigaElencoAutomezzi(const TRecAutomezzo &r)
+{
+    RigaLista l;
+    l.Inizio() << r.Marca << u' ' << r.Modello;
+    l.Colonna(30) << u"  Targa: ";
+    l.Colonna(r.Targa, 12) << u"  ";
+    l.Colonna(r.Conducente, 25) << u"  Tel. ";
+    l.Colonna(r.Recapito, 15) << u"  " << r.Note;
+    return std::move(l).Testo();
+}
