@@ -52,10 +52,11 @@ public:
     QPushButton *cmdDaSaldare, *cmdImportaPrev, *cmdNumerazione;
     QLabel *lblInizio;
 
-    // The bound controls: header, issuer, customer, totals, other data and flags.
-    CONTROLLI_SCHEDA(TRECFATTURA_FIELDS)
+    // The "Inserisci in XML" choices of sections 1 and 2, and the paid flag.
+    CONTROLLI_SCHEDA(FATTURA_SCELTE)
 
     // Document header.
+    CONTROLLI_SCHEDA(FATTURA_TESTATA)
     ClickLabel *impData;
     // The launchers of the code tables and the recipient-code information.
     ClickLabel *impTipoDocumento, *impDivisa, *impRegimeFiscaleDitta, *impProvDittaDitta, *impUfficioDitta,
@@ -68,10 +69,12 @@ public:
     std::array<QWidget *, kSezioni> panSezione;
 
     // Section 1: issuer.
+    CONTROLLI_SCHEDA(FATTURA_CEDENTE)
     ClickLabel *btnIdCodiceDitta, *btnCodFiscDitta;
     QPushButton *btnLogo;
 
     // Section 2: customer.
+    CONTROLLI_SCHEDA(FATTURA_CESSIONARIO)
     QCheckBox *chkCognomeCliente, *chkPecDest;
     QWidget *panCodiceDest;
     ClickLabel *impDenominazioneCliente, *btnIdCodiceCliente, *btnCodFiscCliente;
@@ -82,6 +85,8 @@ public:
     LineaFattura &Linea(int n) { return Linee[n - 1]; }
     QPushButton *btnIndietro, *btnAvanti, *btnCalcolaTotFattura;
     QLabel *lblScorri;
+    // The totals of the lines, stored with the summary.
+    CONTROLLI_SCHEDA(FATTURA_RIEPILOGO)
     QLabel *memIva01, *memIva02, *memIva03;
 
     // Section 4: VAT summary; the rows by rate (index 0 for row 1) and by natura
@@ -101,6 +106,7 @@ public:
     QLabel *lblNumVoce;
 
     // Section 6: other data.
+    CONTROLLI_SCHEDA(FATTURA_ALTRI_DATI)
     QWidget *sfoBollo;
     ClickLabel *impVeicolo, *impDataDDT, *impDDT, *btnIban;
 
