@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <array>
+#include <initializer_list>
 #include <memory>
 
 struct EsitoControllo;
@@ -58,10 +59,8 @@ public:
     // Document header.
     CONTROLLI_SCHEDA(FATTURA_TESTATA)
     ClickLabel *impData;
-    // The launchers of the code tables and the recipient-code information.
-    ClickLabel *impTipoDocumento, *impDivisa, *impRegimeFiscaleDitta, *impProvDittaDitta, *impUfficioDitta,
-        *impStatoLiquidazioneDitta, *impSocioUnico, *impPaeseCliente, *impNazioneCliente, *impProvCliente,
-        *hlpCodiceDest, *impCondizioniPagamento, *impModalitaPagamento;
+    // The launchers of the code tables, here and in the sections.
+    ClickLabel *impTipoDocumento, *impDivisa;
 
     // Tabs and sections, index 0 for section 1.
     std::array<ClickLabel *, kSezioni> btnSezioneBlu;
@@ -71,6 +70,8 @@ public:
     // Section 1: issuer.
     CONTROLLI_SCHEDA(FATTURA_CEDENTE)
     ClickLabel *btnIdCodiceDitta, *btnCodFiscDitta;
+    ClickLabel *impRegimeFiscaleDitta, *impProvDittaDitta, *impUfficioDitta, *impStatoLiquidazioneDitta,
+        *impSocioUnico;
     QPushButton *btnLogo;
 
     // Section 2: customer.
@@ -78,6 +79,8 @@ public:
     QCheckBox *chkCognomeCliente, *chkPecDest;
     QWidget *panCodiceDest;
     ClickLabel *impDenominazioneCliente, *btnIdCodiceCliente, *btnCodFiscCliente;
+    // The launchers and the recipient-code information.
+    ClickLabel *impPaeseCliente, *impNazioneCliente, *impProvCliente, *hlpCodiceDest;
 
     // Section 3: lines on five pages.
     std::array<QWidget *, kPagine> panLinee;
@@ -109,6 +112,7 @@ public:
     CONTROLLI_SCHEDA(FATTURA_ALTRI_DATI)
     QWidget *sfoBollo;
     ClickLabel *impVeicolo, *impDataDDT, *impDDT, *btnIban;
+    ClickLabel *impCondizioniPagamento, *impModalitaPagamento;
 
     // Shows section n (1 to 6) and hides the others; no focus, no timer.
     void MostraSezione(int n);
@@ -234,7 +238,25 @@ private:
     bool ImportiRegistrabili();
     bool ImportiCalcolatiRegistrabili();
     void txtImportoLineaKeyDown(int n, int &key, QChar &ch);
-    void CreaEditori();
+    // The editor wiring of each section (key rules, hints, launchers), in its unit.
+    void collegaIntestazione();
+    void collegaSezioneDitta();
+    void collegaSezioneCliente();
+    void collegaSezioneLinee();
+    void collegaSezioneRiepilogo();
+    void collegaSezioneXml();
+    void collegaSezioneAltri();
+    // What the sections' wiring shares: code-table fields (a key opens the
+    // table, Backspace or Delete empties), buttons with their hints, hints.
+    using Clic = void (TfrmFattureXML::*)();
+    struct Pulsante {
+        ClickLabel *pulsante;
+        Clic clic;
+        const char *suggerimento;
+    };
+    void CampiTabella(std::initializer_list<std::pair<QLineEdit *, const QString *>> tabelle);
+    void CollegaPulsanti(std::initializer_list<Pulsante> pulsanti);
+    void Suggerimenti(std::initializer_list<std::pair<QWidget *, const char *>> suggerimenti);
     // The sections, each made in its own unit (SezioneTestata.cpp ...).
     QWidget *creaIntestazione();
     QWidget *creaSchede();
