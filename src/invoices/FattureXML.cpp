@@ -262,51 +262,17 @@ void TfrmFattureXML::FormClose()
 
 void TfrmFattureXML::PulisciScheda()
 {
-    txtTipoDocumento->setText(QStringLiteral("TD01 - Fattura"));
-    txtDivisa->setText(QStringLiteral("EUR - Euro"));
-    txtPaeseCliente->setText(QStringLiteral("IT - Italia"));
-    txtNazioneCliente->setText(QStringLiteral("IT - Italia"));
-    if (Trim(txtRegimeFiscaleDitta->text()).isEmpty())
-        txtRegimeFiscaleDitta->setText(QStringLiteral("RF01 - Regime Ordinario"));
-    for (QComboBox *c : RepEsigibilita)
-        SetControlText(c, QString());
-    for (QLineEdit *e : RepRife)
-        e->clear();
-    for (QLineEdit *e : RepRifeNatura)
-        e->clear();
+    pulisciIntestazione();
+    pulisciSezioneDitta();
+    pulisciSezioneCliente();
+    pulisciSezioneRiepilogo();
     MostraSezione(1);
     Timer1->stop();
     chkSaldata->setChecked(false);
-    for (QLineEdit *e : {txtNumero, txtData, txtDenominazioneCliente, txtCognomeCliente, txtNomeCliente,
-                         txtIdCodiceCliente, txtCodFiscCliente, txtCodiceDest, txtPecDest, txtIndirizzoCliente,
-                         txtComuneCliente, txtCapCliente, txtProvCliente})
-        e->clear();
-    txtPaeseCliente->setText(QStringLiteral("IT - Italia"));
-    txtNazioneCliente->setText(QStringLiteral("IT - Italia"));
-    for (QLineEdit *e : {txtCausale, txtImportoBollo, txtBeneficiario, txtCondizioniPagamento, txtModalitaPagamento,
-                         txtImportoPagamento, txtIBAN, txtNumeroDDT, txtDataDDT, txtAnnotazioni})
-        e->clear();
-    // Family after family: a rate emptied runs its line's change step, whose
-    // effects the later families replace.
-    for (QLineEdit *LineaFattura::*famiglia :
-         {&LineaFattura::txtQuant, &LineaFattura::txtDescBene, &LineaFattura::txtPrezzoUni,
-          &LineaFattura::txtPercSconto, &LineaFattura::txtImponibile})
-        for (LineaFattura &l : Linee)
-            (l.*famiglia)->clear();
-    for (LineaFattura &l : Linee)
-        SetControlText(l.txtPercIva, QString());
-    for (LineaFattura &l : Linee)
-        l.txtEsenz->clear();
-    for (LineaFattura &l : Linee)
-        l.txtPrezzoTot->clear();
+    pulisciSezioneAltri();
+    pulisciSezioneLinee();
     for (QLabel *l : {lblFile01, lblFile02, lblFile03, lblDesc01, lblDesc02, lblDesc03})
         l->clear();
-    for (QLabel *l : {lblAllImponibile, lblAllImposta, lblTotFattura})
-        l->setText(QStringLiteral("---"));
-    chkDenominazioneCliente->setChecked(true);
-    chkCognomeCliente->setChecked(false);
-    chkPecDest->setChecked(true);
-    chkCodiceDest->setChecked(false);
     lblPosizione->clear();
     txtDenominazioneDitta->setFocus();
 }

@@ -246,6 +246,13 @@ private:
     void collegaSezioneRiepilogo();
     void collegaSezioneXml();
     void collegaSezioneAltri();
+    // The emptying of each section for a new invoice, in its unit; the issuer stays.
+    void pulisciIntestazione();
+    void pulisciSezioneDitta();
+    void pulisciSezioneCliente();
+    void pulisciSezioneLinee();
+    void pulisciSezioneRiepilogo();
+    void pulisciSezioneAltri();
     // What the sections' wiring shares: code-table fields (a key opens the
     // table, Backspace or Delete empties), buttons with their hints, hints.
     using Clic = void (TfrmFattureXML::*)();

@@ -94,6 +94,13 @@ void TfrmFattureXML::collegaSezioneAltri()
         TestoDiStato(w, panInfo, QString());
 }
 
+void TfrmFattureXML::pulisciSezioneAltri()
+{
+    for (QLineEdit *e : {txtCausale, txtImportoBollo, txtBeneficiario, txtCondizioniPagamento, txtModalitaPagamento,
+                         txtImportoPagamento, txtIBAN, txtNumeroDDT, txtDataDDT, txtAnnotazioni})
+        e->clear();
+}
+
 void TfrmFattureXML::impDataDDTClick() { ApriCalendario(this, Tag::fatturexml_dataddt, txtDataDDT); }
 
 void TfrmFattureXML::impVeicoloClick() { ScegliAutomezzoFattura(this); }

@@ -123,6 +123,12 @@ void TfrmFattureXML::collegaSezioneDitta()
     TestoDiStato(panSezione[0], panInfo, QString());
 }
 
+void TfrmFattureXML::pulisciSezioneDitta()
+{
+    if (Trim(txtRegimeFiscaleDitta->text()).isEmpty())
+        txtRegimeFiscaleDitta->setText(QStringLiteral("RF01 - Regime Ordinario"));
+}
+
 ChiaviControlli TfrmFattureXML::chiaviDitta() const
 {
     return {{QStringLiteral("Denominazione Ditta"), txtDenominazioneDitta},

@@ -147,6 +147,20 @@ void TfrmFattureXML::collegaSezioneCliente()
     TestoDiStato(panSezione[1], panInfo, QString());
 }
 
+void TfrmFattureXML::pulisciSezioneCliente()
+{
+    for (QLineEdit *e : {txtDenominazioneCliente, txtCognomeCliente, txtNomeCliente, txtIdCodiceCliente,
+                         txtCodFiscCliente, txtCodiceDest, txtPecDest, txtIndirizzoCliente, txtComuneCliente,
+                         txtCapCliente, txtProvCliente})
+        e->clear();
+    txtPaeseCliente->setText(QStringLiteral("IT - Italia"));
+    txtNazioneCliente->setText(QStringLiteral("IT - Italia"));
+    chkDenominazioneCliente->setChecked(true);
+    chkCognomeCliente->setChecked(false);
+    chkPecDest->setChecked(true);
+    chkCodiceDest->setChecked(false);
+}
+
 // Each runs before its box changes: the partner takes the box's old state.
 void TfrmFattureXML::chkDenominazioneClienteClick() { chkCognomeCliente->setChecked(chkDenominazioneCliente->isChecked()); }
 

@@ -110,6 +110,16 @@ void TfrmFattureXML::collegaSezioneRiepilogo()
         SoloDaLista(c, false);
 }
 
+void TfrmFattureXML::pulisciSezioneRiepilogo()
+{
+    for (QComboBox *c : RepEsigibilita)
+        SetControlText(c, QString());
+    for (QLineEdit *e : RepRife)
+        e->clear();
+    for (QLineEdit *e : RepRifeNatura)
+        e->clear();
+}
+
 void TfrmFattureXML::AzzeraRiepilogo()
 {
     for (QLabel *t : {txtTotImponibile, txtTotImposta, txtTotDocumento})

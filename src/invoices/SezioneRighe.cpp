@@ -176,6 +176,25 @@ void TfrmFattureXML::collegaSezioneLinee()
     }
 }
 
+void TfrmFattureXML::pulisciSezioneLinee()
+{
+    // Family after family: a rate emptied runs its line's change step, whose
+    // effects the later families replace.
+    for (QLineEdit *LineaFattura::*famiglia :
+         {&LineaFattura::txtQuant, &LineaFattura::txtDescBene, &LineaFattura::txtPrezzoUni,
+          &LineaFattura::txtPercSconto, &LineaFattura::txtImponibile})
+        for (LineaFattura &l : Linee)
+            (l.*famiglia)->clear();
+    for (LineaFattura &l : Linee)
+        SetControlText(l.txtPercIva, QString());
+    for (LineaFattura &l : Linee)
+        l.txtEsenz->clear();
+    for (LineaFattura &l : Linee)
+        l.txtPrezzoTot->clear();
+    for (QLabel *l : {lblAllImponibile, lblAllImposta, lblTotFattura})
+        l->setText(QStringLiteral("---"));
+}
+
 void TfrmFattureXML::MostraPaginaLinee(int p)
 {
     for (int i = 0; i < kPagine; ++i)

@@ -92,6 +92,14 @@ void TfrmFattureXML::collegaIntestazione()
     });
 }
 
+void TfrmFattureXML::pulisciIntestazione()
+{
+    txtTipoDocumento->setText(QStringLiteral("TD01 - Fattura"));
+    txtDivisa->setText(QStringLiteral("EUR - Euro"));
+    txtNumero->clear();
+    txtData->clear();
+}
+
 QWidget *TfrmFattureXML::creaSchede()
 {
     static const char *const didascalie[kSezioni] = {"DITTA EMITTENTE",   "DATI CLIENTE",   "BENI E SERVIZI",
