@@ -121,36 +121,7 @@ TfrmFattureXML::TfrmFattureXML(QWidget *owner, APassi)
         MostraSezione(1);
         MostraPaginaLinee(1);
 
-        // The second flag of each pair is the complement of the first control.
-        Archivio().SetPrimaDelSalvataggio<TRecFattura>([this](TRecFattura &r) {
-            r.CognomeDittaInXml = FlagSiNo(!optDenominazioneDitta->isChecked());
-            r.CognomeClienteInXml = FlagSiNo(!chkDenominazioneCliente->isChecked());
-            r.PecDestInXml = FlagSiNo(!chkCodiceDest->isChecked());
-        });
-        Archivio().SetDopoCaricamento<TRecFattura>([this](const TRecFattura &r) { dopoCaricamento(r); });
-        // Two workstations may have proposed the same number: a second invoice
-        // with it would be refused by the exchange system.
-        Archivio().SetControlloNuova<TRecFattura>(&NumeroFatturaUsato, [this](const TRecFattura &r) {
-            const QString libero = NumeroFatturaLibero(r);
-            const QString numero = Trim(r.Numero);
-            if (MessageDlg(QStringLiteral("Attenzione: in archivio c'è già una fattura numero %1 dell'anno %2.\n\r\n\r"
-                                          "Il primo numero libero è %3. Salvare comunque la fattura con il numero %1?")
-                               .arg(numero, Trim(r.Data).right(4), libero),
-                           TMsgDlgType::mtConfirmation, mbYes | mbNo | mbDefaultNo)
-                == mrYes)
-                return true;
-            txtNumero->setText(libero);
-            txtNumero->setFocus();
-            return false;
-        });
-        // A field named by a save warning is shown in its section.
-        Archivio().SetMostraCampo([this](QWidget *campo) {
-            int sezione = 0;
-            for (int i = 0; i < kSezioni; ++i)
-                if (panSezione[i]->isAncestorOf(campo))
-                    sezione = i + 1;
-            MostraCampo(campo, sezione);
-        });
+        collegaArchivio();
     });
     m_passi.Aggiungi([this] {
         FormCreate();
@@ -162,6 +133,40 @@ TfrmFattureXML::TfrmFattureXML(QWidget *owner, APassi)
 bool TfrmFattureXML::ProssimoPasso() { return m_passi.Prossimo(); }
 
 TfrmFattureXML::~TfrmFattureXML() = default;
+
+void TfrmFattureXML::collegaArchivio()
+{
+    // The second flag of each pair is the complement of the first control.
+    Archivio().SetPrimaDelSalvataggio<TRecFattura>([this](TRecFattura &r) {
+        r.CognomeDittaInXml = FlagSiNo(!optDenominazioneDitta->isChecked());
+        r.CognomeClienteInXml = FlagSiNo(!chkDenominazioneCliente->isChecked());
+        r.PecDestInXml = FlagSiNo(!chkCodiceDest->isChecked());
+    });
+    Archivio().SetDopoCaricamento<TRecFattura>([this](const TRecFattura &r) { dopoCaricamento(r); });
+    // Two workstations may have proposed the same number: a second invoice
+    // with it would be refused by the exchange system.
+    Archivio().SetControlloNuova<TRecFattura>(&NumeroFatturaUsato, [this](const TRecFattura &r) {
+        const QString libero = NumeroFatturaLibero(r);
+        const QString numero = Trim(r.Numero);
+        if (MessageDlg(QStringLiteral("Attenzione: in archivio c'è già una fattura numero %1 dell'anno %2.\n\r\n\r"
+                                      "Il primo numero libero è %3. Salvare comunque la fattura con il numero %1?")
+                           .arg(numero, Trim(r.Data).right(4), libero),
+                       TMsgDlgType::mtConfirmation, mbYes | mbNo | mbDefaultNo)
+            == mrYes)
+            return true;
+        txtNumero->setText(libero);
+        txtNumero->setFocus();
+        return false;
+    });
+    // A field named by a save warning is shown in its section.
+    Archivio().SetMostraCampo([this](QWidget *campo) {
+        int sezione = 0;
+        for (int i = 0; i < kSezioni; ++i)
+            if (panSezione[i]->isAncestorOf(campo))
+                sezione = i + 1;
+        MostraCampo(campo, sezione);
+    });
+}
 
 void TfrmFattureXML::dopoCaricamento(const TRecFattura &r)
 {

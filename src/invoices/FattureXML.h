@@ -232,6 +232,9 @@ private:
     bool RiepilogoIva(ComandoControllo comando);
     void ControlloFallito(const FalloControllo &fallo);
     ChiaviControlli chiaviDitta() const;
+    // The typed hooks of the archive: before a save, after a load, for a new
+    // invoice's number, for a field named by a save warning.
+    void collegaArchivio();
     // What every load of an invoice adds to the bound controls.
     void dopoCaricamento(const TRecFattura &r);
     // Typed and computed amounts whose text would not fit their field are refused.
