@@ -1,6 +1,7 @@
-// The invoice form: it makes its sections (SezioneTestata, SezioneCedente,
-// SezioneCessionario, SezioneRighe, SezioneRiepilogo, SezioneCreazione,
-// SezioneAltriDati), binds the record and wires the commands.
+// The invoice form: it builds its sections in steps (SezioneTestata,
+// SezioneCedente, SezioneCessionario, SezioneRighe, SezioneRiepilogo,
+// SezioneCreazione, SezioneAltriDati; each makes, wires and empties its own
+// controls), binds the record, switches the sections and runs the commands.
 #include "invoices/FattureXML.h"
 #include "invoices/NumeroFattura.h"
 #include "common/Messaggi.h"
