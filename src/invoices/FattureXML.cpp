@@ -1,6 +1,7 @@
-// The invoice form: it makes its sections (SezioneTestata, SezioneCedente,
-// SezioneCessionario, SezioneRighe, SezioneRiepilogo, SezioneCreazione,
-// SezioneAltriDati), binds the record and wires the commands.
+// The invoice form: it builds its sections in steps (SezioneTestata,
+// SezioneCedente, SezioneCessionario, SezioneRighe, SezioneRiepilogo,
+// SezioneCreazione, SezioneAltriDati; each makes, wires and empties its own
+// controls), binds the record, switches the sections and runs the commands.
 #include "invoices/FattureXML.h"
 #include "invoices/NumeroFattura.h"
 #include "common/Messaggi.h"
@@ -13,8 +14,6 @@
 #include "common/ErroriFile.h"
 #include "invoices/NumerazioneXML.h"
 #include "invoices/ControlloFattura.h"
-#include "common/ColoraCampo.h"
-#include "common/FiltroIncollato.h"
 #include "invoices/ImpCondizioniPagamento.h"
 #include "invoices/ImpDivisa.h"
 #include "invoices/ImpEsenzioneIva.h"
@@ -42,7 +41,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
-#include <set>
 
 using namespace fattura;
 
@@ -124,36 +122,7 @@ TfrmFattureXML::TfrmFattureXML(QWidget *owner, APassi)
         MostraSezione(1);
         MostraPaginaLinee(1);
 
-        // The second flag of each pair is the complement of the first control.
-        Archivio().SetPrimaDelSalvataggio<TRecFattura>([this](TRecFattura &r) {
-            r.CognomeDittaInXml = FlagSiNo(!optDenominazioneDitta->isChecked());
-            r.CognomeClienteInXml = FlagSiNo(!chkDenominazioneCliente->isChecked());
-            r.PecDestInXml = FlagSiNo(!chkCodiceDest->isChecked());
-        });
-        Archivio().SetDopoCaricamento<TRecFattura>([this](const TRecFattura &r) { dopoCaricamento(r); });
-        // Two workstations may have proposed the same number: a second invoice
-        // with it would be refused by the exchange system.
-        Archivio().SetControlloNuova<TRecFattura>(&NumeroFatturaUsato, [this](const TRecFattura &r) {
-            const QString libero = NumeroFatturaLibero(r);
-            const QString numero = Trim(r.Numero);
-            if (MessageDlg(QStringLiteral("Attenzione: in archivio c'è già una fattura numero %1 dell'anno %2.\n\r\n\r"
-                                          "Il primo numero libero è %3. Salvare comunque la fattura con il numero %1?")
-                               .arg(numero, Trim(r.Data).right(4), libero),
-                           TMsgDlgType::mtConfirmation, mbYes | mbNo | mbDefaultNo)
-                == mrYes)
-                return true;
-            txtNumero->setText(libero);
-            txtNumero->setFocus();
-            return false;
-        });
-        // A field named by a save warning is shown in its section.
-        Archivio().SetMostraCampo([this](QWidget *campo) {
-            int sezione = 0;
-            for (int i = 0; i < kSezioni; ++i)
-                if (panSezione[i]->isAncestorOf(campo))
-                    sezione = i + 1;
-            MostraCampo(campo, sezione);
-        });
+        collegaArchivio();
     });
     m_passi.Aggiungi([this] {
         FormCreate();
@@ -165,6 +134,40 @@ TfrmFattureXML::TfrmFattureXML(QWidget *owner, APassi)
 bool TfrmFattureXML::ProssimoPasso() { return m_passi.Prossimo(); }
 
 TfrmFattureXML::~TfrmFattureXML() = default;
+
+void TfrmFattureXML::collegaArchivio()
+{
+    // The second flag of each pair is the complement of the first control.
+    Archivio().SetPrimaDelSalvataggio<TRecFattura>([this](TRecFattura &r) {
+        r.CognomeDittaInXml = FlagSiNo(!optDenominazioneDitta->isChecked());
+        r.CognomeClienteInXml = FlagSiNo(!chkDenominazioneCliente->isChecked());
+        r.PecDestInXml = FlagSiNo(!chkCodiceDest->isChecked());
+    });
+    Archivio().SetDopoCaricamento<TRecFattura>([this](const TRecFattura &r) { dopoCaricamento(r); });
+    // Two workstations may have proposed the same number: a second invoice
+    // with it would be refused by the exchange system.
+    Archivio().SetControlloNuova<TRecFattura>(&NumeroFatturaUsato, [this](const TRecFattura &r) {
+        const QString libero = NumeroFatturaLibero(r);
+        const QString numero = Trim(r.Numero);
+        if (MessageDlg(QStringLiteral("Attenzione: in archivio c'è già una fattura numero %1 dell'anno %2.\n\r\n\r"
+                                      "Il primo numero libero è %3. Salvare comunque la fattura con il numero %1?")
+                           .arg(numero, Trim(r.Data).right(4), libero),
+                       TMsgDlgType::mtConfirmation, mbYes | mbNo | mbDefaultNo)
+            == mrYes)
+            return true;
+        txtNumero->setText(libero);
+        txtNumero->setFocus();
+        return false;
+    });
+    // A field named by a save warning is shown in its section.
+    Archivio().SetMostraCampo([this](QWidget *campo) {
+        int sezione = 0;
+        for (int i = 0; i < kSezioni; ++i)
+            if (panSezione[i]->isAncestorOf(campo))
+                sezione = i + 1;
+        MostraCampo(campo, sezione);
+    });
+}
 
 void TfrmFattureXML::dopoCaricamento(const TRecFattura &r)
 {
@@ -223,10 +226,14 @@ void TfrmFattureXML::FormCreate()
         if (e && !e->isReadOnly() && e != txtCapitaleSociale)
             LimiteDigitazione(e, f.capacity);
     }
-    // Not stored: the fiscal code and the number that name the XML file.
-    LimiteDigitazione(txtCodFiscTra, 16);
-    LimiteDigitazione(txtProgressivo, 5);
-    CreaEditori();
+    collegaIntestazione();
+    collegaSezioneDitta();
+    collegaSezioneCliente();
+    collegaSezioneLinee();
+    collegaSezioneRiepilogo();
+    collegaSezioneXml();
+    collegaSezioneAltri();
+    Suggerimenti({{chkSaldata, "Spunta questa casella per indicare che la fattura è stata saldata."}});
 }
 
 void TfrmFattureXML::FormShow()
@@ -261,51 +268,17 @@ void TfrmFattureXML::FormClose()
 
 void TfrmFattureXML::PulisciScheda()
 {
-    txtTipoDocumento->setText(QStringLiteral("TD01 - Fattura"));
-    txtDivisa->setText(QStringLiteral("EUR - Euro"));
-    txtPaeseCliente->setText(QStringLiteral("IT - Italia"));
-    txtNazioneCliente->setText(QStringLiteral("IT - Italia"));
-    if (Trim(txtRegimeFiscaleDitta->text()).isEmpty())
-        txtRegimeFiscaleDitta->setText(QStringLiteral("RF01 - Regime Ordinario"));
-    for (QComboBox *c : RepEsigibilita)
-        SetControlText(c, QString());
-    for (QLineEdit *e : RepRife)
-        e->clear();
-    for (QLineEdit *e : RepRifeNatura)
-        e->clear();
+    pulisciIntestazione();
+    pulisciSezioneDitta();
+    pulisciSezioneCliente();
+    pulisciSezioneRiepilogo();
     MostraSezione(1);
     Timer1->stop();
     chkSaldata->setChecked(false);
-    for (QLineEdit *e : {txtNumero, txtData, txtDenominazioneCliente, txtCognomeCliente, txtNomeCliente,
-                         txtIdCodiceCliente, txtCodFiscCliente, txtCodiceDest, txtPecDest, txtIndirizzoCliente,
-                         txtComuneCliente, txtCapCliente, txtProvCliente})
-        e->clear();
-    txtPaeseCliente->setText(QStringLiteral("IT - Italia"));
-    txtNazioneCliente->setText(QStringLiteral("IT - Italia"));
-    for (QLineEdit *e : {txtCausale, txtImportoBollo, txtBeneficiario, txtCondizioniPagamento, txtModalitaPagamento,
-                         txtImportoPagamento, txtIBAN, txtNumeroDDT, txtDataDDT, txtAnnotazioni})
-        e->clear();
-    // Family after family: a rate emptied runs its line's change step, whose
-    // effects the later families replace.
-    for (QLineEdit *LineaFattura::*famiglia :
-         {&LineaFattura::txtQuant, &LineaFattura::txtDescBene, &LineaFattura::txtPrezzoUni,
-          &LineaFattura::txtPercSconto, &LineaFattura::txtImponibile})
-        for (LineaFattura &l : Linee)
-            (l.*famiglia)->clear();
-    for (LineaFattura &l : Linee)
-        SetControlText(l.txtPercIva, QString());
-    for (LineaFattura &l : Linee)
-        l.txtEsenz->clear();
-    for (LineaFattura &l : Linee)
-        l.txtPrezzoTot->clear();
+    pulisciSezioneAltri();
+    pulisciSezioneLinee();
     for (QLabel *l : {lblFile01, lblFile02, lblFile03, lblDesc01, lblDesc02, lblDesc03})
         l->clear();
-    for (QLabel *l : {lblAllImponibile, lblAllImposta, lblTotFattura})
-        l->setText(QStringLiteral("---"));
-    chkDenominazioneCliente->setChecked(true);
-    chkCognomeCliente->setChecked(false);
-    chkPecDest->setChecked(true);
-    chkCodiceDest->setChecked(false);
     lblPosizione->clear();
     txtDenominazioneDitta->setFocus();
 }
@@ -511,173 +484,26 @@ void TfrmFattureXML::CampoTabellaKeyDown(QLineEdit *campo, const QString &tag, i
 
 void TfrmFattureXML::ImportoExit(QLineEdit *campo, int decimali) { NormalizzaImporto(campo, decimali, QString()); }
 
-void TfrmFattureXML::CreaEditori()
+void TfrmFattureXML::CampiTabella(std::initializer_list<std::pair<QLineEdit *, const QString *>> tabelle)
 {
-    // Header fields: focus look, key filter (pasted text kept within it),
-    // normal form while typing.
-    for (QLineEdit *e : {txtNumero, txtData, txtDivisa, txtTipoDocumento, txtDenominazioneDitta, txtCognomeDitta,
-                         txtNomeDitta, txtIdCodiceDitta, txtCodFiscDitta, txtRegimeFiscaleDitta, txtIndirizzoDitta,
-                         txtComuneDitta, txtCapDitta, txtProvDitta, txtTelefonoDitta, txtEmailDitta, txtUfficioDitta,
-                         txtNumeroREADitta, txtCapitaleSociale, txtSocioUnico, txtStatoLiquidazioneDitta,
-                         txtDenominazioneCliente, txtCognomeCliente, txtNomeCliente, txtIdCodiceCliente,
-                         txtCodFiscCliente, txtPaeseCliente, txtCodiceDest, txtPecDest, txtIndirizzoCliente,
-                         txtComuneCliente, txtCapCliente, txtProvCliente, txtNazioneCliente, txtCausale,
-                         txtBeneficiario, txtCondizioniPagamento, txtModalitaPagamento, txtImportoPagamento, txtIBAN,
-                         txtNumeroDDT, txtDataDDT, txtAnnotazioni, txtImportoBollo})
-        ColoraCampo(e);
-    using Filtro = void (*)(int &, QChar &);
-    const std::pair<Filtro, std::vector<QLineEdit *>> filtri[] = {
-        {&Vietati,
-         {txtCognomeDitta, txtNomeDitta, txtIndirizzoDitta, txtComuneDitta, txtTelefonoDitta, txtEmailDitta,
-          txtNumeroREADitta, txtCognomeCliente, txtNomeCliente, txtIdCodiceCliente, txtCodiceDest, txtPecDest,
-          txtIndirizzoCliente, txtComuneCliente, txtCausale, txtBeneficiario, txtAnnotazioni}},
-        {&VietatiTranneE, {txtDenominazioneDitta, txtDenominazioneCliente}},
-        {&FiltroCifre, {txtIdCodiceDitta, txtCapDitta, txtCapCliente}},
-        {&FiltroImporto, {txtCapitaleSociale, txtImportoPagamento, txtImportoBollo}},
-        {&FiltroAlfanumerico,
-         {txtNumero, txtCodFiscDitta, txtCodFiscCliente, txtIBAN, txtNumeroDDT, txtCodFiscTra, txtProgressivo}},
-        {&FiltroLettere, {txtProvCliente}},
-    };
-    // Codes are trimmed and upper-cased, e-mail addresses trimmed, at every change.
-    const std::set<QLineEdit *> codici = {txtNumero,         txtNumeroDDT, txtCodFiscDitta, txtCodFiscCliente,
-                                          txtCodFiscTra,     txtIdCodiceCliente, txtCodiceDest, txtNumeroREADitta,
-                                          txtIBAN,           txtProvCliente, txtProgressivo};
-    const std::set<QLineEdit *> email = {txtEmailDitta, txtPecDest};
-    for (const auto &[filtro, campi] : filtri)
-        for (QLineEdit *e : campi)
-            FiltroCampo(e, filtro, codici.count(e) ? &TrimMaiuscole : email.count(e) ? &Trim : nullptr);
-    for (QLineEdit *e : RepRife)
-        FiltroCampo(e, &Vietati);
-    for (QLineEdit *e : RepRifeNatura)
-        FiltroCampo(e, &Vietati);
-    for (QLineEdit *e : {txtCapitaleSociale, txtImportoPagamento, txtImportoBollo})
-        OnFocus(e, nullptr, [this, e] { ImportoExit(e, 2); });
-
-    // Code-table fields: a key opens the table, Backspace or Delete empties.
-    const std::pair<QLineEdit *, const QString *> tabelle[] = {
-        {txtTipoDocumento, &Tag::tipodocumento},
-        {txtDivisa, &Tag::divisa},
-        {txtRegimeFiscaleDitta, &Tag::regimefiscaleditta},
-        {txtProvDitta, &Tag::provditta},
-        {txtUfficioDitta, &Tag::ufficioditta},
-        {txtSocioUnico, &Tag::sociounico},
-        {txtStatoLiquidazioneDitta, &Tag::statoliquidazioneditta},
-        {txtPaeseCliente, &Tag::paesecliente},
-        {txtNazioneCliente, &Tag::nazionecliente},
-        {txtCondizioniPagamento, &Tag::condizionipagamento},
-        {txtModalitaPagamento, &Tag::modalitapagamento},
-    };
     for (const auto &[campo, tag] : tabelle)
         OnKeyDown(campo, [this, campo, tag](int &key, QChar &ch, Qt::KeyboardModifiers) {
             CampoTabellaKeyDown(campo, *tag, key, ch);
         });
-    // The launchers of the tables and their hints.
-    using Clic = void (TfrmFattureXML::*)();
-    const std::tuple<ClickLabel *, Clic, const char *> lanciatori[] = {
-        {impTipoDocumento, &TfrmFattureXML::impTipoDocumentoClick, "Seleziona il tipo di documento dall'elenco."},
-        {impDivisa, &TfrmFattureXML::impDivisaClick, "Seleziona il tipo di divisa dall'elenco."},
-        {impRegimeFiscaleDitta, &TfrmFattureXML::impRegimeFiscaleDittaClick,
-         "Seleziona il Regime Fiscale dall'elenco."},
-        {impProvDittaDitta, &TfrmFattureXML::impProvDittaDittaClick, "Seleziona la provincia dall'elenco."},
-        {impUfficioDitta, &TfrmFattureXML::impUfficioDittaClick, "Seleziona la provincia dall'elenco."},
-        {impStatoLiquidazioneDitta, &TfrmFattureXML::impStatoLiquidazioneDittaClick,
-         "Seleziona lo Stato Liquidazione dall'elenco."},
-        {impSocioUnico, &TfrmFattureXML::impSocioUnicoClick,
-         "Indica se la società si compone di un unico socio o di più soci."},
-        {impPaeseCliente, &TfrmFattureXML::impPaeseClienteClick, "Seleziona il Paese dall'elenco."},
-        {impNazioneCliente, &TfrmFattureXML::impNazioneClienteClick, "Seleziona il Paese dall'elenco."},
-        {impProvCliente, &TfrmFattureXML::impProvClienteClick, "Seleziona la sigla della provincia dall'elenco."},
-        {hlpCodiceDest, &TfrmFattureXML::hlpCodiceDestClick,
-         "Visualizza le informazioni relative al Codice Destinatario."},
-        {impCondizioniPagamento, &TfrmFattureXML::impCondizioniPagamentoClick,
-         "Seleziona le condizioni di pagamento dall'elenco."},
-        {impModalitaPagamento, &TfrmFattureXML::impModalitaPagamentoClick,
-         "Seleziona le modalità di pagamento dall'elenco."},
-    };
-    for (const auto &[lanciatore, clic, suggerimento] : lanciatori) {
-        Collega(lanciatore, &ClickLabel::clicked, this, clic);
-        TestoDiStato(lanciatore, panInfo, QString::fromUtf8(suggerimento));
-    }
-    // The check buttons and the portal.
-    const std::tuple<ClickLabel *, Clic, const char *> controlli[] = {
-        {btnIdCodiceDitta, &TfrmFattureXML::btnIdCodiceDittaClick, "Controlla il numero di partita IVA."},
-        {btnCodFiscDitta, &TfrmFattureXML::btnCodFiscDittaClick, "Controlla il codice fiscale."},
-        {btnIdCodiceCliente, &TfrmFattureXML::btnIdCodiceClienteClick, "Controlla il numero di partita IVA."},
-        {btnCodFiscCliente, &TfrmFattureXML::btnCodFiscClienteClick, "Controlla il codice fiscale."},
-        {btnIban, &TfrmFattureXML::btnIbanClick, "Controlla il codice IBAN."},
-    };
-    for (const auto &[pulsante, clic, suggerimento] : controlli) {
+}
+
+void TfrmFattureXML::CollegaPulsanti(std::initializer_list<Pulsante> pulsanti)
+{
+    for (const auto &[pulsante, clic, suggerimento] : pulsanti) {
         Collega(pulsante, &ClickLabel::clicked, this, clic);
         TestoDiStato(pulsante, panInfo, QString::fromUtf8(suggerimento));
     }
-    Collega(btnVisualizzaXML, &QPushButton::clicked, this, &TfrmFattureXML::btnVisualizzaXMLClick);
-    Collega(impDDT, &ClickLabel::clicked, this, &TfrmFattureXML::impDDTClick);
-    TestoDiStato(impDDT, panInfo, QStringLiteral("Importa beni e servizi da un DDT in archivio."));
-    for (int n = 1; n <= kLinee; ++n) {
-        TestoDiStato(Linea(n).impLinea, panInfo, QStringLiteral("Importa i dati dal magazzino."));
-    }
-    // The hints of the other controls.
-    const std::pair<QWidget *, const char *> suggerimenti[] = {
-        {chkSaldata, "Spunta questa casella per indicare che la fattura è stata saldata."},
-        {btnSezioneBlu[0], "Visualizza la sezione relativa ai dati della ditta emittente."},
-        {btnSezioneBlu[1], "Visualizza la sezione relativa ai dati del cliente."},
-        {btnSezioneBlu[2], "Visualizza la sezione relativa ai dati dei beni e servizi."},
-        {btnSezioneBlu[3], "Visualizza la sezione relativa al riepilogo degli importi."},
-        {btnSezioneBlu[4], "Visualizza la sezione relativa alla creazione del file XML."},
-        {btnSezioneBlu[5], "Visualizza la sezione relativa ad altri dati facoltativi."},
-        {btnLogo, "Carica il logo della Ditta emittente."},
-        {btnIndietro, "Visualizza la pagina precedente dell'elenco dei beni e servizi."},
-        {btnAvanti, "Visualizza la pagina successiva dell'elenco dei beni e servizi."},
-        {btnCalcolaTotFattura, "Calcola il totale degli importi in fattura IVA inclusa."},
-        {btnRiepilogo, "Controlla i dati immessi nei campi e visualizza il riepilogo degli importi totali."},
-        {btnControlloDati, "Controlla di aver inserito tutti i dati richiesti nei campi di testo."},
-        {btnCreaXML, "Salva sul tuo computer il file XML da inviare all'Agenzia delle Entrate."},
-        {btnVisualizzaXML, "Collegati al sito Fatture e Corrispettivi dell'Agenzia delle Entrate e trasmetti la "
-                           "fattura elettronica."},
-    };
+}
+
+void TfrmFattureXML::Suggerimenti(std::initializer_list<std::pair<QWidget *, const char *>> suggerimenti)
+{
     for (const auto &[w, testo] : suggerimenti)
         TestoDiStato(w, panInfo, QString::fromUtf8(testo));
-    // Over the background the hint goes away.
-    for (QWidget *p : panSezione)
-        TestoDiStato(p, panInfo, QString());
-    for (QComboBox *c : RepEsigibilita)
-        SoloDaLista(c, false);
-    TestoDiStato(sfoBollo, panInfo, QString());
-
-    // The lines.
-    for (int n = 1; n <= kLinee; ++n) {
-        LineaFattura &l = Linea(n);
-        using Tasto = void (TfrmFattureXML::*)(int, int &, QChar &);
-        using Uscita = void (TfrmFattureXML::*)(int);
-        const std::tuple<QLineEdit *, Tasto, Uscita> importi[] = {
-            {l.txtQuant, &TfrmFattureXML::txtQuantKeyDown, &TfrmFattureXML::txtQuantExit},
-            {l.txtPrezzoUni, &TfrmFattureXML::txtPrezzoUniKeyDown, &TfrmFattureXML::txtPrezzoUniExit},
-            {l.txtPercSconto, &TfrmFattureXML::txtPercScontoKeyDown, &TfrmFattureXML::txtPercScontoExit},
-        };
-        for (const auto &[campo, tasto, uscita] : importi) {
-            OnKeyDown(campo, [this, n, tasto](int &key, QChar &ch, Qt::KeyboardModifiers) {
-                (this->*tasto)(n, key, ch);
-            });
-            OnFocus(campo, nullptr, [this, n, uscita] { (this->*uscita)(n); });
-            // A change without a key (paste, cut, drop) is kept within the
-            // filter and makes the amounts out of date as well.
-            FiltroIncollato(campo, &FiltroImporto);
-            Collega(campo, &QLineEdit::textEdited, this, [this, n] { AzzeraLinea(n); });
-        }
-        FiltroCampo(l.txtDescBene, &Vietati);
-        OnKeyDown(l.txtEsenz, [this, n](int &key, QChar &ch, Qt::KeyboardModifiers) { txtEsenzKeyDown(n, key, ch); });
-        // The rate comes from the list: the keys of the list open and move it.
-        OnKeyDown(l.txtPercIva, [this, n, c = l.txtPercIva](int &key, QChar &ch, Qt::KeyboardModifiers shift) {
-            if (!TastoDellaLista(c, key, shift))
-                txtPercIvaKeyDown(n, key, ch);
-        });
-        // Asked when the user clicks the combo or reaches it with Tab, not
-        // when its window gets the focus back (after a message).
-        OnFocusUtente(l.txtPercIva, [this, n] { txtPercIvaCanFocus(n); });
-        Collega(l.txtPercIva, &QComboBox::currentTextChanged, this, [this, n] { txtPercIvaChange(n); });
-        // A warehouse article into the line.
-        Collega(l.impLinea, &ClickLabel::clicked, this, [this, n] { impLineaClick(n); });
-    }
 }
 
 // ---- browsing --------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <array>
+#include <initializer_list>
 #include <memory>
 
 struct EsitoControllo;
@@ -52,15 +53,14 @@ public:
     QPushButton *cmdDaSaldare, *cmdImportaPrev, *cmdNumerazione;
     QLabel *lblInizio;
 
-    // The bound controls: header, issuer, customer, totals, other data and flags.
-    CONTROLLI_SCHEDA(TRECFATTURA_FIELDS)
+    // The "Inserisci in XML" choices of sections 1 and 2, and the paid flag.
+    CONTROLLI_SCHEDA(FATTURA_SCELTE)
 
     // Document header.
+    CONTROLLI_SCHEDA(FATTURA_TESTATA)
     ClickLabel *impData;
-    // The launchers of the code tables and the recipient-code information.
-    ClickLabel *impTipoDocumento, *impDivisa, *impRegimeFiscaleDitta, *impProvDittaDitta, *impUfficioDitta,
-        *impStatoLiquidazioneDitta, *impSocioUnico, *impPaeseCliente, *impNazioneCliente, *impProvCliente,
-        *hlpCodiceDest, *impCondizioniPagamento, *impModalitaPagamento;
+    // The launchers of the code tables, here and in the sections.
+    ClickLabel *impTipoDocumento, *impDivisa;
 
     // Tabs and sections, index 0 for section 1.
     std::array<ClickLabel *, kSezioni> btnSezioneBlu;
@@ -68,13 +68,19 @@ public:
     std::array<QWidget *, kSezioni> panSezione;
 
     // Section 1: issuer.
+    CONTROLLI_SCHEDA(FATTURA_CEDENTE)
     ClickLabel *btnIdCodiceDitta, *btnCodFiscDitta;
+    ClickLabel *impRegimeFiscaleDitta, *impProvDittaDitta, *impUfficioDitta, *impStatoLiquidazioneDitta,
+        *impSocioUnico;
     QPushButton *btnLogo;
 
     // Section 2: customer.
+    CONTROLLI_SCHEDA(FATTURA_CESSIONARIO)
     QCheckBox *chkCognomeCliente, *chkPecDest;
     QWidget *panCodiceDest;
     ClickLabel *impDenominazioneCliente, *btnIdCodiceCliente, *btnCodFiscCliente;
+    // The launchers and the recipient-code information.
+    ClickLabel *impPaeseCliente, *impNazioneCliente, *impProvCliente, *hlpCodiceDest;
 
     // Section 3: lines on five pages.
     std::array<QWidget *, kPagine> panLinee;
@@ -82,6 +88,8 @@ public:
     LineaFattura &Linea(int n) { return Linee[n - 1]; }
     QPushButton *btnIndietro, *btnAvanti, *btnCalcolaTotFattura;
     QLabel *lblScorri;
+    // The totals of the lines, stored with the summary.
+    CONTROLLI_SCHEDA(FATTURA_RIEPILOGO)
     QLabel *memIva01, *memIva02, *memIva03;
 
     // Section 4: VAT summary; the rows by rate (index 0 for row 1) and by natura
@@ -101,8 +109,10 @@ public:
     QLabel *lblNumVoce;
 
     // Section 6: other data.
+    CONTROLLI_SCHEDA(FATTURA_ALTRI_DATI)
     QWidget *sfoBollo;
     ClickLabel *impVeicolo, *impDataDDT, *impDDT, *btnIban;
+    ClickLabel *impCondizioniPagamento, *impModalitaPagamento;
 
     // Shows section n (1 to 6) and hides the others; no focus, no timer.
     void MostraSezione(int n);
@@ -222,13 +232,41 @@ private:
     bool RiepilogoIva(ComandoControllo comando);
     void ControlloFallito(const FalloControllo &fallo);
     ChiaviControlli chiaviDitta() const;
+    // The typed hooks of the archive: before a save, after a load, for a new
+    // invoice's number, for a field named by a save warning.
+    void collegaArchivio();
     // What every load of an invoice adds to the bound controls.
     void dopoCaricamento(const TRecFattura &r);
     // Typed and computed amounts whose text would not fit their field are refused.
     bool ImportiRegistrabili();
     bool ImportiCalcolatiRegistrabili();
     void txtImportoLineaKeyDown(int n, int &key, QChar &ch);
-    void CreaEditori();
+    // The editor wiring of each section (key rules, hints, launchers), in its unit.
+    void collegaIntestazione();
+    void collegaSezioneDitta();
+    void collegaSezioneCliente();
+    void collegaSezioneLinee();
+    void collegaSezioneRiepilogo();
+    void collegaSezioneXml();
+    void collegaSezioneAltri();
+    // The emptying of each section for a new invoice, in its unit; the issuer stays.
+    void pulisciIntestazione();
+    void pulisciSezioneDitta();
+    void pulisciSezioneCliente();
+    void pulisciSezioneLinee();
+    void pulisciSezioneRiepilogo();
+    void pulisciSezioneAltri();
+    // What the sections' wiring shares: code-table fields (a key opens the
+    // table, Backspace or Delete empties), buttons with their hints, hints.
+    using Clic = void (TfrmFattureXML::*)();
+    struct Pulsante {
+        ClickLabel *pulsante;
+        Clic clic;
+        const char *suggerimento;
+    };
+    void CampiTabella(std::initializer_list<std::pair<QLineEdit *, const QString *>> tabelle);
+    void CollegaPulsanti(std::initializer_list<Pulsante> pulsanti);
+    void Suggerimenti(std::initializer_list<std::pair<QWidget *, const char *>> suggerimenti);
     // The sections, each made in its own unit (SezioneTestata.cpp ...).
     QWidget *creaIntestazione();
     QWidget *creaSchede();

@@ -1,5 +1,8 @@
 // The other data: reason, stamp duty, payment, transport document, notes.
 #include "invoices/FattureXML.h"
+#include "common/Tasti.h"
+#include "common/FiltroIncollato.h"
+#include "common/ColoraCampo.h"
 #include "common/Moduli.h"
 #include "common/Artwork.h"
 #include "common/CampiModulo.h"
@@ -59,6 +62,43 @@ QWidget *TfrmFattureXML::creaSezioneAltri()
     cella(g, 6, 0, QStringLiteral("Annotazioni personali (non appariranno in file XML):"), txtAnnotazioni, {}, 4);
     allarga(g, 4, 7);
     return p;
+}
+
+void TfrmFattureXML::collegaSezioneAltri()
+{
+    for (QLineEdit *e : {txtCausale, txtBeneficiario, txtCondizioniPagamento, txtModalitaPagamento,
+                         txtImportoPagamento, txtIBAN, txtNumeroDDT, txtDataDDT, txtAnnotazioni, txtImportoBollo})
+        ColoraCampo(e);
+    for (QLineEdit *e : {txtCausale, txtBeneficiario, txtAnnotazioni})
+        FiltroCampo(e, &Vietati);
+    for (QLineEdit *e : {txtImportoPagamento, txtImportoBollo})
+        FiltroCampo(e, &FiltroImporto);
+    // Codes are trimmed and upper-cased at every change.
+    for (QLineEdit *e : {txtIBAN, txtNumeroDDT})
+        FiltroCampo(e, &FiltroAlfanumerico, &TrimMaiuscole);
+    for (QLineEdit *e : {txtImportoPagamento, txtImportoBollo})
+        OnFocus(e, nullptr, [this, e] { ImportoExit(e, 2); });
+    CampiTabella({
+        {txtCondizioniPagamento, &Tag::condizionipagamento},
+        {txtModalitaPagamento, &Tag::modalitapagamento},
+    });
+    CollegaPulsanti({
+        {impCondizioniPagamento, &TfrmFattureXML::impCondizioniPagamentoClick,
+         "Seleziona le condizioni di pagamento dall'elenco."},
+        {impModalitaPagamento, &TfrmFattureXML::impModalitaPagamentoClick,
+         "Seleziona le modalità di pagamento dall'elenco."},
+        {btnIban, &TfrmFattureXML::btnIbanClick, "Controlla il codice IBAN."},
+        {impDDT, &TfrmFattureXML::impDDTClick, "Importa beni e servizi da un DDT in archivio."},
+    });
+    for (QWidget *w : {panSezione[5], sfoBollo})
+        TestoDiStato(w, panInfo, QString());
+}
+
+void TfrmFattureXML::pulisciSezioneAltri()
+{
+    for (QLineEdit *e : {txtCausale, txtImportoBollo, txtBeneficiario, txtCondizioniPagamento, txtModalitaPagamento,
+                         txtImportoPagamento, txtIBAN, txtNumeroDDT, txtDataDDT, txtAnnotazioni})
+        e->clear();
 }
 
 void TfrmFattureXML::impDataDDTClick() { ApriCalendario(this, Tag::fatturexml_dataddt, txtDataDDT); }

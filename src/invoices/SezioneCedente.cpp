@@ -1,5 +1,8 @@
 // The issuer section: the firm that issues the invoice.
 #include "invoices/FattureXML.h"
+#include "common/Tasti.h"
+#include "common/FiltroIncollato.h"
+#include "common/ColoraCampo.h"
 #include "common/Moduli.h"
 #include "common/CampiModulo.h"
 #include "common/Messaggi.h"
@@ -76,6 +79,54 @@ QWidget *TfrmFattureXML::creaSezioneDitta()
     g->addWidget(logo, 6, 2, 1, 2, Qt::AlignBottom | Qt::AlignLeft);
     allarga(g, 4, 7);
     return p;
+}
+
+void TfrmFattureXML::collegaSezioneDitta()
+{
+    for (QLineEdit *e : {txtDenominazioneDitta, txtCognomeDitta, txtNomeDitta, txtIdCodiceDitta, txtCodFiscDitta,
+                         txtRegimeFiscaleDitta, txtIndirizzoDitta, txtComuneDitta, txtCapDitta, txtProvDitta,
+                         txtTelefonoDitta, txtEmailDitta, txtUfficioDitta, txtNumeroREADitta, txtCapitaleSociale,
+                         txtSocioUnico, txtStatoLiquidazioneDitta})
+        ColoraCampo(e);
+    for (QLineEdit *e : {txtCognomeDitta, txtNomeDitta, txtIndirizzoDitta, txtComuneDitta, txtTelefonoDitta})
+        FiltroCampo(e, &Vietati);
+    // Codes are trimmed and upper-cased, e-mail addresses trimmed, at every change.
+    FiltroCampo(txtEmailDitta, &Vietati, &Trim);
+    FiltroCampo(txtNumeroREADitta, &Vietati, &TrimMaiuscole);
+    FiltroCampo(txtDenominazioneDitta, &VietatiTranneE);
+    for (QLineEdit *e : {txtIdCodiceDitta, txtCapDitta})
+        FiltroCampo(e, &FiltroCifre);
+    FiltroCampo(txtCapitaleSociale, &FiltroImporto);
+    FiltroCampo(txtCodFiscDitta, &FiltroAlfanumerico, &TrimMaiuscole);
+    OnFocus(txtCapitaleSociale, nullptr, [this] { ImportoExit(txtCapitaleSociale, 2); });
+    CampiTabella({
+        {txtRegimeFiscaleDitta, &Tag::regimefiscaleditta},
+        {txtProvDitta, &Tag::provditta},
+        {txtUfficioDitta, &Tag::ufficioditta},
+        {txtSocioUnico, &Tag::sociounico},
+        {txtStatoLiquidazioneDitta, &Tag::statoliquidazioneditta},
+    });
+    CollegaPulsanti({
+        {impRegimeFiscaleDitta, &TfrmFattureXML::impRegimeFiscaleDittaClick,
+         "Seleziona il Regime Fiscale dall'elenco."},
+        {impProvDittaDitta, &TfrmFattureXML::impProvDittaDittaClick, "Seleziona la provincia dall'elenco."},
+        {impUfficioDitta, &TfrmFattureXML::impUfficioDittaClick, "Seleziona la provincia dall'elenco."},
+        {impStatoLiquidazioneDitta, &TfrmFattureXML::impStatoLiquidazioneDittaClick,
+         "Seleziona lo Stato Liquidazione dall'elenco."},
+        {impSocioUnico, &TfrmFattureXML::impSocioUnicoClick,
+         "Indica se la società si compone di un unico socio o di più soci."},
+        {btnIdCodiceDitta, &TfrmFattureXML::btnIdCodiceDittaClick, "Controlla il numero di partita IVA."},
+        {btnCodFiscDitta, &TfrmFattureXML::btnCodFiscDittaClick, "Controlla il codice fiscale."},
+    });
+    Suggerimenti({{btnLogo, "Carica il logo della Ditta emittente."}});
+    // Over the background the hint goes away.
+    TestoDiStato(panSezione[0], panInfo, QString());
+}
+
+void TfrmFattureXML::pulisciSezioneDitta()
+{
+    if (Trim(txtRegimeFiscaleDitta->text()).isEmpty())
+        txtRegimeFiscaleDitta->setText(QStringLiteral("RF01 - Regime Ordinario"));
 }
 
 ChiaviControlli TfrmFattureXML::chiaviDitta() const

@@ -1,5 +1,7 @@
 // The customer section, with its two exclusive pairs.
 #include "invoices/FattureXML.h"
+#include "common/FiltroIncollato.h"
+#include "common/ColoraCampo.h"
 #include "common/Artwork.h"
 #include "common/CampiModulo.h"
 #include "common/Messaggi.h"
@@ -115,6 +117,49 @@ QWidget *TfrmFattureXML::creaSezioneCliente()
     cella(g, 5, 1, QStringLiteral("Nazione:"), txtNazioneCliente, {impNazioneCliente}, 2);
     allarga(g, 4, 6);
     return p;
+}
+
+void TfrmFattureXML::collegaSezioneCliente()
+{
+    for (QLineEdit *e : {txtDenominazioneCliente, txtCognomeCliente, txtNomeCliente, txtIdCodiceCliente,
+                         txtCodFiscCliente, txtPaeseCliente, txtCodiceDest, txtPecDest, txtIndirizzoCliente,
+                         txtComuneCliente, txtCapCliente, txtProvCliente, txtNazioneCliente})
+        ColoraCampo(e);
+    for (QLineEdit *e : {txtCognomeCliente, txtNomeCliente, txtIndirizzoCliente, txtComuneCliente})
+        FiltroCampo(e, &Vietati);
+    // Codes are trimmed and upper-cased, e-mail addresses trimmed, at every change.
+    for (QLineEdit *e : {txtIdCodiceCliente, txtCodiceDest})
+        FiltroCampo(e, &Vietati, &TrimMaiuscole);
+    FiltroCampo(txtPecDest, &Vietati, &Trim);
+    FiltroCampo(txtDenominazioneCliente, &VietatiTranneE);
+    FiltroCampo(txtCapCliente, &FiltroCifre);
+    FiltroCampo(txtCodFiscCliente, &FiltroAlfanumerico, &TrimMaiuscole);
+    FiltroCampo(txtProvCliente, &FiltroLettere, &TrimMaiuscole);
+    CampiTabella({{txtPaeseCliente, &Tag::paesecliente}, {txtNazioneCliente, &Tag::nazionecliente}});
+    CollegaPulsanti({
+        {impPaeseCliente, &TfrmFattureXML::impPaeseClienteClick, "Seleziona il Paese dall'elenco."},
+        {impNazioneCliente, &TfrmFattureXML::impNazioneClienteClick, "Seleziona il Paese dall'elenco."},
+        {impProvCliente, &TfrmFattureXML::impProvClienteClick, "Seleziona la sigla della provincia dall'elenco."},
+        {hlpCodiceDest, &TfrmFattureXML::hlpCodiceDestClick,
+         "Visualizza le informazioni relative al Codice Destinatario."},
+        {btnIdCodiceCliente, &TfrmFattureXML::btnIdCodiceClienteClick, "Controlla il numero di partita IVA."},
+        {btnCodFiscCliente, &TfrmFattureXML::btnCodFiscClienteClick, "Controlla il codice fiscale."},
+    });
+    TestoDiStato(panSezione[1], panInfo, QString());
+}
+
+void TfrmFattureXML::pulisciSezioneCliente()
+{
+    for (QLineEdit *e : {txtDenominazioneCliente, txtCognomeCliente, txtNomeCliente, txtIdCodiceCliente,
+                         txtCodFiscCliente, txtCodiceDest, txtPecDest, txtIndirizzoCliente, txtComuneCliente,
+                         txtCapCliente, txtProvCliente})
+        e->clear();
+    txtPaeseCliente->setText(QStringLiteral("IT - Italia"));
+    txtNazioneCliente->setText(QStringLiteral("IT - Italia"));
+    chkDenominazioneCliente->setChecked(true);
+    chkCognomeCliente->setChecked(false);
+    chkPecDest->setChecked(true);
+    chkCodiceDest->setChecked(false);
 }
 
 // Each runs before its box changes: the partner takes the box's old state.

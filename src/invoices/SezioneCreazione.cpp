@@ -1,5 +1,7 @@
 // The XML file: the data check that releases it and its writing.
 #include "invoices/FattureXML.h"
+#include "common/Tasti.h"
+#include "common/FiltroIncollato.h"
 #include "common/Registro.h"
 #include "common/Testo.h"
 #include "invoices/ControlloFattura.h"
@@ -47,6 +49,24 @@ QWidget *TfrmFattureXML::creaSezioneXml()
     g->setColumnStretch(2, 1);
     g->setRowStretch(4, 1);
     return p;
+}
+
+void TfrmFattureXML::collegaSezioneXml()
+{
+    // Not stored: the fiscal code and the number that name the XML file,
+    // trimmed and upper-cased at every change.
+    LimiteDigitazione(txtCodFiscTra, 16);
+    LimiteDigitazione(txtProgressivo, 5);
+    for (QLineEdit *e : {txtCodFiscTra, txtProgressivo})
+        FiltroCampo(e, &FiltroAlfanumerico, &TrimMaiuscole);
+    Collega(btnVisualizzaXML, &QPushButton::clicked, this, &TfrmFattureXML::btnVisualizzaXMLClick);
+    Suggerimenti({
+        {btnControlloDati, "Controlla di aver inserito tutti i dati richiesti nei campi di testo."},
+        {btnCreaXML, "Salva sul tuo computer il file XML da inviare all'Agenzia delle Entrate."},
+        {btnVisualizzaXML, "Collegati al sito Fatture e Corrispettivi dell'Agenzia delle Entrate e trasmetti la "
+                           "fattura elettronica."},
+    });
+    TestoDiStato(panSezione[4], panInfo, QString());
 }
 
 void TfrmFattureXML::btnControlloDatiClick()

@@ -1,5 +1,6 @@
 // The VAT summary and the data check it runs.
 #include "invoices/FattureXML.h"
+#include "common/FiltroIncollato.h"
 #include "common/Artwork.h"
 #include "common/Registro.h"
 #include "common/SchedaForm.h"
@@ -95,6 +96,28 @@ QWidget *TfrmFattureXML::creaSezioneRiepilogo()
     destra->addStretch();
     h->addLayout(destra);
     return p;
+}
+
+void TfrmFattureXML::collegaSezioneRiepilogo()
+{
+    for (QLineEdit *e : RepRife)
+        FiltroCampo(e, &Vietati);
+    for (QLineEdit *e : RepRifeNatura)
+        FiltroCampo(e, &Vietati);
+    Suggerimenti({{btnRiepilogo, "Controlla i dati immessi nei campi e visualizza il riepilogo degli importi totali."}});
+    TestoDiStato(panSezione[3], panInfo, QString());
+    for (QComboBox *c : RepEsigibilita)
+        SoloDaLista(c, false);
+}
+
+void TfrmFattureXML::pulisciSezioneRiepilogo()
+{
+    for (QComboBox *c : RepEsigibilita)
+        SetControlText(c, QString());
+    for (QLineEdit *e : RepRife)
+        e->clear();
+    for (QLineEdit *e : RepRifeNatura)
+        e->clear();
 }
 
 void TfrmFattureXML::AzzeraRiepilogo()

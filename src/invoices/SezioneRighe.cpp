@@ -1,5 +1,6 @@
 // The fifty invoice lines on five pages and the invoice total.
 #include "invoices/FattureXML.h"
+#include "common/FiltroIncollato.h"
 #include "common/Artwork.h"
 #include "common/Messaggi.h"
 #include "common/Registro.h"
@@ -129,6 +130,69 @@ void TfrmFattureXML::completaSezioneLinee()
     sotto->addWidget(btnCalcolaTotFattura);
     sotto->addWidget(lblTotFattura);
     v->addLayout(sotto);
+}
+
+void TfrmFattureXML::collegaSezioneLinee()
+{
+    Suggerimenti({
+        {btnIndietro, "Visualizza la pagina precedente dell'elenco dei beni e servizi."},
+        {btnAvanti, "Visualizza la pagina successiva dell'elenco dei beni e servizi."},
+        {btnCalcolaTotFattura, "Calcola il totale degli importi in fattura IVA inclusa."},
+    });
+    TestoDiStato(panSezione[2], panInfo, QString());
+    for (int n = 1; n <= kLinee; ++n) {
+        LineaFattura &l = Linea(n);
+        TestoDiStato(l.impLinea, panInfo, QStringLiteral("Importa i dati dal magazzino."));
+        using Tasto = void (TfrmFattureXML::*)(int, int &, QChar &);
+        using Uscita = void (TfrmFattureXML::*)(int);
+        const std::tuple<QLineEdit *, Tasto, Uscita> importi[] = {
+            {l.txtQuant, &TfrmFattureXML::txtQuantKeyDown, &TfrmFattureXML::txtQuantExit},
+            {l.txtPrezzoUni, &TfrmFattureXML::txtPrezzoUniKeyDown, &TfrmFattureXML::txtPrezzoUniExit},
+            {l.txtPercSconto, &TfrmFattureXML::txtPercScontoKeyDown, &TfrmFattureXML::txtPercScontoExit},
+        };
+        for (const auto &[campo, tasto, uscita] : importi) {
+            OnKeyDown(campo, [this, n, tasto](int &key, QChar &ch, Qt::KeyboardModifiers) {
+                (this->*tasto)(n, key, ch);
+            });
+            OnFocus(campo, nullptr, [this, n, uscita] { (this->*uscita)(n); });
+            // A change without a key (paste, cut, drop) is kept within the
+            // filter and makes the amounts out of date as well.
+            FiltroIncollato(campo, &FiltroImporto);
+            Collega(campo, &QLineEdit::textEdited, this, [this, n] { AzzeraLinea(n); });
+        }
+        FiltroCampo(l.txtDescBene, &Vietati);
+        OnKeyDown(l.txtEsenz, [this, n](int &key, QChar &ch, Qt::KeyboardModifiers) { txtEsenzKeyDown(n, key, ch); });
+        // The rate comes from the list: the keys of the list open and move it.
+        OnKeyDown(l.txtPercIva, [this, n, c = l.txtPercIva](int &key, QChar &ch, Qt::KeyboardModifiers shift) {
+            if (!TastoDellaLista(c, key, shift))
+                txtPercIvaKeyDown(n, key, ch);
+        });
+        // Asked when the user clicks the combo or reaches it with Tab, not
+        // when its window gets the focus back (after a message).
+        OnFocusUtente(l.txtPercIva, [this, n] { txtPercIvaCanFocus(n); });
+        Collega(l.txtPercIva, &QComboBox::currentTextChanged, this, [this, n] { txtPercIvaChange(n); });
+        // A warehouse article into the line.
+        Collega(l.impLinea, &ClickLabel::clicked, this, [this, n] { impLineaClick(n); });
+    }
+}
+
+void TfrmFattureXML::pulisciSezioneLinee()
+{
+    // Family after family: a rate emptied runs its line's change step, whose
+    // effects the later families replace.
+    for (QLineEdit *LineaFattura::*famiglia :
+         {&LineaFattura::txtQuant, &LineaFattura::txtDescBene, &LineaFattura::txtPrezzoUni,
+          &LineaFattura::txtPercSconto, &LineaFattura::txtImponibile})
+        for (LineaFattura &l : Linee)
+            (l.*famiglia)->clear();
+    for (LineaFattura &l : Linee)
+        SetControlText(l.txtPercIva, QString());
+    for (LineaFattura &l : Linee)
+        l.txtEsenz->clear();
+    for (LineaFattura &l : Linee)
+        l.txtPrezzoTot->clear();
+    for (QLabel *l : {lblAllImponibile, lblAllImposta, lblTotFattura})
+        l->setText(QStringLiteral("---"));
 }
 
 void TfrmFattureXML::MostraPaginaLinee(int p)

@@ -1,5 +1,8 @@
 // The document header, the command bar and the tabs of the six sections.
 #include "invoices/FattureXML.h"
+#include "common/Tasti.h"
+#include "common/FiltroIncollato.h"
+#include "common/ColoraCampo.h"
 #include "common/Moduli.h"
 #include "common/Artwork.h"
 #include "common/ComandiDialoghi.h"
@@ -64,6 +67,37 @@ QWidget *TfrmFattureXML::creaIntestazione()
     g->setColumnStretch(3, 2);
     h->addWidget(testa, 1);
     return barra;
+}
+
+void TfrmFattureXML::collegaIntestazione()
+{
+    // Every field: focus look, key filter (pasted text kept within it), normal
+    // form while typing.
+    for (QLineEdit *e : {txtNumero, txtData, txtDivisa, txtTipoDocumento})
+        ColoraCampo(e);
+    // Codes are trimmed and upper-cased at every change.
+    FiltroCampo(txtNumero, &FiltroAlfanumerico, &TrimMaiuscole);
+    CampiTabella({{txtTipoDocumento, &Tag::tipodocumento}, {txtDivisa, &Tag::divisa}});
+    CollegaPulsanti({
+        {impTipoDocumento, &TfrmFattureXML::impTipoDocumentoClick, "Seleziona il tipo di documento dall'elenco."},
+        {impDivisa, &TfrmFattureXML::impDivisaClick, "Seleziona il tipo di divisa dall'elenco."},
+    });
+    Suggerimenti({
+        {btnSezioneBlu[0], "Visualizza la sezione relativa ai dati della ditta emittente."},
+        {btnSezioneBlu[1], "Visualizza la sezione relativa ai dati del cliente."},
+        {btnSezioneBlu[2], "Visualizza la sezione relativa ai dati dei beni e servizi."},
+        {btnSezioneBlu[3], "Visualizza la sezione relativa al riepilogo degli importi."},
+        {btnSezioneBlu[4], "Visualizza la sezione relativa alla creazione del file XML."},
+        {btnSezioneBlu[5], "Visualizza la sezione relativa ad altri dati facoltativi."},
+    });
+}
+
+void TfrmFattureXML::pulisciIntestazione()
+{
+    txtTipoDocumento->setText(QStringLiteral("TD01 - Fattura"));
+    txtDivisa->setText(QStringLiteral("EUR - Euro"));
+    txtNumero->clear();
+    txtData->clear();
 }
 
 QWidget *TfrmFattureXML::creaSchede()
