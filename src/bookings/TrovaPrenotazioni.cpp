@@ -8,7 +8,7 @@ TfrmTrovaPrenotazioni *frmTrovaPrenotazioni = nullptr;
 TfrmTrovaPrenotazioni::TfrmTrovaPrenotazioni(QWidget *owner)
     : TCercaDi<TRecPrenotazione>({QStringLiteral(" Trova prenotazioni veicoli in archivio"),
                                   QStringLiteral("Riepilogo prenotazioni veicoli"), true},
-                                 owner)
+                                 RigaElencoPrenotazioni, owner)
 {
     CreaFiltri([this](const QString &e, const FieldInfo &c) { return AggiungiFiltro(e, c); },
                "Cognome e nome Cliente:");
@@ -32,8 +32,6 @@ void FiltriPrenotazione::CreaFiltri(const NuovoFiltro &aggiungi, const char *eti
 }
 
 QString TfrmTrovaPrenotazioni::PercorsoArchivio() const { return ArchivioPrenotazioniAperto(); }
-
-QString TfrmTrovaPrenotazioni::RigaScheda(const TRecPrenotazione &r) const { return RigaElencoPrenotazioni(r); }
 
 void TfrmTrovaPrenotazioni::ConsegnaScheda(const TRecPrenotazione &r, int numero)
 {

@@ -12,7 +12,6 @@ public:
     explicit TfrmTrovaPrenotazioni(QWidget *owner = nullptr);
 
 protected:
-    QString RigaScheda(const TRecPrenotazione &r) const override;
     void ConsegnaScheda(const TRecPrenotazione &r, int numero) override;
     QString PercorsoArchivio() const override;
 };

@@ -9,8 +9,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-TfrmCercaSchede::TfrmCercaSchede(const DefinizioneElenco &definizione, const TipoRecord &record, QWidget *owner)
-    : TfrmElenco(definizione, record, owner)
+TfrmCercaSchede::TfrmCercaSchede(const DefinizioneElenco &definizione, const TipoRecord &record, FunzioneRiga riga,
+                                 QWidget *owner)
+    : TfrmElenco(definizione, record, riga, owner)
 {
     panContainer->hide();
     panAvvio = Pannello(this, QStringLiteral("panAvvio"));

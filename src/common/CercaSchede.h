@@ -28,7 +28,8 @@ public Q_SLOTS:
     void btnAnnullaClick();
 
 protected:
-    TfrmCercaSchede(const DefinizioneElenco &definizione, const TipoRecord &record, QWidget *owner);
+    TfrmCercaSchede(const DefinizioneElenco &definizione, const TipoRecord &record, FunzioneRiga riga,
+                    QWidget *owner);
     // A filter edit searching a record field; a wide one takes a whole row,
     // the others stand two by two.
     QLineEdit *AggiungiFiltro(const QString &etichetta, const QString &nome, const FieldInfo &campo,

@@ -28,8 +28,9 @@ QWidget *TfrmElenco::Pannello(QWidget *parent, const QString &nome)
     return p;
 }
 
-TfrmElenco::TfrmElenco(const DefinizioneElenco &definizione, const TipoRecord &record, QWidget *owner)
-    : TForm(owner, true), m_def(definizione), m_record(record)
+TfrmElenco::TfrmElenco(const DefinizioneElenco &definizione, const TipoRecord &record, FunzioneRiga riga,
+                       QWidget *owner)
+    : TForm(owner, true), m_def(definizione), m_record(record), m_riga(riga)
 {
     SetCaption(m_def.caption);
     SetClientSize(862, 560);
@@ -117,12 +118,13 @@ bool TfrmElenco::Riempi(const std::function<RigheElenco()> &leggi)
 bool TfrmElenco::Elenca(const std::function<bool(const char *, int)> &accetta)
 {
     return Riempi([&] {
-        return RigheElenco::DaArchivio(PercorsoArchivio(), m_record.dimensione,
-                                       [&](const char *record, int numero) -> std::optional<QString> {
-                                           if (!accetta(record, numero))
-                                               return std::nullopt;
-                                           return Riga(record);
-                                       });
+        return RigheElenco::DaArchivio(
+            PercorsoArchivio(), m_record.dimensione,
+            [&accetta, riga = m_riga](const char *record, int numero) -> std::optional<QString> {
+                if (!accetta(record, numero))
+                    return std::nullopt;
+                return riga(record);
+            });
     });
 }
 
@@ -132,11 +134,11 @@ bool TfrmElenco::ElencaSommando(const std::function<std::optional<double>(const 
     return Riempi([&] {
         return RigheElenco::DaArchivio(
             PercorsoArchivio(), m_record.dimensione,
-            [&](const char *record, int numero) -> std::optional<RigheElenco::ConValore> {
+            [&valore, riga = m_riga](const char *record, int numero) -> std::optional<RigheElenco::ConValore> {
                 const std::optional<double> v = valore(record, numero);
                 if (!v)
                     return std::nullopt;
-                return RigheElenco::ConValore{Riga(record), *v};
+                return RigheElenco::ConValore{riga(record), *v};
             },
             totale);
     });
@@ -169,7 +171,7 @@ void TfrmElenco::lstRecordsDblClick()
         return;
     }
     // Another workstation may have changed the record since the list was built.
-    if (record.isEmpty() || Trim(Riga(record.constData())) != Trim(voce.testo)) {
+    if (record.isEmpty() || Trim(m_riga(record.constData())) != Trim(voce.testo)) {
         MessageDlg(QStringLiteral("Attenzione: la scheda selezionata è stata modificata in archivio dopo la "
                                   "compilazione dell'elenco. Ripetere la ricerca."),
                    TMsgDlgType::mtWarning, mbOK);

@@ -26,6 +26,29 @@ struct DefinizioneElenco {
     bool ordinata = true;
 };
 
+// The list line of a record: a plain function of the record alone, given when
+// the list is made. It runs on several threads at once, so nothing of a
+// dialog is in its reach.
+class FunzioneRiga {
+public:
+    template <class TRec>
+    explicit FunzioneRiga(QString (*riga)(const TRec &))
+        : m_riga(reinterpret_cast<Generica>(riga)), m_chiama(&chiama<TRec>)
+    {
+    }
+    QString operator()(const char *record) const { return m_chiama(m_riga, record); }
+
+private:
+    using Generica = void (*)();
+    // Back to the type it was given as: a record is read in place, not copied.
+    template <class TRec> static QString chiama(Generica riga, const char *record)
+    {
+        return reinterpret_cast<QString (*)(const TRec &)>(riga)(VistaScheda<TRec>(record));
+    }
+    Generica m_riga;
+    QString (*m_chiama)(Generica, const char *);
+};
+
 // A dialog that lists records of one archive and hands the double-clicked one
 // over: the result panel (find, list, print, close) and the list report.
 class TfrmElenco : public TForm {
@@ -51,19 +74,17 @@ public Q_SLOTS:
     void btnChiudiClick();
 
 protected:
-    TfrmElenco(const DefinizioneElenco &definizione, const TipoRecord &record, QWidget *owner);
+    TfrmElenco(const DefinizioneElenco &definizione, const TipoRecord &record, FunzioneRiga riga, QWidget *owner);
 
-    // The list line of a record.
-    virtual QString Riga(const char *record) const = 0;
     // Writes the chosen record where it goes (its line is the chosen one).
     virtual void Consegna(const char *record, int numero) = 0;
     // The archive read; the record type's file unless a dialog says otherwise.
     virtual QString PercorsoArchivio() const;
 
     // Lists the records for which accetta holds; on a failure the list stays
-    // empty, the error is shown and false comes back. The test and the
-    // dialog's line read only the record, and nothing that may change: they
-    // run on several threads at once, each on a stretch of the archive.
+    // empty, the error is shown and false comes back. The test reads only the
+    // record, and nothing that may change: it runs, with the line, on several
+    // threads at once, each on a stretch of the archive.
     bool Elenca(const std::function<bool(const char *record, int numero)> &accetta);
     // The same for a test that also gives a value to sum: a record is listed
     // when it gives one, and the values are summed in archive order into
@@ -83,6 +104,7 @@ private:
 
     DefinizioneElenco m_def;
     TipoRecord m_record;
+    FunzioneRiga m_riga;
     QGridLayout *m_pannelli;
     QString m_ricordato;
 };
@@ -91,11 +113,11 @@ private:
 template <class TRec, class Base = TfrmElenco>
 class TElencoDi : public Base {
 protected:
-    TElencoDi(const DefinizioneElenco &definizione, QWidget *owner)
-        : Base(definizione, TipoRecord::Di<TRec>(), owner)
+    // riga: the list line of a record (FunzioneRiga).
+    TElencoDi(const DefinizioneElenco &definizione, QString (*riga)(const TRec &r), QWidget *owner)
+        : Base(definizione, TipoRecord::Di<TRec>(), FunzioneRiga(riga), owner)
     {
     }
-    virtual QString RigaScheda(const TRec &r) const = 0;
     virtual void ConsegnaScheda(const TRec &r, int numero) = 0;
     // Lists the records for which accetta holds (see Elenca).
     bool ElencaSe(const std::function<bool(const TRec &r)> &accetta)
@@ -115,7 +137,6 @@ protected:
             [&](const char *record, int numero) { return valore(scheda(record), numero); }, totale);
     }
 
-    QString Riga(const char *record) const final { return RigaScheda(scheda(record)); }
     void Consegna(const char *record, int numero) final { ConsegnaScheda(scheda(record), numero); }
 
 private:

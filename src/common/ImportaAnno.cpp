@@ -31,8 +31,9 @@ QLabel *Banda(QWidget *parent, const QString &nome, const QString &testo, const 
 
 } // namespace
 
-TfrmImportaAnno::TfrmImportaAnno(const DefinizioneElenco &definizione, const TipoRecord &record, QWidget *owner)
-    : TfrmCercaSchede(definizione, record, owner)
+TfrmImportaAnno::TfrmImportaAnno(const DefinizioneElenco &definizione, const TipoRecord &record, FunzioneRiga riga,
+                                 QWidget *owner)
+    : TfrmCercaSchede(definizione, record, riga, owner)
 {
     panAvvio->hide();
     panAnno = Pannello(this, QStringLiteral("panAnno"));

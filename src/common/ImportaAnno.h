@@ -27,7 +27,8 @@ public Q_SLOTS:
     void btnCloseClick();
 
 protected:
-    TfrmImportaAnno(const DefinizioneElenco &definizione, const TipoRecord &record, QWidget *owner);
+    TfrmImportaAnno(const DefinizioneElenco &definizione, const TipoRecord &record, FunzioneRiga riga,
+                    QWidget *owner);
     // Sets the texts of the year panel and the archive of a year.
     void ImpostaAnno(const TestiImportazione &testi);
     QString PercorsoArchivio() const override;

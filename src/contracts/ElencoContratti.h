@@ -54,7 +54,7 @@ protected:
         : TCercaDi<TRec>({QStringLiteral(" Trova contratti ") + TipoContratto<TRec>::Sigla()
                               + QStringLiteral(" in archivio"),
                           QStringLiteral("Riepilogo contratti ") + TipoContratto<TRec>::Sigla(), true},
-                         owner)
+                         RigaElencoContratti, owner)
     {
         txtNumContratto = this->AggiungiFiltro("Contratto n.", &TRec::NumContratto);
         txtData = this->AggiungiFiltro("Data stipula:", &TRec::Data);
@@ -69,7 +69,6 @@ protected:
     }
     QLineEdit *Filtro9() const { return m_filtro9; }
     QString PercorsoArchivio() const override { return ArchivioContrattiAperto<TRec>(); }
-    QString RigaScheda(const TRec &r) const override { return RigaElencoContratti(r); }
     void ConsegnaScheda(const TRec &r, int numero) override
     {
         if (this->Chiamante() == TipoContratto<TRec>::Chiave())
@@ -113,7 +112,7 @@ private:
 template <class TRec>
 class TContrattiDaSaldare : public TElencoDi<TRec> {
 protected:
-    explicit TContrattiDaSaldare(QWidget *owner) : TElencoDi<TRec>(definizione(), owner) {}
+    explicit TContrattiDaSaldare(QWidget *owner) : TElencoDi<TRec>(definizione(), RigaElencoContratti, owner) {}
 
 public:
     void FormShow() override
@@ -125,7 +124,6 @@ public:
 
 protected:
     QString PercorsoArchivio() const override { return ArchivioContrattiAperto<TRec>(); }
-    QString RigaScheda(const TRec &r) const override { return RigaElencoContratti(r); }
     void ConsegnaScheda(const TRec &r, int numero) override { MostraContratto(r, numero); }
 
 private:

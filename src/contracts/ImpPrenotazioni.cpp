@@ -9,7 +9,7 @@ TfrmImpPrenotazioni *frmImpPrenotazioni = nullptr;
 TfrmImpPrenotazioni::TfrmImpPrenotazioni(QWidget *owner)
     : TImportaDi<TRecPrenotazione>({QStringLiteral(" Importa dati da archivio annuale prenotazioni"),
                                     QStringLiteral("Riepilogo prenotazione veicoli"), true},
-                                   owner)
+                                   RigaElencoPrenotazioni, owner)
 {
     ImpostaAnno({QStringLiteral("Importa dati da archivio annuale prenotazioni."),
                  QStringLiteral("Utilizzare questo ambiente per compilare il documento attingendo i dati da una "
@@ -19,8 +19,6 @@ TfrmImpPrenotazioni::TfrmImpPrenotazioni(QWidget *owner)
     CreaFiltri([this](const QString &e, const FieldInfo &c) { return AggiungiFiltro(e, c); },
                "Cognome e nome cliente:");
 }
-
-QString TfrmImpPrenotazioni::RigaScheda(const TRecPrenotazione &r) const { return RigaElencoPrenotazioni(r); }
 
 void TfrmImpPrenotazioni::ConsegnaScheda(const TRecPrenotazione &r, int)
 {

@@ -10,7 +10,6 @@ public:
     explicit TfrmImpPrenotazioni(QWidget *owner = nullptr);
 
 protected:
-    QString RigaScheda(const TRecPrenotazione &r) const override;
     void ConsegnaScheda(const TRecPrenotazione &r, int numero) override;
 };
 

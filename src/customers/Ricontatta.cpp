@@ -6,7 +6,7 @@ TfrmRicontatta *frmRicontatta = nullptr;
 TfrmRicontatta::TfrmRicontatta(QWidget *owner)
     : TElencoDi<TRecCliente>({QStringLiteral(" Riepilogo clienti da ricontattare"),
                               QStringLiteral("Riepilogo clienti da ricontattare"), false},
-                             owner)
+                             RigaRicontattaClienti, owner)
 {
 }
 
@@ -16,7 +16,5 @@ void TfrmRicontatta::FormShow()
     ElencaSe([](const TRecCliente &r) { return Trim(r.Ricontatta) == FlagSiNo(true); });
     txtTrova->setFocus();
 }
-
-QString TfrmRicontatta::RigaScheda(const TRecCliente &r) const { return RigaRicontattaClienti(r); }
 
 void TfrmRicontatta::ConsegnaScheda(const TRecCliente &r, int numero) { frmClienti->CaricaScheda(r, numero); }

@@ -13,7 +13,6 @@ public Q_SLOTS:
     void FormShow() override;
 
 protected:
-    QString RigaScheda(const TRecCliente &r) const override;
     void ConsegnaScheda(const TRecCliente &r, int numero) override;
 };
 

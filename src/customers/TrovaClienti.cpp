@@ -6,7 +6,7 @@ TfrmTrovaClienti *frmTrovaClienti = nullptr;
 
 TfrmTrovaClienti::TfrmTrovaClienti(QWidget *owner)
     : TSceltaDi<TRecCliente>({QStringLiteral(" Trova clienti in archivio"), QStringLiteral("Riepilogo clienti"), true},
-                            owner)
+                            RigaElencoClienti, owner)
 {
     txtCognome = AggiungiFiltro("Cognome cliente:", &TRecCliente::Cognome);
     txtDitta = AggiungiFiltro("Denominazione Ditta:", &TRecCliente::Ditta);
@@ -19,8 +19,6 @@ TfrmTrovaClienti::TfrmTrovaClienti(QWidget *owner)
     txtQuestioni = AggiungiFiltro("Questioni in sospeso:", &TRecCliente::Questioni, true);
     txtNote = AggiungiFiltro("Note:", &TRecCliente::Note, true);
 }
-
-QString TfrmTrovaClienti::RigaScheda(const TRecCliente &r) const { return RigaElencoClienti(r); }
 
 void TfrmTrovaClienti::ConsegnaScheda(const TRecCliente &r, int numero)
 {

@@ -12,7 +12,6 @@ public:
         *txtCodiceDest, *txtQuestioni, *txtNote;
 
 protected:
-    QString RigaScheda(const TRecCliente &r) const override;
     void ConsegnaScheda(const TRecCliente &r, int numero) override;
 };
 

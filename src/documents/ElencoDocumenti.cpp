@@ -9,7 +9,7 @@ template <class TRec>
 TTrovaDocumenti<TRec>::TTrovaDocumenti(QWidget *owner)
     : TCercaDi<TRec>({GenereDocumento<TRec>::Caption(), GenereDocumento<TRec>::TitoloRicerca(), true,
                       QStringLiteral("Il presente elenco contiene ")},
-                     owner)
+                     GenereDocumento<TRec>::Riga, owner)
 {
     txtNumFatt = this->AggiungiFiltro(GenereDocumento<TRec>::EtichettaNumero(), &TRec::NumFatt);
     txtData = this->AggiungiFiltro("Data emissione (gg/mm/aaaa):", &TRec::Data);
@@ -33,7 +33,7 @@ TDocumentiPerFlag<TRec>::TDocumentiPerFlag(QWidget *owner)
               d.ordinata = false;
               return d;
           }(),
-          owner)
+          GenereDocumento<TRec>::Riga, owner)
 {
 }
 

@@ -71,7 +71,6 @@ public:
 protected:
     explicit TTrovaDocumenti(QWidget *owner);
     QString PercorsoArchivio() const override { return ArchivioDocumentiAperto<TRec>(); }
-    QString RigaScheda(const TRec &r) const override { return GenereDocumento<TRec>::Riga(r); }
     void ConsegnaScheda(const TRec &r, int numero) override
     {
         if (this->Chiamante() == GenereDocumento<TRec>::Chiave())
@@ -89,7 +88,6 @@ public:
 protected:
     explicit TDocumentiPerFlag(QWidget *owner);
     QString PercorsoArchivio() const override { return ArchivioDocumentiAperto<TRec>(); }
-    QString RigaScheda(const TRec &r) const override { return GenereDocumento<TRec>::Riga(r); }
     void ConsegnaScheda(const TRec &r, int numero) override { MostraDocumento(r, numero); }
 };
 

@@ -8,7 +8,7 @@ TfrmImpContrattiNSC *frmImpContrattiNSC = nullptr;
 TfrmImpContrattiNSC::TfrmImpContrattiNSC(QWidget *owner)
     : TImportaDi<TRecContrattoNSC>({QStringLiteral(" Importa dati da archivio annuale contratti N.S.C."),
                                     QStringLiteral("Riepilogo Contratti N.S.C."), true},
-                                   owner)
+                                   RigaElencoContratti, owner)
 {
     ImpostaAnno({QStringLiteral("Importa dati da archivio annuale contratti N.S.C."),
                  QStringLiteral("Utilizzare questo ambiente per compilare il documento attingendo i dati da un "
@@ -26,9 +26,6 @@ TfrmImpContrattiNSC::TfrmImpContrattiNSC(QWidget *owner)
     txtDifetti = AggiungiFiltro("Difetti veicolo al rientro:", &TRecContrattoNSC::Difetti);
     txtNote = AggiungiFiltro("Note:", &TRecContrattoNSC::Note);
 }
-
-// The line of the contract search.
-QString TfrmImpContrattiNSC::RigaScheda(const TRecContrattoNSC &r) const { return RigaElencoContratti(r); }
 
 void TfrmImpContrattiNSC::ConsegnaScheda(const TRecContrattoNSC &r, int)
 {

@@ -13,7 +13,6 @@ public:
         *txtTarga, *txtDifetti, *txtNote;
 
 protected:
-    QString RigaScheda(const TRecContrattoNSC &r) const override;
     void ConsegnaScheda(const TRecContrattoNSC &r, int numero) override;
 };
 

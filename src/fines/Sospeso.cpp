@@ -5,7 +5,7 @@ TfrmSospeso *frmSospeso = nullptr;
 TfrmSospeso::TfrmSospeso(QWidget *owner)
     : TElencoDi<TRecMulta>({QStringLiteral(" Riepilogo ricorsi in sospeso"),
                             QStringLiteral("Riepilogo ricorsi in sospeso"), false},
-                           owner)
+                           RigaElencoMulte, owner)
 {
 }
 

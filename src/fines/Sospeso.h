@@ -12,7 +12,6 @@ public Q_SLOTS:
     void FormShow() override;
 
 protected:
-    QString RigaScheda(const TRecMulta &r) const override { return RigaElencoMulte(r); }
     void ConsegnaScheda(const TRecMulta &r, int numero) override { frmMulte->CaricaScheda(r, numero); }
 };
 

@@ -7,7 +7,7 @@ TfrmTrovaMulte *frmTrovaMulte = nullptr;
 TfrmTrovaMulte::TfrmTrovaMulte(QWidget *owner)
     : TCercaDi<TRecMulta>({QStringLiteral(" Trova ricorsi contro multe in archivio"),
                            QStringLiteral("Riepilogo Ricorsi contro Multe"), true},
-                          owner)
+                          RigaElencoMulte, owner)
 {
     txtNumVerb = AggiungiFiltro("Verbale n.", &TRecMulta::NumVerb);
     txtDataVerb = AggiungiFiltro("Data verbale:", &TRecMulta::DataVerb);

@@ -12,7 +12,6 @@ public:
         *txtInfrazione, *txtArticolo, *txtEsito;
 
 protected:
-    QString RigaScheda(const TRecMulta &r) const override { return RigaElencoMulte(r); }
     void ConsegnaScheda(const TRecMulta &r, int numero) override;
 };
 

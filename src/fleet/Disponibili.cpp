@@ -7,7 +7,7 @@ TfrmDisponibili *frmDisponibili = nullptr;
 TfrmDisponibili::TfrmDisponibili(QWidget *owner)
     : TElencoDi<TRecAutomezzo>({QStringLiteral(" Riepilogo veicoli disponibili"),
                                 QStringLiteral("Riepilogo veicoli disponibili"), false},
-                               owner)
+                               RigaElencoAutomezzi, owner)
 {
 }
 
@@ -17,7 +17,5 @@ void TfrmDisponibili::FormShow()
     ElencaSe([](const TRecAutomezzo &r) { return Trim(r.Disponibile) == FlagSiNo(true); });
     txtTrova->setFocus();
 }
-
-QString TfrmDisponibili::RigaScheda(const TRecAutomezzo &r) const { return RigaElencoAutomezzi(r); }
 
 void TfrmDisponibili::ConsegnaScheda(const TRecAutomezzo &r, int numero) { frmFlotta->CaricaScheda(r, numero); }

@@ -13,7 +13,6 @@ public Q_SLOTS:
     void FormShow() override;
 
 protected:
-    QString RigaScheda(const TRecAutomezzo &r) const override;
     void ConsegnaScheda(const TRecAutomezzo &r, int numero) override;
 };
 

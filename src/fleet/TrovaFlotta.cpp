@@ -7,7 +7,7 @@ TfrmTrovaFlotta *frmTrovaFlotta = nullptr;
 TfrmTrovaFlotta::TfrmTrovaFlotta(QWidget *owner)
     : TSceltaDi<TRecAutomezzo>({QStringLiteral(" Trova automezzi in archivio"),
                                QStringLiteral("Riepilogo parco automezzi"), true},
-                              owner)
+                              RigaElencoAutomezzi, owner)
 {
     txtVeicolo = AggiungiFiltro("Tipo veicolo:", &TRecAutomezzo::Veicolo);
     txtAlimentazione = AggiungiFiltro("Alimentazione:", &TRecAutomezzo::Alimentazione);
@@ -20,8 +20,6 @@ TfrmTrovaFlotta::TfrmTrovaFlotta(QWidget *owner)
     txtIncidenti = AggiungiFiltro("Incidenti subiti:", &TRecAutomezzo::Incidenti, true);
     txtNote = AggiungiFiltro("Note:", &TRecAutomezzo::Note, true);
 }
-
-QString TfrmTrovaFlotta::RigaScheda(const TRecAutomezzo &r) const { return RigaElencoAutomezzi(r); }
 
 void TfrmTrovaFlotta::ConsegnaScheda(const TRecAutomezzo &r, int numero)
 {

@@ -12,7 +12,6 @@ public:
         *txtCodFisc, *txtIncidenti, *txtNote;
 
 protected:
-    QString RigaScheda(const TRecAutomezzo &r) const override;
     void ConsegnaScheda(const TRecAutomezzo &r, int numero) override;
 };
 

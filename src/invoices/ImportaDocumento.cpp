@@ -25,8 +25,8 @@ QString NomeCampo(const QString &controllo)
 } // namespace
 
 TfrmImportaDocumento::TfrmImportaDocumento(const DefinizioneElenco &definizione, const TipoRecord &record,
-                                           QWidget *owner)
-    : TfrmImportaAnno(definizione, record, owner)
+                                           FunzioneRiga riga, QWidget *owner)
+    : TfrmImportaAnno(definizione, record, riga, owner)
 {
 }
 

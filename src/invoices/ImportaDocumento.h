@@ -35,7 +35,8 @@ public:
         *txtCodFiscCliente, *txtRiferimenti, *txtNote;
 
 protected:
-    TfrmImportaDocumento(const DefinizioneElenco &definizione, const TipoRecord &record, QWidget *owner);
+    TfrmImportaDocumento(const DefinizioneElenco &definizione, const TipoRecord &record, FunzioneRiga riga,
+                         QWidget *owner);
     // The texts and the look of one kind of document.
     void Imposta(const DocumentoImportato &documento);
     bool Estremi() const { return m_estremi; }
@@ -52,7 +53,7 @@ private:
 template <class TRec> class TImportaDocumento : public TElencoDi<TRec, TfrmImportaDocumento> {
 protected:
     TImportaDocumento(const DocumentoImportato &documento, QWidget *owner)
-        : TElencoDi<TRec, TfrmImportaDocumento>(documento.definizione, owner)
+        : TElencoDi<TRec, TfrmImportaDocumento>(documento.definizione, RigaDocumentoImportato, owner)
     {
         this->Imposta(documento);
         this->txtNumFatt = this->AggiungiFiltro(documento.etichettaNumero, &TRec::NumFatt);
@@ -67,8 +68,6 @@ protected:
         this->txtRiferimenti = this->AggiungiFiltro(QStringLiteral("Riferimenti:"), &TRec::Riferimenti, true);
         this->txtNote = this->AggiungiFiltro(QStringLiteral("Note:"), &TRec::Note, true);
     }
-
-    QString RigaScheda(const TRec &r) const override { return RigaDocumentoImportato(r); }
 
     void ConsegnaScheda(const TRec &r, int) override
     {

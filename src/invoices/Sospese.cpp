@@ -16,7 +16,7 @@ DefinizioneElenco definizione()
 
 } // namespace
 
-TfrmSospese::TfrmSospese(QWidget *owner) : TElencoDi<TRecFattura>(definizione(), owner) {}
+TfrmSospese::TfrmSospese(QWidget *owner) : TElencoDi<TRecFattura>(definizione(), RigaElencoFatture, owner) {}
 
 void TfrmSospese::FormShow()
 {
@@ -24,7 +24,5 @@ void TfrmSospese::FormShow()
     ElencaSe([](const TRecFattura &r) { return Trim(r.Saldata) == FlagSiNo(false); });
     txtTrova->setFocus();
 }
-
-QString TfrmSospese::RigaScheda(const TRecFattura &r) const { return RigaElencoFatture(r); }
 
 void TfrmSospese::ConsegnaScheda(const TRecFattura &r, int numero) { frmFattureXML->CaricaScheda(r, numero); }

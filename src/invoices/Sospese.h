@@ -13,7 +13,6 @@ public Q_SLOTS:
     void FormShow() override;
 
 protected:
-    QString RigaScheda(const TRecFattura &r) const override;
     void ConsegnaScheda(const TRecFattura &r, int numero) override;
 };
 

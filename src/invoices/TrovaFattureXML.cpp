@@ -7,7 +7,7 @@ TfrmTrovaFattureXML *frmTrovaFattureXML = nullptr;
 TfrmTrovaFattureXML::TfrmTrovaFattureXML(QWidget *owner)
     : TCercaDi<TRecFattura>({QStringLiteral(" Trova fatture in archivio"),
                              QStringLiteral("Riepilogo fatture in archivio"), true},
-                            owner)
+                            RigaElencoFatture, owner)
 {
     txtNumero = AggiungiFiltro("Numero documento:", &TRecFattura::Numero);
     txtData = AggiungiFiltro("Data emissione (gg/mm/aaaa):", &TRecFattura::Data);
@@ -20,8 +20,6 @@ TfrmTrovaFattureXML::TfrmTrovaFattureXML(QWidget *owner)
     txtCausale = AggiungiFiltro("Causale fattura:", &TRecFattura::Causale);
     txtAnnotazioni = AggiungiFiltro("Annotazioni personali:", &TRecFattura::Annotazioni);
 }
-
-QString TfrmTrovaFattureXML::RigaScheda(const TRecFattura &r) const { return RigaElencoFatture(r); }
 
 void TfrmTrovaFattureXML::ConsegnaScheda(const TRecFattura &r, int numero)
 {

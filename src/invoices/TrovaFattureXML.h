@@ -13,7 +13,6 @@ public:
         *txtIdCodiceCliente, *txtCodFiscCliente, *txtCausale, *txtAnnotazioni;
 
 protected:
-    QString RigaScheda(const TRecFattura &r) const override;
     void ConsegnaScheda(const TRecFattura &r, int numero) override;
 };
 

@@ -12,7 +12,7 @@ QString ArchivioScadenzarioAperto() { return Trim(frmScadenzario->lblFile->text(
 
 TElencoScadenze::TElencoScadenze(const QString &caption, const QString &titolo,
                                  std::function<bool(const TRecScadenza &)> filtro, QWidget *owner)
-    : TElencoDi<TRecScadenza>({caption, titolo, false}, owner),
+    : TElencoDi<TRecScadenza>({caption, titolo, false}, RigaElencoScadenze, owner),
       m_filtro(std::move(filtro))
 {
 }
@@ -23,8 +23,6 @@ void TElencoScadenze::FormShow()
     ElencaSe(m_filtro);
     txtTrova->setFocus();
 }
-
-QString TElencoScadenze::RigaScheda(const TRecScadenza &r) const { return RigaElencoScadenze(r); }
 
 void TElencoScadenze::ConsegnaScheda(const TRecScadenza &r, int numero) { MostraScadenza(r, numero); }
 

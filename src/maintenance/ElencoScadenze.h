@@ -21,7 +21,6 @@ public Q_SLOTS:
 protected:
     TElencoScadenze(const QString &caption, const QString &titolo, std::function<bool(const TRecScadenza &)> filtro,
                     QWidget *owner);
-    QString RigaScheda(const TRecScadenza &r) const override;
     void ConsegnaScheda(const TRecScadenza &r, int numero) override;
     QString PercorsoArchivio() const override;
 

@@ -8,7 +8,7 @@ TfrmTrovaScadenzario::TfrmTrovaScadenzario(QWidget *owner)
     : TCercaDi<TRecScadenza>({QStringLiteral(" Trova scadenze manutenzioni in archivio"), 
                               QStringLiteral("Riepilogo scadenze manutenzioni"), true,
                               QStringLiteral("Il presente elenco contiene ")},
-                             owner)
+                             RigaElencoScadenze, owner)
 {
     txtData = AggiungiFiltro("Data scadenza (gg/mm/aaaa):", &TRecScadenza::Data);
     txtOra = AggiungiFiltro("Ora appuntamento (hh:mm):", &TRecScadenza::Ora);
@@ -23,8 +23,6 @@ TfrmTrovaScadenzario::TfrmTrovaScadenzario(QWidget *owner)
 }
 
 QString TfrmTrovaScadenzario::PercorsoArchivio() const { return ArchivioScadenzarioAperto(); }
-
-QString TfrmTrovaScadenzario::RigaScheda(const TRecScadenza &r) const { return RigaElencoScadenze(r); }
 
 void TfrmTrovaScadenzario::ConsegnaScheda(const TRecScadenza &r, int numero)
 {

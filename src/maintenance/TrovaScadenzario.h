@@ -13,7 +13,6 @@ public:
         *txtDettagli, *txtNote;
 
 protected:
-    QString RigaScheda(const TRecScadenza &r) const override;
     void ConsegnaScheda(const TRecScadenza &r, int numero) override;
     QString PercorsoArchivio() const override;
 };

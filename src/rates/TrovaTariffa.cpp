@@ -8,7 +8,7 @@ TfrmTrovaTariffa *frmTrovaTariffa = nullptr;
 
 TfrmTrovaTariffa::TfrmTrovaTariffa(QWidget *owner)
     : TSceltaDi<TRecTariffa>({QStringLiteral(" Trova tariffe in archivio"), QStringLiteral("Riepilogo tariffario"), true},
-                            owner)
+                            RigaElencoTariffe, owner)
 {
     // The focus frames are numbered in the order of the card's fields.
     auto cornice = [this](QLineEdit *edit, int n) {
@@ -27,8 +27,6 @@ TfrmTrovaTariffa::TfrmTrovaTariffa(QWidget *owner)
     txtListino = cornice(AggiungiFiltro("Listino appartenenza:", &TRecTariffa::Listino), 3);
     txtNote = cornice(AggiungiFiltro("Note:", &TRecTariffa::Note), 4);
 }
-
-QString TfrmTrovaTariffa::RigaScheda(const TRecTariffa &r) const { return RigaElencoTariffe(r); }
 
 void TfrmTrovaTariffa::ConsegnaScheda(const TRecTariffa &r, int numero)
 {

@@ -15,7 +15,6 @@ public:
         *txtAlimentazione, *txtPatente, *txtListino, *txtNote;
 
 protected:
-    QString RigaScheda(const TRecTariffa &r) const override;
     void ConsegnaScheda(const TRecTariffa &r, int numero) override;
 };
 

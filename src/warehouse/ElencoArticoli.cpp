@@ -36,9 +36,9 @@ double FiguraArticolo(const TRecArticolo &r, int numero, const QString &campo, c
     return v;
 }
 
-TfrmCercaArticoli::TfrmCercaArticoli(const DefinizioneElenco &definizione, const QString &etichettaDescrizione,
-                                     QWidget *owner)
-    : TCercaDi<TRecArticolo>(definizione, owner)
+TfrmCercaArticoli::TfrmCercaArticoli(const DefinizioneElenco &definizione, QString (*riga)(const TRecArticolo &r),
+                                     const QString &etichettaDescrizione, QWidget *owner)
+    : TCercaDi<TRecArticolo>(definizione, riga, owner)
 {
     txtCodice = AggiungiFiltro(QStringLiteral("Codice articolo:"), &TRecArticolo::Codice);
     txtTipologia = AggiungiFiltro(QStringLiteral("Tipologia:"), &TRecArticolo::Tipologia);
@@ -52,8 +52,9 @@ TfrmCercaArticoli::TfrmCercaArticoli(const DefinizioneElenco &definizione, const
     txtNote = AggiungiFiltro(QStringLiteral("Note:"), &TRecArticolo::Note, true);
 }
 
-TfrmElencoArticoli::TfrmElencoArticoli(const DefinizioneElenco &definizione, QWidget *owner)
-    : TElencoDi<TRecArticolo>(definizione, owner)
+TfrmElencoArticoli::TfrmElencoArticoli(const DefinizioneElenco &definizione, QString (*riga)(const TRecArticolo &r),
+                                       QWidget *owner)
+    : TElencoDi<TRecArticolo>(definizione, riga, owner)
 {
 }
 

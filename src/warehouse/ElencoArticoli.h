@@ -24,7 +24,8 @@ public:
         *txtDocumento, *txtCollocazione, *txtNote;
 
 protected:
-    TfrmCercaArticoli(const DefinizioneElenco &definizione, const QString &etichettaDescrizione, QWidget *owner);
+    TfrmCercaArticoli(const DefinizioneElenco &definizione, QString (*riga)(const TRecArticolo &r),
+                      const QString &etichettaDescrizione, QWidget *owner);
 };
 
 // A list of the article card: filled when shown, a double click shows the
@@ -35,7 +36,7 @@ public Q_SLOTS:
     void FormShow() override;
 
 protected:
-    TfrmElencoArticoli(const DefinizioneElenco &definizione, QWidget *owner);
+    TfrmElencoArticoli(const DefinizioneElenco &definizione, QString (*riga)(const TRecArticolo &r), QWidget *owner);
     // Fills the list; false when it could not be built.
     virtual bool Riempi() = 0;
     void ConsegnaScheda(const TRecArticolo &r, int numero) override;

@@ -52,7 +52,7 @@ TfrmImportaArticolo::TfrmImportaArticolo(const QString &etichettaDescrizione, QW
     : TfrmCercaArticoli({QStringLiteral(" Importa articoli da magazzino"),
                          QStringLiteral("Riepilogo articoli in magazzino"), true,
                          QStringLiteral("Il presente elenco contiene ")},
-                        etichettaDescrizione, owner)
+                        RigaElencoArticoli, etichettaDescrizione, owner)
 {
     // The result panel: the article under the list, the quantity and the imports.
     for (QLabel *l : panContainer->findChildren<QLabel *>())
@@ -135,8 +135,6 @@ QString TfrmImportaArticolo::PrezzoTroppoLungo(const QString &prezzo, int massim
         .arg(massimo)
         .arg(campo);
 }
-
-QString TfrmImportaArticolo::RigaScheda(const TRecArticolo &r) const { return RigaElencoArticoli(r); }
 
 // The list is the dialog's own: nothing is handed over by a double click.
 void TfrmImportaArticolo::ConsegnaScheda(const TRecArticolo &, int) {}

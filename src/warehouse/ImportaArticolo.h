@@ -57,7 +57,6 @@ protected:
     // The refusal of a price longer than the line's field (campo names it and its line).
     static QString PrezzoTroppoLungo(const QString &prezzo, int massimo, const QString &campo);
 
-    QString RigaScheda(const TRecArticolo &r) const override;
     void ConsegnaScheda(const TRecArticolo &r, int numero) override;
 
 private:

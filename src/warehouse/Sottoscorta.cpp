@@ -5,7 +5,7 @@ TfrmSottoscorta *frmSottoscorta = nullptr;
 TfrmSottoscorta::TfrmSottoscorta(QWidget *owner)
     : TfrmElencoArticoli({QStringLiteral(" Materiali in esaurimento"), QStringLiteral("Materiali in esaurimento"),
                           false},
-                         owner)
+                         RigaArticolo, owner)
 {
 }
 
@@ -18,5 +18,3 @@ bool TfrmSottoscorta::Riempi()
         return giacenza <= soglia;
     });
 }
-
-QString TfrmSottoscorta::RigaScheda(const TRecArticolo &r) const { return RigaArticolo(r); }

@@ -9,7 +9,6 @@ public:
 
 protected:
     bool Riempi() override;
-    QString RigaScheda(const TRecArticolo &r) const override;
 };
 
 extern TfrmSottoscorta *frmSottoscorta;

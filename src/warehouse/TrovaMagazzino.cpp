@@ -6,11 +6,9 @@ TfrmTrovaMagazzino *frmTrovaMagazzino = nullptr;
 TfrmTrovaMagazzino::TfrmTrovaMagazzino(QWidget *owner)
     : TfrmCercaArticoli({QStringLiteral(" Trova articoli in magazzino"), QStringLiteral("Riepilogo articoli in magazzino"),
                          true, QStringLiteral("Il presente elenco contiene ")},
-                        QStringLiteral("Descrizione:"), owner)
+                        RigaArticolo, QStringLiteral("Descrizione:"), owner)
 {
 }
-
-QString TfrmTrovaMagazzino::RigaScheda(const TRecArticolo &r) const { return RigaArticolo(r); }
 
 void TfrmTrovaMagazzino::ConsegnaScheda(const TRecArticolo &r, int numero)
 {

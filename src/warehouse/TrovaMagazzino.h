@@ -9,7 +9,6 @@ public:
     explicit TfrmTrovaMagazzino(QWidget *owner = nullptr);
 
 protected:
-    QString RigaScheda(const TRecArticolo &r) const override;
     void ConsegnaScheda(const TRecArticolo &r, int numero) override;
 };
 

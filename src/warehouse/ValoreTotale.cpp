@@ -11,7 +11,8 @@
 TfrmValoreTotale *frmValoreTotale = nullptr;
 
 TfrmValoreTotale::TfrmValoreTotale(QWidget *owner)
-    : TfrmElencoArticoli({QStringLiteral(" Inventario articoli in magazzino"), QString(), false}, owner)
+    : TfrmElencoArticoli({QStringLiteral(" Inventario articoli in magazzino"), QString(), false},
+                         RigaValoreArticolo, owner)
 {
     titValoreTotale = MakeLabel(panContainer, QStringLiteral("titValoreTotale"), QStringLiteral("VALORE TOTALE:"));
     titValoreTotale->setStyleSheet(QStringLiteral("color: darkslategray; font-weight: bold;"));
@@ -53,8 +54,6 @@ bool TfrmValoreTotale::Riempi()
     lblTotale->setText(fatto ? TestoTotale(totale) : QString());
     return fatto;
 }
-
-QString TfrmValoreTotale::RigaScheda(const TRecArticolo &r) const { return RigaValoreArticolo(r); }
 
 void TfrmValoreTotale::btnStampaClick()
 {

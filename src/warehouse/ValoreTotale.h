@@ -17,7 +17,6 @@ public Q_SLOTS:
 
 protected:
     bool Riempi() override;
-    QString RigaScheda(const TRecArticolo &r) const override;
 };
 
 extern TfrmValoreTotale *frmValoreTotale;
