@@ -176,6 +176,25 @@ void TfrmFattureXML::dopoCaricamento(const TRecFattura &r)
     btnCreaXML->setEnabled(false);
 }
 
+DatiFattura TfrmFattureXML::DatiScheda() const
+{
+    DatiFattura d;
+    auto *form = const_cast<TfrmFattureXML *>(this);
+    FormToRecord(form, d.scheda);
+    const IndiceControlli controlli(form);
+    for (const FieldInfo &f : TRecFattura::Fields())
+        if (f.kind == FieldKind::Text && !f.control.isEmpty())
+            if (const QString t = Trim(ControlText(controlli(f.control))); t != f.get(&d.scheda))
+                d.interi.insert(f.offset, t);
+    // The second boxes of the customer pairs, which no field binds.
+    d.scheda.CognomeClienteInXml = FlagSiNo(chkCognomeCliente->isChecked());
+    d.scheda.PecDestInXml = FlagSiNo(chkPecDest->isChecked());
+    d.aliquote = {memIva01->text(), memIva02->text(), memIva03->text()};
+    d.codFiscTrasmittente = txtCodFiscTra->text();
+    d.progressivoInvio = txtProgressivo->text();
+    return d;
+}
+
 void TfrmFattureXML::cmdTrovaClick() { ApriModale<TfrmTrovaFattureXML>(this, Tag::fattureXML); }
 
 void TfrmFattureXML::cmdDaSaldareClick() { ApriModale<TfrmSospese>(this); }
@@ -198,7 +217,9 @@ void TfrmFattureXML::cmdStampaClick()
     // A line text that does not convert stops here, as the save does.
     if (!CampiObbligatori() || !CalcolaTotali())
         return;
-    ApriModale<TfrmStampaFat>(this);
+    TfrmStampaFat stampa(this);
+    stampa.ImpostaFattura(DatiScheda());
+    stampa.ShowModal();
 }
 
 // ---- set-up, issuer settings, new invoice --------------------------------

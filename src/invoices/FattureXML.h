@@ -17,6 +17,8 @@
 #include <array>
 #include <memory>
 
+struct DatiFattura;
+
 struct EsitoControllo;
 struct FalloControllo;
 enum class ComandoControllo;
@@ -112,6 +114,9 @@ public:
     void CaricaAliquote();
     // Empties the computed VAT summary and sets its totals to "---".
     void AzzeraRiepilogo();
+    // The invoice as the form shows it, for the check, the file and the print:
+    // its record with every tick in its flag, the rates and the transmitter.
+    DatiFattura DatiScheda() const;
     // The section shown (1 to 6) and the line page shown (1 to 5).
     int SezioneCorrente() const;
     int PaginaCorrente() const;

@@ -1,4 +1,5 @@
 #include "invoices/RecFattura.h"
+#include "common/Testo.h"
 
 #include <cstddef>
 
@@ -33,6 +34,8 @@ QString SuffissoNatura(const QString &codice)
     s.remove(u'.');
     return s.rightJustified(4, u'0');
 }
+
+bool CampoFattura::Spuntato(const TRecFattura &r) const { return Trim(Testo(r)) == FlagSiNo(true); }
 
 int CapacitaCampo(const QString &controllo)
 {
