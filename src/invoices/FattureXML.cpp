@@ -28,6 +28,7 @@
 #include "invoices/ExpFattureXML.h"
 #include "invoices/GuidaFatture.h"
 #include "invoices/ImportaPreventivi.h"
+#include "common/Destinazione.h"
 #include "invoices/StampaFat.h"
 #include "invoices/Sospese.h"
 #include "invoices/TrovaFattureXML.h"
@@ -199,7 +200,25 @@ void TfrmFattureXML::cmdTrovaClick() { ApriModale<TfrmTrovaFattureXML>(this, Tag
 
 void TfrmFattureXML::cmdDaSaldareClick() { ApriModale<TfrmSospese>(this); }
 
-void TfrmFattureXML::cmdImportaPrevClick() { ApriModale<TfrmImportaPreventivi>(this, Tag::fatturexml); }
+void TfrmFattureXML::cmdImportaPrevClick()
+{
+    TfrmImportaPreventivi dlg(this);
+    ApriImportazione(dlg);
+}
+
+void TfrmFattureXML::ApriImportazione(TfrmImportaDocumento &dlg)
+{
+    dlg.lblMemory->setText(Tag::fatturexml);
+    dlg.Destina([this](const ValoriFattura &valori) {
+        ConsegnaDiretta(this, valori);
+        // The amounts of the lines an import rewrites and the total are out
+        // of date, and the XML file is withdrawn.
+        for (int n = 1; n <= kLineeImportate; ++n)
+            AzzeraLinea(n);
+        btnCreaXML->setEnabled(false);
+    });
+    dlg.ShowModal();
+}
 
 void TfrmFattureXML::cmdEsportaClick() { ApriModale<TfrmExpFattureXML>(this); }
 
