@@ -180,9 +180,8 @@ void TfrmFattureXML::dopoCaricamento(const TRecFattura &r)
 DatiFattura TfrmFattureXML::DatiScheda() const
 {
     DatiFattura d;
-    auto *form = const_cast<TfrmFattureXML *>(this);
-    FormToRecord(form, d.scheda);
-    const IndiceControlli controlli(form);
+    const IndiceControlli controlli(const_cast<TfrmFattureXML *>(this));
+    FormToRecord(controlli, TRecFattura::Fields(), &d.scheda);
     for (const FieldInfo &f : TRecFattura::Fields())
         if (f.kind == FieldKind::Text && !f.control.isEmpty())
             if (const QString t = Trim(ControlText(controlli(f.control))); t != f.get(&d.scheda))
