@@ -14,8 +14,8 @@
 // binds it, the three configured rates and the transmitter, which are not stored.
 struct DatiFattura {
     TRecFattura scheda{};
-    // The texts the record cannot hold as they are (longer than their field,
-    // or out of its code page), whole, by the field's place.
+    // The texts the record does not hold as they are shown (longer than their
+    // field, out of its code page, blanks around them), as shown, by the field's place.
     QHash<std::size_t, QString> interi;
     std::array<QString, 3> aliquote;       // as their labels hold them, untrimmed
     QString codFiscTrasmittente, progressivoInvio; // as typed, untrimmed

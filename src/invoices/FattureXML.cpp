@@ -184,7 +184,7 @@ DatiFattura TfrmFattureXML::DatiScheda() const
     FormToRecord(controlli, TRecFattura::Fields(), &d.scheda);
     for (const FieldInfo &f : TRecFattura::Fields())
         if (f.kind == FieldKind::Text && !f.control.isEmpty())
-            if (const QString t = Trim(ControlText(controlli(f.control))); t != f.get(&d.scheda))
+            if (const QString t = ControlText(controlli(f.control)); t != f.get(&d.scheda))
                 d.interi.insert(f.offset, t);
     // The second boxes of the customer pairs, which no field binds.
     d.scheda.CognomeClienteInXml = FlagSiNo(chkCognomeCliente->isChecked());
