@@ -17,13 +17,13 @@ DatiFattura Cinquanta()
     static const char *const natura[] = {"", "", "", "N2.1", "N4"};
     for (int n = 1; n <= 50; ++n) {
         const QString prezzo = QStringLiteral("%1,%2").arg(10 + n).arg(n % 100, 2, 10, QLatin1Char('0'));
-        d.testi[NomeNumerato("txtQuant", n)] = QStringLiteral("1,00");
-        d.testi[NomeNumerato("txtPrezzoUni", n)] = prezzo;
-        d.testi[NomeNumerato("txtDescBene", n)] = QStringLiteral("Noleggio veicolo & accessori, giorno %1").arg(n);
-        d.testi[NomeNumerato("txtImponibile", n)] = prezzo;
-        d.testi[NomeNumerato("txtPrezzoTot", n)] = prezzo;
-        d.testi[NomeNumerato("txtPercIva", n)] = QString::fromLatin1(iva[n % 5]);
-        d.testi[NomeNumerato("txtEsenz", n)] = QString::fromLatin1(natura[n % 5]);
+        Imposta(d, NomeNumerato("txtQuant", n), QStringLiteral("1,00"));
+        Imposta(d, NomeNumerato("txtPrezzoUni", n), prezzo);
+        Imposta(d, NomeNumerato("txtDescBene", n), QStringLiteral("Noleggio veicolo & accessori, giorno %1").arg(n));
+        Imposta(d, NomeNumerato("txtImponibile", n), prezzo);
+        Imposta(d, NomeNumerato("txtPrezzoTot", n), prezzo);
+        Imposta(d, NomeNumerato("txtPercIva", n), QString::fromLatin1(iva[n % 5]));
+        Imposta(d, NomeNumerato("txtEsenz", n), QString::fromLatin1(natura[n % 5]));
     }
     return d;
 }
@@ -64,7 +64,7 @@ void CompilaCinquanta(TfrmFattureXML &form)
     const DatiFattura d = Cinquanta();
     for (int n = 1; n <= 50; ++n)
         for (const char *famiglia : {"txtQuant", "txtPrezzoUni", "txtDescBene", "txtPercIva", "txtEsenz"})
-            SetControlText(form.findChild<QWidget *>(NomeNumerato(famiglia, n)), d.testo(NomeNumerato(famiglia, n)));
+            SetControlText(form.findChild<QWidget *>(NomeNumerato(famiglia, n)), TestoDi(d, NomeNumerato(famiglia, n)));
 }
 
 // The same invoice on the form: the click on "Controlla dati inseriti" (totals,
@@ -80,7 +80,7 @@ void BM_ControlloDatiForm(benchmark::State &state)
         form.btnControlloDatiClick();
         if (!form.btnCreaXML->isEnabled())
             state.SkipWithError(ui->last().text.toStdString().c_str());
-        const DatiFattura letti = LeggiDatiFattura(&form);
+        const DatiFattura letti = form.DatiScheda();
         const QByteArray xml = FatturaXml(letti, ControllaFattura(letti, ComandoControllo::ControlloDati));
         benchmark::DoNotOptimize(xml.constData());
     }

@@ -152,7 +152,11 @@ void RecordToForm(const void *record, const FieldList &fields, QWidget *form)
 
 void FormToRecord(QWidget *form, const FieldList &fields, void *record)
 {
-    const IndiceControlli controlli(form);
+    FormToRecord(IndiceControlli(form), fields, record);
+}
+
+void FormToRecord(const IndiceControlli &controlli, const FieldList &fields, void *record)
+{
     for (const auto &f : fields) {
         if (f.control.isEmpty())
             continue;

@@ -179,9 +179,10 @@ QString FlagSiNo(bool on);
 void RecordToForm(const void *record, const FieldList &fields, QWidget *form);
 // Fills a record from the form: texts trimmed and cut to capacity, flags "Sì"/"No".
 void FormToRecord(QWidget *form, const FieldList &fields, void *record);
+class IndiceControlli;
+void FormToRecord(const IndiceControlli &controlli, const FieldList &fields, void *record);
 // Empties the bound controls for a new record (flags off).
 void ClearForm(QWidget *form, const FieldList &fields);
-class IndiceControlli;
 void ClearForm(const IndiceControlli &controlli, const FieldList &fields);
 // Limits every bound edit to its field's capacity.
 void ApplyCapacities(QWidget *form, const FieldList &fields);

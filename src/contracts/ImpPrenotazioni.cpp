@@ -1,15 +1,28 @@
 #include "contracts/ImpPrenotazioni.h"
 #include "bookings/RecPrenotazione.h"
 #include "common/Messaggi.h"
-#include "contracts/ContrattiNCC.h"
-#include "contracts/ContrattiNSC.h"
+#include "common/Destinazione.h"
 
 TfrmImpPrenotazioni *frmImpPrenotazioni = nullptr;
+
+namespace {
+QString MarcaModelloPrenotato(const TRecPrenotazione &r) { return Trim(r.Marca) + u' ' + Trim(r.Modello); }
+
+// What a contract takes of a booking: the rental period, the vehicle, the
+// customer and the sites; texts whole, the contract's save cuts them to its fields.
+const Voci<TRecPrenotazione> kDaPrenotazione = {
+    {"txtDataInizio", "DataRit"}, {"txtOraInizio", "OraRit"}, {"txtDataFine", "DataRic"},
+    {"txtOraFine", "OraRic"},     "Veicolo",                  {"txtMarca", MarcaModelloPrenotato},
+    "Colore",                     "Alimentazione",            "Targa",
+    "Posti",                      "Cliente",                  "CodFisc",
+    "Recapito",                   "SedeRit",                  "SedeRic"};
+} // namespace
 
 TfrmImpPrenotazioni::TfrmImpPrenotazioni(QWidget *owner)
     : TImportaDi<TRecPrenotazione>({QStringLiteral(" Importa dati da archivio annuale prenotazioni"),
                                     QStringLiteral("Riepilogo prenotazione veicoli"), true},
-                                   RigaElencoPrenotazioni, owner)
+                                   RigaElencoPrenotazioni, owner),
+      m_destinazione(owner)
 {
     ImpostaAnno({QStringLiteral("Importa dati da archivio annuale prenotazioni."),
                  QStringLiteral("Utilizzare questo ambiente per compilare il documento attingendo i dati da una "
@@ -23,29 +36,7 @@ TfrmImpPrenotazioni::TfrmImpPrenotazioni(QWidget *owner)
 void TfrmImpPrenotazioni::ConsegnaScheda(const TRecPrenotazione &r, int)
 {
     const QString tag = Chiamante();
-    QWidget *form = tag == Tag::contrattinsc ? static_cast<QWidget *>(frmContrattiNSC)
-                    : tag == Tag::contrattincc ? static_cast<QWidget *>(frmContrattiNCC)
-                                               : nullptr;
-    if (!form)
+    if ((tag != Tag::contrattinsc && tag != Tag::contrattincc) || !m_destinazione)
         return;
-    // The rental period, the vehicle, the customer and the sites; texts whole,
-    // the contract's save cuts them to its fields.
-    auto t = [](const auto &campo) { return Trim(QString(campo)); };
-    ConsegnaDiretta(form, {
-        {QStringLiteral("txtDataInizio"), t(r.DataRit)},
-        {QStringLiteral("txtOraInizio"), t(r.OraRit)},
-        {QStringLiteral("txtDataFine"), t(r.DataRic)},
-        {QStringLiteral("txtOraFine"), t(r.OraRic)},
-        {QStringLiteral("txtVeicolo"), t(r.Veicolo)},
-        {QStringLiteral("txtMarca"), t(r.Marca) + u' ' + t(r.Modello)},
-        {QStringLiteral("txtColore"), t(r.Colore)},
-        {QStringLiteral("txtAlimentazione"), t(r.Alimentazione)},
-        {QStringLiteral("txtTarga"), t(r.Targa)},
-        {QStringLiteral("txtPosti"), t(r.Posti)},
-        {QStringLiteral("txtCliente"), t(r.Cliente)},
-        {QStringLiteral("txtCodFisc"), t(r.CodFisc)},
-        {QStringLiteral("txtRecapito"), t(r.Recapito)},
-        {QStringLiteral("txtSedeRit"), t(r.SedeRit)},
-        {QStringLiteral("txtSedeRic"), t(r.SedeRic)},
-    });
+    ::Consegna(Destinazione<TRecPrenotazione>{m_destinazione.data(), kDaPrenotazione}, r);
 }

@@ -1,14 +1,25 @@
 #include "fines/ImpContrattiNSC.h"
 #include "common/Messaggi.h"
 #include "contracts/RecContrattoNSC.h"
-#include "fines/Multe.h"
+#include "common/Destinazione.h"
 
 TfrmImpContrattiNSC *frmImpContrattiNSC = nullptr;
+
+namespace {
+// What a fine takes of a contract: the customer, the rental and the vehicle;
+// the fine's position stays.
+const Voci<TRecContrattoNSC> kDaContratto = {
+    "NumContratto", {"txtDataContratto", "Data"}, "DataInizio", "OraInizio", "DataFine", "OraFine",
+    "Veicolo",      "Marca",                      "Targa",      "Cliente",   "CodFisc",  "Recapito",
+    "IndirizzoRes", "ComuneRes",                  "ProvRes",    "CapRes",    "DataNasc", "ComuneNasc",
+    "ProvNasc"};
+} // namespace
 
 TfrmImpContrattiNSC::TfrmImpContrattiNSC(QWidget *owner)
     : TImportaDi<TRecContrattoNSC>({QStringLiteral(" Importa dati da archivio annuale contratti N.S.C."),
                                     QStringLiteral("Riepilogo Contratti N.S.C."), true},
-                                   RigaElencoContratti, owner)
+                                   RigaElencoContratti, owner),
+      m_destinazione(owner)
 {
     ImpostaAnno({QStringLiteral("Importa dati da archivio annuale contratti N.S.C."),
                  QStringLiteral("Utilizzare questo ambiente per compilare il documento attingendo i dati da un "
@@ -29,29 +40,7 @@ TfrmImpContrattiNSC::TfrmImpContrattiNSC(QWidget *owner)
 
 void TfrmImpContrattiNSC::ConsegnaScheda(const TRecContrattoNSC &r, int)
 {
-    if (Chiamante() != Tag::multe)
+    if (Chiamante() != Tag::multe || !m_destinazione)
         return;
-    // The customer, the rental and the vehicle; the fine's position stays.
-    auto t = [](const auto &campo) { return Trim(QString(campo)); };
-    ConsegnaDiretta(frmMulte, {
-        {QStringLiteral("txtNumContratto"), t(r.NumContratto)},
-        {QStringLiteral("txtDataContratto"), t(r.Data)},
-        {QStringLiteral("txtDataInizio"), t(r.DataInizio)},
-        {QStringLiteral("txtOraInizio"), t(r.OraInizio)},
-        {QStringLiteral("txtDataFine"), t(r.DataFine)},
-        {QStringLiteral("txtOraFine"), t(r.OraFine)},
-        {QStringLiteral("txtVeicolo"), t(r.Veicolo)},
-        {QStringLiteral("txtMarca"), t(r.Marca)},
-        {QStringLiteral("txtTarga"), t(r.Targa)},
-        {QStringLiteral("txtCliente"), t(r.Cliente)},
-        {QStringLiteral("txtCodFisc"), t(r.CodFisc)},
-        {QStringLiteral("txtRecapito"), t(r.Recapito)},
-        {QStringLiteral("txtIndirizzoRes"), t(r.IndirizzoRes)},
-        {QStringLiteral("txtComuneRes"), t(r.ComuneRes)},
-        {QStringLiteral("txtProvRes"), t(r.ProvRes)},
-        {QStringLiteral("txtCapRes"), t(r.CapRes)},
-        {QStringLiteral("txtDataNasc"), t(r.DataNasc)},
-        {QStringLiteral("txtComuneNasc"), t(r.ComuneNasc)},
-        {QStringLiteral("txtProvNasc"), t(r.ProvNasc)},
-    });
+    ::Consegna(Destinazione<TRecContrattoNSC>{m_destinazione.data(), kDaContratto}, r);
 }

@@ -8,7 +8,6 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -21,11 +20,11 @@ QString CampoImponibileRiga(int riga)
     return QStringLiteral("repImponibile") + SuffissoNatura(CodiciNatura()[riga - kRigheAliquota]);
 }
 
-QString CampoRiferimentoRiga(int riga)
+CampoFattura RiferimentoRiga(int riga)
 {
     if (riga < kRigheAliquota)
-        return NomeNumerato("RepRife", riga + 1);
-    return QStringLiteral("RepRife") + SuffissoNatura(CodiciNatura()[riga - kRigheAliquota]);
+        return CAMPO_FATTURA(RifNormativo).Elemento(riga + 1);
+    return CAMPO_FATTURA(RifNatura).Elemento(riga - kRigheAliquota + 1);
 }
 
 bool FormattaImportoRiepilogo(QString &testo)
@@ -39,6 +38,8 @@ bool FormattaImportoRiepilogo(QString &testo)
 
 namespace {
 
+#define C(nome) CAMPO_FATTURA(nome)
+
 // Ends the run at the first failing check.
 struct Fallito {
     FalloControllo fallo;
@@ -51,75 +52,75 @@ struct Fallito {
 enum class Se { Sempre, Spuntato, Compilato, Vuoto };
 
 struct VerificaCampo {
-    const char *campo;
+    CampoFattura campo;
     Se se;
-    const char *altro;
+    CampoFattura altro;
     int sezione;
     const char *messaggio;
 };
 
 const VerificaCampo kControlliTesta[] = {
-    {"txtTipoDocumento", Se::Sempre, nullptr, 0, "Attenzione: è obbligatorio indicare la tipologia di documento."},
-    {"txtNumero", Se::Sempre, nullptr, 0,
+    {C(TipoDocumento), Se::Sempre, {}, 0, "Attenzione: è obbligatorio indicare la tipologia di documento."},
+    {C(Numero), Se::Sempre, {}, 0,
      "Attenzione: è obbligatorio indicare il numero progressivo attribuito al documento."},
-    {"txtData", Se::Sempre, nullptr, 0, "Attenzione: è obbligatorio indicare la data di emissione del documento."},
-    {"txtDivisa", Se::Sempre, nullptr, 0,
+    {C(Data), Se::Sempre, {}, 0, "Attenzione: è obbligatorio indicare la data di emissione del documento."},
+    {C(Divisa), Se::Sempre, {}, 0,
      "Attenzione: è obbligatorio indicare il tipo di valuta utilizzata per esprimere gli importi."},
-    {"txtDenominazioneDitta", Se::Spuntato, "optDenominazioneDitta", 1,
+    {C(DenominazioneDitta), Se::Spuntato, C(DenominazioneDittaInXml), 1,
      "Attenzione: è obbligatorio indicare la denominazione della Ditta emittente oppure togliere il segno di "
      "spunta dalla corrispondente casella per l'inserimento nel file XML."},
-    {"txtCognomeDitta", Se::Spuntato, "optCognomeDitta", 1,
+    {C(CognomeDitta), Se::Spuntato, C(CognomeDittaInXml), 1,
      "Attenzione: è obbligatorio indicare cognome e nome del titolare della Ditta emittente oppure togliere il "
      "segno di spunta dalla corrispondente casella per l'inserimento nel file XML."},
-    {"txtIdCodiceDitta", Se::Sempre, nullptr, 1, "Attenzione: è obbligatorio indicare la partita IVA della Ditta emittente."},
-    {"txtCodFiscDitta", Se::Sempre, nullptr, 1,
+    {C(IdCodiceDitta), Se::Sempre, {}, 1, "Attenzione: è obbligatorio indicare la partita IVA della Ditta emittente."},
+    {C(CodFiscDitta), Se::Sempre, {}, 1,
      "Attenzione: è obbligatorio indicare il codice fiscale della Ditta emittente."},
-    {"txtRegimeFiscaleDitta", Se::Sempre, nullptr, 1,
+    {C(RegimeFiscaleDitta), Se::Sempre, {}, 1,
      "Attenzione: è obbligatorio indicare il Regime Fiscale della Ditta emittente."},
-    {"txtIndirizzoDitta", Se::Sempre, nullptr, 1,
+    {C(IndirizzoDitta), Se::Sempre, {}, 1,
      "Attenzione: è obbligatorio indicare l'indirizzo e numero civico della sede legale della Ditta emittente."},
-    {"txtComuneDitta", Se::Sempre, nullptr, 1,
+    {C(ComuneDitta), Se::Sempre, {}, 1,
      "Attenzione: è obbligatorio indicare il Comune in cui è ubicata la sede legale della Ditta emittente."},
-    {"txtCapDitta", Se::Sempre, nullptr, 1,
+    {C(CapDitta), Se::Sempre, {}, 1,
      "Attenzione: è obbligatorio indicare il CAP del Comune in cui è ubicata la sede legale della Ditta emittente."},
-    {"txtProvDitta", Se::Sempre, nullptr, 1,
+    {C(ProvDitta), Se::Sempre, {}, 1,
      "Attenzione: è obbligatorio indicare la provincia in cui è ubicata la sede legale della Ditta emittente."},
-    {"txtNumeroREADitta", Se::Compilato, "txtUfficioDitta", 1,
+    {C(NumeroREADitta), Se::Compilato, C(UfficioDitta), 1,
      "Attenzione: è obbligatorio indicare il Numero REA della Ditta emittente oppure cancellare la provincia ove "
      "ha sede l'Ufficio del Registro delle Imprese."},
-    {"txtStatoLiquidazioneDitta", Se::Compilato, "txtUfficioDitta", 1,
+    {C(StatoLiquidazioneDitta), Se::Compilato, C(UfficioDitta), 1,
      "Attenzione: è obbligatorio indicare lo Stato di Liquidazione della Ditta emittente oppure cancellare la "
      "provincia ove ha sede l'Ufficio del Registro delle Imprese."},
-    {"txtDenominazioneCliente", Se::Spuntato, "chkDenominazioneCliente", 2,
+    {C(DenominazioneCliente), Se::Spuntato, C(DenominazioneClienteInXml), 2,
      "Attenzione: è obbligatorio indicare la denominazione della Ditta del cliente oppure togliere il segno di "
      "spunta dalla corrispondente casella per l'inserimento nel file XML."},
-    {"txtCognomeCliente", Se::Spuntato, "chkCognomeCliente", 2,
+    {C(CognomeCliente), Se::Spuntato, C(CognomeClienteInXml), 2,
      "Attenzione: è obbligatorio indicare cognome e nome del cliente oppure togliere il segno di spunta dalla "
      "corrispondente casella per l'inserimento nel file XML."},
-    {"txtIdCodiceCliente", Se::Vuoto, "txtCodFiscCliente", 2,
+    {C(IdCodiceCliente), Se::Vuoto, C(CodFiscCliente), 2,
      "Attenzione: è obbligatorio indicare la partita IVA e/o il codice fiscale del cliente."},
-    {"txtPaeseCliente", Se::Sempre, nullptr, 2,
+    {C(PaeseCliente), Se::Sempre, {}, 2,
      "Attenzione: è obbligatorio indicare il codice del Paese assegnante l'identifcativo fiscale del cliente."},
-    {"txtCodiceDest", Se::Spuntato, "chkCodiceDest", 2,
+    {C(CodiceDest), Se::Spuntato, C(CodiceDestInXml), 2,
      "Attenzione: è obbligatorio indicare il Codice Destinatario del cliente oppure togliere il segno di spunta "
      "dalla corrispondente casella per l'inserimento nel file XML."},
-    {"txtPecDest", Se::Spuntato, "chkPecDest", 2,
+    {C(PecDest), Se::Spuntato, C(PecDestInXml), 2,
      "Attenzione: è obbligatorio indicare l'indirizzo della PEC del cliente oppure togliere il segno di spunta "
      "dalla corrispondente casella per l'inserimento nel file XML."},
     // The recipient-code rule runs here, before check 22.
-    {"txtIndirizzoCliente", Se::Sempre, nullptr, 2,
+    {C(IndirizzoCliente), Se::Sempre, {}, 2,
      "Attenzione: è obbligatorio indicare l'indirizzo e numero civico del cliente."},
-    {"txtComuneCliente", Se::Sempre, nullptr, 2,
+    {C(ComuneCliente), Se::Sempre, {}, 2,
      "Attenzione: è obbligatorio indicare il Comune in cui risiede il cliente."},
-    {"txtCapCliente", Se::Sempre, nullptr, 2,
+    {C(CapCliente), Se::Sempre, {}, 2,
      "Attenzione: è obbligatorio indicare il CAP del Comune in cui risiede il cliente."},
-    {"txtNazioneCliente", Se::Sempre, nullptr, 2,
+    {C(NazioneCliente), Se::Sempre, {}, 2,
      "Attenzione: è obbligatorio indicare la nazione in cui risiede il cliente."},
     // The first name goes into the file beside the surname.
-    {"txtNomeDitta", Se::Spuntato, "optCognomeDitta", 1,
+    {C(NomeDitta), Se::Spuntato, C(CognomeDittaInXml), 1,
      "Attenzione: è obbligatorio indicare il nome del titolare della Ditta emittente oppure togliere il segno di "
      "spunta dalla corrispondente casella per l'inserimento nel file XML."},
-    {"txtNomeCliente", Se::Spuntato, "chkCognomeCliente", 2,
+    {C(NomeCliente), Se::Spuntato, C(CognomeClienteInXml), 2,
      "Attenzione: è obbligatorio indicare il nome del cliente oppure togliere il segno di spunta dalla "
      "corrispondente casella per l'inserimento nel file XML."},
 };
@@ -150,42 +151,42 @@ std::optional<QChar> CarattereVietato(const QString &testo, bool soloAscii)
 }
 
 struct CampoTesto {
-    const char *campo;
+    CampoFattura campo;
     int sezione;
     int massimo; // characters the format takes (0: no limit)
     bool ascii;
 };
 
 const CampoTesto kTestiTesta[] = {
-    {"txtNumero", 0, 20, true},
-    {"txtDenominazioneDitta", 1, 80, false},
-    {"txtNomeDitta", 1, 60, false},
-    {"txtCognomeDitta", 1, 60, false},
-    {"txtIdCodiceDitta", 1, 28, true},
-    {"txtIndirizzoDitta", 1, 60, false},
-    {"txtComuneDitta", 1, 60, false},
-    {"txtNumeroREADitta", 1, 20, true},
-    {"txtTelefonoDitta", 1, 12, true},
-    {"txtEmailDitta", 1, 256, true},
-    {"txtDenominazioneCliente", 2, 80, false},
-    {"txtNomeCliente", 2, 60, false},
-    {"txtCognomeCliente", 2, 60, false},
-    {"txtIdCodiceCliente", 2, 28, true},
-    {"txtPecDest", 2, 256, true},
-    {"txtIndirizzoCliente", 2, 60, false},
-    {"txtComuneCliente", 2, 60, false},
+    {C(Numero), 0, 20, true},
+    {C(DenominazioneDitta), 1, 80, false},
+    {C(NomeDitta), 1, 60, false},
+    {C(CognomeDitta), 1, 60, false},
+    {C(IdCodiceDitta), 1, 28, true},
+    {C(IndirizzoDitta), 1, 60, false},
+    {C(ComuneDitta), 1, 60, false},
+    {C(NumeroREADitta), 1, 20, true},
+    {C(TelefonoDitta), 1, 12, true},
+    {C(EmailDitta), 1, 256, true},
+    {C(DenominazioneCliente), 2, 80, false},
+    {C(NomeCliente), 2, 60, false},
+    {C(CognomeCliente), 2, 60, false},
+    {C(IdCodiceCliente), 2, 28, true},
+    {C(PecDest), 2, 256, true},
+    {C(IndirizzoCliente), 2, 60, false},
+    {C(ComuneCliente), 2, 60, false},
 };
 
 const CampoTesto kTestiAltri[] = {
     // A long reason is written in pieces of 200.
-    {"txtCausale", 6, 0, false},
-    {"txtBeneficiario", 6, 200, false},
-    {"txtNumeroDDT", 6, 20, true},
+    {C(Causale), 6, 0, false},
+    {C(Beneficiario), 6, 200, false},
+    {C(NumeroDDT), 6, 20, true},
 };
 
 // A form rule of a filled field: true when the trimmed text passes.
 struct Forma {
-    const char *campo;
+    CampoFattura campo;
     int sezione;
     bool (*valida)(const QString &);
     const char *messaggio;
@@ -220,37 +221,37 @@ bool Indirizzo(const QString &t)
 bool Data(const QString &t) { return DataValida(t); }
 
 const Forma kFormeTesta[] = {
-    {"txtData", 0, &Data, "Attenzione: la data di emissione del documento non è valida (gg/mm/aaaa)."},
-    {"txtCodFiscDitta", 1, &CodiceFiscale,
+    {C(Data), 0, &Data, "Attenzione: la data di emissione del documento non è valida (gg/mm/aaaa)."},
+    {C(CodFiscDitta), 1, &CodiceFiscale,
      "Attenzione: il codice fiscale della Ditta emittente deve essere composto da 11 a 16 lettere maiuscole o cifre."},
-    {"txtCapDitta", 1, &Cap, "Attenzione: il CAP della Ditta emittente deve essere composto da 5 cifre."},
-    {"txtTelefonoDitta", 1, &Telefono,
+    {C(CapDitta), 1, &Cap, "Attenzione: il CAP della Ditta emittente deve essere composto da 5 cifre."},
+    {C(TelefonoDitta), 1, &Telefono,
      "Attenzione: il numero di telefono della Ditta emittente deve essere composto da almeno 5 caratteri."},
-    {"txtEmailDitta", 1, &Indirizzo,
+    {C(EmailDitta), 1, &Indirizzo,
      "Attenzione: l'indirizzo e-mail della Ditta emittente non è corretto (nome@dominio)."},
-    {"txtCodFiscCliente", 2, &CodiceFiscale,
+    {C(CodFiscCliente), 2, &CodiceFiscale,
      "Attenzione: il codice fiscale del cliente deve essere composto da 11 a 16 lettere maiuscole o cifre."},
-    {"txtCodiceDest", 2, &CodiceDestinatario,
+    {C(CodiceDest), 2, &CodiceDestinatario,
      "Attenzione: il Codice Destinatario del cliente deve essere composto da 7 lettere maiuscole o cifre."},
-    {"txtPecDest", 2, &Indirizzo, "Attenzione: l'indirizzo della PEC del cliente non è corretto (nome@dominio)."},
-    {"txtCapCliente", 2, &Cap, "Attenzione: il CAP del cliente deve essere composto da 5 cifre."},
-    {"txtProvCliente", 2, &Provincia,
+    {C(PecDest), 2, &Indirizzo, "Attenzione: l'indirizzo della PEC del cliente non è corretto (nome@dominio)."},
+    {C(CapCliente), 2, &Cap, "Attenzione: il CAP del cliente deve essere composto da 5 cifre."},
+    {C(ProvCliente), 2, &Provincia,
      "Attenzione: la provincia del cliente deve essere indicata con la sigla di 2 lettere maiuscole."},
 };
 
 // An amount typed or imported: its text as its field's normalisation leaves it.
 struct CampoImporto {
-    const char *campo;
+    CampoFattura campo;
     int sezione;
     int decimali;
 };
 
 const Forma kFormeAltri[] = {
-    {"txtDataDDT", 6, &Data, "Attenzione: la data del documento di trasporto non è valida (gg/mm/aaaa)."},
+    {C(DataDDT), 6, &Data, "Attenzione: la data del documento di trasporto non è valida (gg/mm/aaaa)."},
 };
 
-const CampoImporto kImportiTesta[] = {{"txtCapitaleSociale", 1, 2}};
-const CampoImporto kImportiAltri[] = {{"txtImportoBollo", 6, 2}, {"txtImportoPagamento", 6, 2}};
+const CampoImporto kImportiTesta[] = {{C(CapitaleSociale), 1, 2}};
+const CampoImporto kImportiAltri[] = {{C(ImportoBollo), 6, 2}, {C(ImportoPagamento), 6, 2}};
 
 class Controllo {
 public:
@@ -261,8 +262,7 @@ public:
         try {
             for (int i = 0; i < kControlliDocumento; ++i)
                 if (condizione(kControlliTesta[i]))
-                    fallisci(QString::fromUtf8(kControlliTesta[i].messaggio), 0,
-                             QString::fromLatin1(kControlliTesta[i].campo));
+                    fallisci(QString::fromUtf8(kControlliTesta[i].messaggio), 0, kControlliTesta[i].campo);
             trasmittente();
         } catch (const Fallito &f) {
             return f.fallo;
@@ -291,12 +291,18 @@ private:
     ComandoControllo m_comando;
     EsitoControllo m_esito;
 
-    QString testo(const QString &campo) const { return m_d.testo(campo); }
-    QString testo(const char *campo) const { return m_d.testo(QString::fromLatin1(campo)); }
+    QString testo(const CampoFattura &campo) const { return m_d.testo(campo); }
+    // Field f of line n.
+    static CampoFattura L(CampoFattura f, int n) { return f.Elemento(n); }
 
-    [[noreturn]] static void fallisci(const QString &messaggio, int sezione, const QString &campo, int linea = 0)
+    [[noreturn]] static void fallisci(const QString &messaggio, int sezione, const CampoFattura &campo, int linea = 0)
     {
-        throw Fallito{{messaggio, sezione, campo, linea, false}};
+        throw Fallito{{messaggio, sezione, campo.Controllo(), linea, false}};
+    }
+    // A control that no field binds: the transmitter.
+    [[noreturn]] static void fallisci(const QString &messaggio, const QString &controllo)
+    {
+        throw Fallito{{messaggio, 0, controllo, 0, false}};
     }
     [[noreturn]] static void nonNumero(const QString &messaggio) { throw Fallito{{messaggio, 0, QString(), 0, true}}; }
 
@@ -305,7 +311,7 @@ private:
         for (int r = 0; r < kRigheRiepilogo; ++r) {
             RigaRiepilogo &riga = m_esito.righe[r];
             riga.aliquota = r < kRigheAliquota;
-            riga.codice = riga.aliquota ? Trim(testo(NomeNumerato("memIva", r + 1)))
+            riga.codice = riga.aliquota ? Trim(m_d.aliquote[std::size_t(r)])
                                         : CodiciNatura()[r - kRigheAliquota];
         }
     }
@@ -316,16 +322,15 @@ private:
     {
         if (!Vuoto(testo(c.campo)))
             return false;
-        const QString altro = QString::fromLatin1(c.altro ? c.altro : "");
         switch (c.se) {
         case Se::Sempre:
             return true;
         case Se::Spuntato:
-            return m_d.spuntato(altro);
+            return m_d.spuntato(c.altro);
         case Se::Compilato:
-            return !Vuoto(testo(altro));
+            return !Vuoto(testo(c.altro));
         case Se::Vuoto:
-            return Vuoto(testo(altro));
+            return Vuoto(testo(c.altro));
         }
         return false;
     }
@@ -334,31 +339,30 @@ private:
     {
         int i = 0;
         for (const VerificaCampo &c : kControlliTesta) {
-            if (i++ == kRegolaCodiceDest && !Vuoto(testo("txtPecDest")) && m_d.spuntato(QStringLiteral("chkPecDest")))
+            if (i++ == kRegolaCodiceDest && !Vuoto(testo(C(PecDest))) && m_d.spuntato(C(PecDestInXml)))
                 m_esito.codiceDestPec = true;
             if (condizione(c))
-                fallisci(QString::fromUtf8(c.messaggio), c.sezione, QString::fromLatin1(c.campo));
+                fallisci(QString::fromUtf8(c.messaggio), c.sezione, c.campo);
         }
         for (const CampoTesto &t : kTestiTesta)
-            controllaTesto(QString::fromLatin1(t.campo), t.sezione, t.massimo, t.ascii);
+            controllaTesto(t.campo, t.sezione, t.massimo, t.ascii);
         for (const Forma &f : kFormeTesta)
             controllaForma(f);
         for (const CampoImporto &i : kImportiTesta)
-            controllaImporto(QString::fromLatin1(i.campo), i.sezione, i.decimali);
+            controllaImporto(i.campo, i.sezione, i.decimali);
     }
 
     void controllaForma(const Forma &f)
     {
-        const QString campo = QString::fromLatin1(f.campo);
-        QString t = Trim(testo(campo));
+        QString t = Trim(testo(f.campo));
         // The PEC choice sends "0000000", whatever the field held.
-        if (campo == QStringLiteral("txtCodiceDest") && m_esito.codiceDestPec)
+        if (f.campo.offset == C(CodiceDest).offset && m_esito.codiceDestPec)
             t = QStringLiteral("0000000");
         if (!t.isEmpty() && !f.valida(t))
-            fallisci(QString::fromUtf8(f.messaggio), f.sezione, campo);
+            fallisci(QString::fromUtf8(f.messaggio), f.sezione, f.campo);
     }
 
-    void controllaTesto(const QString &campo, int sezione, int massimo, bool ascii, int linea = 0)
+    void controllaTesto(const CampoFattura &campo, int sezione, int massimo, bool ascii, int linea = 0)
     {
         const QString t = Trim(testo(campo));
         if (const auto c = CarattereVietato(t, ascii))
@@ -367,7 +371,7 @@ private:
             fallisci(kTestoTroppoLungo.arg(massimo), sezione, campo, linea);
     }
 
-    void controllaImporto(const QString &campo, int sezione, int decimali, int linea = 0, bool obbligatorio = false,
+    void controllaImporto(const CampoFattura &campo, int sezione, int decimali, int linea = 0, bool obbligatorio = false,
                           bool negativo = true)
     {
         const QString t = Trim(testo(campo));
@@ -391,12 +395,12 @@ private:
 
     void linee()
     {
-        if (Vuoto(testo("txtPrezzoTot01")))
+        if (Vuoto(testo(L(C(PrezzoTot), 1))))
             fallisci(QStringLiteral("Attenzione: è obbligatorio compilare la prima linea relativa ai beni e servizi "
                                     "forniti."),
-                     3, QStringLiteral("txtQuant01"), 1);
+                     3, L(C(Quant), 1), 1);
         for (int n = 1; n <= kLineeFattura; ++n) {
-            if (Vuoto(testo(NomeNumerato("txtPrezzoTot", n))))
+            if (Vuoto(testo(L(C(PrezzoTot), n))))
                 continue;
             controllaLinea(n);
             aggiungiLinea(n);
@@ -405,39 +409,39 @@ private:
 
     void controllaLinea(int n)
     {
-        const QString iva = Trim(testo(NomeNumerato("txtPercIva", n)));
-        const QString esenz = Trim(testo(NomeNumerato("txtEsenz", n)));
+        const QString iva = Trim(testo(L(C(PercIva), n)));
+        const QString esenz = Trim(testo(L(C(Esenz), n)));
         if (iva.isEmpty() && esenz.isEmpty())
             fallisci(QStringLiteral("Attenzione: è obbligatorio indicare la natura della non imponibilità per i beni e "
                                     "servizi a cui non si applica l'IVA."),
-                     3, NomeNumerato("txtEsenz", n), n);
-        if (Vuoto(testo(NomeNumerato("txtDescBene", n))))
+                     3, L(C(Esenz), n), n);
+        if (Vuoto(testo(L(C(DescBene), n))))
             fallisci(QStringLiteral("Attenzione: è obbligatorio indicare la descrizione del bene o servizio fornito."), 3,
-                     NomeNumerato("txtDescBene", n), n);
+                     L(C(DescBene), n), n);
         if (!iva.isEmpty()) {
             if (rigaAliquota(iva) < 0)
                 fallisci(QStringLiteral("Attenzione: l'aliquota IVA \"%1\" della linea %2 non è una delle aliquote IVA "
                                         "impostate per le fatture.")
                              .arg(iva)
                              .arg(n),
-                         3, NomeNumerato("txtPercIva", n), n);
+                         3, L(C(PercIva), n), n);
             if (!AliquotaValida(iva))
                 fallisci(QStringLiteral("Attenzione: l'aliquota IVA \"%1\" della linea %2 non è valida: indicare un "
                                         "valore maggiore di 0 e non superiore a 100, con due decimali.")
                              .arg(iva)
                              .arg(n),
-                         3, NomeNumerato("txtPercIva", n), n);
+                         3, L(C(PercIva), n), n);
         } else if (!CodiciNatura().contains(esenz)) {
             fallisci(QStringLiteral("Attenzione: il codice natura \"%1\" della linea %2 non è ammesso: sceglierne uno "
                                     "dalla tabella delle nature IVA.")
                          .arg(esenz)
                          .arg(n),
-                     3, NomeNumerato("txtEsenz", n), n);
+                     3, L(C(Esenz), n), n);
         }
-        controllaTesto(NomeNumerato("txtDescBene", n), 3, 1000, false, n);
-        controllaImporto(NomeNumerato("txtQuant", n), 3, 2, n, true, false);
-        controllaImporto(NomeNumerato("txtPrezzoUni", n), 3, 4, n, true);
-        const QString sconto = NomeNumerato("txtPercSconto", n);
+        controllaTesto(L(C(DescBene), n), 3, 1000, false, n);
+        controllaImporto(L(C(Quant), n), 3, 2, n, true, false);
+        controllaImporto(L(C(PrezzoUni), n), 3, 4, n, true);
+        const CampoFattura sconto = L(C(PercSconto), n);
         controllaImporto(sconto, 3, 2, n);
         double s = 0;
         if (!Vuoto(testo(sconto)) && (!TestoInNumero(testo(sconto), s) || s < 0 || s > 100))
@@ -459,12 +463,12 @@ private:
     // A line with a rate goes to its rate row, one without to its natura row.
     void aggiungiLinea(int n)
     {
-        const QString iva = Trim(testo(NomeNumerato("txtPercIva", n)));
+        const QString iva = Trim(testo(L(C(PercIva), n)));
         const int r = iva.isEmpty()
-            ? kRigheAliquota + int(CodiciNatura().indexOf(Trim(testo(NomeNumerato("txtEsenz", n)))))
+            ? kRigheAliquota + int(CodiciNatura().indexOf(Trim(testo(L(C(Esenz), n)))))
             : rigaAliquota(iva);
         RigaRiepilogo &riga = m_esito.righe[r];
-        const QString netto = testo(NomeNumerato("txtImponibile", n));
+        const QString netto = testo(L(C(Imponibile), n));
         m_esito.linee.push_back(n);
         riga.linee.push_back(n);
         if (n == 1) {
@@ -486,13 +490,13 @@ private:
     void altriDati()
     {
         for (const CampoTesto &t : kTestiAltri)
-            controllaTesto(QString::fromLatin1(t.campo), t.sezione, t.massimo, t.ascii);
+            controllaTesto(t.campo, t.sezione, t.massimo, t.ascii);
         for (const Forma &f : kFormeAltri)
             controllaForma(f);
         for (const CampoImporto &i : kImportiAltri)
-            controllaImporto(QString::fromLatin1(i.campo), i.sezione, i.decimali);
+            controllaImporto(i.campo, i.sezione, i.decimali);
         for (int r = 0; r < kRigheRiepilogo; ++r)
-            controllaTesto(CampoRiferimentoRiga(r), 4, 100, false);
+            controllaTesto(RiferimentoRiga(r), 4, 100, false);
     }
 
     // ---- completion ----
@@ -554,12 +558,12 @@ private:
 
     void trasmittente()
     {
-        if (testo("txtCodFiscTra").size() < 11)
-            fallisci(QStringLiteral("Attenzione: il codice fiscale del soggetto trasmittente non è corretto."), 0,
+        if (m_d.codFiscTrasmittente.size() < 11)
+            fallisci(QStringLiteral("Attenzione: il codice fiscale del soggetto trasmittente non è corretto."),
                      QStringLiteral("txtCodFiscTra"));
-        if (testo("txtProgressivo").size() < 5)
+        if (m_d.progressivoInvio.size() < 5)
             fallisci(QStringLiteral("Attenzione: il Progressivo invio deve essere composto da 5 caratteri alfanumerici."),
-                     0, QStringLiteral("txtProgressivo"));
+                     QStringLiteral("txtProgressivo"));
     }
 };
 
@@ -573,23 +577,6 @@ EsitoControllo ControllaFattura(const DatiFattura &dati, ComandoControllo comand
 std::optional<FalloControllo> ControllaPrimaDelFile(const DatiFattura &dati)
 {
     return Controllo(dati, ComandoControllo::ControlloDati).PrimaDelFile();
-}
-
-DatiFattura LeggiDatiFattura(const QWidget *modulo)
-{
-    DatiFattura d;
-    for (const QLineEdit *e : modulo->findChildren<QLineEdit *>())
-        if (!e->objectName().isEmpty())
-            d.testi.insert(e->objectName(), e->text());
-    for (const QComboBox *c : modulo->findChildren<QComboBox *>())
-        d.testi.insert(c->objectName(), c->currentText());
-    for (const QLabel *l : modulo->findChildren<QLabel *>())
-        if (l->objectName().startsWith(QStringLiteral("memIva")) || l->objectName() == QStringLiteral("lblTotFattura"))
-            d.testi.insert(l->objectName(), l->text());
-    for (const QAbstractButton *b : modulo->findChildren<QAbstractButton *>())
-        if (b->isCheckable() && b->isChecked())
-            d.spuntati.insert(b->objectName());
-    return d;
 }
 
 void RitiraSuModifica(QWidget *modulo, QPushButton *comando)

@@ -1,21 +1,31 @@
 #pragma once
 // The check of an invoice before its XML file and the VAT summary by rate and
 // natura: one engine for the data check and the recalculation of the form,
-// working on the texts of the form's controls.
+// working on the invoice record.
+#include "invoices/RecFattura.h"
+
 #include <QHash>
-#include <QSet>
 #include <QString>
 #include <array>
 #include <optional>
 #include <vector>
 
-// The texts and ticks of the invoice form, by control name.
+// What the check and the file read of an invoice: its record as the form
+// binds it, the three configured rates and the transmitter, which are not stored.
 struct DatiFattura {
-    QHash<QString, QString> testi; // as the controls hold them, untrimmed
-    QSet<QString> spuntati;        // the ticked check boxes and radio buttons
+    TRecFattura scheda{};
+    // The texts the record does not hold as they are shown (longer than their
+    // field, out of its code page, blanks around them), as shown, by the field's place.
+    QHash<std::size_t, QString> interi;
+    std::array<QString, 3> aliquote;       // as their labels hold them, untrimmed
+    QString codFiscTrasmittente, progressivoInvio; // as typed, untrimmed
 
-    QString testo(const QString &campo) const { return testi.value(campo); }
-    bool spuntato(const QString &campo) const { return spuntati.contains(campo); }
+    QString testo(const CampoFattura &campo) const
+    {
+        const auto it = interi.constFind(campo.offset);
+        return it != interi.cend() ? *it : campo.Testo(scheda);
+    }
+    bool spuntato(const CampoFattura &campo) const { return campo.Spuntato(scheda); }
 };
 
 // The data check releases the XML file; the recalculation fills the totals.
@@ -64,15 +74,13 @@ std::optional<FalloControllo> ControllaPrimaDelFile(const DatiFattura &dati);
 // digits ("" gives "0,00"). False for a text that is no number.
 bool FormattaImportoRiepilogo(QString &testo);
 
-// The amount cell of a summary row (0..23) and its legal reference.
+// The amount cell of a summary row (0..23), and the field of its legal reference.
 QString CampoImponibileRiga(int riga);
-QString CampoRiferimentoRiga(int riga);
+CampoFattura RiferimentoRiga(int riga);
 
 class QPushButton;
 class QWidget;
 
-// The texts and ticks of the named controls of the invoice form.
-DatiFattura LeggiDatiFattura(const QWidget *modulo);
 // Every change of the invoice on the form withdraws the command: the texts
 // and choices of its controls, whoever writes them; not the summary amounts.
 void RitiraSuModifica(QWidget *modulo, QPushButton *comando);

@@ -33,6 +33,8 @@ QString DenominazioneXml(const QString &testo)
 
 namespace {
 
+#define C(nome) CAMPO_FATTURA(nome)
+
 constexpr int kCausale = 200;
 
 class Scrittore {
@@ -74,10 +76,9 @@ private:
     QByteArray m_dati;
     QXmlStreamWriter m_xml;
 
-    QString testo(const QString &campo) const { return Trim(m_d.testo(campo)); }
-    QString testo(const char *campo) const { return testo(QString::fromLatin1(campo)); }
-    bool compilato(const char *campo) const { return !testo(campo).isEmpty(); }
-    bool spuntato(const char *campo) const { return m_d.spuntato(QString::fromLatin1(campo)); }
+    QString testo(const CampoFattura &campo) const { return Trim(m_d.testo(campo)); }
+    bool compilato(const CampoFattura &campo) const { return !testo(campo).isEmpty(); }
+    bool spuntato(const CampoFattura &campo) const { return m_d.spuntato(campo); }
 
     void apri(const char *tag) { m_xml.writeStartElement(QString::fromLatin1(tag)); }
     void chiudi() { m_xml.writeEndElement(); }
@@ -96,15 +97,15 @@ private:
         apri("DatiTrasmissione");
         apri("IdTrasmittente");
         elemento("IdPaese", "IT");
-        elemento("IdCodice", testo("txtCodFiscTra"));
+        elemento("IdCodice", Trim(m_d.codFiscTrasmittente));
         chiudi();
-        elemento("ProgressivoInvio", testo("txtProgressivo"));
+        elemento("ProgressivoInvio", Trim(m_d.progressivoInvio));
         elemento("FormatoTrasmissione", "FPR12");
-        if (spuntato("chkCodiceDest"))
-            elemento("CodiceDestinatario", testo("txtCodiceDest"));
+        if (spuntato(C(CodiceDestInXml)))
+            elemento("CodiceDestinatario", testo(C(CodiceDest)));
         else {
             elemento("CodiceDestinatario", "0000000");
-            elemento("PECDestinatario", testo("txtPecDest"));
+            elemento("PECDestinatario", testo(C(PecDest)));
         }
         chiudi();
 
@@ -112,66 +113,66 @@ private:
         apri("DatiAnagrafici");
         apri("IdFiscaleIVA");
         elemento("IdPaese", "IT");
-        elemento("IdCodice", testo("txtIdCodiceDitta"));
+        elemento("IdCodice", testo(C(IdCodiceDitta)));
         chiudi();
-        elemento("CodiceFiscale", testo("txtCodFiscDitta"));
-        anagrafica(spuntato("optDenominazioneDitta"), "txtDenominazioneDitta", "txtNomeDitta", "txtCognomeDitta");
-        elemento("RegimeFiscale", CodiceXml(testo("txtRegimeFiscaleDitta"), 4));
+        elemento("CodiceFiscale", testo(C(CodFiscDitta)));
+        anagrafica(spuntato(C(DenominazioneDittaInXml)), C(DenominazioneDitta), C(NomeDitta), C(CognomeDitta));
+        elemento("RegimeFiscale", CodiceXml(testo(C(RegimeFiscaleDitta)), 4));
         chiudi();
         apri("Sede");
-        elemento("Indirizzo", testo("txtIndirizzoDitta"));
-        elemento("CAP", testo("txtCapDitta"));
-        elemento("Comune", testo("txtComuneDitta"));
-        elemento("Provincia", CodiceXml(testo("txtProvDitta"), 2));
+        elemento("Indirizzo", testo(C(IndirizzoDitta)));
+        elemento("CAP", testo(C(CapDitta)));
+        elemento("Comune", testo(C(ComuneDitta)));
+        elemento("Provincia", CodiceXml(testo(C(ProvDitta)), 2));
         elemento("Nazione", "IT");
         chiudi();
-        if (compilato("txtUfficioDitta")) {
+        if (compilato(C(UfficioDitta))) {
             apri("IscrizioneREA");
-            elemento("Ufficio", CodiceXml(testo("txtUfficioDitta"), 2));
-            elemento("NumeroREA", testo("txtNumeroREADitta"));
-            if (compilato("txtCapitaleSociale"))
-                elemento("CapitaleSociale", ImportoXml(testo("txtCapitaleSociale")));
-            if (compilato("txtSocioUnico"))
-                elemento("SocioUnico", CodiceXml(testo("txtSocioUnico"), 2));
-            elemento("StatoLiquidazione", CodiceXml(testo("txtStatoLiquidazioneDitta"), 2));
+            elemento("Ufficio", CodiceXml(testo(C(UfficioDitta)), 2));
+            elemento("NumeroREA", testo(C(NumeroREADitta)));
+            if (compilato(C(CapitaleSociale)))
+                elemento("CapitaleSociale", ImportoXml(testo(C(CapitaleSociale))));
+            if (compilato(C(SocioUnico)))
+                elemento("SocioUnico", CodiceXml(testo(C(SocioUnico)), 2));
+            elemento("StatoLiquidazione", CodiceXml(testo(C(StatoLiquidazioneDitta)), 2));
             chiudi();
         }
-        if (compilato("txtTelefonoDitta") || compilato("txtEmailDitta")) {
+        if (compilato(C(TelefonoDitta)) || compilato(C(EmailDitta))) {
             apri("Contatti");
-            if (compilato("txtTelefonoDitta"))
-                elemento("Telefono", testo("txtTelefonoDitta"));
-            if (compilato("txtEmailDitta"))
-                elemento("Email", testo("txtEmailDitta"));
+            if (compilato(C(TelefonoDitta)))
+                elemento("Telefono", testo(C(TelefonoDitta)));
+            if (compilato(C(EmailDitta)))
+                elemento("Email", testo(C(EmailDitta)));
             chiudi();
         }
         chiudi();
 
         apri("CessionarioCommittente");
         apri("DatiAnagrafici");
-        if (compilato("txtIdCodiceCliente")) {
+        if (compilato(C(IdCodiceCliente))) {
             apri("IdFiscaleIVA");
-            elemento("IdPaese", CodiceXml(testo("txtPaeseCliente"), 2));
-            elemento("IdCodice", testo("txtIdCodiceCliente"));
+            elemento("IdPaese", CodiceXml(testo(C(PaeseCliente)), 2));
+            elemento("IdCodice", testo(C(IdCodiceCliente)));
             chiudi();
         }
-        if (compilato("txtCodFiscCliente"))
-            elemento("CodiceFiscale", testo("txtCodFiscCliente"));
-        anagrafica(spuntato("chkDenominazioneCliente"), "txtDenominazioneCliente", "txtNomeCliente",
-                   "txtCognomeCliente");
+        if (compilato(C(CodFiscCliente)))
+            elemento("CodiceFiscale", testo(C(CodFiscCliente)));
+        anagrafica(spuntato(C(DenominazioneClienteInXml)), C(DenominazioneCliente), C(NomeCliente),
+                   C(CognomeCliente));
         chiudi();
         apri("Sede");
-        elemento("Indirizzo", testo("txtIndirizzoCliente"));
-        elemento("CAP", testo("txtCapCliente"));
-        elemento("Comune", testo("txtComuneCliente"));
-        if (compilato("txtProvCliente"))
-            elemento("Provincia", testo("txtProvCliente"));
-        elemento("Nazione", CodiceXml(testo("txtNazioneCliente"), 2));
+        elemento("Indirizzo", testo(C(IndirizzoCliente)));
+        elemento("CAP", testo(C(CapCliente)));
+        elemento("Comune", testo(C(ComuneCliente)));
+        if (compilato(C(ProvCliente)))
+            elemento("Provincia", testo(C(ProvCliente)));
+        elemento("Nazione", CodiceXml(testo(C(NazioneCliente)), 2));
         chiudi();
         chiudi();
         chiudi();
     }
 
-    void anagrafica(bool denominazione, const char *den, const char *nome, const char *cognome)
+    void anagrafica(bool denominazione, const CampoFattura &den, const CampoFattura &nome, const CampoFattura &cognome)
     {
         apri("Anagrafica");
         if (denominazione)
@@ -187,26 +188,26 @@ private:
     {
         apri("DatiGenerali");
         apri("DatiGeneraliDocumento");
-        elemento("TipoDocumento", CodiceXml(testo("txtTipoDocumento"), 4));
-        elemento("Divisa", CodiceXml(testo("txtDivisa"), 3));
-        elemento("Data", DataXml(testo("txtData")));
-        elemento("Numero", testo("txtNumero"));
-        if (compilato("txtImportoBollo")) {
+        elemento("TipoDocumento", CodiceXml(testo(C(TipoDocumento)), 4));
+        elemento("Divisa", CodiceXml(testo(C(Divisa)), 3));
+        elemento("Data", DataXml(testo(C(Data))));
+        elemento("Numero", testo(C(Numero)));
+        if (compilato(C(ImportoBollo))) {
             apri("DatiBollo");
             elemento("BolloVirtuale", "SI");
-            elemento("ImportoBollo", ImportoXml(testo("txtImportoBollo")));
+            elemento("ImportoBollo", ImportoXml(testo(C(ImportoBollo))));
             chiudi();
         }
-        elemento("ImportoTotaleDocumento", ImportoXml(testo("lblTotFattura")));
+        elemento("ImportoTotaleDocumento", ImportoXml(testo(C(TotFattura))));
         // The format takes a reason in pieces of 200 characters.
-        const QString causale = testo("txtCausale");
+        const QString causale = testo(C(Causale));
         for (qsizetype i = 0; i < causale.size(); i += kCausale)
             elemento("Causale", causale.mid(i, kCausale));
         chiudi();
-        if (compilato("txtNumeroDDT") && compilato("txtDataDDT")) {
+        if (compilato(C(NumeroDDT)) && compilato(C(DataDDT))) {
             apri("DatiDDT");
-            elemento("NumeroDDT", testo("txtNumeroDDT"));
-            elemento("DataDDT", DataXml(testo("txtDataDDT")));
+            elemento("NumeroDDT", testo(C(NumeroDDT)));
+            elemento("DataDDT", DataXml(testo(C(DataDDT))));
             chiudi();
         }
         chiudi();
@@ -219,23 +220,23 @@ private:
         for (int n : m_c.linee) {
             apri("DettaglioLinee");
             elemento("NumeroLinea", QString::number(++numero));
-            elemento("Descrizione", testo(NomeNumerato("txtDescBene", n)));
-            elemento("Quantita", ImportoXml(testo(NomeNumerato("txtQuant", n))));
-            elemento("PrezzoUnitario", ImportoXml(testo(NomeNumerato("txtPrezzoUni", n))));
-            const QString sconto = testo(NomeNumerato("txtPercSconto", n));
+            elemento("Descrizione", testo(C(DescBene).Elemento(n)));
+            elemento("Quantita", ImportoXml(testo(C(Quant).Elemento(n))));
+            elemento("PrezzoUnitario", ImportoXml(testo(C(PrezzoUni).Elemento(n))));
+            const QString sconto = testo(C(PercSconto).Elemento(n));
             if (!sconto.isEmpty()) {
                 apri("ScontoMaggiorazione");
                 elemento("Tipo", "SC");
                 elemento("Percentuale", ImportoXml(sconto));
                 chiudi();
             }
-            elemento("PrezzoTotale", ImportoXml(testo(NomeNumerato("txtImponibile", n))));
-            const QString iva = testo(NomeNumerato("txtPercIva", n));
+            elemento("PrezzoTotale", ImportoXml(testo(C(Imponibile).Elemento(n))));
+            const QString iva = testo(C(PercIva).Elemento(n));
             if (!iva.isEmpty())
                 elemento("AliquotaIVA", ImportoXml(iva));
             else {
                 elemento("AliquotaIVA", "0.00");
-                elemento("Natura", testo(NomeNumerato("txtEsenz", n)));
+                elemento("Natura", testo(C(Esenz).Elemento(n)));
             }
             chiudi();
         }
@@ -254,7 +255,7 @@ private:
                 elemento("AliquotaIVA", ImportoXml(riga.codice));
                 elemento("ImponibileImporto", ImportoXml(riga.imponibileImporto));
                 elemento("Imposta", ImportoXml(riga.impostaImporto));
-                const QString esigibilita = testo(NomeNumerato("RepEsigibilita", r + 1));
+                const QString esigibilita = testo(C(Esigibilita).Elemento(r + 1));
                 if (!esigibilita.isEmpty())
                     elemento("EsigibilitaIVA", CodiceXml(esigibilita, 1));
             } else {
@@ -263,7 +264,7 @@ private:
                 elemento("ImponibileImporto", ImportoXml(riga.imponibileImporto));
                 elemento("Imposta", "0.00");
             }
-            const QString riferimento = testo(CampoRiferimentoRiga(r));
+            const QString riferimento = testo(RiferimentoRiga(r));
             if (!riferimento.isEmpty())
                 elemento("RiferimentoNormativo", riferimento);
             chiudi();
@@ -272,19 +273,19 @@ private:
 
     void pagamento()
     {
-        if (!compilato("txtCondizioniPagamento") || !compilato("txtModalitaPagamento")
-            || !compilato("txtImportoPagamento"))
+        if (!compilato(C(CondizioniPagamento)) || !compilato(C(ModalitaPagamento))
+            || !compilato(C(ImportoPagamento)))
             return;
         apri("DatiPagamento");
-        elemento("CondizioniPagamento", CodiceXml(testo("txtCondizioniPagamento"), 4));
+        elemento("CondizioniPagamento", CodiceXml(testo(C(CondizioniPagamento)), 4));
         apri("DettaglioPagamento");
-        if (compilato("txtBeneficiario"))
-            elemento("Beneficiario", testo("txtBeneficiario"));
-        elemento("ModalitaPagamento", CodiceXml(testo("txtModalitaPagamento"), 4));
-        elemento("ImportoPagamento", ImportoXml(testo("txtImportoPagamento")));
+        if (compilato(C(Beneficiario)))
+            elemento("Beneficiario", testo(C(Beneficiario)));
+        elemento("ModalitaPagamento", CodiceXml(testo(C(ModalitaPagamento)), 4));
+        elemento("ImportoPagamento", ImportoXml(testo(C(ImportoPagamento))));
         // An IBAN only whole: 27 characters as the field holds it.
-        if (m_d.testo(QStringLiteral("txtIBAN")).size() == 27)
-            elemento("IBAN", testo("txtIBAN"));
+        if (m_d.testo(C(IBAN)).size() == 27)
+            elemento("IBAN", testo(C(IBAN)));
         chiudi();
         chiudi();
     }

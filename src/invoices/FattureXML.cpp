@@ -27,6 +27,7 @@
 #include "invoices/ExpFattureXML.h"
 #include "invoices/GuidaFatture.h"
 #include "invoices/ImportaPreventivi.h"
+#include "common/Destinazione.h"
 #include "invoices/StampaFat.h"
 #include "invoices/Sospese.h"
 #include "invoices/TrovaFattureXML.h"
@@ -179,11 +180,47 @@ void TfrmFattureXML::dopoCaricamento(const TRecFattura &r)
     btnCreaXML->setEnabled(false);
 }
 
+DatiFattura TfrmFattureXML::DatiScheda() const
+{
+    DatiFattura d;
+    const IndiceControlli controlli(const_cast<TfrmFattureXML *>(this));
+    FormToRecord(controlli, TRecFattura::Fields(), &d.scheda);
+    for (const FieldInfo &f : TRecFattura::Fields())
+        if (f.kind == FieldKind::Text && !f.control.isEmpty())
+            if (const QString t = ControlText(controlli(f.control)); t != f.get(&d.scheda))
+                d.interi.insert(f.offset, t);
+    // The second boxes of the customer pairs, which no field binds.
+    d.scheda.CognomeClienteInXml = FlagSiNo(chkCognomeCliente->isChecked());
+    d.scheda.PecDestInXml = FlagSiNo(chkPecDest->isChecked());
+    d.aliquote = {memIva01->text(), memIva02->text(), memIva03->text()};
+    d.codFiscTrasmittente = txtCodFiscTra->text();
+    d.progressivoInvio = txtProgressivo->text();
+    return d;
+}
+
 void TfrmFattureXML::cmdTrovaClick() { ApriModale<TfrmTrovaFattureXML>(this, Tag::fattureXML); }
 
 void TfrmFattureXML::cmdDaSaldareClick() { ApriModale<TfrmSospese>(this); }
 
-void TfrmFattureXML::cmdImportaPrevClick() { ApriModale<TfrmImportaPreventivi>(this, Tag::fatturexml); }
+void TfrmFattureXML::cmdImportaPrevClick()
+{
+    TfrmImportaPreventivi dlg(this);
+    ApriImportazione(dlg);
+}
+
+void TfrmFattureXML::ApriImportazione(TfrmImportaDocumento &dlg)
+{
+    dlg.lblMemory->setText(Tag::fatturexml);
+    dlg.Destina([this](const ValoriFattura &valori) {
+        ConsegnaDiretta(this, valori);
+        // The amounts of the lines an import rewrites and the total are out
+        // of date, and the XML file is withdrawn.
+        for (int n = 1; n <= kLineeImportate; ++n)
+            AzzeraLinea(n);
+        btnCreaXML->setEnabled(false);
+    });
+    dlg.ShowModal();
+}
 
 void TfrmFattureXML::cmdEsportaClick() { ApriModale<TfrmExpFattureXML>(this); }
 
@@ -201,7 +238,9 @@ void TfrmFattureXML::cmdStampaClick()
     // A line text that does not convert stops here, as the save does.
     if (!CampiObbligatori() || !CalcolaTotali())
         return;
-    ApriModale<TfrmStampaFat>(this);
+    TfrmStampaFat stampa(this);
+    stampa.ImpostaFattura(DatiScheda());
+    stampa.ShowModal();
 }
 
 // ---- set-up, issuer settings, new invoice --------------------------------

@@ -18,6 +18,9 @@
 #include <initializer_list>
 #include <memory>
 
+struct DatiFattura;
+class TfrmImportaDocumento;
+
 struct EsitoControllo;
 struct FalloControllo;
 enum class ComandoControllo;
@@ -122,6 +125,12 @@ public:
     void CaricaAliquote();
     // Empties the computed VAT summary and sets its totals to "---".
     void AzzeraRiepilogo();
+    // The invoice as the form shows it, for the check, the file and the print:
+    // its record with every tick in its flag, the rates and the transmitter.
+    DatiFattura DatiScheda() const;
+    // Opens a quote or transport document import over the form, its values
+    // handed back into the invoice.
+    void ApriImportazione(TfrmImportaDocumento &dlg);
     // The section shown (1 to 6) and the line page shown (1 to 5).
     int SezioneCorrente() const;
     int PaginaCorrente() const;

@@ -2,12 +2,9 @@
 #include "common/Messaggi.h"
 #include "common/Numeri.h"
 #include "common/Registro.h"
-#include "invoices/FattureXML.h"
+#include "invoices/RecFattura.h"
 
 namespace {
-
-// The lines an import rewrites.
-constexpr int kLineeImportate = 30;
 
 // The invoice field a control stands for, as a warning names it.
 QString NomeCampo(const QString &controllo)
@@ -39,7 +36,7 @@ void TfrmImportaDocumento::Imposta(const DocumentoImportato &documento)
 
 void TfrmImportaDocumento::ImportaInFattura(ValoriFattura valori)
 {
-    if (Chiamante() != Tag::fatturexml || !frmFattureXML)
+    if (Chiamante() != Tag::fatturexml || !m_consegna)
         return;
     // Everything is checked before the first control is written.
     for (auto &[controllo, testo] : valori) {
@@ -56,8 +53,5 @@ void TfrmImportaDocumento::ImportaInFattura(ValoriFattura valori)
             return;
         }
     }
-    ConsegnaDiretta(frmFattureXML, valori);
-    for (int n = 1; n <= kLineeImportate; ++n)
-        frmFattureXML->AzzeraLinea(n);
-    frmFattureXML->btnCreaXML->setEnabled(false);
+    m_consegna(valori);
 }

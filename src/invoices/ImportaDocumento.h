@@ -1,16 +1,20 @@
 #pragma once
-// The imports of a stored quote or transport document into the invoice form:
-// the year, ten filters, the list, then a double click writes the chosen
-// document's descriptions and prices (a transport document also its number
-// and date) into invoice lines 1 to 30.
+// The imports of a stored quote or transport document into an invoice: the
+// year, ten filters, the list, then a double click hands the chosen document's
+// descriptions and prices (a transport document also its number and date),
+// for invoice lines 1 to 30, to the caller's destination.
 #include "common/ListaSchede.h"
 #include "documents/RecDDT.h"
 #include "documents/RecPreventivo.h"
 
 #include <QColor>
+#include <functional>
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+// The invoice lines an import rewrites.
+inline constexpr int kLineeImportate = 30;
 
 // Control name and text, in the order they are written.
 using ValoriFattura = std::vector<std::pair<QString, QString>>;
@@ -34,20 +38,24 @@ public:
     QLineEdit *txtNumFatt, *txtData, *txtCliente, *txtViaCliente, *txtCittaCliente, *txtPagamento, *txtIvaCliente,
         *txtCodFiscCliente, *txtRiferimenti, *txtNote;
 
+    // Where the values of an import go: given by the caller that opens the dialog.
+    using Consegna = std::function<void(const ValoriFattura &)>;
+    void Destina(Consegna consegna) { m_consegna = std::move(consegna); }
+
 protected:
     TfrmImportaDocumento(const DefinizioneElenco &definizione, const TipoRecord &record, FunzioneRiga riga,
                          QWidget *owner);
     // The texts and the look of one kind of document.
     void Imposta(const DocumentoImportato &documento);
     bool Estremi() const { return m_estremi; }
-    // Writes the values into the invoice form when it is the caller: prices
-    // as the line's own field leaves them; a value longer than its field
-    // refuses the whole import. The amounts of lines 1 to 30 and the total
-    // are then out of date, and the XML file is withdrawn.
+    // Hands the values to the caller's destination when the invoice is the
+    // caller: prices as the line's own field leaves them; a value longer than
+    // its field refuses the whole import.
     void ImportaInFattura(ValoriFattura valori);
 
 private:
     bool m_estremi = false;
+    Consegna m_consegna;
 };
 
 template <class TRec> class TImportaDocumento : public TElencoDi<TRec, TfrmImportaDocumento> {

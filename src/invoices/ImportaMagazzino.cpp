@@ -1,6 +1,5 @@
 #include "invoices/ImportaMagazzino.h"
 #include "common/Numeri.h"
-#include "invoices/FattureXML.h"
 
 TfrmImportaMagazzino *frmImportaMagazzino = nullptr;
 
@@ -10,7 +9,7 @@ constexpr int kPrezzoLinea = 15;
 } // namespace
 
 TfrmImportaMagazzino::TfrmImportaMagazzino(QWidget *owner)
-    : TfrmImportaArticolo(QStringLiteral("Descrizione in fattura:"), owner)
+    : TfrmImportaArticolo(QStringLiteral("Descrizione in fattura:"), owner), m_destinazione(owner)
 {
 }
 
@@ -21,7 +20,7 @@ TfrmImportaArticolo::Destinazione TfrmImportaMagazzino::RigaDestinazione(const T
     const int linea = NumeroRiga(tag, QStringLiteral("linea"), 50);
     if (linea == 0)
         return d;
-    d.form = frmFattureXML;
+    d.form = m_destinazione;
     // The unit price as the line's own field shows it once left (4 decimals at most).
     const QString prezzo = ImportoImportato(Trim(r.Prezzo), 4, QString());
     if (prezzo.size() > kPrezzoLinea)

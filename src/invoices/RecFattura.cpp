@@ -1,5 +1,6 @@
 #include "invoices/RecFattura.h"
 #include "common/RigaLista.h"
+#include "common/Testo.h"
 
 #include <cstddef>
 
@@ -46,6 +47,8 @@ QString SuffissoNatura(const QString &codice)
     s.remove(u'.');
     return s.rightJustified(4, u'0');
 }
+
+bool CampoFattura::Spuntato(const TRecFattura &r) const { return Trim(Testo(r)) == FlagSiNo(true); }
 
 int CapacitaCampo(const QString &controllo)
 {

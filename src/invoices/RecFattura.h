@@ -4,6 +4,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstddef>
+#include <type_traits>
 
 // The legal references of the VAT summary, one per natura code.
 #define TRIV_RIFERIMENTI_NATURA                                                                       \
@@ -116,6 +118,29 @@
     FATTURA_SCELTE(FIELD, FLAG, ARRAY)         \
     FATTURA_ALLEGATI(FIELD, FLAG, ARRAY)
 DECLARE_RECORD(TRecFattura, TRECFATTURA_FIELDS, 23390, ARCHIVIO("Archivio_Fatture.sdi"))
+
+// A field of the invoice record by its place, which the compiler checks:
+// CAMPO_FATTURA(Numero); CAMPO_FATTURA(Quant).Elemento(n) is element n (1-based)
+// of an array. The default one names no field.
+struct CampoFattura {
+    std::size_t offset = 0;
+    std::size_t passo = 0; // the size of one field (its capacity and the length byte)
+
+    bool Nessuno() const { return passo == 0; }
+    CampoFattura Elemento(int n) const { return {offset + std::size_t(n - 1) * passo, passo}; }
+    // The stored text, as it is.
+    QString Testo(const TRecFattura &r) const
+    {
+        const auto *b = reinterpret_cast<const uint8_t *>(&r) + offset;
+        return ShortStringRef{const_cast<uint8_t *>(b), int(passo - 1)}.get();
+    }
+    // A flag: "Sì".
+    bool Spuntato(const TRecFattura &r) const;
+    // The control bound to the field, for the focus.
+    QString Controllo() const { return CampoDi(TRecFattura::Fields(), offset).control; }
+};
+#define CAMPO_FATTURA(nome)                                                                                  \
+    (CampoFattura{offsetof(TRecFattura, nome), sizeof(std::remove_extent_t<decltype(TRecFattura::nome)>)})
 
 // The invoice archive beside the program.
 inline QString ArchivioFatture() { return TRecFattura::Archivio(); }

@@ -105,7 +105,11 @@ void TfrmFattureXML::impDataDDTClick() { ApriCalendario(this, Tag::fatturexml_da
 
 void TfrmFattureXML::impVeicoloClick() { ScegliAutomezzoFattura(this); }
 
-void TfrmFattureXML::impDDTClick() { ApriModale<TfrmImportaDDT>(this, Tag::fatturexml); }
+void TfrmFattureXML::impDDTClick()
+{
+    TfrmImportaDDT dlg(this);
+    ApriImportazione(dlg);
+}
 
 void TfrmFattureXML::btnIbanClick() { ApriControllo(this, Dialogo::Iban, Trim(txtIBAN->text())); }
 

@@ -80,7 +80,7 @@ void TfrmFattureXML::btnControlloDatiClick()
 
 void TfrmFattureXML::btnCreaXMLClick()
 {
-    const DatiFattura dati = LeggiDatiFattura(this);
+    const DatiFattura dati = DatiScheda();
     if (const auto fallo = ControllaPrimaDelFile(dati))
         return ControlloFallito(*fallo);
     lblNumVoce->setText(QStringLiteral("1"));

@@ -167,7 +167,7 @@ bool TfrmFattureXML::RiepilogoIva(ComandoControllo comando)
     const std::array<QLabel *, 3> memIva = {memIva01, memIva02, memIva03};
     for (int i = 0; i < 3; ++i)
         repIva[i]->setText(Trim(memIva[i]->text()));
-    auto esito = std::make_unique<EsitoControllo>(ControllaFattura(LeggiDatiFattura(this), comando));
+    auto esito = std::make_unique<EsitoControllo>(ControllaFattura(DatiScheda(), comando));
     if (esito->codiceDestPec)
         txtCodiceDest->setText(QStringLiteral("0000000"));
     // A number that does not convert leaves no partial summary, and no total.

@@ -1,10 +1,13 @@
 #include "invoices/SintesiFattura.h"
 #include "common/Record.h"
+#include "common/Testo.h"
 
 #include <QHash>
 #include <QPainter>
 
 namespace {
+
+#define C(nome) CAMPO_FATTURA(nome)
 
 const QColor kLavanda(0xE6, 0xE6, 0xFA);
 const QColor kBeige(0xF5, 0xF5, 0xDC);
@@ -42,43 +45,45 @@ void forma(TfrxBand *b, const QString &nome, double l, double t, double w, doubl
 struct Riga {
     const char *etichetta, *testoEtichetta, *valore;
     double top;
+    CampoFattura campo = {}; // none for a memo that joins parts
 };
 
 // The label and value rows of page 1: issuer, customer, other data.
 const Riga kRighe[] = {
-    {"Memo2", "Denominazione Ditta:", "txtDenominazioneDitta", 204.094637},
+    {"Memo2", "Denominazione Ditta:", "txtDenominazioneDitta", 204.094637, C(DenominazioneDitta)},
     {"Memo4", "Cognome e nome:", "txtCognomeDitta", 226.771817},
-    {"Memo6", "Partita IVA:", "txtIdCodiceDitta", 249.448997},
-    {"Memo8", "Codice fiscale:", "txtCodFiscDitta", 272.126177},
-    {"Memo10", "Regime Fiscale:", "txtRegimeFiscaleDitta", 294.803357},
-    {"Memo12", "Indirizzo sede e n. civico:", "txtIndirizzoDitta", 317.480537},
+    {"Memo6", "Partita IVA:", "txtIdCodiceDitta", 249.448997, C(IdCodiceDitta)},
+    {"Memo8", "Codice fiscale:", "txtCodFiscDitta", 272.126177, C(CodFiscDitta)},
+    {"Memo10", "Regime Fiscale:", "txtRegimeFiscaleDitta", 294.803357, C(RegimeFiscaleDitta)},
+    {"Memo12", "Indirizzo sede e n. civico:", "txtIndirizzoDitta", 317.480537, C(IndirizzoDitta)},
     {"Memo14", "Comune sede:", "txtComuneDitta", 340.157717},
-    {"Memo16", "Provincia sede:", "txtProvDitta", 362.834897},
-    {"Memo18", "Telefono:", "txtTelefonoDitta", 385.512077},
-    {"Memo20", "Indirizzo email:", "txtEmailDitta", 408.189257},
-    {"Memo22", "Ufficio REA:", "txtUfficioDitta", 430.866437},
-    {"Memo24", "Numero REA:", "txtNumeroREADitta", 453.543617},
-    {"Memo26", "Stato liquidazione:", "txtStatoLiquidazioneDitta", 476.220797},
-    {"Memo5", "Denominazione Ditta:", "txtDenominazioneCliente", 544.252337},
+    {"Memo16", "Provincia sede:", "txtProvDitta", 362.834897, C(ProvDitta)},
+    {"Memo18", "Telefono:", "txtTelefonoDitta", 385.512077, C(TelefonoDitta)},
+    {"Memo20", "Indirizzo email:", "txtEmailDitta", 408.189257, C(EmailDitta)},
+    {"Memo22", "Ufficio REA:", "txtUfficioDitta", 430.866437, C(UfficioDitta)},
+    {"Memo24", "Numero REA:", "txtNumeroREADitta", 453.543617, C(NumeroREADitta)},
+    {"Memo26", "Stato liquidazione:", "txtStatoLiquidazioneDitta", 476.220797, C(StatoLiquidazioneDitta)},
+    {"Memo5", "Denominazione Ditta:", "txtDenominazioneCliente", 544.252337, C(DenominazioneCliente)},
     {"Memo9", "Cognome e nome:", "txtCognomeCliente", 566.929517},
-    {"Memo13", "Partita IVA / ID fiscale estero:", "txtIdCodiceCliente", 589.606697},
-    {"Memo17", "Codice fiscale:", "txtCodFiscCliente", 612.283877},
-    {"Memo21", "Paese di rilascio:", "txtPaeseCliente", 634.961057},
-    {"Memo25", "Codice Destinatario:", "txtCodiceDest", 657.638237},
-    {"Memo28", "Indirizzo PEC Destinatario:", "txtPecDest", 680.315417},
-    {"Memo30", "Indirizzo sede e n. civico:", "txtIndirizzoCliente", 702.992597},
+    {"Memo13", "Partita IVA / ID fiscale estero:", "txtIdCodiceCliente", 589.606697, C(IdCodiceCliente)},
+    {"Memo17", "Codice fiscale:", "txtCodFiscCliente", 612.283877, C(CodFiscCliente)},
+    {"Memo21", "Paese di rilascio:", "txtPaeseCliente", 634.961057, C(PaeseCliente)},
+    {"Memo25", "Codice Destinatario:", "txtCodiceDest", 657.638237, C(CodiceDest)},
+    {"Memo28", "Indirizzo PEC Destinatario:", "txtPecDest", 680.315417, C(PecDest)},
+    {"Memo30", "Indirizzo sede e n. civico:", "txtIndirizzoCliente", 702.992597, C(IndirizzoCliente)},
     {"Memo32", "Comune sede:", "txtComuneCliente", 725.669777},
-    {"Memo34", "Nazione sede:", "txtNazioneCliente", 748.346957},
-    {"Memo23", "Causale fattura:", "txtCausale", 816.378497},
-    {"Memo29", "Beneficiario pagamento:", "txtBeneficiario", 839.055677},
+    {"Memo34", "Nazione sede:", "txtNazioneCliente", 748.346957, C(NazioneCliente)},
+    {"Memo23", "Causale fattura:", "txtCausale", 816.378497, C(Causale)},
+    {"Memo29", "Beneficiario pagamento:", "txtBeneficiario", 839.055677, C(Beneficiario)},
     {"Memo44", "Dati pagamento:", "txtPagamento", 861.732857},
     {"Memo46", "Codice IBAN:", "txtIBAN", 884.410037},
     {"Memo48", "Documento di trasporto:", "txtDDT", 907.087217},
-    {"Memo50", "Annotazioni personali:", "txtAnnotazioni", 929.764397},
+    {"Memo50", "Annotazioni personali:", "txtAnnotazioni", 929.764397, C(Annotazioni)},
 };
 
 struct ColonnaSintesi {
     const char *prefisso;
+    CampoFattura campo;
     double left, width;
     Qt::Alignment align;
     double punti;
@@ -88,13 +93,13 @@ struct ColonnaSintesi {
 
 // The seven columns of the lines, in the order they are filled.
 const ColonnaSintesi kColonne[] = {
-    {"txtQuant", 7.55906, 60.472441, Qt::AlignHCenter, 9, false},
-    {"txtDescBene", 75.5906, 204.094488, Qt::AlignLeft, 8, false},
-    {"txtPrezzoUni", 287.24428, 90.708661, Qt::AlignRight, 9, true},
-    {"txtPercSconto", 385.51206, 60.472441, Qt::AlignHCenter, 9, false},
-    {"txtImponibile", 453.5436, 90.708661, Qt::AlignRight, 9, true},
-    {"txtPercIva", 551.81138, 60.472441, Qt::AlignHCenter, 9, false},
-    {"txtPrezzoTot", 619.086614, 90.708661, Qt::AlignRight, 9, true},
+    {"txtQuant", C(Quant), 7.55906, 60.472441, Qt::AlignHCenter, 9, false},
+    {"txtDescBene", C(DescBene), 75.5906, 204.094488, Qt::AlignLeft, 8, false},
+    {"txtPrezzoUni", C(PrezzoUni), 287.24428, 90.708661, Qt::AlignRight, 9, true},
+    {"txtPercSconto", C(PercSconto), 385.51206, 60.472441, Qt::AlignHCenter, 9, false},
+    {"txtImponibile", C(Imponibile), 453.5436, 90.708661, Qt::AlignRight, 9, true},
+    {"txtPercIva", C(PercIva), 551.81138, 60.472441, Qt::AlignHCenter, 9, false},
+    {"txtPrezzoTot", C(PrezzoTot), 619.086614, 90.708661, Qt::AlignRight, 9, true},
 };
 
 void pagina1(TfrxBand *p)
@@ -239,9 +244,9 @@ QImage LogoSintesi(const QImage &logo)
     return img;
 }
 
-void CompilaSintesiFattura(TfrxReport &rep, const QImage &logo, const std::function<QString(const QString &)> &testo)
+void CompilaSintesiFattura(TfrxReport &rep, const QImage &logo, const DatiFattura &fattura)
 {
-    auto t = [&](const char *nome) { return testo(QString::fromLatin1(nome)); };
+    auto t = [&](const CampoFattura &campo) { return Trim(fattura.testo(campo)); };
     auto imposta = [&](const char *nome, const QString &valore) { rep.FindObject(QString::fromLatin1(nome))->text = valore; };
 
     rep.SetOrientation(QPageLayout::Portrait);
@@ -249,34 +254,36 @@ void CompilaSintesiFattura(TfrxReport &rep, const QImage &logo, const std::funct
 
     // Page 1: the memos that take their control's text as it is, and those
     // that join parts.
-    for (const char *nome : {"txtTipoDocumento", "txtNumero", "txtData", "txtDivisa"})
-        imposta(nome, t(nome));
+    imposta("txtTipoDocumento", t(C(TipoDocumento)));
+    imposta("txtNumero", t(C(Numero)));
+    imposta("txtData", t(C(Data)));
+    imposta("txtDivisa", t(C(Divisa)));
     const QString cap = QStringLiteral("   CAP: ");
     const QString tre = QStringLiteral("   ");
     const QHash<QString, QString> composti = {
-        {QStringLiteral("txtCognomeDitta"), t("txtCognomeDitta") + u' ' + t("txtNomeDitta")},
-        {QStringLiteral("txtComuneDitta"), t("txtComuneDitta") + cap + t("txtCapDitta")},
-        {QStringLiteral("txtCognomeCliente"), t("txtCognomeCliente") + u' ' + t("txtNomeCliente")},
+        {QStringLiteral("txtCognomeDitta"), t(C(CognomeDitta)) + u' ' + t(C(NomeDitta))},
+        {QStringLiteral("txtComuneDitta"), t(C(ComuneDitta)) + cap + t(C(CapDitta))},
+        {QStringLiteral("txtCognomeCliente"), t(C(CognomeCliente)) + u' ' + t(C(NomeCliente))},
         {QStringLiteral("txtComuneCliente"),
-         t("txtComuneCliente") + tre + t("txtProvCliente") + cap + t("txtCapCliente")},
-        {QStringLiteral("txtPagamento"), t("txtCondizioniPagamento") + tre + t("txtModalitaPagamento")},
-        {QStringLiteral("txtIBAN"), t("txtIBAN") + QStringLiteral("  -   IMPORTO: ") + t("txtImportoPagamento")},
+         t(C(ComuneCliente)) + tre + t(C(ProvCliente)) + cap + t(C(CapCliente))},
+        {QStringLiteral("txtPagamento"), t(C(CondizioniPagamento)) + tre + t(C(ModalitaPagamento))},
+        {QStringLiteral("txtIBAN"), t(C(IBAN)) + QStringLiteral("  -   IMPORTO: ") + t(C(ImportoPagamento))},
         {QStringLiteral("txtDDT"),
-         QStringLiteral("Numero: ") + t("txtNumeroDDT") + QStringLiteral("   -   Data: ") + t("txtDataDDT")},
+         QStringLiteral("Numero: ") + t(C(NumeroDDT)) + QStringLiteral("   -   Data: ") + t(C(DataDDT))},
     };
     for (const Riga &r : kRighe) {
         const QString nome = QString::fromLatin1(r.valore);
         const auto composto = composti.constFind(nome);
-        rep.FindObject(nome)->text = composto != composti.cend() ? *composto : testo(nome);
+        rep.FindObject(nome)->text = composto != composti.cend() ? *composto : t(r.campo);
     }
 
     // Page 2: column by column, line 01 to 50, then the totals.
     for (const ColonnaSintesi &c : kColonne)
         for (int n = 1; n <= 50; ++n) {
             const QString nome = NomeNumerato(c.prefisso, n);
-            rep.FindObject(nome)->text = testo(nome) + (c.blank ? QStringLiteral(" ") : QString());
+            rep.FindObject(nome)->text = t(c.campo.Elemento(n)) + (c.blank ? QStringLiteral(" ") : QString());
         }
-    imposta("txtAllImponibile", t("lblAllImponibile") + u' ');
-    imposta("txtAllImposta", t("lblAllImposta") + u' ');
-    imposta("txtTotFattura", t("lblTotFattura") + u' ');
+    imposta("txtAllImponibile", t(C(AllImponibile)) + u' ');
+    imposta("txtAllImposta", t(C(AllImposta)) + u' ');
+    imposta("txtTotFattura", t(C(TotFattura)) + u' ');
 }

@@ -3,11 +3,11 @@
 // at fixed places, in report units. Page 1: logo, document data, issuer,
 // customer, other data and the note that the copy has no fiscal value;
 // page 2: the fifty lines in a ruled table and the three totals.
+#include "invoices/ControlloFattura.h"
 #include "platform/Report.h"
 
 #include <QImage>
 #include <QString>
-#include <functional>
 #include <memory>
 
 // The template: every memo the print fills is empty, the fixed texts are set.
@@ -17,7 +17,6 @@ std::unique_ptr<TfrxReport> CreaSintesiFattura();
 // with its proportions kept, at the box's top-left corner on white.
 QImage LogoSintesi(const QImage &logo);
 
-// Fills the report from the invoice form's controls: testo gives the trimmed
-// text of a control by name; the combined memos join their parts with the
-// fixed texts, the right-aligned ones end in a blank.
-void CompilaSintesiFattura(TfrxReport &rep, const QImage &logo, const std::function<QString(const QString &)> &testo);
+// Fills the report from the invoice, its texts trimmed; the combined
+// memos join their parts with the fixed texts, the right-aligned ones end in a blank.
+void CompilaSintesiFattura(TfrxReport &rep, const QImage &logo, const DatiFattura &fattura);

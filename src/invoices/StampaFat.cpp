@@ -2,7 +2,6 @@
 #include "common/Artwork.h"
 #include "common/SchedaStampa.h"
 #include "common/Testo.h"
-#include "invoices/FattureXML.h"
 #include "invoices/SintesiFattura.h"
 #include "platform/Ui.h"
 
@@ -44,9 +43,7 @@ void TfrmStampaFat::FormShow()
 
 void TfrmStampaFat::btnStampaClick()
 {
-    CompilaSintesiFattura(*repDocumento, m_logo, [](const QString &nome) {
-        return TestoControllo(frmFattureXML, nome);
-    });
+    CompilaSintesiFattura(*repDocumento, m_logo, m_fattura);
     // On a failure the window stays: the user may try again or leave.
     if (!StampaOAvvisa(*repDocumento, this, ErroreStampaFattura()))
         return;

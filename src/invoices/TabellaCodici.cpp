@@ -6,7 +6,7 @@
 #include "common/SchedaStampa.h"
 #include "common/Tasti.h"
 #include "common/Testo.h"
-#include "invoices/FattureXML.h"
+#include "common/Destinazione.h"
 #include "invoices/RecFattura.h"
 #include "platform/Collega.h"
 
@@ -58,7 +58,7 @@ QLabel *rigo(QWidget *parent, const QString &nome, const QString &testo)
 } // namespace
 
 TfrmTabellaCodici::TfrmTabellaCodici(Tabella tabella, QWidget *owner)
-    : TForm(owner, true), m_def(Definizione(tabella)), m_ricordato(ricordato(tabella))
+    : TForm(owner, true), m_def(Definizione(tabella)), m_ricordato(ricordato(tabella)), m_destinazione(owner)
 {
     SetCaption(m_def.caption);
     SetClientSize(862, 560);
@@ -186,7 +186,8 @@ void TfrmTabellaCodici::lstRecordsDblClick()
         // The code first, so the emptied rate does not take it away again.
         if (!d.svuota.isEmpty())
             valori.emplace_back(d.svuota, QString());
-        ConsegnaDiretta(frmFattureXML, valori);
+        if (m_destinazione)
+            ConsegnaDiretta(m_destinazione, valori);
     }
 }
 

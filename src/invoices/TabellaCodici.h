@@ -1,12 +1,13 @@
 #pragma once
 // The pickers of the invoice's code tables: one dialog lists a fixed table,
 // finds a text in it, prints it and, on a double click, writes the chosen row
-// (or its code) into the field of the invoice form that the caller's tag names.
+// (or its code) into the field of the caller's form that the caller's tag names.
 #include "common/ListaSchede.h"
 #include "platform/Form.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStringList>
 #include <memory>
@@ -15,7 +16,7 @@
 // What a picker writes for one caller tag.
 struct DestinazioneTabella {
     QString tag;
-    QString campo;   // the control of the invoice form written
+    QString campo;   // the control of the caller's form written
     int codice = 0;  // 0: the whole row; n: its first n characters, trimmed
     QString svuota;  // a control emptied after the write, or none
 };
@@ -74,4 +75,6 @@ private:
     const DefinizioneTabella &m_def;
     // The last text searched, one per table, for the whole run.
     QString &m_ricordato;
+    // The caller's form, which the chosen row goes to: the owner that opens the dialog.
+    QPointer<QWidget> m_destinazione;
 };

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QHash>
 #include <QString>
+#include <stdexcept>
 
 // The texts of an invoice with one line at 22 %, by control name.
 inline QHash<QString, QString> TestiFatturaValida()
@@ -50,21 +51,53 @@ inline const QStringList &SpuntatiFatturaValida()
     return s;
 }
 
+// The text of the field bound to the named control, for the check alone; the
+// rates and the transmitter by the names of their controls.
+inline void Imposta(DatiFattura &d, const QString &controllo, const QString &testo)
+{
+    for (int i = 0; i < 3; ++i)
+        if (controllo == NomeNumerato("memIva", i + 1))
+            return void(d.aliquote[std::size_t(i)] = testo);
+    if (controllo == QStringLiteral("txtCodFiscTra"))
+        return void(d.codFiscTrasmittente = testo);
+    if (controllo == QStringLiteral("txtProgressivo"))
+        return void(d.progressivoInvio = testo);
+    for (const FieldInfo &f : TRecFattura::Fields())
+        if (f.control == controllo) {
+            f.ref(&d.scheda).set(testo);
+            if (f.get(&d.scheda) != testo)
+                d.interi.insert(f.offset, testo);
+            return;
+        }
+    throw std::logic_error("no field bound to " + controllo.toStdString());
+}
+
+// The text of the field bound to the named control.
+inline QString TestoDi(const DatiFattura &d, const QString &controllo)
+{
+    for (const FieldInfo &f : TRecFattura::Fields())
+        if (f.control == controllo)
+            return d.interi.value(f.offset, f.get(&d.scheda));
+    throw std::logic_error("no field bound to " + controllo.toStdString());
+}
+
 // The same invoice for the check alone, with the amounts the totals give.
 inline DatiFattura DatiFatturaValida()
 {
     DatiFattura d;
-    d.testi = TestiFatturaValida();
-    d.testi.insert(QStringLiteral("txtImponibile01"), QStringLiteral("100,00"));
-    d.testi.insert(QStringLiteral("txtPrezzoTot01"), QStringLiteral("122,00"));
-    d.testi.insert(QStringLiteral("lblTotFattura"), QStringLiteral("122,00"));
-    d.testi.insert(QStringLiteral("memIva01"), QStringLiteral("22,00"));
-    d.testi.insert(QStringLiteral("memIva02"), QStringLiteral("10,00"));
-    d.testi.insert(QStringLiteral("memIva03"), QStringLiteral("5,00"));
-    d.testi.insert(QStringLiteral("txtCodFiscTra"), QStringLiteral("01234567890"));
-    d.testi.insert(QStringLiteral("txtProgressivo"), QStringLiteral("00001"));
+    const QHash<QString, QString> testi = TestiFatturaValida();
+    for (auto it = testi.begin(); it != testi.end(); ++it)
+        Imposta(d, it.key(), it.value());
+    Imposta(d, QStringLiteral("txtImponibile01"), QStringLiteral("100,00"));
+    Imposta(d, QStringLiteral("txtPrezzoTot01"), QStringLiteral("122,00"));
+    Imposta(d, QStringLiteral("lblTotFattura"), QStringLiteral("122,00"));
+    Imposta(d, QStringLiteral("memIva01"), QStringLiteral("22,00"));
+    Imposta(d, QStringLiteral("memIva02"), QStringLiteral("10,00"));
+    Imposta(d, QStringLiteral("memIva03"), QStringLiteral("5,00"));
+    Imposta(d, QStringLiteral("txtCodFiscTra"), QStringLiteral("01234567890"));
+    Imposta(d, QStringLiteral("txtProgressivo"), QStringLiteral("00001"));
     for (const QString &s : SpuntatiFatturaValida())
-        d.spuntati.insert(s);
+        Imposta(d, s, FlagSiNo(true));
     return d;
 }
 

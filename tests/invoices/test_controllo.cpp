@@ -16,13 +16,13 @@ QString u(const char *s) { return QString::fromUtf8(s); }
 // A filled line for the check alone: its amounts as the totals give them.
 void linea(DatiFattura &d, int n, const char *netto, const char *iva, const char *esenz = "")
 {
-    d.testi[NomeNumerato("txtQuant", n)] = u("1,00");
-    d.testi[NomeNumerato("txtPrezzoUni", n)] = u(netto);
-    d.testi[NomeNumerato("txtDescBene", n)] = u("Voce");
-    d.testi[NomeNumerato("txtImponibile", n)] = u(netto);
-    d.testi[NomeNumerato("txtPrezzoTot", n)] = u(netto);
-    d.testi[NomeNumerato("txtPercIva", n)] = u(iva);
-    d.testi[NomeNumerato("txtEsenz", n)] = u(esenz);
+    Imposta(d, NomeNumerato("txtQuant", n), u("1,00"));
+    Imposta(d, NomeNumerato("txtPrezzoUni", n), u(netto));
+    Imposta(d, NomeNumerato("txtDescBene", n), u("Voce"));
+    Imposta(d, NomeNumerato("txtImponibile", n), u(netto));
+    Imposta(d, NomeNumerato("txtPrezzoTot", n), u(netto));
+    Imposta(d, NomeNumerato("txtPercIva", n), u(iva));
+    Imposta(d, NomeNumerato("txtEsenz", n), u(esenz));
 }
 
 int riga(const char *natura) { return kRigheAliquota + int(CodiciNatura().indexOf(u(natura))); }
@@ -61,7 +61,7 @@ TEST(ControlloFattura, EachLineGoesToOneRowAndTheRowsRecordTheirLines)
 TEST(ControlloFattura, EqualConfiguredRatesCountALineOnce)
 {
     DatiFattura d = DatiFatturaValida();
-    d.testi[u("memIva02")] = u(" 22,00 ");
+    Imposta(d, u("memIva02"), u(" 22,00 "));
     const EsitoControllo e = ControllaFattura(d, ComandoControllo::Riepilogo);
     ASSERT_FALSE(e.fallo);
     EXPECT_EQ(e.righe[0].linee, (std::vector<int>{1}));
@@ -85,7 +85,7 @@ TEST(ControlloFattura, RatesAndNaturesOutsideTheTablesAreRefused)
     };
     for (const auto &c : casi) {
         DatiFattura d = DatiFatturaValida();
-        d.testi[u("memIva03")] = u(c.configurata);
+        Imposta(d, u("memIva03"), u(c.configurata));
         linea(d, 2, "10,00", c.iva, c.esenz);
         const EsitoControllo e = ControllaFattura(d, ComandoControllo::ControlloDati);
         ASSERT_TRUE(e.fallo) << c.iva << c.esenz;
@@ -98,7 +98,7 @@ TEST(ControlloFattura, RatesAndNaturesOutsideTheTablesAreRefused)
     }
     // A configured rate that is 100 at most passes.
     DatiFattura d = DatiFatturaValida();
-    d.testi[u("memIva03")] = u("4,00");
+    Imposta(d, u("memIva03"), u("4,00"));
     linea(d, 2, "10,00", "4,00");
     EXPECT_FALSE(ControllaFattura(d, ComandoControllo::ControlloDati).fallo);
 }
@@ -139,10 +139,10 @@ TEST(ControlloFattura, SummaryRoundingAndAmountForm)
     for (const auto &c : casi) {
         DatiFattura d = DatiFatturaValida();
         const bool natura = !*c.iva;
-        d.testi[u("memIva01")] = natura ? u("22,00") : u(c.iva);
-        d.testi[u("txtPercIva01")] = natura ? QString() : u(c.iva);
-        d.testi[u("txtEsenz01")] = natura ? u("N1") : QString();
-        d.testi[u("txtImponibile01")] = u(c.netto);
+        Imposta(d, u("memIva01"), natura ? u("22,00") : u(c.iva));
+        Imposta(d, u("txtPercIva01"), natura ? QString() : u(c.iva));
+        Imposta(d, u("txtEsenz01"), natura ? u("N1") : QString());
+        Imposta(d, u("txtImponibile01"), u(c.netto));
         const EsitoControllo e = ControllaFattura(d, ComandoControllo::Riepilogo);
         ASSERT_FALSE(e.fallo) << c.netto;
         const RigaRiepilogo &r = e.righe[natura ? riga("N1") : 0];
@@ -154,7 +154,7 @@ TEST(ControlloFattura, SummaryRoundingAndAmountForm)
     }
     // The totals are rounded once from the unrounded sums: two rows of 0,125.
     DatiFattura d = DatiFatturaValida();
-    d.testi[u("txtImponibile01")] = u("0,125");
+    Imposta(d, u("txtImponibile01"), u("0,125"));
     linea(d, 2, "0,125", "", "N1");
     const EsitoControllo e = ControllaFattura(d, ComandoControllo::Riepilogo);
     EXPECT_EQ(e.righe[0].imponibile, u("0,13"));
@@ -172,7 +172,7 @@ TEST(ControlloFattura, RawSumsUntilTheCompletion)
     linea(d, 2, "0,10", "22,00");
     linea(d, 3, "0,20", "22,00");
     linea(d, 4, "5,00", "22,00");
-    d.testi[u("txtDescBene04")] = u(" ");
+    Imposta(d, u("txtDescBene04"), u(" "));
     const EsitoControllo e = ControllaFattura(d, ComandoControllo::Riepilogo);
     ASSERT_TRUE(e.fallo);
     EXPECT_EQ(e.fallo->campo, u("txtDescBene04"));
@@ -186,7 +186,7 @@ TEST(ControlloFattura, ANetThatIsNoNumberIsAnErrorNotAFailedCheck)
 {
     DatiFattura d = DatiFatturaValida();
     linea(d, 2, "10,00", "22,00");
-    d.testi[u("txtImponibile02")] = u("1O,00");
+    Imposta(d, u("txtImponibile02"), u("1O,00"));
     const EsitoControllo e = ControllaFattura(d, ComandoControllo::ControlloDati);
     ASSERT_TRUE(e.fallo);
     EXPECT_TRUE(e.fallo->errore);

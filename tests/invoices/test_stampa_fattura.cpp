@@ -156,9 +156,7 @@ TEST_F(StampaFatturaTest, EmptyPartsLeaveTheFixedTextsAndUnusedLinesPrintBlank)
         f->txtCapCliente->clear();
     });
     auto rep = CreaSintesiFattura();
-    CompilaSintesiFattura(*rep, QImage(), [this](const QString &nome) {
-        return Trim(ControlText(Control(f(), nome)));
-    });
+    CompilaSintesiFattura(*rep, QImage(), f()->DatiScheda());
     const struct {
         const char *memo, *testo;
     } attesi[] = {
