@@ -242,6 +242,16 @@ void BloccaFile(const RandomAccessFile &f, const QString &path)
         throw EInOutError("cannot lock " + path.toStdString());
 }
 
+BloccoAccanto::BloccoAccanto(const QString &path)
+    : m_file(std::make_unique<RandomAccessFile>(path + QStringLiteral(".blocco")))
+{
+    if (!m_file->Open())
+        throw EInOutError("cannot open the lock of " + path.toStdString());
+    BloccaFile(*m_file, path);
+}
+
+BloccoAccanto::~BloccoAccanto() = default;
+
 void ArchiveFile::Overwrite(int n, const QByteArray &record) const
 {
     Modify(n, [&](QByteArray &r) {

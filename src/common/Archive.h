@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <functional>
+#include <memory>
 #include <QString>
 #include <stdexcept>
 #include <vector>
@@ -127,3 +128,16 @@ void SetLockWait(int milliseconds);
 // cursor, then throws EArchivioInUso.
 class RandomAccessFile;
 void BloccaFile(const RandomAccessFile &f, const QString &path);
+
+// Holds a file that is replaced whole by a rename, for as long as it lives:
+// the hold is on "<path>.blocco" beside it, which the rename does not replace.
+class BloccoAccanto {
+public:
+    explicit BloccoAccanto(const QString &path);
+    ~BloccoAccanto();
+    BloccoAccanto(const BloccoAccanto &) = delete;
+    BloccoAccanto &operator=(const BloccoAccanto &) = delete;
+
+private:
+    std::unique_ptr<RandomAccessFile> m_file;
+};

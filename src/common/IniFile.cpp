@@ -104,10 +104,7 @@ void IniFile::WriteStrings(const QString &section, const Valori &values)
 {
     // The file is replaced by the rename: the hold is on a file beside it, kept
     // from reading the keys of other workstations to the rename.
-    RandomAccessFile blocco(m_path + QStringLiteral(".blocco"));
-    if (!blocco.Open())
-        throw EInOutError("cannot open the lock of " + m_path.toStdString());
-    BloccaFile(blocco, m_path);
+    const BloccoAccanto blocco(m_path);
     // Read again: another workstation may have changed other keys meanwhile.
     if (!load())
         throw EInOutError("cannot read " + m_path.toStdString());

@@ -19,24 +19,34 @@ QByteArray LeggiTutto(const QString &path)
 
 } // namespace
 
-EsitoPlanning LeggiPlanning(const QString &path, TRecPlanning &r)
+EsitoPlanning LeggiPlanning(const QString &path, TRecPlanning &r, QByteArray *letto)
 {
     const Archive<TRecPlanning> archivio(path);
     if (archivio.Count() >= 1) {
         r = archivio.Read(1);
+        if (letto)
+            *letto = BytesOf(r).toByteArray();
         return EsitoPlanning::Intero;
     }
     const QByteArray parte = LeggiTutto(path);
+    if (letto)
+        *letto = parte;
     if (parte.isEmpty())
         return EsitoPlanning::Vuoto;
     r = RecordTroncato<TRecPlanning>(parte);
     return EsitoPlanning::Troncato;
 }
 
-void ScriviPlanning(const QString &path, const TRecPlanning &r)
+bool ScriviPlanning(const QString &path, const TRecPlanning &r, const QByteArray *letto)
 {
-    const QByteArray resto = QFile::exists(path) ? LeggiTutto(path).mid(qsizetype(sizeof(TRecPlanning))) : QByteArray();
-    const QByteArray dati = BytesOf(r).toByteArray() + resto;
+    // From the reading to the rename, no other workstation writes the year.
+    const BloccoAccanto blocco(path);
+    const QByteArray tutto = QFile::exists(path) ? LeggiTutto(path) : QByteArray();
+    const qsizetype size = qsizetype(sizeof(TRecPlanning));
+    if (letto && tutto.left(size) != *letto)
+        return false;
+    const QByteArray dati = BytesOf(r).toByteArray() + tutto.mid(size);
     if (!WriteFileAtomic(path, dati))
         throw EInOutError("write failed " + path.toStdString());
+    return true;
 }

@@ -20,9 +20,13 @@ enum class EsitoPlanning {
     Intero,   // the first record whole
     Troncato, // cut inside the first record: what was read of it
 };
-// Reads the first record, creating the file empty when it does not exist.
-// Throws EInOutError.
-EsitoPlanning LeggiPlanning(const QString &path, TRecPlanning &r);
+// Reads the first record, creating the file empty when it does not exist;
+// letto, when given, receives the bytes of it that were read. Throws EInOutError.
+EsitoPlanning LeggiPlanning(const QString &path, TRecPlanning &r, QByteArray *letto = nullptr);
 // Writes the record as the first one and keeps whatever follows it; the file
-// is replaced as a whole, so a failure leaves it as it was. Throws EInOutError.
-void ScriviPlanning(const QString &path, const TRecPlanning &r);
+// is replaced as a whole, so a failure leaves it as it was. With letto given,
+// the file must still begin with those bytes (the year as it was read): when
+// another workstation has changed it since, nothing is written and the result
+// is false. Other workstations' writes wait from the reading to the rename.
+// Throws EInOutError.
+bool ScriviPlanning(const QString &path, const TRecPlanning &r, const QByteArray *letto = nullptr);

@@ -307,7 +307,7 @@ void TfrmPlanning::FormShow()
     TRecPlanning r;
     EsitoPlanning esito;
     try {
-        esito = LeggiPlanning(Percorso(), r);
+        esito = LeggiPlanning(Percorso(), r, &m_letto);
     } catch (const EInOutError &e) {
         // A year that could not be read is never stored over what it holds.
         cmdNuovoClick();
@@ -335,11 +335,22 @@ bool TfrmPlanning::Archivia()
     for (int i = 0; i < int(giorni.size()); ++i)
         r.Giorni[giorni[std::size_t(i)].slot - 1] = Trim(mem[std::size_t(i)]->text());
     try {
-        ScriviPlanning(Percorso(), r);
+        // A year changed by another workstation since it was shown is not
+        // written over without a question.
+        if (!ScriviPlanning(Percorso(), r, &m_letto)) {
+            if (MessageDlg(QStringLiteral("Attenzione: dopo che è stato aperto, il planner di questo veicolo è stato "
+                                          "modificato da un'altra postazione di lavoro.\n\r\n\r"
+                                          "Salvarlo comunque e sostituire quelle modifiche?"),
+                           TMsgDlgType::mtConfirmation, mbYes | mbNo | mbDefaultNo)
+                != mrYes)
+                return false;
+            ScriviPlanning(Percorso(), r);
+        }
     } catch (const EInOutError &e) {
         MessageDlg(ErroreArchivio(e), TMsgDlgType::mtError, mbOK);
         return false;
     }
+    m_letto = BytesOf(r).toByteArray();
     lblPosizione->setText(QStringLiteral("1"));
     return true;
 }

@@ -59,6 +59,8 @@ private:
     QWidget *m_sezione;
     QGridLayout *m_griglia;
     Passi m_passi;
+    // The bytes of the year's record as last read or stored.
+    QByteArray m_letto;
     // The day controls of one month (1 to 12), after those of the months before.
     void creaGiorni(int mese);
     // The store; false after a failure, which it reports.

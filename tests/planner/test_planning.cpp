@@ -460,3 +460,40 @@ TEST_F(PlanningTest, GridSectionFadesFromBlueToWhiteInsideAWhiteBorder)
     EXPECT_EQ(img.pixelColor(0, h / 2), QColor(Qt::white));
     frmPlanning->cmdEsciClick();
 }
+
+TEST_F(PlanningTest, AYearChangedByAnotherWorkstationSinceItWasShownIsNotWrittenOverWithoutAQuestion)
+{
+    const QString file = pln(QStringLiteral("2024"));
+    WriteBytes(file, RecordPlanning({{5, "Rossi"}}));
+    const QString domanda = QStringLiteral("Attenzione: dopo che è stato aperto, il planner di questo veicolo è stato "
+                                           "modificato da un'altra postazione di lavoro.\n\r\n\rSalvarlo comunque e "
+                                           "sostituire quelle modifiche?");
+    // No keeps the other workstation's booking; leaving then drops this one's.
+    ApriPlanner(QStringLiteral("2024"));
+    prenota("gen_06", QStringLiteral("Bianchi"));
+    const QByteArray altra = RecordPlanning({{5, "Rossi"}, {10, "Verdi"}});
+    WriteBytes(file, altra);
+    ui().clear();
+    ui().messageAnswers = {mrNo, mrYes};
+    frmPlanning->cmdEsciClick();
+    ASSERT_EQ(ui().shown.size(), 2u);
+    EXPECT_EQ(ui().shown[0].text, domanda);
+    EXPECT_EQ(ui().shown[0].buttons, unsigned(mbYes | mbNo | mbDefaultNo));
+    EXPECT_FALSE(frmPlanning->isVisible());
+    EXPECT_EQ(ReadBytes(file), altra);
+
+    // Yes stores the year as shown; stored once, it is this one's own again.
+    ApriPlanner(QStringLiteral("2024"));
+    EXPECT_EQ(testo("gen_10"), QStringLiteral("Verdi"));
+    prenota("gen_06", QStringLiteral("Bianchi"));
+    WriteBytes(file, RecordPlanning({{5, "Rossi"}}));
+    ui().clear();
+    ui().messageAnswers = {mrYes};
+    frmPlanning->cmdSalvaClick();
+    EXPECT_EQ(ui().texts(QStringLiteral("confirmation")), QStringList{domanda});
+    EXPECT_EQ(LeggiCampo(ReadBytes(file), OffsetSlot(6)), QByteArray("Bianchi"));
+    EXPECT_EQ(LeggiCampo(ReadBytes(file), OffsetSlot(10)), QByteArray("Verdi"));
+    ui().clear();
+    frmPlanning->cmdEsciClick();
+    EXPECT_TRUE(ui().texts(QStringLiteral("confirmation")).isEmpty());
+}
