@@ -488,28 +488,86 @@ bool TfrmFattureXML::ControlliSalvataggio()
 
 // ---- field editors ---------------------------------------------------------
 
+namespace {
+
+// A code table opened over the invoice for a tag, handing its row back to the invoice.
+template <class T> int apriTabella(TfrmFattureXML *form, const QString &tag)
+{
+    T dlg(form);
+    dlg.lblMemory->setText(tag);
+    form->DestinaTabella(dlg);
+    return dlg.ShowModal();
+}
+
+// The code table of a field tag, the field it writes and what of the row: 0
+// the whole row cut to the field, n its first n characters (the code).
+struct CampoTabella {
+    const QString *tag;
+    int (*apri)(TfrmFattureXML *, const QString &);
+    QLineEdit *TfrmFattureXML::*campo;
+    int codice;
+};
+
+const CampoTabella kCampiTabella[] = {
+    {&Tag::tipodocumento, &apriTabella<TfrmImpTipoDocumento>, &TfrmFattureXML::txtTipoDocumento, 0},
+    {&Tag::divisa, &apriTabella<TfrmImpDivisa>, &TfrmFattureXML::txtDivisa, 0},
+    {&Tag::regimefiscaleditta, &apriTabella<TfrmImpRegimeFiscale>, &TfrmFattureXML::txtRegimeFiscaleDitta, 0},
+    {&Tag::provditta, &apriTabella<TfrmImpProvince>, &TfrmFattureXML::txtProvDitta, 0},
+    {&Tag::ufficioditta, &apriTabella<TfrmImpProvince>, &TfrmFattureXML::txtUfficioDitta, 0},
+    {&Tag::provcliente, &apriTabella<TfrmImpProvince>, &TfrmFattureXML::txtProvCliente, 2},
+    {&Tag::sociounico, &apriTabella<TfrmImpSocioUnico>, &TfrmFattureXML::txtSocioUnico, 0},
+    {&Tag::statoliquidazioneditta, &apriTabella<TfrmImpStatoLiquidazione>,
+     &TfrmFattureXML::txtStatoLiquidazioneDitta, 0},
+    {&Tag::paesecliente, &apriTabella<TfrmImpPaese>, &TfrmFattureXML::txtPaeseCliente, 0},
+    {&Tag::nazionecliente, &apriTabella<TfrmImpPaese>, &TfrmFattureXML::txtNazioneCliente, 0},
+    {&Tag::condizionipagamento, &apriTabella<TfrmImpCondizioniPagamento>, &TfrmFattureXML::txtCondizioniPagamento,
+     0},
+    {&Tag::modalitapagamento, &apriTabella<TfrmImpModalitaPagamento>, &TfrmFattureXML::txtModalitaPagamento, 0},
+};
+
+// The natura of a line keeps the code of the row (at most four characters).
+constexpr int kCodiceNatura = 4;
+
+} // namespace
+
 void TfrmFattureXML::ApriTabella(const QString &tag)
 {
-    using Apri = int (*)(QWidget *, const QString &);
-    static const std::pair<const QString *, Apri> tabelle[] = {
-        {&Tag::tipodocumento, &ApriModale<TfrmImpTipoDocumento>},
-        {&Tag::divisa, &ApriModale<TfrmImpDivisa>},
-        {&Tag::regimefiscaleditta, &ApriModale<TfrmImpRegimeFiscale>},
-        {&Tag::provditta, &ApriModale<TfrmImpProvince>},
-        {&Tag::ufficioditta, &ApriModale<TfrmImpProvince>},
-        {&Tag::provcliente, &ApriModale<TfrmImpProvince>},
-        {&Tag::sociounico, &ApriModale<TfrmImpSocioUnico>},
-        {&Tag::statoliquidazioneditta, &ApriModale<TfrmImpStatoLiquidazione>},
-        {&Tag::paesecliente, &ApriModale<TfrmImpPaese>},
-        {&Tag::nazionecliente, &ApriModale<TfrmImpPaese>},
-        {&Tag::condizionipagamento, &ApriModale<TfrmImpCondizioniPagamento>},
-        {&Tag::modalitapagamento, &ApriModale<TfrmImpModalitaPagamento>},
-    };
-    for (const auto &[t, apri] : tabelle)
-        if (*t == tag)
-            return void(apri(this, tag));
+    for (const CampoTabella &c : kCampiTabella)
+        if (*c.tag == tag)
+            return void(c.apri(this, tag));
     // The natura of a line ("esenz01".."esenz50").
-    ApriModale<TfrmImpEsenzioneIva>(this, tag);
+    apriTabella<TfrmImpEsenzioneIva>(this, tag);
+}
+
+void TfrmFattureXML::DestinaTabella(TfrmTabellaCodici &dlg)
+{
+    dlg.Destina([this](const QString &tag, const QString &riga) {
+        QLineEdit *campo = nullptr;
+        int codice = 0;
+        QWidget *svuota = nullptr;
+        for (const CampoTabella &c : kCampiTabella)
+            if (*c.tag == tag) {
+                campo = this->*c.campo;
+                codice = c.codice;
+            }
+        for (int n = 1; !campo && n <= kLinee; ++n)
+            if (Tag::esenz(n) == tag) {
+                // Then the line's rate emptied, so the rate change step runs.
+                campo = Linea(n).txtEsenz;
+                codice = kCodiceNatura;
+                svuota = Linea(n).txtPercIva;
+            }
+        if (!campo)
+            return;
+        // The row begins with its code: cut to what the field keeps, the
+        // field shows what is stored.
+        const int quanti = codice ? codice : CapacitaCampo(campo->objectName());
+        std::vector<std::pair<QString, QString>> valori{{campo->objectName(), Trim(Sinistra(riga, quanti))}};
+        // The code first, so the emptied rate does not take it away again.
+        if (svuota)
+            valori.emplace_back(svuota->objectName(), QString());
+        ConsegnaDiretta(this, valori);
+    });
 }
 
 void TfrmFattureXML::CampoTabellaKeyDown(QLineEdit *campo, const QString &tag, int &key, QChar &)
