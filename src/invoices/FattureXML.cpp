@@ -211,8 +211,40 @@ void TfrmFattureXML::cmdImportaPrevClick()
 void TfrmFattureXML::ApriImportazione(TfrmImportaDocumento &dlg)
 {
     dlg.lblMemory->setText(Tag::fatturexml);
-    dlg.Destina([this](const ValoriFattura &valori) {
-        ConsegnaDiretta(this, valori);
+    dlg.Destina([this](const DocumentoInFattura &documento) {
+        // Control name and text, in the order they are written, and the field as a warning names it.
+        struct Valore {
+            QString controllo, testo, nome;
+        };
+        std::vector<Valore> valori;
+        if (documento.estremi) {
+            valori.push_back({txtNumeroDDT->objectName(), documento.numero, QStringLiteral("\"Numero DDT\"")});
+            valori.push_back({txtDataDDT->objectName(), documento.data, QStringLiteral("\"Data DDT\"")});
+        }
+        for (int k = 0; k < documento.descrizioni.size(); ++k) {
+            const QString campo = Linea(k + 1).txtDescBene->objectName();
+            valori.push_back({campo, documento.descrizioni[k], campo});
+        }
+        for (int k = 0; k < documento.prezzi.size(); ++k)
+            valori.push_back({Linea(k + 1).txtPrezzoUni->objectName(), documento.prezzi[k],
+                              QStringLiteral("\"Prezzo unitario\" della linea %1").arg(k + 1)});
+        // Everything is checked before the first control is written: a value
+        // longer than its field refuses the whole import.
+        std::vector<std::pair<QString, QString>> scritti;
+        for (const Valore &v : valori) {
+            const int capacita = CapacitaCampo(v.controllo);
+            if (capacita > 0 && v.testo.size() > capacita) {
+                Avviso(QStringLiteral("Attenzione: il valore \"%1\" supera i %2 caratteri del campo %3 della "
+                                      "fattura: i dati non possono essere importati.")
+                           .arg(v.testo)
+                           .arg(capacita)
+                           .arg(v.nome),
+                       TMsgDlgType::mtWarning);
+                return;
+            }
+            scritti.emplace_back(v.controllo, v.testo);
+        }
+        ConsegnaDiretta(this, scritti);
         // The amounts of the lines an import rewrites and the total are out
         // of date, and the XML file is withdrawn.
         for (int n = 1; n <= kLineeImportate; ++n)
