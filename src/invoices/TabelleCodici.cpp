@@ -295,8 +295,7 @@ const DefinizioneTabella &Definizione(Tabella tabella)
                   {Tag::tipodocumento}),
         definisci("Tabella tipi di divisa", "TIPI DI DIVISA", kDivise, 700, 14, {Tag::divisa}),
         definisci("Tabella province italiane", "PROVINCE ITALIANE", kProvince, 700, 14,
-                  {Tag::provditta, Tag::ufficioditta,
-                   Tag::provcliente}),
+                  {Tag::provditta, Tag::ufficioditta, Tag::provcliente}),
         definisci("Tabella Regimi Fiscali", "REGIMI FISCALI", kRegimiFiscali, 1600, 12,
                   {Tag::regimefiscaleditta}),
         definisci("Tabella Stati Liquidazione", "STATI LIQUIDAZIONE", kStatiLiquidazione, 1600, 14,
@@ -309,8 +308,7 @@ const DefinizioneTabella &Definizione(Tabella tabella)
                   {Tag::condizionipagamento}),
         definisci("Tabella modalità di pagamento", "MODALITA' PAGAMENTO", kModalitaPagamento, 1500, 14,
                   {Tag::modalitapagamento}),
-        definisci("Tabella Socio Unico", "SOCIO UNICO", kSocioUnico, 1200, 14,
-                  {Tag::sociounico}),
+        definisci("Tabella Socio Unico", "SOCIO UNICO", kSocioUnico, 1200, 14, {Tag::sociounico}),
     };
     return tabelle[std::size_t(tabella)];
 }
