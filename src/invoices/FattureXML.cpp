@@ -211,8 +211,40 @@ void TfrmFattureXML::cmdImportaPrevClick()
 void TfrmFattureXML::ApriImportazione(TfrmImportaDocumento &dlg)
 {
     dlg.lblMemory->setText(Tag::fatturexml);
-    dlg.Destina([this](const ValoriFattura &valori) {
-        ConsegnaDiretta(this, valori);
+    dlg.Destina([this](const DocumentoInFattura &documento) {
+        // Control name and text, in the order they are written, and the field as a warning names it.
+        struct Valore {
+            QString controllo, testo, nome;
+        };
+        std::vector<Valore> valori;
+        if (documento.estremi) {
+            valori.push_back({txtNumeroDDT->objectName(), documento.numero, QStringLiteral("\"Numero DDT\"")});
+            valori.push_back({txtDataDDT->objectName(), documento.data, QStringLiteral("\"Data DDT\"")});
+        }
+        for (int k = 0; k < documento.descrizioni.size(); ++k) {
+            const QString campo = Linea(k + 1).txtDescBene->objectName();
+            valori.push_back({campo, documento.descrizioni[k], campo});
+        }
+        for (int k = 0; k < documento.prezzi.size(); ++k)
+            valori.push_back({Linea(k + 1).txtPrezzoUni->objectName(), documento.prezzi[k],
+                              QStringLiteral("\"Prezzo unitario\" della linea %1").arg(k + 1)});
+        // Everything is checked before the first control is written: a value
+        // longer than its field refuses the whole import.
+        std::vector<std::pair<QString, QString>> scritti;
+        for (const Valore &v : valori) {
+            const int capacita = CapacitaCampo(v.controllo);
+            if (capacita > 0 && v.testo.size() > capacita) {
+                Avviso(QStringLiteral("Attenzione: il valore \"%1\" supera i %2 caratteri del campo %3 della "
+                                      "fattura: i dati non possono essere importati.")
+                           .arg(v.testo)
+                           .arg(capacita)
+                           .arg(v.nome),
+                       TMsgDlgType::mtWarning);
+                return;
+            }
+            scritti.emplace_back(v.controllo, v.testo);
+        }
+        ConsegnaDiretta(this, scritti);
         // The amounts of the lines an import rewrites and the total are out
         // of date, and the XML file is withdrawn.
         for (int n = 1; n <= kLineeImportate; ++n)
@@ -488,28 +520,86 @@ bool TfrmFattureXML::ControlliSalvataggio()
 
 // ---- field editors ---------------------------------------------------------
 
+namespace {
+
+// A code table opened over the invoice for a tag, handing its row back to the invoice.
+template <class T> int apriTabella(TfrmFattureXML *form, const QString &tag)
+{
+    T dlg(form);
+    dlg.lblMemory->setText(tag);
+    form->DestinaTabella(dlg);
+    return dlg.ShowModal();
+}
+
+// The code table of a field tag, the field it writes and what of the row: 0
+// the whole row cut to the field, n its first n characters (the code).
+struct CampoTabella {
+    const QString *tag;
+    int (*apri)(TfrmFattureXML *, const QString &);
+    QLineEdit *TfrmFattureXML::*campo;
+    int codice;
+};
+
+const CampoTabella kCampiTabella[] = {
+    {&Tag::tipodocumento, &apriTabella<TfrmImpTipoDocumento>, &TfrmFattureXML::txtTipoDocumento, 0},
+    {&Tag::divisa, &apriTabella<TfrmImpDivisa>, &TfrmFattureXML::txtDivisa, 0},
+    {&Tag::regimefiscaleditta, &apriTabella<TfrmImpRegimeFiscale>, &TfrmFattureXML::txtRegimeFiscaleDitta, 0},
+    {&Tag::provditta, &apriTabella<TfrmImpProvince>, &TfrmFattureXML::txtProvDitta, 0},
+    {&Tag::ufficioditta, &apriTabella<TfrmImpProvince>, &TfrmFattureXML::txtUfficioDitta, 0},
+    {&Tag::provcliente, &apriTabella<TfrmImpProvince>, &TfrmFattureXML::txtProvCliente, 2},
+    {&Tag::sociounico, &apriTabella<TfrmImpSocioUnico>, &TfrmFattureXML::txtSocioUnico, 0},
+    {&Tag::statoliquidazioneditta, &apriTabella<TfrmImpStatoLiquidazione>,
+     &TfrmFattureXML::txtStatoLiquidazioneDitta, 0},
+    {&Tag::paesecliente, &apriTabella<TfrmImpPaese>, &TfrmFattureXML::txtPaeseCliente, 0},
+    {&Tag::nazionecliente, &apriTabella<TfrmImpPaese>, &TfrmFattureXML::txtNazioneCliente, 0},
+    {&Tag::condizionipagamento, &apriTabella<TfrmImpCondizioniPagamento>, &TfrmFattureXML::txtCondizioniPagamento,
+     0},
+    {&Tag::modalitapagamento, &apriTabella<TfrmImpModalitaPagamento>, &TfrmFattureXML::txtModalitaPagamento, 0},
+};
+
+// The natura of a line keeps the code of the row (at most four characters).
+constexpr int kCodiceNatura = 4;
+
+} // namespace
+
 void TfrmFattureXML::ApriTabella(const QString &tag)
 {
-    using Apri = int (*)(QWidget *, const QString &);
-    static const std::pair<const QString *, Apri> tabelle[] = {
-        {&Tag::tipodocumento, &ApriModale<TfrmImpTipoDocumento>},
-        {&Tag::divisa, &ApriModale<TfrmImpDivisa>},
-        {&Tag::regimefiscaleditta, &ApriModale<TfrmImpRegimeFiscale>},
-        {&Tag::provditta, &ApriModale<TfrmImpProvince>},
-        {&Tag::ufficioditta, &ApriModale<TfrmImpProvince>},
-        {&Tag::provcliente, &ApriModale<TfrmImpProvince>},
-        {&Tag::sociounico, &ApriModale<TfrmImpSocioUnico>},
-        {&Tag::statoliquidazioneditta, &ApriModale<TfrmImpStatoLiquidazione>},
-        {&Tag::paesecliente, &ApriModale<TfrmImpPaese>},
-        {&Tag::nazionecliente, &ApriModale<TfrmImpPaese>},
-        {&Tag::condizionipagamento, &ApriModale<TfrmImpCondizioniPagamento>},
-        {&Tag::modalitapagamento, &ApriModale<TfrmImpModalitaPagamento>},
-    };
-    for (const auto &[t, apri] : tabelle)
-        if (*t == tag)
-            return void(apri(this, tag));
+    for (const CampoTabella &c : kCampiTabella)
+        if (*c.tag == tag)
+            return void(c.apri(this, tag));
     // The natura of a line ("esenz01".."esenz50").
-    ApriModale<TfrmImpEsenzioneIva>(this, tag);
+    apriTabella<TfrmImpEsenzioneIva>(this, tag);
+}
+
+void TfrmFattureXML::DestinaTabella(TfrmTabellaCodici &dlg)
+{
+    dlg.Destina([this](const QString &tag, const QString &riga) {
+        QLineEdit *campo = nullptr;
+        int codice = 0;
+        QWidget *svuota = nullptr;
+        for (const CampoTabella &c : kCampiTabella)
+            if (*c.tag == tag) {
+                campo = this->*c.campo;
+                codice = c.codice;
+            }
+        for (int n = 1; !campo && n <= kLinee; ++n)
+            if (Tag::esenz(n) == tag) {
+                // Then the line's rate emptied, so the rate change step runs.
+                campo = Linea(n).txtEsenz;
+                codice = kCodiceNatura;
+                svuota = Linea(n).txtPercIva;
+            }
+        if (!campo)
+            return;
+        // The row begins with its code: cut to what the field keeps, the
+        // field shows what is stored.
+        const int quanti = codice ? codice : CapacitaCampo(campo->objectName());
+        std::vector<std::pair<QString, QString>> valori{{campo->objectName(), Trim(Sinistra(riga, quanti))}};
+        // The code first, so the emptied rate does not take it away again.
+        if (svuota)
+            valori.emplace_back(svuota->objectName(), QString());
+        ConsegnaDiretta(this, valori);
+    });
 }
 
 void TfrmFattureXML::CampoTabellaKeyDown(QLineEdit *campo, const QString &tag, int &key, QChar &)

@@ -20,6 +20,8 @@
 
 struct DatiFattura;
 class TfrmImportaDocumento;
+class TfrmTabellaCodici;
+class TfrmImportaMagazzino;
 
 struct EsitoControllo;
 struct FalloControllo;
@@ -151,6 +153,12 @@ public:
 
     // The field editors: one routine per family, given the line or the field.
     void ApriTabella(const QString &tag);
+    // Gives a code table opened over the invoice its destination: the field
+    // of the dialog's tag receives the chosen row or its code.
+    void DestinaTabella(TfrmTabellaCodici &dlg);
+    // Gives an article import opened over the invoice its destination: the
+    // line of the dialog's tag receives description, unit price and VAT rate.
+    void DestinaArticolo(TfrmImportaMagazzino &dlg);
     void CampoTabellaKeyDown(QLineEdit *campo, const QString &tag, int &key, QChar &ch);
     void ImportoExit(QLineEdit *campo, int decimali);
     // The full line-total reset: the line's amounts emptied, the total "---".

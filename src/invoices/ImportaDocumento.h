@@ -16,8 +16,13 @@
 // The invoice lines an import rewrites.
 inline constexpr int kLineeImportate = 30;
 
-// Control name and text, in the order they are written.
-using ValoriFattura = std::vector<std::pair<QString, QString>>;
+// What an import hands to the invoice: a transport document's number and
+// date, and the descriptions and prices of the document's lines in order.
+struct DocumentoInFattura {
+    bool estremi = false;
+    QString numero, data;
+    QStringList descrizioni, prezzi;
+};
 
 // What tells one import from the other.
 struct DocumentoImportato {
@@ -39,7 +44,7 @@ public:
         *txtCodFiscCliente, *txtRiferimenti, *txtNote;
 
     // Where the values of an import go: given by the caller that opens the dialog.
-    using Consegna = std::function<void(const ValoriFattura &)>;
+    using Consegna = std::function<void(const DocumentoInFattura &)>;
     void Destina(Consegna consegna) { m_consegna = std::move(consegna); }
 
 protected:
@@ -48,10 +53,9 @@ protected:
     // The texts and the look of one kind of document.
     void Imposta(const DocumentoImportato &documento);
     bool Estremi() const { return m_estremi; }
-    // Hands the values to the caller's destination when the invoice is the
-    // caller: prices as the line's own field leaves them; a value longer than
-    // its field refuses the whole import.
-    void ImportaInFattura(ValoriFattura valori);
+    // Hands the document to the caller's destination when the invoice is the
+    // caller, prices as the line's own field leaves them.
+    void ImportaInFattura(DocumentoInFattura documento);
 
 private:
     bool m_estremi = false;
@@ -79,16 +83,17 @@ protected:
 
     void ConsegnaScheda(const TRec &r, int) override
     {
-        ValoriFattura v;
+        DocumentoInFattura v;
         if (this->Estremi()) {
-            v.emplace_back(QStringLiteral("txtNumeroDDT"), Trim(r.NumFatt));
-            v.emplace_back(QStringLiteral("txtDataDDT"), Trim(r.Data));
+            v.estremi = true;
+            v.numero = Trim(r.NumFatt);
+            v.data = Trim(r.Data);
         }
         constexpr int righe = int(std::extent_v<decltype(TRec::Desc)>);
         for (int k = 0; k < righe; ++k)
-            v.emplace_back(NomeNumerato("txtDescBene", k + 1), Trim(r.Desc[k]));
+            v.descrizioni << Trim(r.Desc[k]);
         for (int k = 0; k < righe; ++k)
-            v.emplace_back(NomeNumerato("txtPrezzoUni", k + 1), Trim(r.Prezzo[k]));
+            v.prezzi << Trim(r.Prezzo[k]);
         this->ImportaInFattura(std::move(v));
     }
 };

@@ -9,8 +9,14 @@ constexpr int kPrezzoLinea = 15;
 } // namespace
 
 TfrmImportaMagazzino::TfrmImportaMagazzino(QWidget *owner)
-    : TfrmImportaArticolo(QStringLiteral("Descrizione in fattura:"), owner), m_destinazione(owner)
+    : TfrmImportaArticolo(QStringLiteral("Descrizione in fattura:"), owner)
 {
+}
+
+void TfrmImportaMagazzino::Destina(QWidget *form, Linea linea)
+{
+    m_form = form;
+    m_linea = std::move(linea);
 }
 
 TfrmImportaArticolo::Destinazione TfrmImportaMagazzino::RigaDestinazione(const TRecArticolo &r) const
@@ -18,18 +24,14 @@ TfrmImportaArticolo::Destinazione TfrmImportaMagazzino::RigaDestinazione(const T
     Destinazione d;
     const QString tag = Chiamante();
     const int linea = NumeroRiga(tag, QStringLiteral("linea"), 50);
-    if (linea == 0)
+    if (linea == 0 || !m_linea)
         return d;
-    d.form = m_destinazione;
+    d.form = m_form;
     // The unit price as the line's own field shows it once left (4 decimals at most).
     const QString prezzo = ImportoImportato(Trim(r.Prezzo), 4, QString());
     if (prezzo.size() > kPrezzoLinea)
         d.rifiuto =
             PrezzoTroppoLungo(prezzo, kPrezzoLinea, QStringLiteral("\"Prezzo unitario\" della linea %1").arg(linea));
-    const QString nn = tag.right(2);
-    // The rate last: its change empties the line's total and, for a rate, its natura.
-    d.valori = {{QStringLiteral("txtDescBene") + nn, Trim(r.Descrizione)},
-                {QStringLiteral("txtPrezzoUni") + nn, prezzo},
-                {QStringLiteral("txtPercIva") + nn, Trim(r.PercIva)}};
+    d.valori = m_linea(linea, {Trim(r.Descrizione), prezzo, Trim(r.PercIva)});
     return d;
 }

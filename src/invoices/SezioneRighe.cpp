@@ -245,7 +245,24 @@ void TfrmFattureXML::btnIndietroClick()
     Linea((p - 2) * kLineePerPagina + 1).txtQuant->setFocus();
 }
 
-void TfrmFattureXML::impLineaClick(int n) { ApriModale<TfrmImportaMagazzino>(this, Tag::linea(n)); }
+void TfrmFattureXML::impLineaClick(int n)
+{
+    TfrmImportaMagazzino dlg(this);
+    dlg.lblMemory->setText(Tag::linea(n));
+    DestinaArticolo(dlg);
+    dlg.ShowModal();
+}
+
+void TfrmFattureXML::DestinaArticolo(TfrmImportaMagazzino &dlg)
+{
+    dlg.Destina(this, [this](int n, const ArticoloInLinea &a) {
+        const LineaFattura &l = Linea(n);
+        // The rate last: its change empties the line's total and, for a rate, its natura.
+        return std::vector<std::pair<QString, QString>>{{l.txtDescBene->objectName(), a.descrizione},
+                                                        {l.txtPrezzoUni->objectName(), a.prezzo},
+                                                        {l.txtPercIva->objectName(), a.percIva}};
+    });
+}
 
 bool TfrmFattureXML::CalcolaTotali()
 {

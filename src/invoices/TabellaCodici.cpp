@@ -6,8 +6,6 @@
 #include "common/SchedaStampa.h"
 #include "common/Tasti.h"
 #include "common/Testo.h"
-#include "common/Destinazione.h"
-#include "invoices/RecFattura.h"
 #include "platform/Collega.h"
 
 #include <QHBoxLayout>
@@ -58,7 +56,7 @@ QLabel *rigo(QWidget *parent, const QString &nome, const QString &testo)
 } // namespace
 
 TfrmTabellaCodici::TfrmTabellaCodici(Tabella tabella, QWidget *owner)
-    : TForm(owner, true), m_def(Definizione(tabella)), m_ricordato(ricordato(tabella)), m_destinazione(owner)
+    : TForm(owner, true), m_def(Definizione(tabella)), m_ricordato(ricordato(tabella))
 {
     SetCaption(m_def.caption);
     SetClientSize(862, 560);
@@ -176,19 +174,8 @@ void TfrmTabellaCodici::lstRecordsDblClick()
         return;
     const QString riga = Trim(lstRecords->Testo(i));
     const QString tag = Trim(lblMemory->text());
-    for (const DestinazioneTabella &d : m_def.destinazioni) {
-        if (d.tag != tag)
-            continue;
-        // The row begins with its code: cut to what the field keeps, the
-        // field shows what is stored.
-        const int quanti = d.codice ? d.codice : CapacitaCampo(d.campo);
-        std::vector<std::pair<QString, QString>> valori{{d.campo, Trim(Sinistra(riga, quanti))}};
-        // The code first, so the emptied rate does not take it away again.
-        if (!d.svuota.isEmpty())
-            valori.emplace_back(d.svuota, QString());
-        if (m_destinazione)
-            ConsegnaDiretta(m_destinazione, valori);
-    }
+    if (m_consegna && m_def.chiamanti.contains(tag))
+        m_consegna(tag, riga);
 }
 
 void TfrmTabellaCodici::btnStampaClick()

@@ -1,25 +1,16 @@
 #pragma once
 // The pickers of the invoice's code tables: one dialog lists a fixed table,
-// finds a text in it, prints it and, on a double click, writes the chosen row
-// (or its code) into the field of the caller's form that the caller's tag names.
+// finds a text in it, prints it and, on a double click, hands the chosen row
+// with the caller's tag to the caller's destination, for the tags it serves.
 #include "common/ListaSchede.h"
 #include "platform/Form.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QStringList>
+#include <functional>
 #include <memory>
-#include <vector>
-
-// What a picker writes for one caller tag.
-struct DestinazioneTabella {
-    QString tag;
-    QString campo;   // the control of the caller's form written
-    int codice = 0;  // 0: the whole row; n: its first n characters, trimmed
-    QString svuota;  // a control emptied after the write, or none
-};
 
 struct DefinizioneTabella {
     QString caption;      // with its leading blank
@@ -28,7 +19,7 @@ struct DefinizioneTabella {
     QStringList righe;    // in the order they are added
     int larghezza;        // least item width of the list, pixels
     int carattere;        // row font size, pixels
-    std::vector<DestinazioneTabella> destinazioni;
+    QStringList chiamanti; // the caller tags a chosen row is handed to
 };
 
 enum class Tabella {
@@ -60,6 +51,11 @@ public:
 
     const DefinizioneTabella &Definita() const { return m_def; }
 
+    // Where the chosen row goes, trimmed, with the dialog's tag: given by the
+    // caller that opens the dialog.
+    using Consegna = std::function<void(const QString &tag, const QString &riga)>;
+    void Destina(Consegna consegna) { m_consegna = std::move(consegna); }
+
 public Q_SLOTS:
     void FormShow() override;
     void FormClose() override;
@@ -75,6 +71,5 @@ private:
     const DefinizioneTabella &m_def;
     // The last text searched, one per table, for the whole run.
     QString &m_ricordato;
-    // The caller's form, which the chosen row goes to: the owner that opens the dialog.
-    QPointer<QWidget> m_destinazione;
+    Consegna m_consegna;
 };

@@ -14,12 +14,6 @@ QStringList righe(std::initializer_list<const char *> testi)
     return r;
 }
 
-// The whole row trimmed goes into one field of the invoice form.
-DestinazioneTabella intera(const QString &tag, const char *campo)
-{
-    return {tag, QString::fromLatin1(campo), 0, QString()};
-}
-
 const QStringList kTipiDocumento = righe({
     "TD01 - Fattura",
     "TD02 - Acconto/Anticipo su fattura",
@@ -276,23 +270,20 @@ const QStringList kSocioUnico = righe({
     "SM - Più soci",
 });
 
-// The nature of line NN: the code (at most four characters) into txtEsenzNN,
-// then the line's rate emptied, so the form's rate change step runs.
-std::vector<DestinazioneTabella> nature()
+// The natura of each line, "esenz01".."esenz50".
+QStringList nature()
 {
-    std::vector<DestinazioneTabella> d;
-    for (int n = 1; n <= 50; ++n) {
-        const QString nn = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-        d.push_back({Tag::esenz(n), QStringLiteral("txtEsenz") + nn, 4, QStringLiteral("txtPercIva") + nn});
-    }
-    return d;
+    QStringList t;
+    for (int n = 1; n <= 50; ++n)
+        t << Tag::esenz(n);
+    return t;
 }
 
 DefinizioneTabella definisci(const char *titolo, const char *banner, const QStringList &righe, int larghezza,
-                             int carattere, std::vector<DestinazioneTabella> destinazioni)
+                             int carattere, QStringList chiamanti)
 {
     const QString t = QString::fromUtf8(titolo);
-    return {u' ' + t, t, QString::fromUtf8(banner), righe, larghezza, carattere, std::move(destinazioni)};
+    return {u' ' + t, t, QString::fromUtf8(banner), righe, larghezza, carattere, std::move(chiamanti)};
 }
 
 } // namespace
@@ -301,25 +292,23 @@ const DefinizioneTabella &Definizione(Tabella tabella)
 {
     static const std::array<DefinizioneTabella, kTabelle> tabelle = {
         definisci("Tabella tipi di documento", "TIPI DI DOCUMENTO", kTipiDocumento, 1600, 14,
-                  {intera(Tag::tipodocumento, "txtTipoDocumento")}),
-        definisci("Tabella tipi di divisa", "TIPI DI DIVISA", kDivise, 700, 14, {intera(Tag::divisa, "txtDivisa")}),
+                  {Tag::tipodocumento}),
+        definisci("Tabella tipi di divisa", "TIPI DI DIVISA", kDivise, 700, 14, {Tag::divisa}),
         definisci("Tabella province italiane", "PROVINCE ITALIANE", kProvince, 700, 14,
-                  {intera(Tag::provditta, "txtProvDitta"), intera(Tag::ufficioditta, "txtUfficioDitta"),
-                   {Tag::provcliente, QStringLiteral("txtProvCliente"), 2, QString()}}),
+                  {Tag::provditta, Tag::ufficioditta, Tag::provcliente}),
         definisci("Tabella Regimi Fiscali", "REGIMI FISCALI", kRegimiFiscali, 1600, 12,
-                  {intera(Tag::regimefiscaleditta, "txtRegimeFiscaleDitta")}),
+                  {Tag::regimefiscaleditta}),
         definisci("Tabella Stati Liquidazione", "STATI LIQUIDAZIONE", kStatiLiquidazione, 1600, 14,
-                  {intera(Tag::statoliquidazioneditta, "txtStatoLiquidazioneDitta")}),
+                  {Tag::statoliquidazioneditta}),
         definisci("Tabella Paesi del mondo", "PAESI DEL MONDO", kPaesi, 700, 14,
-                  {intera(Tag::paesecliente, "txtPaeseCliente"), intera(Tag::nazionecliente, "txtNazioneCliente")}),
+                  {Tag::paesecliente, Tag::nazionecliente}),
         definisci("Tabella natura non imponibilità IVA", "NATURA NON IMPONIBILITA' IVA", kNatureIva, 700, 14,
                   nature()),
         definisci("Tabella condizioni di pagamento", "CONDIZIONI PAGAMENTO", kCondizioniPagamento, 1600, 14,
-                  {intera(Tag::condizionipagamento, "txtCondizioniPagamento")}),
+                  {Tag::condizionipagamento}),
         definisci("Tabella modalità di pagamento", "MODALITA' PAGAMENTO", kModalitaPagamento, 1500, 14,
-                  {intera(Tag::modalitapagamento, "txtModalitaPagamento")}),
-        definisci("Tabella Socio Unico", "SOCIO UNICO", kSocioUnico, 1200, 14,
-                  {intera(Tag::sociounico, "txtSocioUnico")}),
+                  {Tag::modalitapagamento}),
+        definisci("Tabella Socio Unico", "SOCIO UNICO", kSocioUnico, 1200, 14, {Tag::sociounico}),
     };
     return tabelle[std::size_t(tabella)];
 }

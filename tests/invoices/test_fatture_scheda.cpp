@@ -53,6 +53,7 @@ protected:
     // The row of a code table chosen with a double click, for the tag.
     void scegli(TfrmTabellaCodici &dlg, const QString &tag, const QString &voce)
     {
+        f()->DestinaTabella(dlg);
         dlg.lblMemory->setText(tag);
         dlg.Show();
         dlg.lstRecords->SetItemIndex(dlg.lstRecords->Righe().indexOf(voce));

@@ -17,6 +17,7 @@ protected:
     std::unique_ptr<TfrmImportaMagazzino> apri(const QString &tag = QStringLiteral("linea07"))
     {
         auto d = std::make_unique<TfrmImportaMagazzino>(f());
+        f()->DestinaArticolo(*d);
         d->lblMemory->setText(tag);
         d->Show();
         d->btnCercaClick();

@@ -30,10 +30,11 @@ template <class T> Crea crea()
 
 class TabelleTest : public FormFatturaTest {
 protected:
-    // A picker of the class, shown with the tag.
+    // A picker of the class over the invoice, shown with the tag.
     std::unique_ptr<TfrmTabellaCodici> apri(const Crea &c, const QString &tag)
     {
         auto dlg = c(f());
+        f()->DestinaTabella(*dlg);
         dlg->lblMemory->setText(tag);
         dlg->Show();
         return dlg;

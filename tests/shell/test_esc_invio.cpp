@@ -157,6 +157,7 @@ TEST_F(EscInvioTest, EnterOnTheSelectedRowDoesWhatADoubleClickDoes)
 
     // A picker: the row goes into the invoice field, the keypad's Enter as well.
     TfrmImpProvince province(frmFattureXML);
+    frmFattureXML->DestinaTabella(province);
     province.lblMemory->setText(QStringLiteral("provditta"));
     province.Show();
     QApplication::setActiveWindow(&province);
