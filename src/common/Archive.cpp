@@ -31,10 +31,7 @@ void openForRead(QFile &f)
     }
 }
 
-} // namespace
-
-namespace {
-
+// The longest a write waits for another workstation's hold.
 std::atomic<int> attesaBlocco{5000};
 
 // The rollback file of an archive: a header, record number and size, the
