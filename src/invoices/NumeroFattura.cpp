@@ -2,6 +2,7 @@
 #include "common/Archive.h"
 #include "common/Testo.h"
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -12,13 +13,12 @@ QString Anno(const TRecFattura &r) { return Trim(r.Data).right(4); }
 QString Chiave(const QString &numero)
 {
     const QString t = Trim(numero);
-    bool cifre = !t.isEmpty();
-    for (const QChar c : t)
-        cifre = cifre && c >= u'0' && c <= u'9';
-    if (!cifre)
+    if (t.isEmpty() || std::any_of(t.begin(), t.end(), [](QChar c) { return c < u'0' || c > u'9'; }))
         return t;
-    const qsizetype primo = t.indexOf(QRegularExpression(QStringLiteral("[^0]")));
-    return primo < 0 ? QStringLiteral("0") : t.mid(primo);
+    qsizetype zeri = 0;
+    while (zeri < t.size() - 1 && t[zeri] == u'0')
+        ++zeri;
+    return t.mid(zeri);
 }
 
 // The numbers of the stored invoices of one year.
@@ -34,15 +34,7 @@ std::set<QString> NumeriAnno(const QString &anno)
 
 } // namespace
 
-bool NumeroFatturaUsato(const TRecFattura &r)
-{
-    const QString anno = Anno(r), numero = Chiave(r.Numero);
-    bool usato = false;
-    ScorriArchivio<TRecFattura>(ArchivioFatture(), [&](const TRecFattura &f, int) {
-        usato = usato || (Anno(f) == anno && Chiave(f.Numero) == numero);
-    });
-    return usato;
-}
+bool NumeroFatturaUsato(const TRecFattura &r) { return NumeriAnno(Anno(r)).count(Chiave(r.Numero)) > 0; }
 
 QString NumeroFatturaLibero(const TRecFattura &r)
 {
