@@ -1,7 +1,6 @@
 #pragma once
-// A growable text buffer for long lists: large blocks come straight from the
-// system, asked for in huge pages where the system has them, so filling tens
-// of megabytes does not stop on every 4 KB page.
+// A growable text buffer for long lists: one block from the heap, so a list
+// uses again the pages an earlier list faulted in.
 #include <QStringView>
 
 #include <cstddef>
@@ -26,5 +25,4 @@ private:
     char16_t *m_dati = nullptr;
     qsizetype m_size = 0;
     qsizetype m_capacita = 0;
-    std::size_t m_byte = 0; // bytes mapped; 0 when the block came from the heap
 };

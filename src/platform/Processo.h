@@ -8,6 +8,14 @@
 // them (about 10 microseconds saved for each 4 KB page on some virtual machines).
 void PreparaMemoria();
 
+// Called once start-up has made every form: the part of the heap start-up
+// left unused is faulted in 4 KB pages from then on. A fresh huge page costs
+// its zeroing and, on a virtual machine that hands free memory back to its
+// host, memory the host has to back anew: the first search of 100,000
+// customers took 41-115 ms with its lines in huge pages, 33-39 ms in 4 KB
+// pages, and start-up took the same either way.
+void FineAvvio();
+
 // The most parts PartiLavoro cuts a work into.
 constexpr int kPartiMassime = 16;
 

@@ -406,8 +406,10 @@ void AvviaForms()
                 fermaAttesa();
                 return;
             }
-            if (g_creati >= kQuanti)
+            if (g_creati >= kQuanti) {
                 fermaAttesa();
+                FineAvvio();
+            }
         });
     }
     g_attesa->start();
@@ -418,6 +420,7 @@ void CompletaForms()
     fermaAttesa();
     while (g_creati < kQuanti)
         creaProssimo();
+    FineAvvio();
 }
 
 void MostraPrimoForm() { frmPassword->Show(); }
