@@ -19,9 +19,19 @@ void RigheElenco::Riserva(std::size_t righe)
 
 RigheElenco::Riga RigheElenco::Copia(QStringView testo, int record)
 {
+    // Past the room reserved for the lines expected, the rest go into a new
+    // buffer sized on the lines so far: the full one is neither copied nor
+    // faulted in twice.
+    if (const BloccoTesto &piena = m_testi.back();
+        m_attese > m_righe.size() && piena.Size() > 0 && piena.Size() + testo.size() > piena.Capacita()) {
+        const qsizetype media = m_caratteri / qsizetype(m_righe.size()) + 1;
+        const auto restanti = qsizetype(m_attese - m_righe.size());
+        m_testi.emplace_back().Riserva(restanti * (media + media / 4) + testo.size() + 4096);
+    }
     BloccoTesto &testi = m_testi.back();
     const Riga r{testi.Size(), testo.size(), record, int(m_testi.size()) - 1};
     testi.Aggiungi(testo);
+    m_caratteri += testo.size();
     return r;
 }
 
@@ -50,6 +60,7 @@ RigheElenco RigheElenco::Unisci(std::vector<RigheElenco> parti)
     for (auto &p : parti) {
         const int blocchi = int(tutte.m_testi.size());
         const int prime = tutte.Count();
+        tutte.m_caratteri += p.m_caratteri;
         for (auto &b : p.m_testi)
             tutte.m_testi.push_back(std::move(b));
         for (Riga r : p.m_righe) {

@@ -87,6 +87,8 @@ private:
     // The order key of each line, set as it is added; for the list's sort.
     std::vector<dettaglio::ChiaveRiga> m_chiavi;
     std::size_t m_attese = 0;
+    // The characters of every line added.
+    qsizetype m_caratteri = 0;
     // Found by TrovaPiuLunghe, one for each part joined, until the list takes the lines.
     std::vector<PiuLunghe> m_piuLunghe;
 };

@@ -17,6 +17,7 @@ public:
     void Riserva(qsizetype caratteri);
     void Aggiungi(QStringView testo);
     qsizetype Size() const { return m_size; }
+    qsizetype Capacita() const { return m_capacita; }
     QStringView Vista(qsizetype inizio, qsizetype lunghezza) const { return {m_dati + inizio, lunghezza}; }
 
 private:

@@ -480,6 +480,38 @@ TEST(Elenco, LinesGatheredInPartsMakeOneList)
     EXPECT_EQ(lista.Testo(lista.Count() - 1), testi[atteso.back()]);
 }
 
+// Each part reserves its buffer on its first line, as an archive gathered in
+// parts does: lines longer than the first, and more lines than announced,
+// are all kept whole, each with its record.
+TEST(Elenco, LinesLongerThanTheFirstOrMoreThanAnnouncedAreKeptWhole)
+{
+    struct Parte {
+        int annunciate, aggiunte;
+    };
+    const Parte casi[] = {{3000, 3000}, {2000, 3000}, {3000, 10}, {0, 2500}};
+    std::vector<RigheElenco> parti;
+    QStringList attese;
+    for (const Parte &c : casi) {
+        RigheElenco &parte = parti.emplace_back();
+        if (c.annunciate > 0)
+            parte.Riserva(std::size_t(c.annunciate));
+        for (int i = 0; i < c.aggiunte; ++i) {
+            // Numbered, so that the list's order is the order of adding.
+            const QString testo = QStringLiteral("%1 ").arg(attese.size(), 6, 10, QLatin1Char('0'))
+                                  + QString(i == 0 ? 0 : 10 + i % 300, QChar(u'a' + i % 26));
+            parte.Aggiungi(testo, attese.size() + 1);
+            attese.append(testo);
+        }
+    }
+    TElenco lista;
+    lista.Imposta(RigheElenco::Unisci(std::move(parti)));
+    ASSERT_EQ(lista.Count(), attese.size());
+    for (int i = 0; i < lista.Count(); ++i) {
+        ASSERT_EQ(lista.Testo(i), attese[i]) << i;
+        ASSERT_EQ(lista.Voce(i).record, i + 1) << i;
+    }
+}
+
 // A long list is measured in stretches at once, or in the parts it was
 // gathered in: its width is that of its lines with the most characters,
 // wherever they lie, and a wide character counts in any stretch or part;
