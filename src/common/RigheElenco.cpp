@@ -19,14 +19,17 @@ void RigheElenco::Riserva(std::size_t righe)
 
 RigheElenco::Riga RigheElenco::Copia(QStringView testo, int record)
 {
-    // Past the room reserved for the lines expected, the rest go into a new
-    // buffer sized on the lines so far: the full one is neither copied nor
-    // faulted in twice.
-    if (const BloccoTesto &piena = m_testi.back();
-        m_attese > m_righe.size() && piena.Size() > 0 && piena.Size() + testo.size() > piena.Capacita()) {
-        const qsizetype media = m_caratteri / qsizetype(m_righe.size()) + 1;
+    // The lines expected get room sized on the lines so far (at first, on
+    // this one). Past it, the rest go into a new buffer: the full one is
+    // neither copied nor faulted in twice.
+    if (const BloccoTesto &ultimo = m_testi.back();
+        m_attese > m_righe.size() && ultimo.Size() + testo.size() > ultimo.Capacita()) {
+        const qsizetype media = m_righe.empty() ? testo.size() : m_caratteri / qsizetype(m_righe.size()) + 1;
         const auto restanti = qsizetype(m_attese - m_righe.size());
-        m_testi.emplace_back().Riserva(restanti * (media + media / 4) + testo.size() + 4096);
+        const qsizetype spazio = restanti * (media + media / 4) + testo.size() + 4096;
+        if (ultimo.Size() > 0)
+            m_testi.emplace_back();
+        m_testi.back().Riserva(spazio);
     }
     BloccoTesto &testi = m_testi.back();
     const Riga r{testi.Size(), testo.size(), record, int(m_testi.size()) - 1};
@@ -37,8 +40,6 @@ RigheElenco::Riga RigheElenco::Copia(QStringView testo, int record)
 
 void RigheElenco::Aggiungi(QStringView testo, int record)
 {
-    if (m_righe.empty() && m_attese > 0)
-        m_testi.back().Riserva(qsizetype(m_attese) * testo.size() + 4096);
     m_chiavi.push_back(dettaglio::ChiaveIniziale(testo, Count()));
     m_righe.push_back(Copia(testo, record));
 }

@@ -373,10 +373,11 @@ void fermaAttesa()
         g_attesa->stop();
 }
 
+// Once the last form exists, start-up is over.
 void creaProssimo()
 {
-    if (kForms[g_creati].passo())
-        ++g_creati;
+    if (kForms[g_creati].passo() && ++g_creati == kQuanti)
+        FineAvvio();
 }
 
 } // namespace
@@ -406,10 +407,8 @@ void AvviaForms()
                 fermaAttesa();
                 return;
             }
-            if (g_creati >= kQuanti) {
+            if (g_creati >= kQuanti)
                 fermaAttesa();
-                FineAvvio();
-            }
         });
     }
     g_attesa->start();
@@ -420,7 +419,6 @@ void CompletaForms()
     fermaAttesa();
     while (g_creati < kQuanti)
         creaProssimo();
-    FineAvvio();
 }
 
 void MostraPrimoForm() { frmPassword->Show(); }
