@@ -1,5 +1,6 @@
 #include "common/Archive.h"
 #include "common/Attesa.h"
+#include "common/FileDanneggiato.h"
 
 #include "platform/FileIo.h"
 #include "platform/Parallelo.h"
@@ -14,6 +15,7 @@
 #include <QtEndian>
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -50,30 +52,50 @@ QByteArray Ripristino(int n, const QByteArray &vecchio)
     return b;
 }
 
-// The record number and old bytes of a whole rollback file; nullopt for one
-// cut or changed, which was never followed by its overwrite.
-std::optional<std::pair<int, QByteArray>> LeggiRipristino(const QByteArray &b, int size)
+// What a rollback file holds.
+struct LettoRipristino {
+    enum Stato {
+        Vuoto,       // emptied once its write was whole: nothing to play back
+        Tagliato,    // cut before the overwrite began
+        Danneggiato, // whole length, but its check fails
+        Valido,
+    } stato;
+    int n = 0; // the record it names; 0 when unknown
+    QByteArray vecchio;
+};
+
+LettoRipristino LeggiRipristino(const QByteArray &b, int size)
 {
     const int testa = int(sizeof kFirma) + 8;
-    if (b.size() != testa + size + kHash || !b.startsWith(QByteArrayView(kFirma, sizeof kFirma)))
-        return std::nullopt;
-    if (QCryptographicHash::hash(b.first(testa + size), QCryptographicHash::Sha1) != b.last(kHash))
-        return std::nullopt;
+    if (b.isEmpty())
+        return {LettoRipristino::Vuoto};
+    if (b.size() != testa + size + kHash)
+        return {LettoRipristino::Tagliato};
     qint32 numero, dimensione;
     memcpy(&numero, b.constData() + sizeof kFirma, 4);
     memcpy(&dimensione, b.constData() + sizeof kFirma + 4, 4);
-    if (qFromLittleEndian(dimensione) != size || qFromLittleEndian(numero) < 1)
-        return std::nullopt;
-    return std::pair{int(qFromLittleEndian(numero)), b.sliced(testa, size)};
+    const int n = std::max(0, int(qFromLittleEndian(numero)));
+    if (!b.startsWith(QByteArrayView(kFirma, sizeof kFirma)) || qFromLittleEndian(dimensione) != size
+        || QCryptographicHash::hash(b.first(testa + size), QCryptographicHash::Sha1) != b.last(kHash) || n < 1)
+        return {LettoRipristino::Danneggiato, n};
+    return {LettoRipristino::Valido, n, b.sliced(testa, size)};
 }
 
-void AvvisoRipristino(int n, const QString &archivio)
+// Ends a rollback file whose write is over: removed, or, where the folder lets
+// files be created but not removed, emptied in place. False when neither.
+bool ChiudiRipristino(const QString &file)
 {
-    const QString testo = QStringLiteral("Attenzione: l'ultima modifica della scheda n. %1 dell'archivio \"%2\" "
-                                         "non era stata scritta per intero ed è stata annullata: la scheda è "
-                                         "tornata com'era prima della modifica.")
-                              .arg(n)
-                              .arg(QFileInfo(archivio).fileName());
+    if (RemoveFile(file))
+        return true;
+    RandomAccessFile r(file);
+    return r.Open() && r.Resize(0) && r.Sync();
+}
+
+// A rollback file whose bytes are not there yet, or no longer: nothing to play back.
+bool RipristinoVuoto(const QString &file) { return QFileInfo(file).size() <= 0; }
+
+void MostraAvviso(const QString &testo)
+{
     // A reading on a worker thread leaves the message to the interface's thread.
     if (QCoreApplication::instance() && QThread::currentThread() != QCoreApplication::instance()->thread())
         QMetaObject::invokeMethod(QCoreApplication::instance(), [testo] { MessageDlg(testo, TMsgDlgType::mtWarning, mbOK); },
@@ -82,8 +104,26 @@ void AvvisoRipristino(int n, const QString &archivio)
         MessageDlg(testo, TMsgDlgType::mtWarning, mbOK);
 }
 
+void AvvisoRipristino(int n, const QString &archivio)
+{
+    MostraAvviso(QStringLiteral("Attenzione: l'ultima modifica della scheda n. %1 dell'archivio \"%2\" "
+                                "non era stata scritta per intero ed è stata annullata: la scheda è "
+                                "tornata com'era prima della modifica.")
+                     .arg(n)
+                     .arg(QFileInfo(archivio).fileName()));
+}
+
+void AvvisoRipristinoDanneggiato(int n, const QString &archivio, const QString &copia)
+{
+    const QString scheda = n > 0 ? QStringLiteral("della scheda n. %1").arg(n) : QStringLiteral("di una scheda");
+    MostraAvviso(QStringLiteral("Attenzione: l'ultima modifica %1 dell'archivio \"%2\" potrebbe non essere stata "
+                                "scritta per intero e il file che permetteva di annullarla è danneggiato: la scheda "
+                                "potrebbe essere danneggiata.\n\r\n\rUna copia di quel file è stata conservata in %3.")
+                     .arg(scheda, QFileInfo(archivio).fileName(), copia));
+}
+
 // Plays back a rollback file left by a write that did not end, the archive
-// held by f.
+// held by f. A damaged one is kept as a copy beside the archive.
 void RipristinaSottoBlocco(const RandomAccessFile &f, const QString &path, int size)
 {
     const QString file = FileRipristino(path);
@@ -96,28 +136,42 @@ void RipristinaSottoBlocco(const RandomAccessFile &f, const QString &path, int s
     if (r.error() != QFileDevice::NoError)
         throw EInOutError("cannot read " + file.toStdString());
     r.close();
-    const auto ripristino = LeggiRipristino(b, size);
-    if (ripristino) {
-        const auto &[n, vecchio] = *ripristino;
-        const qint64 at = qint64(n - 1) * size;
-        if (f.WriteAt(at, vecchio.constData(), size) != size || !f.Sync())
-            throw EInOutError("cannot restore record " + std::to_string(n) + " of " + path.toStdString());
+    const LettoRipristino letto = LeggiRipristino(b, size);
+    if (letto.stato == LettoRipristino::Vuoto) {
+        RemoveFile(file); // harmless where it cannot be removed
+        return;
     }
-    if (!QFile::remove(file))
+    QString copia;
+    if (letto.stato == LettoRipristino::Danneggiato) {
+        copia = ConservaCopia(file);
+        if (copia.isEmpty())
+            throw EInOutError("cannot keep a copy of " + file.toStdString());
+    } else if (letto.stato == LettoRipristino::Valido) {
+        const qint64 at = qint64(letto.n - 1) * size;
+        if (f.WriteAt(at, letto.vecchio.constData(), size) != size || !f.Sync())
+            throw EInOutError("cannot restore record " + std::to_string(letto.n) + " of " + path.toStdString());
+    }
+    if (!ChiudiRipristino(file))
         throw EInOutError("cannot remove " + file.toStdString());
-    if (ripristino)
-        AvvisoRipristino(ripristino->first, path);
+    if (letto.stato == LettoRipristino::Valido)
+        AvvisoRipristino(letto.n, path);
+    else if (letto.stato == LettoRipristino::Danneggiato)
+        AvvisoRipristinoDanneggiato(letto.n, path, copia);
 }
 
 // Plays back a rollback file left behind, under the archive's hold.
 void RipristinaSeLasciato(const QString &path, int size)
 {
-    if (!QFileInfo::exists(FileRipristino(path)))
+    if (RipristinoVuoto(FileRipristino(path)))
         return;
     RandomAccessFile f(path);
     if (!f.Open())
         throw EInOutError("cannot open for writing " + path.toStdString());
-    BloccaFile(f, path);
+    try {
+        BloccaFile(f, path);
+    } catch (const EArchivioInUso &e) {
+        throw EArchivioInUso(e.what(), EArchivioInUso::Lettura);
+    }
     RipristinaSottoBlocco(f, path, size);
 }
 
@@ -144,17 +198,18 @@ void SovrascriviSottoBlocco(const RandomAccessFile &f, const QString &path, int 
         const bool scritto = r.Open() && r.Resize(0)
             && r.WriteAt(0, ripristino.constData(), ripristino.size()) == ripristino.size() && r.Sync();
         if (!scritto) {
-            QFile::remove(file);
-            throw EInOutError("cannot write " + file.toStdString());
+            ChiudiRipristino(file);
+            ScritturaFallita("cannot write " + file.toStdString(), r.Errore());
         }
     }
     const bool scritto = f.WriteAt(at, nuovo.constData(), size) == size && f.Sync();
-    if (scritto && QFile::remove(file))
+    const int errore = f.Errore();
+    if (scritto && ChiudiRipristino(file))
         return;
     // Put back at once what can be; what cannot, the rollback file puts back.
     if (f.WriteAt(at, vecchio.constData(), size) == size && f.Sync())
-        QFile::remove(file);
-    throw EInOutError("write failed, record " + std::to_string(n) + " of " + path.toStdString());
+        ChiudiRipristino(file);
+    ScritturaFallita("write failed, record " + std::to_string(n) + " of " + path.toStdString(), scritto ? 0 : errore);
 }
 
 QByteArray LeggiSottoBlocco(const RandomAccessFile &f, int n, int size)
@@ -215,6 +270,13 @@ std::vector<QByteArray> ArchiveFile::ReadAll() const
         all.push_back(std::move(b));
     }
     return all;
+}
+
+void ScritturaFallita(const std::string &cosa, int errore)
+{
+    if (errore == ENOSPC || errore == EDQUOT)
+        throw EDiscoPieno("disk full: " + cosa);
+    throw EInOutError(cosa);
 }
 
 void SetLockWait(int milliseconds) { attesaBlocco = milliseconds; }
@@ -287,17 +349,24 @@ int ArchiveFile::Append(const QByteArray &record, const std::function<bool()> &c
         throw EInOutError("cannot read the size of " + m_path.toStdString());
     const qint64 count = before / m_size;
     if (f.WriteAt(count * m_size, record.constData(), m_size) != m_size) {
+        const int errore = f.Errore();
         f.Resize(before);
-        throw EInOutError("write failed");
+        ScritturaFallita("write failed, " + m_path.toStdString(), errore);
     }
     return int(count + 1);
 }
 
 QString ErroreArchivio(const EInOutError &e)
 {
-    if (dynamic_cast<const EArchivioInUso *>(&e))
-        return QStringLiteral("Attenzione: l'archivio è in uso da un'altra postazione di lavoro e non è stato "
-                              "salvato nulla.\n\r\n\rRiprovare tra qualche istante.");
+    if (const auto *inUso = dynamic_cast<const EArchivioInUso *>(&e))
+        return inUso->Durante() == EArchivioInUso::Lettura
+                   ? QStringLiteral("Attenzione: l'archivio è in uso da un'altra postazione di lavoro.\n\r\n\r"
+                                    "Riprovare tra qualche istante.")
+                   : QStringLiteral("Attenzione: l'archivio è in uso da un'altra postazione di lavoro e non è stato "
+                                    "salvato nulla.\n\r\n\rRiprovare tra qualche istante.");
+    if (dynamic_cast<const EDiscoPieno *>(&e))
+        return QStringLiteral("Attenzione: il disco è pieno e non è stato salvato nulla.\n\r\n\r"
+                              "Liberare spazio sul disco e riprovare.");
     return ErroreArchivio();
 }
 

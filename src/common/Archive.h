@@ -18,11 +18,30 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Another workstation held the archive for longer than a write waits.
+// Another workstation held the archive for longer than a write waits; a
+// reading waits too where a write of another workstation may be half done.
 class EArchivioInUso : public EInOutError {
+public:
+    enum Operazione { Scrittura, Lettura };
+    explicit EArchivioInUso(const std::string &what, Operazione durante = Scrittura)
+        : EInOutError(what), m_durante(durante)
+    {
+    }
+    Operazione Durante() const { return m_durante; }
+
+private:
+    Operazione m_durante;
+};
+
+// A write found the disk full, or the user's quota used up.
+class EDiscoPieno : public EInOutError {
 public:
     using EInOutError::EInOutError;
 };
+
+// Throws the error of a failed write: EDiscoPieno when the system's error
+// number errore is a full disk or quota, EInOutError otherwise.
+[[noreturn]] void ScritturaFallita(const std::string &cosa, int errore);
 
 class ArchiveFile {
 public:

@@ -14,5 +14,8 @@ QString ErroreScrittura(const QString &path, const EInOutError &e)
         return QStringLiteral("Attenzione: il file ") + path
                + QStringLiteral(" è in uso da un'altra postazione di lavoro e non è stato salvato nulla.\n\r\n\r"
                                 "Riprovare tra qualche istante.");
+    if (dynamic_cast<const EDiscoPieno *>(&e))
+        return QStringLiteral("Attenzione: il disco è pieno: impossibile scrivere il file ") + path
+               + QStringLiteral(". Liberare spazio sul disco e riprovare.");
     return ErroreScrittura(path);
 }

@@ -112,8 +112,9 @@ void IniFile::WriteStrings(const QString &section, const Valori &values)
     for (const auto &[key, value] : values)
         setKey(lines, section, key, value);
     const QByteArray bytes = ToCp1252(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
-    if (!WriteFileAtomic(m_path, bytes))
-        throw EInOutError("cannot write " + m_path.toStdString());
+    int errore = 0;
+    if (!WriteFileAtomic(m_path, bytes, &errore))
+        ScritturaFallita("cannot write " + m_path.toStdString(), errore);
     m_lines = lines;
 }
 

@@ -309,9 +309,21 @@ void TfrmFattureXML::FormCreate()
 
 void TfrmFattureXML::FormShow()
 {
-    LeggiSezione(FileFatturazione(), kDittaEmittente, chiaviDitta());
-    const bool denominazione =
-        Trim(IniFile(FileFatturazione()).ReadString(kDittaEmittente, kInserimentoXml, QString())) == kAffermativo;
+    bool denominazione = false;
+    if (m_dittaNonSalvata.empty()) {
+        LeggiSezione(FileFatturazione(), kDittaEmittente, chiaviDitta());
+        denominazione =
+            Trim(IniFile(FileFatturazione()).ReadString(kDittaEmittente, kInserimentoXml, QString())) == kAffermativo;
+    } else {
+        // What was typed before a close that could not save it.
+        for (const auto &[chiave, valore] : m_dittaNonSalvata) {
+            for (const auto &[key, control] : chiaviDitta())
+                if (key == chiave)
+                    SetTestoIntero(control, valore);
+            if (chiave == kInserimentoXml)
+                denominazione = valore == kAffermativo;
+        }
+    }
     SetChecked(optDenominazioneDitta, denominazione);
     SetChecked(optCognomeDitta, !denominazione);
     const std::array<QString, 3> aliquote = AliquoteIva();
@@ -325,13 +337,16 @@ void TfrmFattureXML::FormShow()
 void TfrmFattureXML::FormClose()
 {
     // Section 1 as it stands becomes the issuer of the next showing.
+    IniFile::Valori valori = TestiControlli(chiaviDitta());
+    valori.emplace_back(kInserimentoXml, optDenominazioneDitta->isChecked() ? kAffermativo
+                                                                            : QStringLiteral("Negativo"));
     try {
         // One write: a failure leaves the issuer of the last close whole.
-        IniFile::Valori valori = TestiControlli(chiaviDitta());
-        valori.emplace_back(kInserimentoXml, optDenominazioneDitta->isChecked() ? kAffermativo
-                                                                                : QStringLiteral("Negativo"));
         IniFile(FileFatturazione()).WriteStrings(kDittaEmittente, valori);
+        m_dittaNonSalvata.clear();
     } catch (const EInOutError &e) {
+        // Kept for the next showing and the next close, so nothing typed is lost.
+        m_dittaNonSalvata = std::move(valori);
         MessageDlg(ErroreScrittura(FileFatturazione(), e), TMsgDlgType::mtError, mbOK);
     }
     TRegistroForm::FormClose();

@@ -249,6 +249,9 @@ private:
     bool RiepilogoIva(ComandoControllo comando);
     void ControlloFallito(const FalloControllo &fallo);
     ChiaviControlli chiaviDitta() const;
+    // The issuer as the last close left it when the settings file could not be
+    // written: shown at the next showing and written at the next close.
+    IniFile::Valori m_dittaNonSalvata;
     // The typed hooks of the archive: before a save, after a load, for a new
     // invoice's number, for a field named by a save warning.
     void collegaArchivio();

@@ -46,7 +46,8 @@ bool ScriviPlanning(const QString &path, const TRecPlanning &r, const QByteArray
     if (letto && tutto.left(size) != *letto)
         return false;
     const QByteArray dati = BytesOf(r).toByteArray() + tutto.mid(size);
-    if (!WriteFileAtomic(path, dati))
-        throw EInOutError("write failed " + path.toStdString());
+    int errore = 0;
+    if (!WriteFileAtomic(path, dati, &errore))
+        ScritturaFallita("write failed " + path.toStdString(), errore);
     return true;
 }

@@ -9,23 +9,69 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+std::atomic<int> writeLatency{0};
+// Writes left before the failing one; -1 when no failure is asked for.
+std::atomic<int> writesBeforeFailure{-1};
+std::atomic<qint64> failingWriteBytes{0};
+std::atomic<int> failingWriteError{ENOSPC};
+std::atomic<int> failingSyncError{0};
+std::atomic<bool> failingRemoves{false};
+
+// The bytes of a write of size that the fault kit lets through; errno set when
+// fewer. size when no failure is asked for.
+qint64 ammessi(qint64 size)
+{
+    if (writesBeforeFailure.load() < 0 || writesBeforeFailure.fetch_sub(1) > 0)
+        return size;
+    writesBeforeFailure = 0;
+    const qint64 part = std::min(size, failingWriteBytes.exchange(0));
+    errno = failingWriteError.load();
+    return part;
+}
+
+bool syncAmmesso()
+{
+    if (const int e = failingSyncError.load()) {
+        errno = e;
+        return false;
+    }
+    return true;
+}
+} // namespace
+
 AtomicFileWriter::AtomicFileWriter(const QString &path) : m_file(path)
 {
     // Never fall back to writing the target in place: that could leave half a file.
     m_file.setDirectWriteFallback(false);
 }
 
+bool AtomicFileWriter::fallito()
+{
+    if (m_ok && m_errore == 0)
+        m_errore = errno;
+    m_ok = false;
+    return false;
+}
+
 bool AtomicFileWriter::Open()
 {
     m_ok = m_file.open(QIODevice::WriteOnly);
-    return m_ok;
+    return m_ok || fallito();
 }
 
 bool AtomicFileWriter::Write(const char *data, qsizetype size)
 {
-    if (m_ok && m_file.write(data, size) != size)
-        m_ok = false;
-    return m_ok;
+    if (!m_ok)
+        return false;
+    const qint64 parte = ammessi(size);
+    if (parte < size) {
+        const int e = errno;
+        m_file.write(data, parte);
+        errno = e;
+        return fallito();
+    }
+    return m_file.write(data, size) == size || fallito();
 }
 
 bool AtomicFileWriter::Commit()
@@ -33,28 +79,27 @@ bool AtomicFileWriter::Commit()
     if (!m_file.isOpen())
         return false;
     // A failed flush is not remembered by the save file itself: check it here.
-    if (!m_ok || !m_file.flush()) {
+    if (!m_ok || !m_file.flush() || !syncAmmesso()) {
+        fallito();
         m_file.cancelWriting();
         m_file.commit();
-        m_ok = false;
         return false;
     }
+    if (!m_file.commit())
+        return fallito();
     m_ok = false;
-    return m_file.commit();
+    return true;
 }
 
-bool WriteFileAtomic(const QString &path, const QByteArray &data)
+bool WriteFileAtomic(const QString &path, const QByteArray &data, int *errore)
 {
     AtomicFileWriter file(path);
-    return file.Open() && file.Write(data.constData(), data.size()) && file.Commit();
+    const bool scritto = file.Open() && file.Write(data.constData(), data.size()) && file.Commit();
+    if (!scritto && errore)
+        *errore = file.Errore();
+    return scritto;
 }
 
-namespace {
-std::atomic<int> writeLatency{0};
-// Writes left before the failing one; -1 when no failure is asked for.
-std::atomic<int> writesBeforeFailure{-1};
-std::atomic<qint64> failingWriteBytes{0};
-} // namespace
 
 RandomAccessFile::RandomAccessFile(const QString &path) : m_path(path) {}
 
@@ -69,6 +114,8 @@ bool RandomAccessFile::Open()
     do
         m_fd = ::open(QFile::encodeName(m_path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     while (m_fd < 0 && errno == EINTR);
+    if (m_fd < 0)
+        m_errore = errno;
     return m_fd >= 0;
 }
 
@@ -108,14 +155,15 @@ qint64 RandomAccessFile::WriteAt(qint64 offset, const char *data, qint64 size) c
 {
     if (const int us = writeLatency.load())
         ::usleep(useconds_t(us));
-    if (writesBeforeFailure.load() >= 0 && writesBeforeFailure.fetch_sub(1) <= 0) {
-        writesBeforeFailure = 0;
-        const qint64 part = std::min(size, failingWriteBytes.exchange(0));
-        const qint64 done = part > 0 ? TuttoAt(m_fd, offset, data, part, ::pwrite) : 0;
-        errno = ENOSPC;
-        return done;
+    const qint64 part = ammessi(size);
+    if (part < size) {
+        m_errore = errno;
+        return part > 0 ? TuttoAt(m_fd, offset, data, part, ::pwrite) : 0;
     }
-    return TuttoAt(m_fd, offset, data, size, ::pwrite);
+    const qint64 done = TuttoAt(m_fd, offset, data, size, ::pwrite);
+    if (done < size)
+        m_errore = errno;
+    return done;
 }
 
 bool RandomAccessFile::Resize(qint64 size) const
@@ -124,15 +172,23 @@ bool RandomAccessFile::Resize(qint64 size) const
     do
         r = ::ftruncate(m_fd, off_t(size));
     while (r < 0 && errno == EINTR);
+    if (r != 0)
+        m_errore = errno;
     return r == 0;
 }
 
 bool RandomAccessFile::Sync() const
 {
+    if (!syncAmmesso()) {
+        m_errore = errno;
+        return false;
+    }
     int r;
     do
         r = ::fdatasync(m_fd);
     while (r < 0 && errno == EINTR);
+    if (r != 0)
+        m_errore = errno;
     return r == 0;
 }
 
@@ -154,10 +210,17 @@ RandomAccessFile::LockResult RandomAccessFile::TryLock() const
 
 void SetWriteLatency(int microseconds) { writeLatency = microseconds; }
 
-void FailWrites(int okWrites, qint64 partialBytes)
+void FailWrites(int okWrites, qint64 partialBytes, int error)
 {
     failingWriteBytes = partialBytes;
+    failingWriteError = error;
     writesBeforeFailure = okWrites < 0 ? -1 : okWrites;
 }
+
+void FailSyncs(int error) { failingSyncError = error; }
+
+void FailRemoves(bool fail) { failingRemoves = fail; }
+
+bool RemoveFile(const QString &path) { return !failingRemoves.load() && QFile::remove(path); }
 
 void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }

@@ -2,10 +2,12 @@
 #include <QByteArray>
 #include <QSaveFile>
 #include <QString>
+#include <cerrno>
 
 // Writes a whole file through a temporary file in the same folder, renamed over
 // the old one only when every byte is on disk: a failure leaves the old file.
-bool WriteFileAtomic(const QString &path, const QByteArray &data);
+// errore, when given, receives the system's error number of a failure.
+bool WriteFileAtomic(const QString &path, const QByteArray &data, int *errore = nullptr);
 
 // The same, a piece at a time: Open, Write as often as needed, then Commit.
 // Destroyed without a successful Commit, it removes the temporary file.
@@ -19,10 +21,15 @@ public:
     bool Write(const char *data, qsizetype size);
     // Flushes to disk and renames over the target; false on any failure so far.
     bool Commit();
+    // The system's error number of the first failure; 0 when none is known.
+    int Errore() const { return m_errore; }
 
 private:
+    bool fallito();
+
     QSaveFile m_file;
     bool m_ok = false;
+    int m_errore = 0;
 };
 
 // A file read and written in place at given offsets, without buffering; closed
@@ -51,18 +58,31 @@ public:
     // closed.
     enum class LockResult { Taken, Busy, Failed };
     LockResult TryLock() const;
+    // The system's error number of the last call that failed.
+    int Errore() const { return m_errore; }
 
 private:
     QString m_path;
     int m_fd = -1;
+    mutable int m_errore = 0;
 };
+
+// Removes a file; false when it cannot be removed.
+bool RemoveFile(const QString &path);
 
 // Makes each write wait this long first, as on a slow shared folder (tests only).
 void SetWriteLatency(int microseconds);
 // Makes writes fail as on a full disk (tests only): the next okWrites writes go
 // through, the one after writes only its first partialBytes bytes, and every
-// later one writes nothing. okWrites < 0 ends it.
-void FailWrites(int okWrites, qint64 partialBytes);
+// later one writes nothing, with the error number error. Whole files written
+// through a temporary one count their pieces as writes. okWrites < 0 ends it.
+void FailWrites(int okWrites, qint64 partialBytes, int error = ENOSPC);
+// Makes every sync fail with the error number error, as on a copy-on-write
+// disk that finds no room only when the data goes to disk (tests only); 0 ends it.
+void FailSyncs(int error);
+// Makes every removal of a file fail, as in a folder where files can be
+// created but not removed (tests only).
+void FailRemoves(bool fail);
 
 // A write past the file-size limit fails with an error instead of ending the
 // process without a word.

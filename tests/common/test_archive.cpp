@@ -1,8 +1,11 @@
 #include "common/Archive.h"
+#include "common/ErroriFile.h"
+#include "common/IniFile.h"
 #include "common/Record.h"
 #include "platform/FileIo.h"
 #include "support/TestEnv.h"
 
+#include <cerrno>
 #include <csignal>
 #include <QElapsedTimer>
 #include <QThread>
@@ -12,6 +15,8 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
@@ -442,4 +447,201 @@ TEST_F(ArchiveTest, ChangesOfOneRecordByTwoProcessesAreAllKept)
         return false;
     });
     EXPECT_EQ(ReadBytes(a.Path()), before);
+}
+
+namespace {
+
+// A folder where files can be created but not removed: append-only where the
+// system lets the test make it so, otherwise removals refused by the file layer.
+class CartellaSenzaRimozioni {
+public:
+    explicit CartellaSenzaRimozioni(const QString &cartella) : m_cartella(cartella)
+    {
+        m_attributo = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+a"), cartella}) == 0;
+        if (!m_attributo)
+            FailRemoves(true);
+    }
+    ~CartellaSenzaRimozioni()
+    {
+        if (m_attributo)
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-a"), m_cartella});
+        FailRemoves(false);
+    }
+
+private:
+    QString m_cartella;
+    bool m_attributo = false;
+};
+
+// Three records, the second changed while the disk fills: torn, its rollback
+// file left whole.
+QByteArray StrappaSeconda(const Archive<TRecProva> &a)
+{
+    for (const char *nome : {"uno", "due", "tre"})
+        a.Append(prova(QString::fromLatin1(nome)));
+    const QByteArray prima = ReadBytes(a.Path());
+    FailWrites(1, 7);
+    EXPECT_THROW(a.Overwrite(2, prova(QStringLiteral("NUOVO"), false)), EInOutError);
+    FailWrites(-1, 0);
+    return prima;
+}
+
+} // namespace
+
+// A rollback file of full length whose check fails is neither played back nor
+// dropped: it is kept as a copy beside the archive, an earlier copy never
+// written over, and the user is told which record may be damaged and where the copy is.
+TEST_F(ArchiveTest, DamagedRollbackFileIsKeptAsACopyAndTold)
+{
+    const QString ripristino = path(QStringLiteral("Prova.pro.ripristino"));
+    struct Caso {
+        const char *dove;
+        int byte; // from the start, or from the end when negative
+        bool copiaPrecedente;
+    };
+    for (const Caso &c : {Caso{"old bytes", 20, false}, Caso{"checksum", -1, true}, Caso{"signature", 0, false}}) {
+        SCOPED_TRACE(c.dove);
+        QFile::remove(path(QStringLiteral("Prova.pro")));
+        for (const QString &copia : {ripristino + QStringLiteral(".danneggiato"), ripristino + QStringLiteral(".danneggiato2")})
+            QFile::remove(copia);
+        const Archive<TRecProva> a(path(QStringLiteral("Prova.pro")));
+        StrappaSeconda(a);
+        const QByteArray strappato = ReadBytes(a.Path());
+        QByteArray danneggiato = ReadBytes(ripristino);
+        ASSERT_FALSE(danneggiato.isEmpty());
+        danneggiato[c.byte >= 0 ? c.byte : danneggiato.size() + c.byte] ^= 0x20;
+        WriteBytes(ripristino, danneggiato);
+        if (c.copiaPrecedente)
+            WriteBytes(ripristino + QStringLiteral(".danneggiato"), "earlier");
+        const QString copia = ripristino + (c.copiaPrecedente ? QStringLiteral(".danneggiato2") : QStringLiteral(".danneggiato"));
+        ui().clear();
+
+        EXPECT_EQ(a.Count(), 3);
+        EXPECT_EQ(ReadBytes(a.Path()), strappato); // nothing put back from a file that fails its check
+        EXPECT_FALSE(QFile::exists(ripristino));
+        EXPECT_EQ(ReadBytes(copia), danneggiato);
+        if (c.copiaPrecedente)
+            EXPECT_EQ(ReadBytes(ripristino + QStringLiteral(".danneggiato")), QByteArray("earlier"));
+        ASSERT_EQ(ui().texts(QStringLiteral("warning")).size(), 1);
+        EXPECT_EQ(ui().texts(QStringLiteral("warning"))[0],
+                  QStringLiteral("Attenzione: l'ultima modifica della scheda n. 2 dell'archivio \"Prova.pro\" potrebbe "
+                                 "non essere stata scritta per intero e il file che permetteva di annullarla è "
+                                 "danneggiato: la scheda potrebbe essere danneggiata.\n\r\n\rUna copia di quel file "
+                                 "è stata conservata in %1.")
+                      .arg(copia));
+        // Once only.
+        a.Read(1);
+        EXPECT_EQ(ui().shown.size(), 1u);
+    }
+}
+
+// Where files can be created but not removed, a rollback file whose write is
+// over is emptied in place, and an empty one is neither played back nor an
+// obstacle: changes, appends and readings go on, and a torn record is still
+// put back once.
+TEST_F(ArchiveTest, FolderWhereFilesCannotBeRemovedKeepsWorking)
+{
+    const Archive<TRecProva> a(path(QStringLiteral("Prova.pro")));
+    const QString ripristino = a.Path() + QStringLiteral(".ripristino");
+    const CartellaSenzaRimozioni cartella(m_dir->path());
+    const QByteArray prima = StrappaSeconda(a);
+    ui().clear();
+    EXPECT_EQ(a.Read(2).Nome.get(), QStringLiteral("due"));
+    EXPECT_EQ(ReadBytes(a.Path()), prima);
+    EXPECT_EQ(ui().texts(QStringLiteral("warning")).size(), 1);
+    EXPECT_EQ(QFileInfo(ripristino).size(), 0);
+
+    for (int i = 1; i <= 3; ++i) {
+        a.Overwrite(i, prova(QStringLiteral("N%1").arg(i)));
+        EXPECT_EQ(QFileInfo(ripristino).size(), 0) << i;
+    }
+    a.Modify(1, [](TRecProva &r) {
+        r.Nome = QStringLiteral("M1");
+        return true;
+    });
+    EXPECT_EQ(a.Append(prova(QStringLiteral("quattro"))), 4);
+    const auto tutti = a.ReadAll();
+    ASSERT_EQ(tutti.size(), 4u);
+    EXPECT_EQ(tutti[0].Nome.get(), QStringLiteral("M1"));
+    EXPECT_EQ(tutti[2].Nome.get(), QStringLiteral("N3"));
+    EXPECT_EQ(ui().shown.size(), 1u);
+}
+
+// A write that finds the disk full or the quota used up says so, whether the
+// write itself fails or, as on a copy-on-write disk, the sync after it; the
+// file keeps what it had. Another failure keeps the ordinary message.
+TEST_F(ArchiveTest, FullDiskIsToldAsAFullDisk)
+{
+    const Archive<TRecProva> a(path(QStringLiteral("Prova.pro")));
+    a.Append(prova(QStringLiteral("uno")));
+    const QString ini = path(QStringLiteral("Trivanta.ini"));
+    IniFile(ini).WriteString(QStringLiteral("Ditta"), QStringLiteral("Nome"), QStringLiteral("Prima"));
+    const QByteArray archivio = ReadBytes(a.Path());
+    const QByteArray impostazioni = ReadBytes(ini);
+    const QString pienoArchivio = QStringLiteral("Attenzione: il disco è pieno e non è stato salvato nulla.\n\r\n\r"
+                                                 "Liberare spazio sul disco e riprovare.");
+    const QString pienoFile = QStringLiteral("Attenzione: il disco è pieno: impossibile scrivere il file ") + ini
+                              + QStringLiteral(". Liberare spazio sul disco e riprovare.");
+    struct Caso {
+        int errore;
+        bool sync;
+        bool pieno;
+    };
+    for (const Caso &c : {Caso{ENOSPC, false, true}, Caso{EDQUOT, false, true}, Caso{ENOSPC, true, true},
+                          Caso{EDQUOT, true, true}, Caso{EIO, false, false}}) {
+        SCOPED_TRACE(std::to_string(c.errore) + (c.sync ? " at the sync" : " at the write"));
+        const auto guasto = [&](bool attivo) {
+            if (c.sync)
+                FailSyncs(attivo ? c.errore : 0);
+            else
+                FailWrites(attivo ? 0 : -1, 3, c.errore);
+        };
+        std::vector<std::function<void()>> scritture{[&] { a.Overwrite(1, prova(QStringLiteral("NUOVO"))); }};
+        if (!c.sync) // an append is not synced
+            scritture.push_back([&] { a.Append(prova(QStringLiteral("due"))); });
+        for (const auto &scrivi : scritture) {
+            guasto(true);
+            try {
+                scrivi();
+                ADD_FAILURE() << "written on a full disk";
+            } catch (const EInOutError &e) {
+                EXPECT_EQ(ErroreArchivio(e), c.pieno ? pienoArchivio : ErroreArchivio());
+            }
+            guasto(false);
+            EXPECT_EQ(ReadBytes(a.Path()), archivio);
+        }
+        guasto(true);
+        try {
+            IniFile(ini).WriteString(QStringLiteral("Ditta"), QStringLiteral("Nome"), QStringLiteral("Dopo"));
+            ADD_FAILURE() << "settings written on a full disk";
+        } catch (const EInOutError &e) {
+            EXPECT_EQ(ErroreScrittura(ini, e), c.pieno ? pienoFile : ErroreScrittura(ini));
+        }
+        guasto(false);
+        EXPECT_EQ(ReadBytes(ini), impostazioni);
+    }
+}
+
+// A reading that waits for another workstation (a change of it may be half
+// done) and gives up says that the archive is in use, not that nothing was saved.
+TEST_F(ArchiveTest, AReadingThatWaitedSaysTheArchiveIsInUse)
+{
+    const Archive<TRecProva> a(path(QStringLiteral("Prova.pro")));
+    a.Append(prova(QStringLiteral("uno")));
+    WriteBytes(a.Path() + QStringLiteral(".ripristino"), "TRVRIP1\n");
+    const qint64 figlio = HoldInChild(a.Path());
+    SetLockWait(300);
+    for (const auto &leggi : std::vector<std::function<void()>>{[&] { a.Read(1); }, [&] { a.Count(); },
+                                                                [&] { a.ReadAll(); }}) {
+        try {
+            leggi();
+            ADD_FAILURE() << "read while a change may be half done";
+        } catch (const EInOutError &e) {
+            EXPECT_EQ(ErroreArchivio(e), QStringLiteral("Attenzione: l'archivio è in uso da un'altra postazione di "
+                                                        "lavoro.\n\r\n\rRiprovare tra qualche istante."));
+        }
+    }
+    SetLockWait(5000);
+    StopChild(figlio);
+    EXPECT_EQ(a.Read(1).Nome.get(), QStringLiteral("uno"));
 }

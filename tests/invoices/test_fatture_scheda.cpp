@@ -415,30 +415,50 @@ TEST_F(SchedaFatturaTest, FailedChangeOfAStoredInvoiceKeepsItsOldRecord)
     EXPECT_EQ(f()->lblPosizione->text(), u("2"));
 }
 
-TEST_F(SchedaFatturaTest, IssuerOfAFailedCloseIsNotMixedWithTheLastOne)
+// A close that cannot write the issuer, the disk short of room or the file
+// held by another workstation, leaves the file as the last close wrote it and
+// loses nothing typed: the next showing shows it, the next close writes it.
+TEST_F(SchedaFatturaTest, IssuerOfAFailedCloseIsNotMixedWithTheLastOneNorLost)
 {
-    f()->txtDenominazioneDitta->setText(u("Alfa Srl"));
-    f()->txtIndirizzoDitta->setText(u("Via Uno 1"));
-    f()->txtNumeroREADitta->setText(u("111"));
-    chiudiERiapri();
-    const QByteArray prima = ReadBytes(FileFatturazione());
-    f()->txtDenominazioneDitta->setText(u("Beta Servizi Srl"));
-    f()->txtIndirizzoDitta->setText(u("Corso Due Lungo 22"));
-    f()->txtNumeroREADitta->setText(u("222222"));
-    f()->optDenominazioneDitta->setChecked(true);
-    // Room for the new name alone.
-    LimitFileSize(prima.size() + 10);
-    ui().clear();
-    f()->Close();
-    LimitFileSize(0);
-    ASSERT_EQ(ui().texts(u("error")).size(), 1);
-    EXPECT_EQ(ui().texts(u("error")).first(), ErroreScrittura(FileFatturazione()));
-    EXPECT_EQ(ReadBytes(FileFatturazione()), prima);
-    apri();
-    EXPECT_EQ(f()->txtDenominazioneDitta->text(), u("Alfa Srl"));
-    EXPECT_EQ(f()->txtIndirizzoDitta->text(), u("Via Uno 1"));
-    EXPECT_EQ(f()->txtNumeroREADitta->text(), u("111"));
-    EXPECT_TRUE(f()->optCognomeDitta->isChecked());
+    for (const bool tenuto : {false, true}) {
+        SCOPED_TRACE(tenuto ? "held" : "no room");
+        f()->txtDenominazioneDitta->setText(u("Alfa Srl"));
+        f()->txtIndirizzoDitta->setText(u("Via Uno 1"));
+        f()->txtNumeroREADitta->setText(u("111"));
+        f()->optCognomeDitta->setChecked(true);
+        chiudiERiapri();
+        const QByteArray prima = ReadBytes(FileFatturazione());
+        f()->txtDenominazioneDitta->setText(u("Beta Servizi Srl"));
+        f()->txtIndirizzoDitta->setText(u("Corso Due Lungo 22"));
+        f()->txtNumeroREADitta->setText(u("222222"));
+        f()->optDenominazioneDitta->setChecked(true);
+        ui().clear();
+        if (tenuto) {
+            const qint64 figlio = HoldInChild(FileFatturazione() + u(".blocco"));
+            SetLockWait(300);
+            f()->Close();
+            SetLockWait(5000);
+            StopChild(figlio);
+        } else {
+            // Room for the new name alone.
+            LimitFileSize(prima.size() + 10);
+            f()->Close();
+            LimitFileSize(0);
+        }
+        ASSERT_EQ(ui().texts(u("error")).size(), 1);
+        EXPECT_EQ(ui().texts(u("error")).first(),
+                  tenuto ? ErroreScrittura(FileFatturazione(), EArchivioInUso("held")) : ErroreScrittura(FileFatturazione()));
+        EXPECT_EQ(ReadBytes(FileFatturazione()), prima);
+        apri();
+        EXPECT_EQ(f()->txtDenominazioneDitta->text(), u("Beta Servizi Srl"));
+        EXPECT_EQ(f()->txtIndirizzoDitta->text(), u("Corso Due Lungo 22"));
+        EXPECT_EQ(f()->txtNumeroREADitta->text(), u("222222"));
+        EXPECT_TRUE(f()->optDenominazioneDitta->isChecked());
+        chiudiERiapri();
+        EXPECT_EQ(ini(kDitta, u("Denominazione Ditta")), u("Beta Servizi Srl"));
+        EXPECT_EQ(ini(kDitta, u("Indirizzo Sede")), u("Corso Due Lungo 22"));
+        EXPECT_EQ(ini(kDitta, u("Inserimento Xml")), u("Affermativo"));
+    }
 }
 
 TEST_F(SchedaFatturaTest, SaveRefusesWhatCannotBeStoredAndStoresNothing)
