@@ -1,9 +1,26 @@
 #pragma once
+// The words of storage's errors and reports (common/storage/): the one place
+// that turns what happened to a file into a message for the user.
 #include <QString>
+
+class EInOutError;
+struct Ripristinato;
+
+// The error shown when an archive cannot be read or written.
+QString ErroreArchivio();
+// The same for the error given: another workstation's hold (during a write or
+// a reading) and a full disk have their own messages.
+QString ErroreArchivio(const EInOutError &e);
 
 // The error shown when a settings or picture file of the program's folder
 // cannot be written.
 QString ErroreScrittura(const QString &path);
-// The same for the error given: another workstation's hold has its own message.
-class EInOutError;
+// The same for the error given: another workstation's hold and a full disk
+// have their own messages.
 QString ErroreScrittura(const QString &path, const EInOutError &e);
+
+// The warning for a change of a record that a reading found not ended.
+QString AvvisoRipristino(const Ripristinato &r);
+// Makes the archives' reports of changes not ended reach the user as warnings,
+// those of worker threads through the interface's thread (at start-up).
+void MostraRipristini();

@@ -1,39 +1,9 @@
 #include "common/FileDanneggiato.h"
 
-#include "platform/FileIo.h"
 #include "platform/Ui.h"
 
-#include <QFile>
 #include <algorithm>
 #include <cstring>
-
-std::optional<QByteArray> ContenutoFile(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray b = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return b;
-}
-
-QString ConservaCopia(const QString &path)
-{
-    const std::optional<QByteArray> dati = ContenutoFile(path);
-    if (!dati)
-        return {};
-    for (int n = 1; n <= 1000; ++n) {
-        const QString copia = path + QStringLiteral(".danneggiato") + (n > 1 ? QString::number(n) : QString());
-        if (QFile::exists(copia)) {
-            if (ContenutoFile(copia) == dati)
-                return copia;
-            continue;
-        }
-        return WriteFileAtomic(copia, *dati) ? copia : QString();
-    }
-    return {};
-}
 
 bool AvvisaFileDanneggiato(const QString &path, const QString &mostrato)
 {

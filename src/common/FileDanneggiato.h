@@ -2,25 +2,17 @@
 // Files that exist but cannot be read whole: what could be read is kept, and
 // the file is copied as it was before anything is written over it.
 #include "common/Record.h"
+#include "common/storage/FileIntero.h"
 
 #include <QByteArrayView>
 #include <QString>
 #include <cstddef>
-#include <optional>
-
-// The whole content of a file; nothing when it cannot be opened or read.
-std::optional<QByteArray> ContenutoFile(const QString &path);
 
 // Keeps a copy of a damaged file and tells the user with an "Attenzione: "
 // warning naming the file, what the form shows instead (mostrato, a sentence)
 // and where the copy is. False when no copy could be kept: the caller then
 // must not write over the file, and the warning says so.
 bool AvvisaFileDanneggiato(const QString &path, const QString &mostrato);
-
-// The copy beside the file: its name and ".danneggiato", then ".danneggiato2"
-// and on. An earlier copy is never written over; one holding the same bytes
-// is used again. Empty when the file cannot be read or the copy written.
-QString ConservaCopia(const QString &path);
 
 // A record from the bytes of a file cut inside it: the fields whose bytes are
 // all there as stored, a field cut inside its text as far as its text was

@@ -1,9 +1,8 @@
 #include "common/IniFile.h"
-#include "common/Archive.h"
 #include "common/Cp1252.h"
+#include "common/storage/FileIntero.h"
 
 #include <QFile>
-#include "platform/FileIo.h"
 
 namespace {
 bool isSection(const QString &line, QString *name = nullptr)
@@ -50,6 +49,17 @@ void setKey(QStringList &lines, const QString &section, const QString &key, cons
         --at;
     lines.insert(at, entry);
 }
+
+QStringList righe(const QByteArray &bytes)
+{
+    QString text = FromCp1252(bytes);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    QStringList lines = text.split(u'\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
 } // namespace
 
 IniFile::IniFile(const QString &path) : m_path(path) { load(); }
@@ -57,20 +67,12 @@ IniFile::IniFile(const QString &path) : m_path(path) { load(); }
 bool IniFile::load()
 {
     m_lines.clear();
-    QFile f(m_path);
-    if (!f.exists())
+    if (!QFile::exists(m_path))
         return true; // a missing file reads as empty
-    if (!f.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = ContenutoFile(m_path);
+    if (!bytes)
         return false;
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        return false;
-    QString text = FromCp1252(bytes);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(u'\r', u'\n');
-    m_lines = text.split(u'\n');
-    if (!m_lines.isEmpty() && m_lines.last().isEmpty())
-        m_lines.removeLast();
+    m_lines = righe(*bytes);
     return true;
 }
 
@@ -102,19 +104,15 @@ void IniFile::WriteString(const QString &section, const QString &key, const QStr
 
 void IniFile::WriteStrings(const QString &section, const Valori &values)
 {
-    // The file is replaced by the rename: the hold is on a file beside it, kept
-    // from reading the keys of other workstations to the rename.
-    const BloccoAccanto blocco(m_path);
-    // Read again: another workstation may have changed other keys meanwhile.
-    if (!load())
-        throw EInOutError("cannot read " + m_path.toStdString());
-    QStringList lines = m_lines;
-    for (const auto &[key, value] : values)
-        setKey(lines, section, key, value);
-    const QByteArray bytes = ToCp1252(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
-    int errore = 0;
-    if (!WriteFileAtomic(m_path, bytes, &errore))
-        ScritturaFallita("cannot write " + m_path.toStdString(), errore);
+    // Read again under the hold: another workstation may have changed other keys.
+    QStringList lines;
+    CambiaFileIntero(m_path, [&](QByteArray &bytes) {
+        lines = righe(bytes);
+        for (const auto &[key, value] : values)
+            setKey(lines, section, key, value);
+        bytes = ToCp1252(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+        return true;
+    });
     m_lines = lines;
 }
 

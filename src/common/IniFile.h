@@ -2,12 +2,11 @@
 // A settings file in the Windows INI format the program has always used:
 // "[Section]" lines and "Key=Value" lines, names with blanks and accents, no
 // escaping, Windows-1252 text, CR LF line ends. Names are compared without
-// regard to case. A missing file reads as empty. Each write reads the file again
-// and rewrites it through a temporary file in the same folder, so a failure
-// leaves the old file whole; it throws EInOutError, also when the file exists
-// but cannot be read (rewriting it would lose its other keys), and
-// EArchivioInUso when another workstation's write holds it too long. Writes
-// of other workstations wait from the reading to the rename.
+// regard to case. A missing file reads as empty. A write changes the file whole
+// (common/storage/FileIntero.h): read again under its hold and replaced by a
+// rename, so a failure leaves the old file whole and other workstations' writes
+// wait from the reading to the rename; it throws EInOutError, also when the
+// file exists but cannot be read (rewriting it would lose its other keys).
 #include <QString>
 #include <QStringList>
 #include <utility>

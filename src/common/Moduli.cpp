@@ -1,4 +1,5 @@
 #include "common/Moduli.h"
+#include "common/ErroriFile.h"
 #include "common/Risorse.h"
 #include "common/Tasti.h"
 #include "common/Testo.h"
@@ -73,5 +74,6 @@ void PreparaModuli()
 {
     PreparaFili();
     PreparaQt();
+    MostraRipristini();
     InvioPremePulsanti();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The planner file of one vehicle and year: one record of 18850 bytes, the
-// vehicle's header and the 366 day texts (slot k = day k of a leap year).
+// vehicle's header and the 366 day texts (slot k = day k of a leap year). It
+// is a whole file of the shared folder (common/storage/FileIntero.h).
 #include "common/Record.h"
 
 #include <QString>

@@ -5,6 +5,8 @@
 #include "common/ComandiDialoghi.h"
 #include "common/ErroriFile.h"
 #include "common/FileDanneggiato.h"
+#include "common/storage/Blocco.h"
+#include "common/storage/FileIntero.h"
 #include "common/Tasti.h"
 #include "platform/Collega.h"
 
@@ -141,8 +143,14 @@ void TfrmLogo::btnApplicaClick()
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!m_sovrascrivi || !opaca.save(&buffer, "BMP") || !WriteFileAtomic(FileLogo(), bytes)) {
+    if (!m_sovrascrivi || !opaca.save(&buffer, "BMP")) {
         MessageDlg(ErroreScrittura(FileLogo()), TMsgDlgType::mtError, mbOK);
+        return;
+    }
+    try {
+        ScriviFileIntero(FileLogo(), bytes);
+    } catch (const EInOutError &e) {
+        MessageDlg(ErroreScrittura(FileLogo(), e), TMsgDlgType::mtError, mbOK);
         return;
     }
     Close();

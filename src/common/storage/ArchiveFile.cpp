@@ -1,0 +1,153 @@
+#include "common/storage/ArchiveFile.h"
+#include "common/storage/Ripristino.h"
+
+#include "platform/FileIo.h"
+
+#include <QFile>
+#include <string>
+
+namespace {
+
+// Opens the archive for reading, creating it empty when it does not exist.
+void openForRead(QFile &f)
+{
+    if (f.exists()) {
+        if (!f.open(QIODevice::ReadOnly))
+            throw EInOutError("cannot open " + f.fileName().toStdString());
+    } else if (!f.open(QIODevice::ReadWrite)) {
+        throw EInOutError("cannot create " + f.fileName().toStdString());
+    }
+}
+
+// Opens and holds the archive, a rollback file left behind played back.
+void ApriBloccato(RandomAccessFile &f, const QString &path, int size)
+{
+    if (!f.Open())
+        throw EInOutError("cannot open for writing " + path.toStdString());
+    BloccaFile(f, path);
+    RipristinaSottoBlocco(f, path, size);
+}
+
+// Overwrites record n, whose bytes are vecchio, the archive held by f.
+void SovrascriviSottoBlocco(const RandomAccessFile &f, const QString &path, int n, const QByteArray &nuovo,
+                            const QByteArray &vecchio)
+{
+    const int size = int(nuovo.size());
+    const qint64 at = qint64(n - 1) * size;
+    // The old bytes are on disk before a byte of the record changes.
+    ScriviRipristino(path, n, vecchio);
+    const bool scritto = f.WriteAt(at, nuovo.constData(), size) == size && f.Sync();
+    const int errore = f.Errore();
+    if (scritto && ChiudiRipristino(path))
+        return;
+    // Put back at once what can be; what cannot, the rollback file puts back.
+    if (f.WriteAt(at, vecchio.constData(), size) == size && f.Sync())
+        ChiudiRipristino(path);
+    ScritturaFallita("write failed, record " + std::to_string(n) + " of " + path.toStdString(), scritto ? 0 : errore);
+}
+
+QByteArray LeggiSottoBlocco(const RandomAccessFile &f, int n, int size)
+{
+    const qint64 dimensione = f.Size();
+    if (dimensione < 0)
+        throw EInOutError("cannot read the size");
+    if (n < 1 || n > dimensione / size)
+        throw EInOutError("record out of range");
+    QByteArray b(size, '\0');
+    if (f.ReadAt(qint64(n - 1) * size, b.data(), size) != size)
+        throw EInOutError("read failed");
+    return b;
+}
+
+} // namespace
+
+ArchiveFile::ArchiveFile(const QString &path, int recordSize)
+    : m_path(path), m_size(recordSize)
+{
+}
+
+int ArchiveFile::Count() const
+{
+    RipristinaSeLasciato(m_path, m_size);
+    QFile f(m_path);
+    openForRead(f);
+    return int(f.size() / m_size);
+}
+
+QByteArray ArchiveFile::Read(int n) const
+{
+    RipristinaSeLasciato(m_path, m_size);
+    QFile f(m_path);
+    openForRead(f);
+    if (n < 1 || n > f.size() / m_size)
+        throw EInOutError("record out of range");
+    if (!f.seek(qint64(n - 1) * m_size))
+        throw EInOutError("seek failed");
+    QByteArray b = f.read(m_size);
+    if (b.size() != m_size)
+        throw EInOutError("read failed");
+    return b;
+}
+
+std::vector<QByteArray> ArchiveFile::ReadAll() const
+{
+    RipristinaSeLasciato(m_path, m_size);
+    QFile f(m_path);
+    openForRead(f);
+    const qint64 count = f.size() / m_size;
+    std::vector<QByteArray> all;
+    all.reserve(count);
+    for (qint64 i = 0; i < count; ++i) {
+        QByteArray b = f.read(m_size);
+        if (b.size() != m_size)
+            throw EInOutError("read failed");
+        all.push_back(std::move(b));
+    }
+    return all;
+}
+
+void ArchiveFile::Overwrite(int n, const QByteArray &record) const
+{
+    Modify(n, [&](QByteArray &r) {
+        r = record;
+        return true;
+    });
+}
+
+QByteArray ArchiveFile::Modify(int n, const std::function<bool(QByteArray &)> &cambia) const
+{
+    RandomAccessFile f(m_path);
+    ApriBloccato(f, m_path, m_size);
+    const QByteArray vecchio = LeggiSottoBlocco(f, n, m_size);
+    QByteArray r = vecchio;
+    if (!cambia(r))
+        return vecchio;
+    if (r.size() != m_size)
+        throw EInOutError("wrong record size");
+    if (r != vecchio)
+        SovrascriviSottoBlocco(f, m_path, n, r, vecchio);
+    return r;
+}
+
+int ArchiveFile::Append(const QByteArray &record, const std::function<bool()> &consenti) const
+{
+    if (record.size() != m_size)
+        throw EInOutError("wrong record size");
+    // Finding the end and writing there are one step for every workstation that
+    // appends: the hold lasts until the file is closed, at the end of this call.
+    RandomAccessFile f(m_path);
+    ApriBloccato(f, m_path, m_size);
+    if (consenti && !consenti())
+        return 0;
+    const qint64 before = f.Size();
+    if (before < 0)
+        throw EInOutError("cannot read the size of " + m_path.toStdString());
+    const qint64 count = before / m_size;
+    if (f.WriteAt(count * m_size, record.constData(), m_size) != m_size) {
+        const int errore = f.Errore();
+        f.Resize(before);
+        ScritturaFallita("write failed, " + m_path.toStdString(), errore);
+    }
+    return int(count + 1);
+}
+

@@ -1,0 +1,55 @@
+#include "common/storage/Blocco.h"
+#include "common/Attesa.h"
+
+#include "platform/FileIo.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
+#include <atomic>
+#include <cerrno>
+#include <optional>
+
+namespace {
+// The longest a hold waits for another workstation's.
+std::atomic<int> attesaBlocco{5000};
+} // namespace
+
+void ScritturaFallita(const std::string &cosa, int errore)
+{
+    if (errore == ENOSPC || errore == EDQUOT)
+        throw EDiscoPieno("disk full: " + cosa);
+    throw EInOutError(cosa);
+}
+
+void SetLockWait(int milliseconds) { attesaBlocco = milliseconds; }
+
+void BloccaFile(const RandomAccessFile &f, const QString &path)
+{
+    RandomAccessFile::LockResult r = f.TryLock();
+    if (r == RandomAccessFile::LockResult::Busy) {
+        std::optional<CursoreAttesa> cursore;
+        if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())
+            && QThread::currentThread() == QCoreApplication::instance()->thread())
+            cursore.emplace();
+        QDeadlineTimer fine(attesaBlocco.load());
+        while (r == RandomAccessFile::LockResult::Busy && !fine.hasExpired()) {
+            QThread::msleep(10);
+            r = f.TryLock();
+        }
+    }
+    if (r == RandomAccessFile::LockResult::Busy)
+        throw EArchivioInUso("held by another workstation: " + path.toStdString());
+    if (r != RandomAccessFile::LockResult::Taken)
+        throw EInOutError("cannot lock " + path.toStdString());
+}
+
+BloccoAccanto::BloccoAccanto(const QString &path)
+    : m_file(std::make_unique<RandomAccessFile>(path + QStringLiteral(".blocco")))
+{
+    if (!m_file->Open())
+        throw EInOutError("cannot open the lock of " + path.toStdString());
+    BloccaFile(*m_file, path);
+}
+
+BloccoAccanto::~BloccoAccanto() = default;

@@ -1,0 +1,71 @@
+#pragma once
+// The data folder is shared by several workstations. Each file the program
+// keeps there follows one of two disciplines, and only that one:
+// - a record archive (ArchiveFile.h) is held on the file itself, from its
+//   reading to its writing, and written in place a record at a time; an
+//   overwrite keeps the record's old bytes in a rollback file (Ripristino.h)
+//   until the new ones are on disk, and a reading plays back one left behind;
+// - a whole file (FileIntero.h: the settings files, the planner years, the
+//   logo) is held on "<file>.blocco" beside it, which a rename does not
+//   replace, read again under that hold, changed and replaced whole by a
+//   rename; a reading takes no hold, as it finds the old file or the new one.
+// A hold waits for another workstation's at most the lock wait, then gives up.
+// Storage words nothing for the user: it throws the errors below, and the
+// messages unit (common/ErroriFile.h) words them.
+#include <QString>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+class EInOutError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Another workstation held the file for longer than a write waits; a reading
+// of an archive waits too where a change of another workstation may be half done.
+class EArchivioInUso : public EInOutError {
+public:
+    enum Operazione { Scrittura, Lettura };
+    explicit EArchivioInUso(const std::string &what, Operazione durante = Scrittura)
+        : EInOutError(what), m_durante(durante)
+    {
+    }
+    Operazione Durante() const { return m_durante; }
+
+private:
+    Operazione m_durante;
+};
+
+// A write found the disk full, or the user's quota used up.
+class EDiscoPieno : public EInOutError {
+public:
+    using EInOutError::EInOutError;
+};
+
+// Throws the error of a failed write: EDiscoPieno when the system's error
+// number errore is a full disk or quota, EInOutError otherwise.
+[[noreturn]] void ScritturaFallita(const std::string &cosa, int errore);
+
+// The longest a hold waits for another workstation's before it gives up
+// (tests shorten it).
+void SetLockWait(int milliseconds);
+
+// Holds a file against the holds of other workstations, for as long as the
+// handle f stays open; waits for another's hold at most the lock wait, with
+// the busy cursor, then throws EArchivioInUso.
+class RandomAccessFile;
+void BloccaFile(const RandomAccessFile &f, const QString &path);
+
+// Holds a whole file, replaced by a rename, for as long as it lives: the hold
+// is on "<path>.blocco" beside it.
+class BloccoAccanto {
+public:
+    explicit BloccoAccanto(const QString &path);
+    ~BloccoAccanto();
+    BloccoAccanto(const BloccoAccanto &) = delete;
+    BloccoAccanto &operator=(const BloccoAccanto &) = delete;
+
+private:
+    std::unique_ptr<RandomAccessFile> m_file;
+};
