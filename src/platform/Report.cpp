@@ -86,14 +86,15 @@ struct LaidBand {
     double height = 0;
 };
 
-// A text taller than its box grows and the band grows with it: what lies
-// below the grown text moves down, what reaches across its bottom edge
-// (frames, rules) stretches; pictures keep their size.
+// A text taller than its box grows and the band grows with it: what begins
+// lower than the grown text moves down, what begins at its height or above
+// and reaches below its top (frames, rules, its row) stretches; pictures keep
+// their size.
 LaidBand layBand(const TfrxBand &b, QPaintDevice *device, double k)
 {
     LaidBand laid;
     struct Growth {
-        double top, bottom, extra, shiftTop = 0;
+        double top, extra, shiftTop = 0;
     };
     std::vector<Growth> growths;
     for (const auto &o : b.objects) {
@@ -106,17 +107,17 @@ LaidBand layBand(const TfrxBand &b, QPaintDevice *device, double k)
             }
             const double needed = p.lines * p.spacing;
             if (p.lines > 1 && needed > o->rect.height() + kEps)
-                growths.push_back({o->rect.top(), o->rect.bottom(), needed - o->rect.height()});
+                growths.push_back({o->rect.top(), needed - o->rect.height()});
         }
         laid.objects.push_back(std::move(p));
     }
     std::sort(growths.begin(), growths.end(), [](const Growth &a, const Growth &c) { return a.top < c.top; });
     // How far a point of the band moves down: the most that the grown texts
-    // ending above it push it.
+    // beginning above it push it.
     auto shiftAt = [&growths](double y, std::size_t known) {
         double s = 0;
         for (std::size_t i = 0; i < known; ++i)
-            if (growths[i].bottom <= y + kEps)
+            if (growths[i].top < y - kEps)
                 s = std::max(s, growths[i].shiftTop + growths[i].extra);
         return s;
     };
