@@ -64,21 +64,18 @@ std::unique_ptr<TfrxReport> CreaSchedaPrenotazione()
 {
     auto rep = CreaScheda(15);
     TfrxBand *pagina = rep->FindBand(QStringLiteral("Page1"));
-    auto testo = [&](const char *name, const QRectF &rect, const char *text, int punti, Qt::Alignment align,
-                     bool aCapo) {
-        TfrxObject *o = pagina->AddText(QString::fromLatin1(name), rect, QString::fromUtf8(text),
-                                        QFont(QStringLiteral("Arial"), punti));
-        o->align = align;
-        o->wordWrap = aCapo;
+    auto testo = [&](const char *name, const QRectF &rect, const char *text, int punti, Qt::Alignment align) {
+        pagina->AddText(QString::fromLatin1(name), rect, QString::fromUtf8(text), QFont(QStringLiteral("Arial"), punti))
+            ->align = align;
     };
     pagina->AddLine(QStringLiteral("linSepara03"), RettangoloMm(3, 174, 185, 0), 0.5);
-    testo("txtCampo16", RettangoloMm(3, 176, 185, 9), kAvvertenza, 9, Qt::AlignLeft | Qt::AlignVCenter, true);
+    testo("txtCampo16", RettangoloMm(3, 176, 185, 9), kAvvertenza, 9, Qt::AlignLeft | Qt::AlignVCenter);
     pagina->AddLine(QStringLiteral("linSepara04"), RettangoloMm(3, 187, 185, 0), 0.5);
-    testo("txtCampo17", RettangoloMm(3, 190, 185, 6), "TRATTAMENTO DEI DATI PERSONALI", 10, Qt::AlignCenter, false);
-    testo("txtCampo18", RettangoloMm(3, 198, 186, 53), kClausola, 9, Qt::AlignLeft | Qt::AlignTop, true);
+    testo("txtCampo17", RettangoloMm(3, 190, 185, 6), "TRATTAMENTO DEI DATI PERSONALI", 10, Qt::AlignCenter);
+    testo("txtCampo18", RettangoloMm(3, 198, 186, 53), kClausola, 9, Qt::AlignLeft | Qt::AlignTop);
     pagina->AddLine(QStringLiteral("linFirma"), RettangoloMm(113, 256, 75, 0), 0.5);
     testo("txtFirma", RettangoloMm(113, 257, 75, 6), "Firma del Cliente per accettazione.", 8,
-          Qt::AlignLeft | Qt::AlignVCenter, false);
+          Qt::AlignLeft | Qt::AlignVCenter);
     return rep;
 }
 

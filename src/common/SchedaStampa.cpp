@@ -21,7 +21,6 @@ TfrxObject *testo(TfrxBand *band, const QString &name, const QRectF &rect, const
     o->color = colore;
     o->fill = sfondo;
     o->align = align;
-    o->wordWrap = false;
     return o;
 }
 
@@ -44,7 +43,6 @@ TfrxObject *TestoMm(TfrxBand *band, const QString &nome, double x, double y, dou
     f.setPointSizeF(punti);
     TfrxObject *o = band->AddText(nome, RettangoloMm(x, y, w, h), testo, f);
     o->align = align;
-    o->wordWrap = false;
     return o;
 }
 

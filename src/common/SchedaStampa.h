@@ -17,13 +17,14 @@ struct RigaScheda {
 
 // The sheet template with its design-time texts: imgLogo, txtTitolo, the lines
 // linSepara01 / linSepara02, titCampo01.. / txtCampo01.. (righe rows 10 mm apart
-// from 24 mm) and txtCalce. Every text is printed on one line, cut at its box.
+// from 24 mm) and txtCalce. A text too long for its box wraps inside it and
+// its row grows.
 std::unique_ptr<TfrxReport> CreaScheda(int righe = 24);
 
 // Positions in millimetres, as the sheet is designed, in report units.
 QRectF RettangoloMm(double left, double top, double width, double height);
 
-// A single-line Arial text of the given size at a place in millimetres.
+// An Arial text of the given size at a place in millimetres.
 TfrxObject *TestoMm(TfrxBand *band, const QString &nome, double x, double y, double w, double h, double punti,
                     const QString &testo = {}, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
 

@@ -31,7 +31,6 @@ std::unique_ptr<TfrxReport> CreaReportElenco(const QString &nome)
     corpo->allowSplit = true;
     auto *b = corpo->AddText(QStringLiteral("txtRiepilogo"), QRectF(0, 0, larghezza, kAltezzaRiga), QString(),
                              QFont(QStringLiteral("Courier New"), 8));
-    b->wordWrap = false;
     // Where Courier New is missing, a monospaced face whose lines fit 12.822 units.
     b->font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"),
                          QStringLiteral("DejaVu Sans Mono")});

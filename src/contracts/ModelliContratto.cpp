@@ -210,11 +210,10 @@ public:
     {
         return TestoMm(m_band, nome, x, y, w, h, punti, testo, align);
     }
-    // A text that wraps inside its box (the fixed clauses).
+    // A fixed clause, justified in its box.
     void Clausola(double x, double y, double w, double h, double punti, const QString &testo)
     {
-        TfrxObject *o = Testo(QString(), x, y, w, h, punti, testo, Qt::AlignJustify | Qt::AlignTop);
-        o->wordWrap = true;
+        Testo(QString(), x, y, w, h, punti, testo, Qt::AlignJustify | Qt::AlignTop);
     }
     TfrxObject *Riquadro(double x, double y, double w, double h, const QColor &fill = QColor())
     {

@@ -90,7 +90,6 @@ std::unique_ptr<TfrxReport> CreaInformativa()
     const QStringList corpo = ParagrafiRisorsa(QStringLiteral(":/contracts/testi/Privacy.txt"));
     TfrxObject *testo = m.Testo(QStringLiteral("picPrivacy"), 9, 62, 191, corpo.join(QStringLiteral("\n\n")), 8.5, 193,
                                 Qt::AlignJustify | Qt::AlignVCenter);
-    testo->wordWrap = true;
     TfrxObject *data = m.Testo(QStringLiteral("txtData"), 10, 255.8, 190, QString(), 10, 5);
     data->font.setBold(true);
     m.Linea(262.2);

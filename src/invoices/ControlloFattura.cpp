@@ -2,6 +2,7 @@
 #include "common/Date.h"
 #include "common/Numeri.h"
 #include "common/Testo.h"
+#include "invoices/FatturaXml.h"
 #include "invoices/RecFattura.h"
 #include "invoices/TotaliFattura.h"
 #include "platform/Collega.h"
@@ -26,6 +27,8 @@ CampoFattura RiferimentoRiga(int riga)
         return CAMPO_FATTURA(RifNormativo).Elemento(riga + 1);
     return CAMPO_FATTURA(RifNatura).Elemento(riga - kRigheAliquota + 1);
 }
+
+bool PaeseItalia(const QString &paese) { return CodiceXml(paese, 2) == QStringLiteral("IT"); }
 
 bool FormattaImportoRiepilogo(QString &testo)
 {
@@ -133,6 +136,9 @@ const QString kTestoFuoriFormato = QStringLiteral(
     "Attenzione: il campo evidenziato contiene il carattere \"%1\", che non può essere inserito nel file XML.");
 const QString kTestoTroppoLungo = QStringLiteral(
     "Attenzione: il testo del campo evidenziato supera i %1 caratteri ammessi nel file XML.");
+const QString kPartitaIvaItaliana = QStringLiteral(
+    "Attenzione: con il Paese \"IT - Italia\" il campo \"Partita IVA italiana / ID fiscale estero\" del cliente "
+    "deve contenere una partita IVA di 11 cifre.");
 const QString kImportoFuoriFormato = QStringLiteral(
     "Attenzione: il valore \"%1\" del campo evidenziato deve essere indicato nella forma \"%2\".");
 
@@ -348,6 +354,9 @@ private:
             controllaTesto(t.campo, t.sezione, t.massimo, t.ascii);
         for (const Forma &f : kFormeTesta)
             controllaForma(f);
+        const QString idCodice = Trim(testo(C(IdCodiceCliente)));
+        if (!idCodice.isEmpty() && PaeseItalia(testo(C(PaeseCliente))) && !Corrisponde("[0-9]{11}", idCodice))
+            fallisci(kPartitaIvaItaliana, 2, C(IdCodiceCliente));
         for (const CampoImporto &i : kImportiTesta)
             controllaImporto(i.campo, i.sezione, i.decimali);
     }

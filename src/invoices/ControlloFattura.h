@@ -70,6 +70,10 @@ EsitoControllo ControllaFattura(const DatiFattura &dati, ComandoControllo comand
 // the transmitter.
 std::optional<FalloControllo> ControllaPrimaDelFile(const DatiFattura &dati);
 
+// The client's country is Italy ("IT - Italia"): its VAT number is 11 digits,
+// taken as digits only; another country's identifier stays free.
+bool PaeseItalia(const QString &paese);
+
 // A summary amount to two decimals: rounded, then given its comma and two
 // digits ("" gives "0,00"). False for a text that is no number.
 bool FormattaImportoRiepilogo(QString &testo);

@@ -8,6 +8,7 @@
 #include "common/Moduli.h"
 #include "common/Tasti.h"
 #include "common/Testo.h"
+#include "invoices/ControlloFattura.h"
 #include "invoices/DestinazioniFattura.h"
 #include "invoices/Istruzioni.h"
 #include "invoices/SezioniFattura.h"
@@ -128,8 +129,16 @@ void TfrmFattureXML::collegaSezioneCliente()
     for (QLineEdit *e : {txtCognomeCliente, txtNomeCliente, txtIndirizzoCliente, txtComuneCliente})
         FiltroCampo(e, &Vietati);
     // Codes are trimmed and upper-cased, e-mail addresses trimmed, at every change.
-    for (QLineEdit *e : {txtIdCodiceCliente, txtCodiceDest})
-        FiltroCampo(e, &Vietati, &TrimMaiuscole);
+    FiltroCampo(txtCodiceDest, &Vietati, &TrimMaiuscole);
+    // An Italian VAT number takes digits only, as the customer card's does.
+    FiltroCampo(
+        txtIdCodiceCliente,
+        [this](int &key, QChar &ch) {
+            Vietati(key, ch);
+            if (PaeseItalia(txtPaeseCliente->text()))
+                FiltroCifre(key, ch);
+        },
+        &TrimMaiuscole);
     FiltroCampo(txtPecDest, &Vietati, &Trim);
     FiltroCampo(txtDenominazioneCliente, &VietatiTranneE);
     FiltroCampo(txtCapCliente, &FiltroCifre);

@@ -25,13 +25,12 @@ QFont arial(double punti)
     return f;
 }
 
-// A text on one line, cut at its edges.
+// A text inside its box, with the box's inner gaps.
 TfrxObject *memo(TfrxBand *b, const QString &nome, double l, double t, double w, double h, const QString &testo = {},
                  Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop, double punti = 9)
 {
     TfrxObject *o = b->AddText(nome, QRectF(l + kMargineX, t + kMargineY, w - 2 * kMargineX, h - 2 * kMargineY),
                                testo, arial(punti));
-    o->wordWrap = false;
     o->align = align;
     return o;
 }
@@ -40,6 +39,14 @@ TfrxObject *memo(TfrxBand *b, const QString &nome, double l, double t, double w,
 void forma(TfrxBand *b, const QString &nome, double l, double t, double w, double h, const QColor &fill = {})
 {
     b->AddFrame(nome, QRectF(l, t, w, h), fill);
+}
+
+// The note on the copy's worth, with the page count.
+QString NotaPagine(int pagine)
+{
+    return QStringLiteral("Il presente documento è costituito da %1 pagine, non ha valore fiscale e ha lo scopo di "
+                          "fornire una sintesi dei dati riportati")
+        .arg(pagine);
 }
 
 struct Riga {
@@ -145,9 +152,7 @@ void pagina1(TfrxBand *p)
 
     // The note on the copy's worth, and the page number.
     forma(p, QStringLiteral("Shape3"), 3.779532, 960.00062, 710.551381, 55.93703);
-    memo(p, QStringLiteral("Memo11"), 14.36221, 971.338663, 695.43352, 15.11811,
-         QStringLiteral("Il presente documento è costituito da 2 pagine, non ha valore fiscale e ha lo scopo di fornire "
-                        "una sintesi dei dati riportati"));
+    memo(p, QStringLiteral("Memo11"), 14.36221, 971.338663, 695.43352, 15.11811, NotaPagine(2));
     memo(p, QStringLiteral("Memo15"), 14.36221, 990.236301, 695.43352, 15.11811,
          QStringLiteral("nella fattura elettronica da trasmettere all'Agenzia delle Entrate in formato XML tramite il "
                         "Sistema di Interscambio."));
@@ -286,4 +291,11 @@ void CompilaSintesiFattura(TfrxReport &rep, const QImage &logo, const DatiFattur
     imposta("txtAllImponibile", t(C(AllImponibile)) + u' ');
     imposta("txtAllImposta", t(C(AllImposta)) + u' ');
     imposta("txtTotFattura", t(C(TotFattura)) + u' ');
+
+    // Long texts make their rows taller and the print longer than two pages:
+    // the note and the page numbers give the pages as printed.
+    const int pagine = rep.PageCount();
+    rep.FindObject(QStringLiteral("Memo11"))->text = NotaPagine(pagine);
+    for (const char *nome : {"txtPagina01", "txtPagina02"})
+        imposta(nome, QStringLiteral("Pagina %1 di %2").arg(rep.PageOf(QString::fromLatin1(nome))).arg(pagine));
 }

@@ -5,6 +5,7 @@
 // Texts are printed literally: nothing inside them is taken for an expression.
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QPageLayout>
 #include <QRectF>
@@ -26,8 +27,9 @@ struct TfrxObject {
     QString text;            // lines separated by "\n"
     QFont font{QStringLiteral("Arial"), 10};
     QColor color = Qt::black;
+    // A text wider than its box wraps inside it and the box grows downwards
+    // (the band grows with it): a printed text is never cut.
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
-    bool wordWrap = true;
     bool frame = false;      // border around a text
     QColor fill;             // background of a text, invalid = none
     QImage picture;
@@ -74,6 +76,7 @@ public:
     // Both throw on an unknown name.
     TfrxObject *FindObject(const QString &name) const;
     TfrxBand *FindBand(const QString &name) const;
+    const std::vector<std::unique_ptr<TfrxBand>> &Bands() const { return m_bands; }
 
     void SetOrientation(QPageLayout::Orientation o) { m_orientation = o; }
     QPageLayout::Orientation Orientation() const { return m_orientation; }
@@ -91,11 +94,15 @@ public:
     int Render(QPagedPaintDevice &device) const;
     // The page count the report takes on A4 in its orientation.
     int PageCount() const;
+    // The page (from 1) where the named object begins, as the last rendering
+    // laid it out; 0 when it was not drawn.
+    int PageOf(const QString &name) const;
 
 private:
     QPageLayout::Orientation m_orientation = QPageLayout::Portrait;
     QMarginsF m_margins{10, 10, 10, 10};
     std::vector<std::unique_ptr<TfrxBand>> m_bands;
+    mutable QHash<const TfrxObject *, int> m_pages;
 
     int layout(QPainter *painter, double pageWidth, double pageHeight) const;
 };

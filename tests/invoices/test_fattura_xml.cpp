@@ -5,11 +5,14 @@
 #include "invoices/FatturaXml.h"
 #include "invoices/FormFattura.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTest>
 #include <QXmlStreamReader>
 #include <functional>
 
@@ -444,6 +447,78 @@ TEST_F(FatturaXmlTest, ACancelledDialogWritesNothingAndAFailedWriteKeepsTheOldFi
     LimitFileSize(0);
     EXPECT_EQ(ui().texts(u("error")).size(), 1);
     EXPECT_EQ(ReadBytes(vecchio), prima);
+}
+
+TEST_F(FatturaXmlTest, AnItalianClientVatNumberIsElevenDigitsForeignOnesStayFree)
+{
+    const QString italia = u("IT - Italia"), germania = u("DE - Germania");
+    // Typed key by key or pasted, after the country was chosen.
+    const struct {
+        const QString &paese;
+        bool incolla;
+        const char *immesso, *risultato;
+    } chiavi[] = {
+        {italia, false, "IT 021-23450401", "02123450401"},
+        {italia, true, "IT 021-23450401", "02123450401"},
+        {germania, false, "de 123-456 789", "DE123-456789"},
+        {germania, true, "DE 123-456789", "DE 123-456789"},
+        // Back to Italy: what is typed next keeps to digits.
+        {italia, false, "IT 021", "021"},
+    };
+    CompilaFattura(f());
+    f()->btnSezioneBlu_02Click();
+    QLineEdit *e = f()->txtIdCodiceCliente;
+    for (const auto &c : chiavi) {
+        SetControlText(f()->txtPaeseCliente, c.paese);
+        e->clear();
+        e->setFocus();
+        if (c.incolla) {
+            QApplication::clipboard()->setText(u(c.immesso));
+            QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QTest::keyClicks(e, u(c.immesso));
+        }
+        EXPECT_EQ(e->text(), u(c.risultato)) << c.paese.toStdString() << " " << c.immesso;
+    }
+
+    // The data check, whoever filled the field (a stored invoice, an import).
+    const QString rifiuto = u("Attenzione: con il Paese \"IT - Italia\" il campo \"Partita IVA italiana / ID fiscale "
+                              "estero\" del cliente deve contenere una partita IVA di 11 cifre.");
+    const struct {
+        const QString &paese;
+        const char *codice;
+        bool accettato;
+    } casi[] = {
+        {italia, "IT 021-23450401", false}, {italia, "IT02123450401", false}, {italia, "0212345040", false},
+        {italia, "021234504011", false},    {italia, "02123450401", true},    {germania, "DE 123-456789", true},
+    };
+    int n = 0;
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.codice);
+        CompilaFattura(f());
+        SetControlText(f()->txtPaeseCliente, c.paese);
+        SetControlText(e, u(c.codice));
+        f()->btnSezioneBlu_05Click();
+        ui().clear();
+        f()->btnControlloDatiClick();
+        if (!c.accettato) {
+            EXPECT_EQ(ui().texts(u("warning")), QStringList{rifiuto});
+            EXPECT_EQ(fuoco(), u("txtIdCodiceCliente"));
+            EXPECT_EQ(f()->SezioneCorrente(), 2);
+            EXPECT_FALSE(f()->btnCreaXML->isEnabled());
+            continue;
+        }
+        ASSERT_EQ(ui().texts(u("information")).size(), 1) << ui().last().text.toStdString();
+        ui().clear();
+        const QString file = scrivi(QStringLiteral("paese%1.xml").arg(++n));
+        const QStringList foglie = Foglie(ReadBytes(file));
+        EXPECT_TRUE(foglie.contains(u("FatturaElettronicaHeader/CessionarioCommittente/DatiAnagrafici/IdFiscaleIVA/"
+                                      "IdPaese=")
+                                    + c.paese.left(2)));
+        EXPECT_TRUE(foglie.contains(
+            u("FatturaElettronicaHeader/CessionarioCommittente/DatiAnagrafici/IdFiscaleIVA/IdCodice=") + u(c.codice)));
+        VALIDA(file);
+    }
 }
 
 TEST(FatturaXml, Conversions)

@@ -187,6 +187,8 @@ TEST_F(EditoriFatturaTest, CodesTypedKeyByKeyKeepTheirOrder)
         {"txtCodiceDest", 7, false},       {"txtNumeroREADitta", 20, false}, {"txtIBAN", 27, false},
         {"txtProvCliente", 2, true},       {"txtProgressivo", 5, false},
     };
+    // A foreign client's identifier: an Italian VAT number takes digits only.
+    SetControlText(ControlOf<QLineEdit>(f(), u("txtPaeseCliente")), u("DE - Germania"));
     for (const auto &c : campi)
         for (const char *codice : {"rssmra80a01h501u", "ddt123", "aab", "abb1234"}) {
             auto *e = ControlOf<QLineEdit>(f(), u(c.campo));

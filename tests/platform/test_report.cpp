@@ -2,7 +2,9 @@
 #include "support/TestEnv.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
+#include <tuple>
 
 namespace {
 
@@ -18,7 +20,6 @@ std::unique_ptr<TfrxReport> listReport(const QStringList &lines)
     auto *body = r->AddBand(TfrxBand::Type::MasterData, QStringLiteral("MasterData"), 20);
     body->allowSplit = true;
     auto *t = body->AddText(QStringLiteral("txtRiepilogo"), QRectF(0, 0, 1000, 12.822), QString(), QFont(QStringLiteral("Courier New"), 9));
-    t->wordWrap = false;
     r->AddBand(TfrxBand::Type::PageFooter, QStringLiteral("PageFooter1"), 24)
         ->AddText(QStringLiteral("txtData"), QRectF(0, 4, 400, 18), QStringLiteral("Stampato il 12/12/2026"));
     r->FindObject(QStringLiteral("txtTitolo"))->text = QStringLiteral("Riepilogo clienti");
@@ -95,4 +96,56 @@ TEST_F(ReportTest, FailedPdfWriteKeepsTheOldFile)
     EXPECT_FALSE(r->ExportPdf(pdf, {}));
     LimitFileSize(0);
     EXPECT_EQ(ReadBytes(pdf), QByteArray("vecchio"));
+}
+
+TEST_F(ReportTest, ALongTextWrapsAndPushesWhatIsBelowItDownAndOntoNewPages)
+{
+    // Words of a PDF with the top and bottom of their boxes, in points.
+    const auto parole = [](const QString &pdf) {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        p.waitForFinished();
+        static const QRegularExpression parola(
+            QStringLiteral(R"re(<word xMin="[\d.]+" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">([^<]*)</word>)re"));
+        std::vector<std::tuple<QString, double, double>> r;
+        for (auto it = parola.globalMatch(QString::fromUtf8(p.readAllStandardOutput())); it.hasNext();) {
+            const auto m = it.next();
+            r.emplace_back(m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble());
+        }
+        return r;
+    };
+    const struct {
+        int parole;     // words of the long text
+        bool unaPagina; // or more than one
+    } casi[] = {{40, true}, {400, false}};
+    for (const auto &c : casi) {
+        QStringList testo;
+        for (int i = 1; i <= c.parole; ++i)
+            testo << QStringLiteral("Parola%1").arg(i, 4, 10, QLatin1Char('0'));
+        // A word wider than the box is broken inside it, not cut.
+        testo << QStringLiteral("PRECIPITEVOLISSIMEVOLMENTEABCDEFGHIJKLMNOPQRSTUVWXYZ");
+        TfrxReport r;
+        auto *b = r.AddBand(TfrxBand::Type::MasterData, QStringLiteral("Corpo"), 40);
+        b->AddText(QStringLiteral("txtLungo"), QRectF(0, 0, 150, 15), testo.join(u' '));
+        b->AddText(QStringLiteral("txtSotto"), QRectF(0, 20, 150, 15), QStringLiteral("Sotto"));
+        const QString pdf = path(QStringLiteral("lungo%1.pdf").arg(c.parole));
+        ASSERT_TRUE(r.ExportPdf(pdf, {}));
+        const int pagine = r.PageCount();
+        EXPECT_EQ(pagine == 1, c.unaPagina) << pagine;
+        EXPECT_EQ(r.PageOf(QStringLiteral("txtSotto")), pagine);
+        const auto w = parole(pdf);
+        QString tutto;
+        double fondo = 0, sotto = 0;
+        for (const auto &[t, alto, basso] : w) {
+            tutto += t;
+            if (t == QStringLiteral("Sotto"))
+                sotto = alto;
+            else
+                fondo = std::max(fondo, basso);
+        }
+        EXPECT_TRUE(tutto.contains(testo.join(QString()) + QStringLiteral("Sotto")));
+        if (c.unaPagina) {
+            EXPECT_GT(sotto, fondo);
+        }
+    }
 }
