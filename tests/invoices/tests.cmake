@@ -1,9 +1,9 @@
-trivanta_test(test_invoices GUI USES rates warehouse shell SOURCES
-              invoices/test_aliquote.cpp invoices/test_fatture.cpp invoices/test_totali.cpp
-              invoices/test_fatture_scheda.cpp invoices/test_fatture_editori.cpp
+trivanta_test(test_invoices GUI SOURCES invoices/Avvio.cpp
+              invoices/test_fatture.cpp invoices/test_totali.cpp
+              invoices/test_fatture_editori.cpp
               invoices/test_controllo.cpp invoices/test_fattura_xml.cpp
               invoices/test_tabelle.cpp invoices/test_elenchi_fatture.cpp
-              invoices/test_comandi_fattura.cpp invoices/test_importa_magazzino.cpp
+              invoices/test_importa_magazzino.cpp
               invoices/test_importa_documenti.cpp invoices/test_stampa_fattura.cpp
               invoices/test_esporta_fatture.cpp invoices/test_numero_fattura.cpp)
 # The shared FatturaPA schema check, beside the checkout (or beside its

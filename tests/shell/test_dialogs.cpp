@@ -34,9 +34,6 @@
 #include <QTableView>
 #include <QTest>
 
-// Readable QStrings in failure reports.
-void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 const QString CRLF2 = QStringLiteral("\r\n\r\n");

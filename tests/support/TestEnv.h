@@ -1,6 +1,7 @@
 #pragma once
 // A fresh program folder and the scripted user interface for each test.
 #include "support/ScriptedUi.h"
+#include "support/Stampa.h"
 
 #include <QString>
 #include <functional>
