@@ -197,6 +197,7 @@ QByteArray ArchiveFile::Read(int n) const
     QByteArray b = f.read(m_size);
     if (b.size() != m_size)
         throw EInOutError("read failed");
+    ThrottleRead(m_size);
     return b;
 }
 
@@ -327,6 +328,7 @@ template <class F> void scorriTratto(QFile &f, int recordSize, int da, int a, F 
         const qint64 bytes = qint64(n) * recordSize;
         if (f.read(buffer.data(), bytes) != bytes)
             throw EInOutError("read failed");
+        ThrottleRead(bytes);
         for (int k = 0; k < n; ++k)
             ciascuno(buffer.constData() + qsizetype(k) * recordSize, letti + k + 1);
         letti += n;
