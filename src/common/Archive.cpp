@@ -1,5 +1,6 @@
 #include "common/Archive.h"
 
+#include "platform/FileIo.h"
 #include "platform/Parallelo.h"
 
 #include <QFile>
@@ -24,6 +25,7 @@ template <class F> void scorriTratto(QFile &f, int recordSize, int da, int a, F 
         const qint64 bytes = qint64(n) * recordSize;
         if (f.read(buffer.data(), bytes) != bytes)
             throw EInOutError("read failed");
+        ThrottleRead(bytes);
         for (int k = 0; k < n; ++k)
             ciascuno(buffer.constData() + qsizetype(k) * recordSize, letti + k + 1);
         letti += n;

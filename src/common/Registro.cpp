@@ -163,22 +163,40 @@ bool Registro::Salva()
         const int n = Posizione();
         if (!Trim(m_pos->text()).isEmpty() && n >= 1) {
             // A card changed by another workstation since it was shown is not
-            // written over without a question.
-            bool cambiata = false;
-            a.Modify(n, [&](QByteArray &archiviata) {
-                if (n == m_numeroMostrato && a.Path() == m_archivioMostrato && archiviata != m_mostrata)
-                    return !(cambiata = true);
-                archiviata = r;
-                return true;
-            });
-            if (cambiata) {
+            // written over without a question; nor one that clashes with another.
+            bool sostituisci = false, doppioConfermato = false;
+            for (;;) {
+                if (m_controllo && !doppioConfermato)
+                    m_controllo->Prepara(r, n);
+                enum class Esito { Scritta, Cambiata, Doppia } esito = Esito::Scritta;
+                a.Modify(n, [&](QByteArray &archiviata) {
+                    if (!sostituisci && n == m_numeroMostrato && a.Path() == m_archivioMostrato
+                        && archiviata != m_mostrata)
+                        esito = Esito::Cambiata;
+                    else if (m_controllo && !doppioConfermato && m_controllo->Doppio(r, n, archiviata))
+                        esito = Esito::Doppia;
+                    if (esito != Esito::Scritta)
+                        return false;
+                    if (m_controllo)
+                        m_controllo->Sovrascrive(n, archiviata, r);
+                    archiviata = r;
+                    return true;
+                });
+                if (esito == Esito::Scritta)
+                    break;
+                if (esito == Esito::Doppia) {
+                    if (!m_controllo->Conferma(r))
+                        return false;
+                    doppioConfermato = true;
+                    continue;
+                }
                 if (MessageDlg(QStringLiteral("Attenzione: dopo che è stata aperta, la scheda corrente è stata "
                                               "modificata in archivio da un'altra postazione di lavoro.\n\r\n\r"
                                               "Salvarla comunque e sostituire quelle modifiche?"),
                                TMsgDlgType::mtConfirmation, mbYes | mbNo | mbDefaultNo)
                     != mrYes)
                     return false;
-                a.Overwrite(n, r);
+                sostituisci = true;
             }
             m_mostrata = r;
             m_numeroMostrato = n;
@@ -187,10 +205,12 @@ bool Registro::Salva()
             Avviso(QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio."),
                    TMsgDlgType::mtInformation);
         } else {
+            if (m_controllo)
+                m_controllo->Prepara(r, 0);
             bool doppio = false;
-            int n = a.Append(r, [&] { return !(doppio = m_doppio && m_doppio(r)); });
+            int n = a.Append(r, [&] { return !(doppio = m_controllo && m_controllo->Doppio(r, 0, {})); });
             if (doppio) {
-                if (!m_conferma(r))
+                if (!m_controllo->Conferma(r))
                     return false;
                 n = a.Append(r);
             }

@@ -9,11 +9,30 @@
 #include <array>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 class QLabel;
 class QWidget;
 class EInOutError;
+
+// A check of a record against the others of its archive, for a register whose
+// records must not clash (two invoices of a year with one number).
+class ControlloArchivio {
+public:
+    virtual ~ControlloArchivio() = default;
+    // Runs before the archive is held, so it may read the archive whole: the
+    // record is to be appended (n 0) or written at n.
+    virtual void Prepara(const QByteArray &record, int n) = 0;
+    // Runs with the archive held, so no other workstation writes in between:
+    // true when the record, appended (n 0) or written at n over archiviata,
+    // clashes with another.
+    virtual bool Doppio(const QByteArray &record, int n, const QByteArray &archiviata) = 0;
+    // Runs with the archive held, just before record n is written over archiviata.
+    virtual void Sovrascrive(int n, const QByteArray &archiviata, const QByteArray &record) = 0;
+    // After a clash, with the archive free again: true to store the record all the same.
+    virtual bool Conferma(const QByteArray &record) = 0;
+};
 
 class Registro {
 public:
@@ -54,16 +73,8 @@ public:
         };
     }
 
-    // Checks a new record against the archive before it is appended: doppio
-    // runs with the archive held, so no other workstation appends in between;
-    // when it finds a clash, nothing is appended and conferma decides, with the
-    // archive free again, whether the record is appended all the same.
-    template <class TRec>
-    void SetControlloNuova(std::function<bool(const TRec &)> doppio, std::function<bool(const TRec &)> conferma)
-    {
-        m_doppio = [f = std::move(doppio)](const QByteArray &r) { return f(RecordFrom<TRec>(r)); };
-        m_conferma = [f = std::move(conferma)](const QByteArray &r) { return f(RecordFrom<TRec>(r)); };
-    }
+    // Checks every record against the others of its archive before it is stored.
+    void SetControllo(std::unique_ptr<ControlloArchivio> controllo) { m_controllo = std::move(controllo); }
     // Brings a field into view (its section, its page) before its warning.
     void SetMostraCampo(std::function<void(QWidget *)> f) { m_mostraCampo = std::move(f); }
 
@@ -82,7 +93,7 @@ private:
     QStringList m_allegati;
     std::function<void(const QByteArray &)> m_dopo;
     std::function<void(QByteArray &)> m_prima;
-    std::function<bool(const QByteArray &)> m_doppio, m_conferma;
+    std::unique_ptr<ControlloArchivio> m_controllo;
     // The record as last shown or stored, its number and archive.
     QByteArray m_mostrata;
     int m_numeroMostrato = 0;

@@ -147,8 +147,9 @@ void TfrmFattureXML::collegaArchivio()
     Archivio().SetDopoCaricamento<TRecFattura>([this](const TRecFattura &r) { dopoCaricamento(r); });
     // Two workstations may have proposed the same number: a second invoice
     // with it would be refused by the exchange system.
-    Archivio().SetControlloNuova<TRecFattura>(&NumeroFatturaUsato, [this](const TRecFattura &r) {
-        const QString libero = NumeroFatturaLibero(r);
+    // A stored invoice given another number is asked about as a new one.
+    Archivio().SetControllo(std::make_unique<ControlloNumeroFattura>([this](const TRecFattura &r,
+                                                                            const QString &libero) {
         const QString numero = Trim(r.Numero);
         if (MessageDlg(QStringLiteral("Attenzione: in archivio c'è già una fattura numero %1 dell'anno %2.\n\r\n\r"
                                       "Il primo numero libero è %3. Salvare comunque la fattura con il numero %1?")
@@ -159,7 +160,7 @@ void TfrmFattureXML::collegaArchivio()
         txtNumero->setText(libero);
         txtNumero->setFocus();
         return false;
-    });
+    }));
     // A field named by a save warning is shown in its section.
     Archivio().SetMostraCampo([this](QWidget *campo) {
         int sezione = 0;

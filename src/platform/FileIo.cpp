@@ -11,6 +11,7 @@
 
 namespace {
 std::atomic<int> writeLatency{0};
+std::atomic<qint64> readRate{0};
 // Writes left before the failing one; -1 when no failure is asked for.
 std::atomic<int> writesBeforeFailure{-1};
 std::atomic<qint64> failingWriteBytes{0};
@@ -209,6 +210,14 @@ RandomAccessFile::LockResult RandomAccessFile::TryLock() const
 }
 
 void SetWriteLatency(int microseconds) { writeLatency = microseconds; }
+
+void SetReadRate(qint64 bytesPerSecond) { readRate = bytesPerSecond; }
+
+void ThrottleRead(qint64 bytes)
+{
+    if (const qint64 rate = readRate.load(); rate > 0 && bytes > 0)
+        ::usleep(useconds_t(bytes * 1000000 / rate));
+}
 
 void FailWrites(int okWrites, qint64 partialBytes, int error)
 {

@@ -72,6 +72,11 @@ bool RemoveFile(const QString &path);
 
 // Makes each write wait this long first, as on a slow shared folder (tests only).
 void SetWriteLatency(int microseconds);
+// Makes archive reads as slow as on a shared folder that gives this many bytes
+// a second (0: as fast as the disk; tests and measures only).
+void SetReadRate(qint64 bytesPerSecond);
+// Waits as long as reading that many bytes takes at the rate set.
+void ThrottleRead(qint64 bytes);
 // Makes writes fail as on a full disk (tests only): the next okWrites writes go
 // through, the one after writes only its first partialBytes bytes, and every
 // later one writes nothing, with the error number error. Whole files written

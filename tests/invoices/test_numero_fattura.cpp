@@ -1,13 +1,18 @@
-// A new invoice never takes, without a question, a number that another
-// invoice of its year has, also when two workstations save at once.
+// An invoice, new or renumbered, never takes without a question a number
+// that another invoice of its year has, also when two workstations save at once.
 #include "common/Archive.h"
 #include "invoices/NumeroFattura.h"
 #include "platform/FileIo.h"
 #include "FatturaCompilata.h"
 #include "FormFattura.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
+#include <QSet>
+#include <QThread>
 #include <set>
+#include <sys/wait.h>
 
 namespace {
 
@@ -19,6 +24,39 @@ TRecFattura fattura(const char *numero, const char *data)
     r.Numero = QString::fromLatin1(numero);
     r.Data = QString::fromLatin1(data);
     return r;
+}
+
+// The exit code of a child, or -1 once it has taken more than ms: it is ended
+// then, so that a wait that lost its bound fails the test at once.
+int FiglioEntro(qint64 figlio, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    int stato = 0;
+    while (::waitpid(pid_t(figlio), &stato, WNOHANG) == 0) {
+        if (t.elapsed() > ms) {
+            StopChild(figlio);
+            return -1;
+        }
+        QThread::msleep(5);
+    }
+    return WIFEXITED(stato) ? WEXITSTATUS(stato) : 128 + WTERMSIG(stato);
+}
+
+// The numbers stored, in record order.
+QStringList Numeri()
+{
+    QStringList numeri;
+    for (const TRecFattura &r : Archive<TRecFattura>(ArchivioFatture()).ReadAll())
+        numeri << r.Numero.get();
+    return numeri;
+}
+
+QString Domanda(const QString &numero, const QString &anno, const QString &libero)
+{
+    return QStringLiteral("Attenzione: in archivio c'è già una fattura numero %1 dell'anno %2.\n\r\n\r"
+                          "Il primo numero libero è %3. Salvare comunque la fattura con il numero %1?")
+        .arg(numero, anno, libero);
 }
 
 } // namespace
@@ -77,8 +115,9 @@ TEST_F(NumeroFatturaTest, ANumberTakenInTheYearIsAskedAboutAndNoStoresNothing)
 
 TEST_F(NumeroFatturaTest, TwoWorkstationsSavingTheSameNumbersStoreEachOnce)
 {
-    // Both propose the numbers 1 to 30 at once; the check and the append are
-    // one step for each of them, so every number is stored once.
+    // Both propose the numbers 1 to 30 at once; each reads the numbers without
+    // holding the archive and, held, what the other appended since, so every
+    // number is stored once.
     constexpr int kNumeri = 30;
     const Archive<TRecFattura> a(ArchivioFatture());
     SetWriteLatency(300);
@@ -87,7 +126,12 @@ TEST_F(NumeroFatturaTest, TwoWorkstationsSavingTheSameNumbersStoreEachOnce)
         figli.push_back(StartChild([&] {
             for (int i = 1; i <= kNumeri; ++i) {
                 const TRecFattura r = fattura(QByteArray::number(i).constData(), "01/02/2026");
-                a.Append(r, [&] { return !NumeroFatturaUsato(r); });
+                NumeriFatture numeri;
+                numeri.Leggi();
+                a.Append(r, [&] {
+                    numeri.Aggiorna();
+                    return !numeri.Usato(r);
+                });
             }
             return 0;
         }));
@@ -100,4 +144,182 @@ TEST_F(NumeroFatturaTest, TwoWorkstationsSavingTheSameNumbersStoreEachOnce)
     EXPECT_EQ(numeri.size(), std::size_t(kNumeri));
     for (int i = 1; i <= kNumeri; ++i)
         EXPECT_EQ(numeri.count(QString::number(i)), 1u) << i;
+}
+
+TEST_F(NumeroFatturaTest, AStoredInvoiceGivenATakenNumberIsAskedAbout)
+{
+    const Archive<TRecFattura> a(ArchivioFatture());
+    for (const auto &[numero, data] : {std::pair{"00001", "10/01/2024"}, {"00002", "11/01/2024"},
+                                       {"00003", "12/01/2024"}, {"00001", "02/01/2025"}})
+        a.Append(fattura(numero, data));
+    // Each case changes invoice 2 (or 3) as loaded from the archive, in turn.
+    struct Caso {
+        int scheda;
+        const char *numero, *data;
+        int risposta;          // to the question, when there is one
+        const char *domanda;   // the year named, or nullptr for no question
+        const char *libero;
+        const char *numeri[4]; // stored afterwards
+    } casi[] = {
+        {2, "1", "11/01/2024", mrNo, "2024", "00004", {"00001", "00002", "00003", "00001"}},
+        {2, "00001", "11/01/2025", mrNo, "2025", "00002", {"00001", "00002", "00003", "00001"}},
+        {2, "2", "11/01/2024", mrNo, nullptr, "", {"00001", "2", "00003", "00001"}},
+        {2, "00009", "11/01/2024", mrNo, nullptr, "", {"00001", "00009", "00003", "00001"}},
+        {2, "00003", "11/01/2024", mrYes, "2024", "00004", {"00001", "00003", "00003", "00001"}},
+        // A number kept is not asked about, though another invoice has it too.
+        {3, "3", "13/01/2024", mrNo, nullptr, "", {"00001", "00003", "3", "00001"}},
+    };
+    for (const auto &c : casi) {
+        ASSERT_TRUE(f()->Archivio().Carica(c.scheda));
+        f()->txtNumero->setText(QString::fromLatin1(c.numero));
+        f()->txtData->setText(QString::fromLatin1(c.data));
+        ui().clear();
+        if (c.domanda)
+            ui().messageAnswers.push_back(c.risposta);
+        const bool salvata = f()->Archivio().Salva();
+        QStringList attesi;
+        for (const char *n : c.numeri)
+            attesi << QString::fromLatin1(n);
+        EXPECT_EQ(Numeri(), attesi) << c.numero;
+        EXPECT_EQ(f()->lblPosizione->text(), QString::number(c.scheda));
+        const QStringList domande = ui().texts(QStringLiteral("confirmation"));
+        if (!c.domanda) {
+            EXPECT_TRUE(salvata) << c.numero;
+            EXPECT_TRUE(domande.isEmpty()) << c.numero;
+            continue;
+        }
+        ASSERT_EQ(domande.size(), 1) << c.numero;
+        EXPECT_EQ(domande[0], Domanda(QString::fromLatin1(c.numero), QString::fromLatin1(c.domanda),
+                                      QString::fromLatin1(c.libero)));
+        EXPECT_EQ(ui().shown.front().buttons, mbYes | mbNo | mbDefaultNo);
+        EXPECT_EQ(salvata, c.risposta == mrYes) << c.numero;
+        if (c.risposta == mrNo) {
+            EXPECT_EQ(f()->txtNumero->text(), QString::fromLatin1(c.libero));
+            EXPECT_TRUE(ui().texts(QStringLiteral("information")).isEmpty());
+        } else {
+            EXPECT_EQ(ui().texts(QStringLiteral("information")),
+                      QStringList{QStringLiteral(
+                          "Le modifiche apportate alla scheda corrente sono state salvate in archivio.")});
+        }
+    }
+}
+
+TEST_F(NumeroFatturaTest, ANumberTakenElsewhereAfterTheReadingIsAskedAbout)
+{
+    // The other workstation stores invoice 00007 through its form after this
+    // one has read the numbers and before it holds the archive: the question
+    // comes all the same, for a new invoice and for a renumbered one, whether
+    // the other appended 00007 or renumbered a stored invoice to it.
+    struct Caso {
+        int scheda;       // saved here: 0 new, else renumbered
+        int altrove;      // saved there: 0 new, else renumbered
+        int schede;       // stored afterwards
+    } casi[] = {{0, 0, 4}, {0, 3, 3}, {1, 0, 4}, {1, 3, 3}};
+    const Archive<TRecFattura> a(ArchivioFatture());
+    SetLockWait(1000);
+    for (const auto &c : casi) {
+        QFile::remove(a.Path());
+        QFile::remove(a.Path() + QStringLiteral(".numeri"));
+        for (const char *numero : {"00001", "00002", "00003"})
+            a.Append(fattura(numero, "10/01/2024"));
+        const auto prepara = [&](int scheda) {
+            if (scheda > 0) {
+                f()->Archivio().Carica(scheda);
+            } else {
+                CompilaFattura(f());
+                f()->lblPosizione->clear();
+            }
+            f()->txtNumero->setText(QStringLiteral("00007"));
+            f()->txtData->setText(QStringLiteral("05/03/2024"));
+        };
+        int figlio = -2;
+        NumeriFatture::SetDopoLettura([&] {
+            figlio = FiglioEntro(StartChild([&] {
+                                     prepara(c.altrove);
+                                     ui().clear();
+                                     const bool salvata = f()->Archivio().Salva();
+                                     return salvata && ui().texts(QStringLiteral("confirmation")).isEmpty() ? 0 : 1;
+                                 }),
+                                 5000);
+        });
+        prepara(c.scheda);
+        ui().clear();
+        ui().messageAnswers.push_back(mrNo);
+        EXPECT_FALSE(f()->Archivio().Salva()) << c.scheda << c.altrove;
+        NumeriFatture::SetDopoLettura({});
+        EXPECT_EQ(figlio, 0) << c.scheda << c.altrove;
+        EXPECT_EQ(ui().texts(QStringLiteral("confirmation")),
+                  QStringList{Domanda(QStringLiteral("00007"), QStringLiteral("2024"), QStringLiteral("00008"))})
+            << c.scheda << c.altrove;
+        const QStringList numeri = Numeri();
+        EXPECT_EQ(numeri.size(), c.schede) << c.scheda << c.altrove;
+        EXPECT_EQ(numeri.count(QStringLiteral("00007")), 1) << c.scheda << c.altrove;
+    }
+    SetLockWait(5000);
+}
+
+TEST_F(NumeroFatturaTest, AnotherWorkstationSavesWhileTheNumbersAreRead)
+{
+    // A slow shared folder: reading the invoices takes two seconds, far longer
+    // than the other workstation waits for the archive; the archive is held
+    // only for moments of it, so both invoices are stored.
+    constexpr int kSchede = 100;
+    const Archive<TRecFattura> a(ArchivioFatture());
+    for (int i = 1; i <= kSchede; ++i)
+        a.Append(fattura(QByteArray::number(i).constData(), "10/01/2024"));
+    const QString pronto = path(QStringLiteral("lettura"));
+    SetReadRate(qint64(kSchede) * qint64(sizeof(TRecFattura)) / 2);
+    const auto salva = [&](const QString &numero) {
+        CompilaFattura(f());
+        f()->lblPosizione->clear();
+        f()->txtNumero->setText(numero);
+        ui().clear();
+        return f()->Archivio().Salva() && ui().texts(QStringLiteral("confirmation")).isEmpty();
+    };
+    // Once this one is reading, the other saves, waiting for the archive 0.6 s at most.
+    NumeriFatture::SetDopoLettura({});
+    const qint64 altrove = StartChild([&] {
+        while (!QFile::exists(pronto))
+            QThread::msleep(5);
+        QThread::msleep(200);
+        SetLockWait(600);
+        return salva(QStringLiteral("00500")) ? 0 : 1;
+    });
+    // The longest time the archive is held, seen from a third process.
+    const QString tenuto = path(QStringLiteral("tenuto")), fine = path(QStringLiteral("fine"));
+    const qint64 sonda = StartChild([&] {
+        QElapsedTimer t;
+        qint64 piuLungo = 0;
+        bool preso = false;
+        while (!QFile::exists(fine)) {
+            const bool occupato = [&] {
+                RandomAccessFile f(a.Path());
+                return f.Open() && f.TryLock() == RandomAccessFile::LockResult::Busy;
+            }();
+            if (occupato && !preso)
+                t.start();
+            if (occupato)
+                piuLungo = std::max(piuLungo, t.elapsed());
+            preso = occupato;
+            if (!occupato)
+                QThread::usleep(500);
+        }
+        WriteBytes(tenuto, QByteArray::number(piuLungo));
+        return 0;
+    });
+    WriteBytes(pronto, "1");
+    QElapsedTimer tempo;
+    tempo.start();
+    EXPECT_TRUE(salva(QStringLiteral("00400")));
+    const qint64 durata = tempo.elapsed();
+    EXPECT_EQ(FiglioEntro(altrove, 8000), 0);
+    SetReadRate(0);
+    WriteBytes(fine, "1");
+    EXPECT_EQ(FiglioEntro(sonda, 8000), 0);
+    EXPECT_GT(durata, 1800);
+    EXPECT_LT(ReadBytes(tenuto).toInt(), 500);
+    const QStringList numeri = Numeri();
+    ASSERT_EQ(numeri.size(), kSchede + 2);
+    EXPECT_EQ((QSet<QString>{numeri[kSchede], numeri[kSchede + 1]}),
+              (QSet<QString>{QStringLiteral("00400"), QStringLiteral("00500")}));
 }

@@ -86,6 +86,7 @@ QByteArray ArchiveFile::Read(int n) const
     QByteArray b = f.read(m_size);
     if (b.size() != m_size)
         throw EInOutError("read failed");
+    ThrottleRead(m_size);
     return b;
 }
 
