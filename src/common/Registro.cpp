@@ -2,6 +2,7 @@
 #include "common/DataScheda.h"
 #include "common/ImportoTroppoLungo.h"
 #include "common/Archive.h"
+#include "common/CambiataAltrove.h"
 #include "common/Tasti.h"
 #include "common/Testo.h"
 #include "common/Layout.h"
@@ -140,16 +141,57 @@ bool Registro::testiCheStanno() const
         QWidget *c = controlli(f.control);
         if (Trim(ControlText(c)).size() <= f.capacity)
             continue;
-        const QString didascalia = DidascaliaCampo(c);
         if (m_mostraCampo)
             m_mostraCampo(c);
-        AvvisoTestoTroppoLungo(c, didascalia.isEmpty() ? f.name : didascalia, f.capacity);
+        AvvisoTestoTroppoLungo(c, NomeCampo(c, f), f.capacity);
         return false;
     }
     return true;
 }
 
-bool Registro::Salva()
+bool Registro::sovrascrivi(const ArchiveFile &a, int n, QByteArray &r, const CambioArchiviato &cambio)
+{
+    // Only the record the card shows is compared with the one stored now, and
+    // only there do the fields of cambio start from the stored values.
+    const bool mostrata = n == m_numeroMostrato && a.Path() == m_archivioMostrato;
+    const std::vector<const FieldInfo *> esclusi = mostrata ? cambio.campi : std::vector<const FieldInfo *>{};
+    QByteArray attesa = m_mostrata;
+    for (;;) {
+        std::vector<CampoCambiato> cambiati;
+        bool rifiutata = false;
+        QByteArray scritta = r;
+        const QByteArray letta = a.Modify(n, [&](QByteArray &archiviata) {
+            if (mostrata) {
+                cambiati = CampiCambiati(m_fields, attesa, archiviata, esclusi);
+                if (!cambiati.empty())
+                    return false;
+                if (cambio.cambia && !cambio.cambia(scritta, archiviata))
+                    return !(rifiutata = true);
+            }
+            archiviata = scritta;
+            return true;
+        });
+        if (rifiutata)
+            return false;
+        if (cambiati.empty()) {
+            if (scritta != r) {
+                for (const FieldInfo *f : cambio.campi)
+                    if (!f->control.isEmpty())
+                        SetControlText(Control(m_form, f->control), f->get(scritta.constData()));
+                r = scritta;
+            }
+            return true;
+        }
+        // "Sì" writes over what the question named; a change made since is asked again.
+        if (!SostituireCambiateAltrove(cambiati, [this](const FieldInfo &f) {
+                return NomeCampo(f.control.isEmpty() ? nullptr : m_form->findChild<QWidget *>(f.control), f);
+            }))
+            return false;
+        attesa = letta;
+    }
+}
+
+bool Registro::Salva(const CambioArchiviato &cambio)
 {
     // A text that would be stored cut is refused before anything is written.
     if (!testiCheStanno())
@@ -162,24 +204,8 @@ bool Registro::Salva()
         ArchiveFile a(m_path(), m_size);
         const int n = Posizione();
         if (!Trim(m_pos->text()).isEmpty() && n >= 1) {
-            // A card changed by another workstation since it was shown is not
-            // written over without a question.
-            bool cambiata = false;
-            a.Modify(n, [&](QByteArray &archiviata) {
-                if (n == m_numeroMostrato && a.Path() == m_archivioMostrato && archiviata != m_mostrata)
-                    return !(cambiata = true);
-                archiviata = r;
-                return true;
-            });
-            if (cambiata) {
-                if (MessageDlg(QStringLiteral("Attenzione: dopo che è stata aperta, la scheda corrente è stata "
-                                              "modificata in archivio da un'altra postazione di lavoro.\n\r\n\r"
-                                              "Salvarla comunque e sostituire quelle modifiche?"),
-                               TMsgDlgType::mtConfirmation, mbYes | mbNo | mbDefaultNo)
-                    != mrYes)
-                    return false;
-                a.Overwrite(n, r);
-            }
+            if (!sovrascrivi(a, n, r, cambio))
+                return false;
             m_mostrata = r;
             m_numeroMostrato = n;
             m_archivioMostrato = a.Path();
