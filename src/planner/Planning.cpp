@@ -354,7 +354,8 @@ bool TfrmPlanning::Archivia()
             QByteArray archiviata;
             LeggiPlanning(Percorso(), ora, &archiviata);
             const auto cambiati = CampiCambiati(TRecPlanning::Fields(), attesa, archiviata);
-            if (!cambiati.empty() && !SostituireCambiateAltrove(cambiati, [this](const FieldInfo &f) { return NomeGiorno(f); }))
+            const auto nome = [this](const FieldInfo &f) { return NomeGiorno(f); };
+            if (!cambiati.empty() && !SostituireCambiateAltrove(cambiati, nome))
                 return false;
             attesa = archiviata;
         }
