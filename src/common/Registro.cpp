@@ -2,6 +2,7 @@
 #include "common/DataScheda.h"
 #include "common/ImportoTroppoLungo.h"
 #include "common/Archive.h"
+#include "common/CambiataAltrove.h"
 #include "common/Tasti.h"
 #include "common/Testo.h"
 #include "common/Layout.h"
@@ -140,16 +141,71 @@ bool Registro::testiCheStanno() const
         QWidget *c = controlli(f.control);
         if (Trim(ControlText(c)).size() <= f.capacity)
             continue;
-        const QString didascalia = DidascaliaCampo(c);
         if (m_mostraCampo)
             m_mostraCampo(c);
-        AvvisoTestoTroppoLungo(c, didascalia.isEmpty() ? f.name : didascalia, f.capacity);
+        AvvisoTestoTroppoLungo(c, NomeCampo(c, f), f.capacity);
         return false;
     }
     return true;
 }
 
-bool Registro::Salva()
+bool Registro::sovrascrivi(const ArchiveFile &a, int n, QByteArray &r, const CambioArchiviato &cambio)
+{
+    // Only the record the card shows is compared with the one stored now, and
+    // only there do the fields of cambio start from the stored values.
+    const bool mostrata = n == m_numeroMostrato && a.Path() == m_archivioMostrato;
+    const std::vector<const FieldInfo *> esclusi = mostrata ? cambio.campi : std::vector<const FieldInfo *>{};
+    QByteArray attesa = m_mostrata;
+    // Nor is a record that clashes with another written without a question.
+    bool doppioConfermato = false;
+    for (;;) {
+        if (m_controllo && !doppioConfermato)
+            m_controllo->Prepara(r, n);
+        std::vector<CampoCambiato> cambiati;
+        bool rifiutata = false, doppio = false;
+        QByteArray scritta = r;
+        const QByteArray letta = a.Modify(n, [&](QByteArray &archiviata) {
+            if (mostrata) {
+                cambiati = CampiCambiati(m_fields, attesa, archiviata, esclusi);
+                if (!cambiati.empty())
+                    return false;
+                if (cambio.cambia && !cambio.cambia(scritta, archiviata))
+                    return !(rifiutata = true);
+            }
+            if (m_controllo && !doppioConfermato && m_controllo->Doppio(scritta, n, archiviata))
+                return !(doppio = true);
+            if (m_controllo)
+                m_controllo->Sovrascrive(n, archiviata, scritta);
+            archiviata = scritta;
+            return true;
+        });
+        if (rifiutata)
+            return false;
+        if (doppio) {
+            if (!m_controllo->Conferma(r))
+                return false;
+            doppioConfermato = true;
+            continue;
+        }
+        if (cambiati.empty()) {
+            if (scritta != r) {
+                for (const FieldInfo *f : cambio.campi)
+                    if (!f->control.isEmpty())
+                        SetControlText(Control(m_form, f->control), f->get(scritta.constData()));
+                r = scritta;
+            }
+            return true;
+        }
+        // "Sì" writes over what the question named; a change made since is asked again.
+        if (!SostituireCambiateAltrove(cambiati, [this](const FieldInfo &f) {
+                return NomeCampo(f.control.isEmpty() ? nullptr : m_form->findChild<QWidget *>(f.control), f);
+            }))
+            return false;
+        attesa = letta;
+    }
+}
+
+bool Registro::Salva(const CambioArchiviato &cambio)
 {
     // A text that would be stored cut is refused before anything is written.
     if (!testiCheStanno())
@@ -162,42 +218,8 @@ bool Registro::Salva()
         ArchiveFile a(m_path(), m_size);
         const int n = Posizione();
         if (!Trim(m_pos->text()).isEmpty() && n >= 1) {
-            // A card changed by another workstation since it was shown is not
-            // written over without a question; nor one that clashes with another.
-            bool sostituisci = false, doppioConfermato = false;
-            for (;;) {
-                if (m_controllo && !doppioConfermato)
-                    m_controllo->Prepara(r, n);
-                enum class Esito { Scritta, Cambiata, Doppia } esito = Esito::Scritta;
-                a.Modify(n, [&](QByteArray &archiviata) {
-                    if (!sostituisci && n == m_numeroMostrato && a.Path() == m_archivioMostrato
-                        && archiviata != m_mostrata)
-                        esito = Esito::Cambiata;
-                    else if (m_controllo && !doppioConfermato && m_controllo->Doppio(r, n, archiviata))
-                        esito = Esito::Doppia;
-                    if (esito != Esito::Scritta)
-                        return false;
-                    if (m_controllo)
-                        m_controllo->Sovrascrive(n, archiviata, r);
-                    archiviata = r;
-                    return true;
-                });
-                if (esito == Esito::Scritta)
-                    break;
-                if (esito == Esito::Doppia) {
-                    if (!m_controllo->Conferma(r))
-                        return false;
-                    doppioConfermato = true;
-                    continue;
-                }
-                if (MessageDlg(QStringLiteral("Attenzione: dopo che è stata aperta, la scheda corrente è stata "
-                                              "modificata in archivio da un'altra postazione di lavoro.\n\r\n\r"
-                                              "Salvarla comunque e sostituire quelle modifiche?"),
-                               TMsgDlgType::mtConfirmation, mbYes | mbNo | mbDefaultNo)
-                    != mrYes)
-                    return false;
-                sostituisci = true;
-            }
+            if (!sovrascrivi(a, n, r, cambio))
+                return false;
             m_mostrata = r;
             m_numeroMostrato = n;
             m_archivioMostrato = a.Path();

@@ -15,6 +15,7 @@
 class QLabel;
 class QWidget;
 class EInOutError;
+class ArchiveFile;
 
 // A check of a record against the others of its archive, for a register whose
 // records must not clash (two invoices of a year with one number).
@@ -50,9 +51,32 @@ public:
     void Ultimo();
     void Avanti();
     void Indietro();
+    // Fields a save writes as a change of the stored record rather than as
+    // shown (a stock added to): they take no part in the question about a card
+    // changed elsewhere, and cambia, with the archive held, sets them in the
+    // record about to be written from the one stored now; false writes nothing.
+    // Once stored, their controls show what was written.
+    struct CambioArchiviato {
+        std::vector<const FieldInfo *> campi;
+        std::function<bool(QByteArray &daScrivere, const QByteArray &archiviata)> cambia;
+    };
+    template <class TRec>
+    static CambioArchiviato Cambio(std::vector<const FieldInfo *> campi,
+                                   std::function<bool(TRec &daScrivere, const TRec &archiviata)> cambia)
+    {
+        return {std::move(campi), [f = std::move(cambia)](QByteArray &r, const QByteArray &archiviata) {
+                    TRec record = RecordFrom<TRec>(r);
+                    if (!f(record, RecordFrom<TRec>(archiviata)))
+                        return false;
+                    r = BytesOf(record).toByteArray();
+                    return true;
+                }};
+    }
+
     // Writes the form's record at its position or appends it; shows the outcome.
-    // False when nothing was stored.
-    bool Salva();
+    // A card changed by another workstation since it was shown is written over
+    // only when the user agrees. False when nothing was stored.
+    bool Salva(const CambioArchiviato &cambio = {});
     // Keeps the inputs as a new record; the attachments and the position go.
     void Duplica(QWidget *focus);
     // Called after a record has been shown (for what a form adds by hand).
@@ -104,6 +128,8 @@ private:
     std::array<TMsgDlgType, 7> m_tipi;
 
     void errore(Operazione op, const EInOutError &e) const;
+    // Overwrites record n of a with r; false when nothing was stored.
+    bool sovrascrivi(const ArchiveFile &a, int n, QByteArray &r, const CambioArchiviato &cambio);
     // Every bound text fits its field; else the first that does not is named
     // and shown, and false.
     bool testiCheStanno() const;

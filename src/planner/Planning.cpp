@@ -3,6 +3,7 @@
 #include "common/Moduli.h"
 #include "common/Archive.h"
 #include "common/Artwork.h"
+#include "common/CambiataAltrove.h"
 #include "common/Date.h"
 #include "common/FileDanneggiato.h"
 #include "common/SchedaForm.h"
@@ -189,6 +190,7 @@ TfrmPlanning::TfrmPlanning(QWidget *owner, APassi) : TForm(owner)
                             QString::fromUtf8(didascalia));
         l->setStyleSheet(QStringLiteral("color: white;"));
         SetFontOf(l, QStringLiteral("Verdana"), 10, true);
+        l->setBuddy(edit);
         col->addWidget(l);
         col->addWidget(edit);
         testata->addLayout(col, 1);
@@ -325,6 +327,15 @@ void TfrmPlanning::FormShow()
         lblPosizione->clear();
 }
 
+QString TfrmPlanning::NomeGiorno(const FieldInfo &campo) const
+{
+    // A day by its booking title and the year, the header fields by their captions.
+    constexpr std::size_t giorni = offsetof(TRecPlanning, Giorni), passo = sizeof(TRecPlanning::Giorni[0]);
+    if (campo.offset >= giorni)
+        return GiorniPlanner()[(campo.offset - giorni) / passo].titolo + Trim(txtAnno->text());
+    return NomeCampo(findChild<QWidget *>(campo.control), campo);
+}
+
 bool TfrmPlanning::Archivia()
 {
     if (Trim(lblPosizione->text()).isEmpty())
@@ -336,15 +347,17 @@ bool TfrmPlanning::Archivia()
         r.Giorni[giorni[std::size_t(i)].slot - 1] = Trim(mem[std::size_t(i)]->text());
     try {
         // A year changed by another workstation since it was shown is not
-        // written over without a question.
-        if (!ScriviPlanning(Percorso(), r, &m_letto)) {
-            if (MessageDlg(QStringLiteral("Attenzione: dopo che è stato aperto, il planner di questo veicolo è stato "
-                                          "modificato da un'altra postazione di lavoro.\n\r\n\r"
-                                          "Salvarlo comunque e sostituire quelle modifiche?"),
-                           TMsgDlgType::mtConfirmation, mbYes | mbNo | mbDefaultNo)
-                != mrYes)
+        // written over without a question; "Sì" writes over what it named.
+        QByteArray attesa = m_letto;
+        while (!ScriviPlanning(Percorso(), r, &attesa)) {
+            TRecPlanning ora;
+            QByteArray archiviata;
+            LeggiPlanning(Percorso(), ora, &archiviata);
+            const auto cambiati = CampiCambiati(TRecPlanning::Fields(), attesa, archiviata);
+            const auto nome = [this](const FieldInfo &f) { return NomeGiorno(f); };
+            if (!cambiati.empty() && !SostituireCambiateAltrove(cambiati, nome))
                 return false;
-            ScriviPlanning(Percorso(), r);
+            attesa = archiviata;
         }
     } catch (const EInOutError &e) {
         MessageDlg(ErroreArchivio(e), TMsgDlgType::mtError, mbOK);

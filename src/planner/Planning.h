@@ -8,6 +8,7 @@
 
 class QGridLayout;
 struct TRecPlanning;
+struct FieldInfo;
 
 // The yearly planner of one vehicle: 366 day cells, loaded from the vehicle's
 // planner file at every show and stored when the form closes.
@@ -66,6 +67,8 @@ private:
     // The store; false after a failure, which it reports.
     bool Archivia();
     QString Percorso() const;
+    // A field of the year as the question about a change made elsewhere names it.
+    QString NomeGiorno(const FieldInfo &campo) const;
 };
 
 extern TfrmPlanning *frmPlanning;

@@ -86,6 +86,23 @@ bool StessoArticolo(const TRecArticolo &r, const QString &riga)
 
 namespace {
 
+// Sets the stock of the record and its value (cost x stock); anything but
+// Fatto (ValoriNonValidi, TroppoLungo with the field in campo) changes nothing.
+EsitoScarico ImpostaGiacenza(TRecArticolo &r, double giacenza, QString *campo)
+{
+    const QString testo = NumeroInTesto(giacenza);
+    const std::optional<QString> valore = ValoreGiacenza(r.Costo.get(), testo);
+    if (!valore)
+        return EsitoScarico::ValoriNonValidi;
+    if (testo.size() > r.Giacenza.capacity || valore->size() > r.Valore.capacity) {
+        *campo = testo.size() > r.Giacenza.capacity ? QStringLiteral("Giacenza") : QStringLiteral("Valore");
+        return EsitoScarico::TroppoLungo;
+    }
+    r.Giacenza = testo;
+    r.Valore = *valore;
+    return EsitoScarico::Fatto;
+}
+
 // The stock taken from the card s holds, or why not; the card is changed only
 // when it is taken.
 void Scarica(Scarico &s, const QString &quantita, const QString &riga)
@@ -108,22 +125,18 @@ void Scarica(Scarico &s, const QString &quantita, const QString &riga)
         s.esito = EsitoScarico::QuantitaEccessiva;
         return;
     }
-    const QString giacenza = NumeroInTesto((long double)g - q);
-    const std::optional<QString> valore = ValoreGiacenza(s.scheda.Costo.get(), giacenza);
-    if (!valore) {
-        s.esito = EsitoScarico::ValoriNonValidi;
-        return;
-    }
-    if (giacenza.size() > s.scheda.Giacenza.capacity || valore->size() > s.scheda.Valore.capacity) {
-        s.esito = EsitoScarico::TroppoLungo;
-        s.campo = giacenza.size() > s.scheda.Giacenza.capacity ? QStringLiteral("Giacenza") : QStringLiteral("Valore");
-        return;
-    }
-    s.scheda.Giacenza = giacenza;
-    s.scheda.Valore = *valore;
+    s.esito = ImpostaGiacenza(s.scheda, double((long double)g - q), &s.campo);
 }
 
 } // namespace
+
+EsitoScarico AggiungiAllaGiacenza(TRecArticolo &r, const TRecArticolo &archiviata, double quantita, QString *campo)
+{
+    double g;
+    if (!ValoreOZero(archiviata.Giacenza.get(), g))
+        return EsitoScarico::ValoriNonValidi;
+    return ImpostaGiacenza(r, Arrotonda(double((long double)g + quantita), 0), campo);
+}
 
 Scarico ScaricaGiacenza(int n, const QString &quantita, const QString &riga)
 {

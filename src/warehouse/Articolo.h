@@ -69,6 +69,11 @@ struct Scarico {
     TRecArticolo scheda;  // the record as it is now stored
     QString campo = {};   // the field that would not fit
 };
+// A stock changed on the card as a change of the stored one: r gets the stock
+// of archiviata (empty counts as 0) plus quantita (taken when negative), to a
+// whole number, and the value of r's cost times it. Anything but Fatto
+// (ValoriNonValidi, TroppoLungo with the field in campo) changes nothing.
+EsitoScarico AggiungiAllaGiacenza(TRecArticolo &r, const TRecArticolo &archiviata, double quantita, QString *campo);
 // Re-reads record n of the archive, checks the quantity against its current
 // stock and rewrites only its Giacenza (stock - quantity) and Valore (cost x
 // new stock). With riga given, the record must still be that line's article

@@ -3,7 +3,6 @@
 #include "common/Tasti.h"
 #include "common/Testo.h"
 #include "common/ComandiDialoghi.h"
-#include "warehouse/Magazzino.h"
 #include "platform/Collega.h"
 
 #include <QGridLayout>
@@ -115,9 +114,15 @@ void TfrmGiacenza::btnTotaleClick()
 void TfrmGiacenza::btnAggiornaClick()
 {
     btnTotaleClick();
-    if (frmMagazzino)
-        frmMagazzino->txtGiacenza->setText(Trim(txtTotale->text()));
-    Close();
+    // The total went through: the quantity is a number.
+    double q = 0;
+    TestoInNumero(txtAggiunta->text(), q);
+    const QString operazione = Trim(lblAggiunta->text());
+    m_scelta = {Trim(txtGiacenza->text()),
+                operazione == Aggiungere() ? q : operazione == Sottrarre() ? -q : 0.0, Trim(txtTotale->text())};
+    SetModalResult(mrOk);
+    if (!IsModal())
+        Close();
 }
 
 void TfrmGiacenza::btnChiudiClick() { Close(); }

@@ -5,9 +5,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-// Adds a quantity to the stock of the article card, or takes one from it, and
-// hands the new stock to the card's stock field; the caption of the quantity
-// says which.
+// What the stock dialog hands back to the card that opened it: the stock the
+// quantity went to, the quantity added (negative when taken) and the total.
+struct VariazioneGiacenza {
+    QString giacenza;
+    double quantita = 0;
+    QString totale;
+};
+
+// Adds a quantity to a stock, or takes one from it; the caption of the
+// quantity says which. "Applica e chiudi" ends it with mrOk and Scelta().
 class TfrmGiacenza : public TForm {
     Q_OBJECT
 public:
@@ -15,6 +22,8 @@ public:
 
     static QString Aggiungere();  // "Quantità da aggiungere:"
     static QString Sottrarre();   // "Quantità da sottrarre:"
+
+    VariazioneGiacenza Scelta() const { return m_scelta; }
 
     QLabel *lblGiacenza, *lblAggiunta;
     QLineEdit *txtGiacenza, *txtAggiunta, *txtTotale;
@@ -26,6 +35,9 @@ public Q_SLOTS:
     void btnChiudiClick();
     void txtGiacenzaExit();
     void txtAggiuntaExit();
+
+private:
+    VariazioneGiacenza m_scelta;
 };
 
 extern TfrmGiacenza *frmGiacenza;

@@ -50,6 +50,12 @@ QString AvvisoValore()
                           "prima di premere il pulsante Calcola valore.");
 }
 
+QString AvvisoGiacenzaArchiviata(const QString &giacenza)
+{
+    return QStringLiteral("Attenzione: la giacenza registrata in archivio (\"%1\") non è un numero: la scheda non è "
+                          "stata salvata.").arg(giacenza);
+}
+
 // The text of a field, or its default when it is empty.
 QString OPredefinito(const QLineEdit *e, const QString &predefinito)
 {
@@ -188,7 +194,12 @@ TfrmMagazzino::TfrmMagazzino(QWidget *owner)
     };
     for (const auto &[b, handler] : handlers)
         Collega(b, &QPushButton::clicked, this, handler);
+    Archivio().SetDopoCaricamento<TRecArticolo>([this](const TRecArticolo &) { GiacenzaDaArchivio(); });
 }
+
+QString TfrmMagazzino::GiacenzaMostrata() const { return Trim(OPredefinito(txtGiacenza, kZero)); }
+
+void TfrmMagazzino::GiacenzaDaArchivio() { m_giacenza = {GiacenzaMostrata(), 0, true}; }
 
 std::vector<QWidget *> TfrmMagazzino::Ingressi() const
 {
@@ -204,6 +215,7 @@ void TfrmMagazzino::PulisciScheda()
         e->setText(kZero);
     for (QLineEdit *e : {txtCosto, txtValore, txtPrezzo, txtPrezzo_con_Iva})
         e->setText(kZeroImporto);
+    GiacenzaDaArchivio();
 }
 
 void TfrmMagazzino::FormShow()
@@ -249,6 +261,9 @@ void TfrmMagazzino::cmdSalvaClick()
     if (!CampiRichiesti({{txtCodice, QStringLiteral("il codice articolo")},
                          {txtDescrizione, QStringLiteral("la descrizione dell'articolo da riportare in fattura")}}))
         return;
+    // The stock as shown or as the stock dialog left it is a change of the
+    // stored one; a stock typed over it is a stock as typed.
+    const bool relativa = m_giacenza.relativa && GiacenzaMostrata() == m_giacenza.attesa;
     // Everything is computed first: a failure leaves the card as typed and stores nothing.
     QString giacenza = OPredefinito(txtGiacenza, kZero), sottoscorta = OPredefinito(txtSottoscorta, kZero);
     const QString costo = OPredefinito(txtCosto, kZeroImporto), prezzo = OPredefinito(txtPrezzo, kZeroImporto);
@@ -286,8 +301,27 @@ void TfrmMagazzino::cmdSalvaClick()
     txtPrezzo_con_Iva->setText(prezzoConIva);
     if (!ImportiCheStanno({{txtCosto, QStringLiteral("Costo")}, {txtPrezzo, QStringLiteral("Prezzo")}}, 2))
         return;
-    Archivio().Salva();
+    EsitoScarico esito = EsitoScarico::Fatto;
+    QString campo, archiviata;
+    Registro::CambioArchiviato cambio;
+    if (relativa)
+        cambio = Registro::Cambio<TRecArticolo>(
+            {&CampoDi(&TRecArticolo::Giacenza), &CampoDi(&TRecArticolo::Valore)},
+            [&, aggiunta = m_giacenza.aggiunta](TRecArticolo &r, const TRecArticolo &ora) {
+                archiviata = ora.Giacenza.get();
+                return (esito = AggiungiAllaGiacenza(r, ora, aggiunta, &campo)) == EsitoScarico::Fatto;
+            });
+    if (Archivio().Salva(cambio))
+        return GiacenzaDaArchivio();
+    // The stock stored now does not take the change: the card stays as it is.
+    if (esito == EsitoScarico::TroppoLungo)
+        AvvisoImportoTroppoLungo(campo == QStringLiteral("Giacenza") ? txtGiacenza : txtValore,
+                                 campo == QStringLiteral("Giacenza") ? QStringLiteral("Giacenza")
+                                                                     : QStringLiteral("Valore (costo x giacenza)"));
+    else if (esito != EsitoScarico::Fatto)
+        Avviso(AvvisoGiacenzaArchiviata(archiviata), TMsgDlgType::mtWarning);
 }
+
 
 void TfrmMagazzino::cmdTrovaClick() { ApriModale<TfrmTrovaMagazzino>(this, Tag::magazzino); }
 void TfrmMagazzino::cmdStampaClick() { StampaScheda(*SchedaArticolo(this), this); }
@@ -310,12 +344,23 @@ void TfrmMagazzino::btnPneumaticiClick()
 void TfrmMagazzino::AggiornaGiacenza(const QString &operazione)
 {
     Predefinito(txtGiacenza, kZero);
+    const QString mostrata = GiacenzaMostrata();
     auto dlg = std::make_unique<TfrmGiacenza>(this);
     dlg->lblAggiunta->setText(operazione);
-    dlg->txtGiacenza->setText(Trim(txtGiacenza->text()));
+    dlg->txtGiacenza->setText(mostrata);
     dlg->txtAggiunta->setText(kZero);
-    dlg->txtTotale->setText(Trim(txtGiacenza->text()));
-    dlg->ShowModal();
+    dlg->txtTotale->setText(mostrata);
+    if (dlg->ShowModal() != mrOk)
+        return;
+    const VariazioneGiacenza v = dlg->Scelta();
+    // A quantity added to the stock the card holds from the archive is a
+    // change of the stored stock; one added to a stock typed is a stock typed.
+    if (v.giacenza == mostrata && mostrata == m_giacenza.attesa)
+        m_giacenza.aggiunta += v.quantita;
+    else
+        m_giacenza.relativa = false;
+    m_giacenza.attesa = v.totale;
+    txtGiacenza->setText(v.totale);
 }
 
 void TfrmMagazzino::btnAggiungiClick() { AggiornaGiacenza(TfrmGiacenza::Aggiungere()); }

@@ -52,6 +52,16 @@ private:
     // The price with VAT from the given price; on a failure the field to fix.
     QWidget *PrezzoConIva(const QString &prezzo, const QString &prezzoConIva, QString &risultato) const;
     void AggiornaGiacenza(const QString &operazione);
+    // The stock as a change of the stored one: while the field holds attesa
+    // (the stock shown, then each total of the stock dialog), the save writes
+    // the stock stored then plus aggiunta; a stock typed over it is written as typed.
+    struct GiacenzaAggiunta {
+        QString attesa;
+        double aggiunta = 0;
+        bool relativa = true;
+    } m_giacenza;
+    QString GiacenzaMostrata() const;
+    void GiacenzaDaArchivio();
 };
 
 extern TfrmMagazzino *frmMagazzino;

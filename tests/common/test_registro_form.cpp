@@ -1,5 +1,6 @@
 // The register form base on a record of three fields and attachments.
 #include "common/Archive.h"
+#include "common/CambiataAltrove.h"
 #include "common/Destinazione.h"
 #include "common/Moduli.h"
 #include "bookings/Prenotazioni.h"
@@ -481,9 +482,11 @@ TEST_F(RegistroFormTest, ACardChangedElsewhereSinceItWasShownIsNotWrittenOverWit
     TRecMini altra = a.Read(1);
     altra.Citta = QStringLiteral("Bari");
     a.Overwrite(1, altra);
+    // The question names the field changed elsewhere, with its stored and shown texts.
     const QString domanda = QStringLiteral("Attenzione: dopo che è stata aperta, la scheda corrente è stata modificata "
-                                           "in archivio da un'altra postazione di lavoro.\n\r\n\rSalvarla comunque e "
-                                           "sostituire quelle modifiche?");
+                                           "in archivio da un'altra postazione di lavoro.\n\r\n\r"
+                                           "Citta: in archivio \"Bari\", mostrato \"Roma\"\n\r\n\r"
+                                           "Salvarla comunque e sostituire quelle modifiche?");
     form->txtNome->setText(QStringLiteral("Anna M"));
     for (const int risposta : {int(mrNo), int(mrYes)}) {
         ui().clear();
@@ -511,4 +514,41 @@ TEST_F(RegistroFormTest, ACardChangedElsewhereSinceItWasShownIsNotWrittenOverWit
     EXPECT_EQ(ui().texts(QStringLiteral("confirmation")).size(), 0);
     EXPECT_EQ(a.Read(1).Nome.get(), QStringLiteral("Bice"));
     EXPECT_EQ(a.Read(1).Citta.get(), QStringLiteral("Como"));
+}
+
+TEST(CampiCambiati, FieldsWhoseStoredTextDiffersFromTheShownOne)
+{
+    TRecMini base{};
+    base.Nome = QStringLiteral("Anna");
+    base.Citta = QStringLiteral("Roma");
+    const QByteArray mostrati = BytesOf(base).toByteArray();
+    const auto con = [&](auto campo, const char *testo) {
+        TRecMini r = base;
+        (r.*campo) = QString::fromLatin1(testo);
+        return BytesOf(r).toByteArray();
+    };
+    QByteArray sporco = mostrati;
+    sporco[1 + 5] = 'x'; // past the text of Nome: not part of it
+    const FieldInfo &citta = CampoDi(&TRecMini::Citta);
+    struct Caso {
+        const char *nome;
+        QByteArray archiviati;
+        std::vector<const FieldInfo *> esclusi;
+        QStringList attesi; // field, stored, shown
+    } casi[] = {
+        {"uguale", mostrati, {}, {}},
+        {"byte oltre il testo", sporco, {}, {}},
+        {"una città", con(&TRecMini::Citta, "Bari"), {}, {"Citta", "Bari", "Roma"}},
+        {"città esclusa", con(&TRecMini::Citta, "Bari"), {&citta}, {}},
+        {"nome vuoto", con(&TRecMini::Nome, ""), {}, {"Nome", "", "Anna"}},
+        // A record cut inside Citta: the part read is what is stored.
+        {"tagliato", mostrati.left(9), {}, {"Citta", "R", "Roma"}},
+        {"nessun byte", QByteArray(), {}, {"Nome", "", "Anna", "Citta", "", "Roma"}},
+    };
+    for (const Caso &c : casi) {
+        QStringList trovati;
+        for (const CampoCambiato &cc : CampiCambiati(TRecMini::Fields(), mostrati, c.archiviati, c.esclusi))
+            trovati << cc.campo->name << cc.archiviato << cc.mostrato;
+        EXPECT_EQ(trovati, c.attesi) << c.nome;
+    }
 }

@@ -465,19 +465,32 @@ TEST_F(PlanningTest, AYearChangedByAnotherWorkstationSinceItWasShownIsNotWritten
 {
     const QString file = pln(QStringLiteral("2024"));
     WriteBytes(file, RecordPlanning({{5, "Rossi"}}));
-    const QString domanda = QStringLiteral("Attenzione: dopo che è stato aperto, il planner di questo veicolo è stato "
-                                           "modificato da un'altra postazione di lavoro.\n\r\n\rSalvarlo comunque e "
-                                           "sostituire quelle modifiche?");
+    // The question of every card, naming each day changed elsewhere with its
+    // stored and shown texts.
+    const auto domanda = [](const QString &righe) {
+        return QStringLiteral("Attenzione: dopo che è stata aperta, la scheda corrente è stata modificata in archivio "
+                              "da un'altra postazione di lavoro.\n\r\n\r")
+               + righe + QStringLiteral("\n\r\n\rSalvarla comunque e sostituire quelle modifiche?");
+    };
+    // Another workstation stores the year in a process of its own.
+    const auto altraPostazione = [&](const QByteArray &anno) {
+        ASSERT_EQ(RunInChild([&] {
+                      WriteBytes(file, anno);
+                      return 0;
+                  }),
+                  0);
+    };
     // No keeps the other workstation's booking; leaving then drops this one's.
     ApriPlanner(QStringLiteral("2024"));
     prenota("gen_06", QStringLiteral("Bianchi"));
     const QByteArray altra = RecordPlanning({{5, "Rossi"}, {10, "Verdi"}});
-    WriteBytes(file, altra);
+    altraPostazione(altra);
     ui().clear();
     ui().messageAnswers = {mrNo, mrYes};
     frmPlanning->cmdEsciClick();
     ASSERT_EQ(ui().shown.size(), 2u);
-    EXPECT_EQ(ui().shown[0].text, domanda);
+    EXPECT_EQ(ui().shown[0].text, domanda(QStringLiteral("Prenotazione del 10 gennaio 2024: in archivio \"Verdi\", "
+                                                         "mostrato \"\"")));
     EXPECT_EQ(ui().shown[0].buttons, unsigned(mbYes | mbNo | mbDefaultNo));
     EXPECT_FALSE(frmPlanning->isVisible());
     EXPECT_EQ(ReadBytes(file), altra);
@@ -486,14 +499,34 @@ TEST_F(PlanningTest, AYearChangedByAnotherWorkstationSinceItWasShownIsNotWritten
     ApriPlanner(QStringLiteral("2024"));
     EXPECT_EQ(testo("gen_10"), QStringLiteral("Verdi"));
     prenota("gen_06", QStringLiteral("Bianchi"));
-    WriteBytes(file, RecordPlanning({{5, "Rossi"}}));
+    altraPostazione(RecordPlanning({{5, "Rossi"}}, "ZZ999ZZ"));
     ui().clear();
     ui().messageAnswers = {mrYes};
     frmPlanning->cmdSalvaClick();
-    EXPECT_EQ(ui().texts(QStringLiteral("confirmation")), QStringList{domanda});
+    EXPECT_EQ(ui().texts(QStringLiteral("confirmation")),
+              QStringList{domanda(QStringLiteral("Targa: in archivio \"ZZ999ZZ\", mostrato \"AB123CD\"\n\r"
+                                                 "Prenotazione del 10 gennaio 2024: in archivio \"\", mostrato \"Verdi\""))});
     EXPECT_EQ(LeggiCampo(ReadBytes(file), OffsetSlot(6)), QByteArray("Bianchi"));
     EXPECT_EQ(LeggiCampo(ReadBytes(file), OffsetSlot(10)), QByteArray("Verdi"));
     ui().clear();
     frmPlanning->cmdEsciClick();
     EXPECT_TRUE(ui().texts(QStringLiteral("confirmation")).isEmpty());
+
+    // Past ten days the question counts the rest.
+    ApriPlanner(QStringLiteral("2024"));
+    QByteArray febbraio = ReadBytes(file);
+    for (int k = 1; k <= 12; ++k)
+        MettiCampo(febbraio, OffsetSlot(31 + k), "Neri");
+    altraPostazione(febbraio);
+    ui().clear();
+    ui().messageAnswers = {mrNo, mrYes};
+    frmPlanning->cmdEsciClick();
+    const QStringList domande = ui().texts(QStringLiteral("confirmation"));
+    ASSERT_FALSE(domande.isEmpty());
+    QStringList righe;
+    for (int g = 1; g <= 10; ++g)
+        righe << QStringLiteral("Prenotazione del %1 febbraio 2024: in archivio \"Neri\", mostrato \"\"").arg(g);
+    righe << QStringLiteral("e altri 2 campi.");
+    EXPECT_EQ(domande[0].section(QStringLiteral("\n\r\n\r"), 1, 1), righe.join(QStringLiteral("\n\r")));
+    EXPECT_FALSE(frmPlanning->isVisible());
 }

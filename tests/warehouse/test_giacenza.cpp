@@ -6,7 +6,9 @@
 #include "warehouse/Giacenza.h"
 #include "warehouse/Magazzino.h"
 
+#include <QFile>
 #include <QTest>
+#include <QThread>
 
 namespace {
 
@@ -254,4 +256,167 @@ TEST_F(GiacenzaTest, TwoWorkstationsTakingFromOneArticleLoseNothing)
     EXPECT_EQ(a.Giacenza.get(), QString::number(1000 - 2 * kImportazioni));
     EXPECT_EQ(a.Valore.get(), QStringLiteral("1600,00"));
     EXPECT_EQ(Archive<TRecArticolo>(ArchivioMagazzino()).Read(2).Giacenza.get(), QStringLiteral("7"));
+}
+
+namespace {
+
+// The article of the two-workstation cases, stored and shown on the card.
+class GiacenzaDuePostazioni : public GiacenzaTest {
+protected:
+    void SetUp() override
+    {
+        GiacenzaTest::SetUp();
+        prepara();
+    }
+    void prepara()
+    {
+        QFile::remove(ArchivioMagazzino());
+        ArchiviaSchede<TRecArticolo>(ArchivioMagazzino(),
+                                     {{{"Codice", "OLIO"}, {"Descrizione", "Olio"}, {"Giacenza", "1000"},
+                                       {"Costo", "2,00"}, {"Valore", "2000,00"}, {"Prezzo", "12,50"},
+                                       {"PercIva", "22,00"}, {"PrezzoConIva", "15,25"}}});
+        frmMagazzino->cmdPrimoClick();
+    }
+    // Another workstation, in a process of its own, takes quantita with the
+    // import and, when given, stores its own note.
+    static void altraPostazione(const char *quantita, const char *nota = nullptr)
+    {
+        ASSERT_EQ(RunInChild([&] {
+                      if (ScaricaGiacenza(1, QString::fromLatin1(quantita)).esito != EsitoScarico::Fatto)
+                          return 2;
+                      if (nota)
+                          Archive<TRecArticolo>(ArchivioMagazzino()).Modify(1, [&](TRecArticolo &r) {
+                              r.Note = QString::fromLatin1(nota);
+                              return true;
+                          });
+                      return 0;
+                  }),
+                  0);
+    }
+    void cambiaGiacenza(void (TfrmMagazzino::*pulsante)(), const char *quantita)
+    {
+        apri(pulsante, [quantita](TfrmGiacenza *d) {
+            d->txtAggiunta->setText(QString::fromLatin1(quantita));
+            d->btnAggiornaClick();
+        });
+    }
+    static QStringList archiviato()
+    {
+        const TRecArticolo r = Archive<TRecArticolo>(ArchivioMagazzino()).Read(1);
+        return {r.Giacenza, r.Valore, r.Prezzo, r.Note};
+    }
+};
+
+} // namespace
+
+TEST_F(GiacenzaDuePostazioni, StockAddedOnTheCardChangesTheStockStoredNow)
+{
+    struct Caso {
+        void (TfrmMagazzino::*pulsante)();
+        const char *quantita;
+        const char *mostrata, *giacenza, *valore;
+    } casi[] = {
+        {&TfrmMagazzino::btnAggiungiClick, "10", "1010", "1005", "2010,00"},
+        {&TfrmMagazzino::btnSottraiClick, "20", "980", "975", "1950,00"},
+        // The card's stock untouched: the one stored now stays.
+        {nullptr, nullptr, "1000", "995", "1990,00"},
+    };
+    for (const Caso &c : casi) {
+        prepara();
+        altraPostazione("5");
+        if (c.pulsante)
+            cambiaGiacenza(c.pulsante, c.quantita);
+        EXPECT_EQ(frmMagazzino->txtGiacenza->text(), QString::fromLatin1(c.mostrata));
+        frmMagazzino->txtNote->setText(QStringLiteral("ritirato"));
+        ui().clear();
+        frmMagazzino->cmdSalvaClick();
+        // The stock alone changed elsewhere: no question.
+        EXPECT_TRUE(ui().texts(QStringLiteral("confirmation")).isEmpty()) << c.giacenza;
+        EXPECT_EQ(archiviato(), (QStringList{c.giacenza, c.valore, "12,50", "ritirato"}));
+        EXPECT_EQ(frmMagazzino->txtGiacenza->text(), QString::fromLatin1(c.giacenza));
+        EXPECT_EQ(frmMagazzino->txtValore->text(), QString::fromLatin1(c.valore));
+
+        // Stored, the card's addition is spent: the next one starts from the stock stored then.
+        altraPostazione("5");
+        cambiaGiacenza(&TfrmMagazzino::btnAggiungiClick, "1");
+        frmMagazzino->cmdSalvaClick();
+        EXPECT_EQ(archiviato()[0], QString::number(QString::fromLatin1(c.giacenza).toInt() - 4));
+        EXPECT_TRUE(ui().texts(QStringLiteral("confirmation")).isEmpty()) << c.giacenza;
+    }
+
+    // A stock typed over the card's is a stock as typed: the stock taken
+    // elsewhere is named by the question, and "Sì" stores the typed one.
+    prepara();
+    altraPostazione("5");
+    frmMagazzino->txtGiacenza->setText(QStringLiteral("500"));
+    ui().clear();
+    ui().messageAnswers = {mrYes};
+    frmMagazzino->cmdSalvaClick();
+    const QStringList domande = ui().texts(QStringLiteral("confirmation"));
+    ASSERT_EQ(domande.size(), 1);
+    EXPECT_EQ(domande[0].section(QStringLiteral("\n\r\n\r"), 1, 1),
+              QStringLiteral("Valore: in archivio \"1990,00\", mostrato \"2000,00\"\n\r"
+                             "Giacenza: in archivio \"995\", mostrato \"1000\""));
+    EXPECT_EQ(archiviato()[0], QStringLiteral("500"));
+}
+
+TEST_F(GiacenzaDuePostazioni, AChangeAnsweredYesKeepsTheStockTakenElsewhere)
+{
+    const QString domanda = QStringLiteral("Attenzione: dopo che è stata aperta, la scheda corrente è stata modificata "
+                                           "in archivio da un'altra postazione di lavoro.\n\r\n\r"
+                                           "Note: in archivio \"di B\", mostrato \"\"\n\r\n\r"
+                                           "Salvarla comunque e sostituire quelle modifiche?");
+    struct Caso {
+        const char *aggiunta; // through "+", or nothing
+        int risposta;
+        QStringList archiviato; // stock, value, price, note
+    } casi[] = {
+        {nullptr, mrNo, {"995", "1990,00", "12,50", "di B"}},
+        {nullptr, mrYes, {"995", "1990,00", "14,00", ""}},
+        {"10", mrNo, {"995", "1990,00", "12,50", "di B"}},
+        {"10", mrYes, {"1005", "2010,00", "14,00", ""}},
+    };
+    for (const Caso &c : casi) {
+        prepara();
+        altraPostazione("5", "di B");
+        if (c.aggiunta)
+            cambiaGiacenza(&TfrmMagazzino::btnAggiungiClick, c.aggiunta);
+        frmMagazzino->txtPrezzo->setText(QStringLiteral("14,00"));
+        ui().clear();
+        ui().messageAnswers = {c.risposta};
+        frmMagazzino->cmdSalvaClick();
+        EXPECT_EQ(ui().texts(QStringLiteral("confirmation")), QStringList{domanda});
+        EXPECT_EQ(archiviato(), c.archiviato) << c.aggiunta << " " << c.risposta;
+        // "No" leaves the card as it is, ready for another save.
+        if (c.risposta == mrNo) {
+            EXPECT_EQ(frmMagazzino->txtGiacenza->text(), QString::fromLatin1(c.aggiunta ? "1010" : "1000"));
+            EXPECT_EQ(frmMagazzino->txtPrezzo->text(), QStringLiteral("14,00"));
+        }
+    }
+}
+
+TEST_F(GiacenzaDuePostazioni, AddingOnTheCardWhileAnotherWorkstationTakesLosesNothing)
+{
+    // A slow shared folder: the card's saves and the other workstation's
+    // imports overlap, so a stock read outside the archive's hold would put
+    // back what the other took.
+    constexpr int kAggiunte = 25, kPrelievi = 50;
+    SetWriteLatency(300);
+    const qint64 figlio = StartChild([] {
+        for (int i = 0; i < kPrelievi; ++i) {
+            if (ScaricaGiacenza(1, QStringLiteral("1")).esito != EsitoScarico::Fatto)
+                return 2;
+            QThread::msleep(2);
+        }
+        return 0;
+    });
+    for (int i = 0; i < kAggiunte; ++i) {
+        cambiaGiacenza(&TfrmMagazzino::btnAggiungiClick, "1");
+        frmMagazzino->cmdSalvaClick();
+    }
+    SetWriteLatency(0);
+    ASSERT_EQ(WaitChild(figlio), 0);
+    EXPECT_TRUE(ui().texts(QStringLiteral("confirmation")).isEmpty());
+    EXPECT_TRUE(ui().texts(QStringLiteral("error")).isEmpty());
+    EXPECT_EQ(archiviato()[0], QString::number(1000 - kPrelievi + kAggiunte));
 }
