@@ -5,7 +5,7 @@
 #include "bookings/RiepMensilePren.h"
 #include "bookings/SchedaPrenotazione.h"
 #include "bookings/TrovaPrenotazioni.h"
-#include "common/Destinazione.h"
+#include "common/Scelta.h"
 #include "common/Risorse.h"
 #include "common/Artwork.h"
 #include "common/Date.h"
@@ -319,17 +319,27 @@ void TfrmPrenotazioni::cmdEmailClick()
     TMisc::Open(ComandoMailto(Trim(txtEmail->text()), OggettoConferma(), CorpoConferma(this)));
 }
 
-namespace {
 // What a booking takes of a stored vehicle and of a customer.
-const Voci<TRecAutomezzo> kDaAutomezzo = {"Veicolo", "Marca", "Modello", "Colore", "Alimentazione", "Targa", "Posti"};
-const Voci<TRecCliente> kDaCliente = {{"txtCliente", CognomeNome}, "CodFisc", "Recapito", "TelCel", "Email"};
-} // namespace
-
 void TfrmPrenotazioni::impVeicoloClick()
 {
-    ApriSceltaDi<TRecAutomezzo>(this, Tag::prenotazioni, {this, kDaAutomezzo});
+    if (const auto r = ScegliDi<TRecAutomezzo>(this, Tag::prenotazioni))
+        Scrivi({{txtVeicolo, Trim(r->Veicolo)},
+                {txtMarca, Trim(r->Marca)},
+                {txtModello, Trim(r->Modello)},
+                {txtColore, Trim(r->Colore)},
+                {txtAlimentazione, Trim(r->Alimentazione)},
+                {txtTarga, Trim(r->Targa)},
+                {txtPosti, Trim(r->Posti)}});
 }
-void TfrmPrenotazioni::impClienteClick() { ApriSceltaDi<TRecCliente>(this, Tag::prenotazioni, {this, kDaCliente}); }
+void TfrmPrenotazioni::impClienteClick()
+{
+    if (const auto r = ScegliDi<TRecCliente>(this, Tag::prenotazioni))
+        Scrivi({{txtCliente, CognomeNome(*r)},
+                {txtCodFisc, Trim(r->CodFisc)},
+                {txtRecapito, Trim(r->Recapito)},
+                {txtTelCel, Trim(r->TelCel)},
+                {txtEmail, Trim(r->Email)}});
+}
 
 void TfrmPrenotazioni::btnCodFiscClick() { ApriControlloCodice(this, txtCodFisc->text()); }
 

@@ -6,7 +6,7 @@
 // A register's dialog declares only its archive, filters, line and hand-over.
 #include "common/Archive.h"
 #include "common/CercaSchede.h"
-#include "common/Destinazione.h"
+#include "common/Scelta.h"
 #include "common/DialogoElenco.h"
 #include "common/ImportaAnno.h"
 #include "common/Layout.h"

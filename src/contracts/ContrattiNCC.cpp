@@ -6,7 +6,6 @@
 #include "platform/Collega.h"
 #include "contracts/DaSaldareNCC.h"
 #include "contracts/ExpContrattiNCC.h"
-#include "contracts/ImpPrenotazioni.h"
 #include "contracts/StampaContrattoNCC.h"
 #include "contracts/StampaNCC.h"
 #include "contracts/TrovaContrattiNCC.h"
@@ -89,7 +88,6 @@ const TestiContratto &testi()
             QStringLiteral("L'intero archivio annuale si esporta in un file di Microsoft Excel."),
         },
         [](QWidget *f) { ApriModale<TfrmTrovaContrattiNCC>(f, Tag::contrattincc); },
-        [](QWidget *f) { ApriModale<TfrmImpPrenotazioni>(f, Tag::contrattincc); },
         [](QWidget *f) { ApriModale<TfrmStampaNCC>(f); },
         [](QWidget *f) { ApriModale<TfrmStampaContrattoNCC>(f, Tag::contrattincc); },
         [](QWidget *f) { ApriModale<TfrmExpContrattiNCC>(f); },

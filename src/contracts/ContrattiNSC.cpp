@@ -5,11 +5,12 @@
 #include "platform/Collega.h"
 #include "contracts/DaSaldare.h"
 #include "contracts/ExpContratti.h"
-#include "contracts/ImpPrenotazioni.h"
 #include "contracts/Privacy.h"
 #include "contracts/StampaContrattoNSC.h"
 #include "contracts/StampaLav.h"
 #include "contracts/TrovaContrattiNSC.h"
+#include "common/Scelta.h"
+#include "customers/RecCliente.h"
 
 #include <memory>
 
@@ -98,7 +99,6 @@ const TestiContratto &testi()
             QStringLiteral("L'intero archivio annuale si esporta in un file di Microsoft Excel."),
         },
         [](QWidget *f) { ApriModale<TfrmTrovaContrattiNSC>(f, Tag::contrattinsc); },
-        [](QWidget *f) { ApriModale<TfrmImpPrenotazioni>(f, Tag::contrattinsc); },
         [](QWidget *f) { ApriModale<TfrmStampaLav>(f); },
         [](QWidget *f) { ApriModale<TfrmStampaContrattoNSC>(f, Tag::contrattinsc); },
         [](QWidget *f) { ApriModale<TfrmExpContratti>(f); },
@@ -130,4 +130,15 @@ void TfrmContrattiNSC::btnPrivacyClick()
         if (auto *c = dlg->findChild<QWidget *>(QString::fromLatin1(nome)))
             SetControlText(c, Trim(ControlText(campo)));
     dlg->ShowModal();
+}
+
+void TfrmContrattiNSC::ClienteScelto(const TRecCliente &r)
+{
+    TContratto::ClienteScelto(r);
+    Scrivi({{txtTipoPat, Trim(r.TipoPat)},
+            {txtNumPat, Trim(r.NumPat)},
+            {txtEnteRil, Trim(r.EnteRil)},
+            {txtDataRil, Trim(r.DataRil)},
+            {txtDataSca, Trim(r.DataSca)},
+            {txtConducente, Trim(r.Conducente)}});
 }

@@ -14,6 +14,10 @@ public:
 
 public Q_SLOTS:
     void btnPrivacyClick();
+
+protected:
+    // The contract without driver takes the customer's driving licence too.
+    void ClienteScelto(const TRecCliente &r) override;
 };
 
 extern TfrmContrattiNSC *frmContrattiNSC;

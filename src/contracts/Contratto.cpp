@@ -1,5 +1,6 @@
 #include "contracts/Contratto.h"
-#include "common/Destinazione.h"
+#include "common/Scelta.h"
+#include "contracts/ImpPrenotazioni.h"
 #include "common/FiltroIncollato.h"
 #include "common/DataScheda.h"
 #include "common/Archive.h"
@@ -430,7 +431,6 @@ void TContratto::cmdCalcolaClick()
 // ---- the dialogs -----------------------------------------------------------
 
 void TContratto::cmdTrovaClick() { m_testi.trova(this); }
-void TContratto::cmdImportaClick() { m_testi.importa(this); }
 void TContratto::cmdStampaClick() { m_testi.stampa(this); }
 void TContratto::cmdWordClick() { m_testi.word(this); }
 void TContratto::cmdEsportaClick() { m_testi.esporta(this); }
@@ -442,26 +442,73 @@ void TContratto::cmdNumerazioneClick()
 }
 
 
-namespace {
-// What a contract takes of a customer, of a stored vehicle (make and model in
-// one control) and of a rate card.
-const Voci<TRecCliente> kDaCliente = {{"txtCliente", CognomeNome}, "Sesso", "IndirizzoRes", "ComuneRes", "ProvRes",
-                                      "CapRes", "CodFisc", "Recapito", "DataNasc", "ComuneNasc", "ProvNasc"};
-const Voci<TRecCliente> kPatente = {"TipoPat", "NumPat", "EnteRil", "DataRil", "DataSca", "Conducente"};
-const Voci<TRecAutomezzo> kDaAutomezzo = {"Veicolo",  {"txtMarca", MarcaModello}, "Colore", "Alimentazione",
-                                          "Impianti", "Targa", "Posti"};
-const Voci<TRecTariffa> kDaTariffa = {"Tariffa", "Conteggio", "Eccedenza", "Importo", "Cauzione", "Assicurazioni"};
-} // namespace
-
 void TContratto::impClienteClick()
 {
-    // The contract without driver takes the customer's driving licence too.
-    Voci<TRecCliente> voci = kDaCliente;
-    if (m_testi.tag == Tag::contrattinsc)
-        voci.insert(voci.end(), kPatente.begin(), kPatente.end());
-    ApriSceltaDi<TRecCliente>(this, m_testi.tag, {this, std::move(voci)});
+    if (const auto r = ScegliDi<TRecCliente>(this, m_testi.tag))
+        ClienteScelto(*r);
 }
-void TContratto::impVeicoloClick() { ApriSceltaDi<TRecAutomezzo>(this, m_testi.tag, {this, kDaAutomezzo}); }
-void TContratto::impTariffaClick() { ApriSceltaDi<TRecTariffa>(this, m_testi.tag, {this, kDaTariffa}); }
+
+void TContratto::ClienteScelto(const TRecCliente &r)
+{
+    Scrivi({{txtCliente, CognomeNome(r)},
+            {txtSesso, Trim(r.Sesso)},
+            {txtIndirizzoRes, Trim(r.IndirizzoRes)},
+            {txtComuneRes, Trim(r.ComuneRes)},
+            {txtProvRes, Trim(r.ProvRes)},
+            {txtCapRes, Trim(r.CapRes)},
+            {txtCodFisc, Trim(r.CodFisc)},
+            {txtRecapito, Trim(r.Recapito)},
+            {txtDataNasc, Trim(r.DataNasc)},
+            {txtComuneNasc, Trim(r.ComuneNasc)},
+            {txtProvNasc, Trim(r.ProvNasc)}});
+}
+
+// A stored vehicle: make and model in one control.
+void TContratto::impVeicoloClick()
+{
+    if (const auto r = ScegliDi<TRecAutomezzo>(this, m_testi.tag))
+        Scrivi({{txtVeicolo, Trim(r->Veicolo)},
+                {txtMarca, MarcaModello(*r)},
+                {txtColore, Trim(r->Colore)},
+                {txtAlimentazione, Trim(r->Alimentazione)},
+                {txtImpianti, Trim(r->Impianti)},
+                {txtTarga, Trim(r->Targa)},
+                {txtPosti, Trim(r->Posti)}});
+}
+
+void TContratto::impTariffaClick()
+{
+    if (const auto r = ScegliDi<TRecTariffa>(this, m_testi.tag))
+        Scrivi({{txtTariffa, Trim(r->Tariffa)},
+                {txtConteggio, Trim(r->Conteggio)},
+                {txtEccedenza, Trim(r->Eccedenza)},
+                {txtImporto, Trim(r->Importo)},
+                {txtCauzione, Trim(r->Cauzione)},
+                {txtAssicurazioni, Trim(r->Assicurazioni)}});
+}
+
+// A stored booking: the rental period, the vehicle, the customer and the
+// sites; texts whole, the contract's save cuts them to its fields.
+void TContratto::cmdImportaClick()
+{
+    const auto r = ApriScelta<TfrmImpPrenotazioni>(this, m_testi.tag);
+    if (!r)
+        return;
+    Scrivi({{txtDataInizio, Trim(r->DataRit)},
+            {txtOraInizio, Trim(r->OraRit)},
+            {txtDataFine, Trim(r->DataRic)},
+            {txtOraFine, Trim(r->OraRic)},
+            {txtVeicolo, Trim(r->Veicolo)},
+            {txtMarca, Trim(r->Marca) + u' ' + Trim(r->Modello)},
+            {txtColore, Trim(r->Colore)},
+            {txtAlimentazione, Trim(r->Alimentazione)},
+            {txtTarga, Trim(r->Targa)},
+            {txtPosti, Trim(r->Posti)},
+            {txtCliente, Trim(r->Cliente)},
+            {txtCodFisc, Trim(r->CodFisc)},
+            {txtRecapito, Trim(r->Recapito)},
+            {txtSedeRit, Trim(r->SedeRit)},
+            {txtSedeRic, Trim(r->SedeRic)}});
+}
 void TContratto::btnCodFiscClick() { ApriControlloCodice(this, txtCodFisc->text()); }
 void TContratto::btnLogoClick() { ApriLogo(this); }

@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+struct TRecCliente;
+
 // One cell of a card row: a field under its caption, or (no caption) a
 // command or picture of the form standing beside the fields.
 struct CellaContratto {
@@ -50,7 +52,7 @@ struct TestiContratto {
     QString titoloGuida;
     QStringList guida;
     using Apertura = void (*)(QWidget *form);
-    Apertura trova, importa, stampa, word, esporta, daSaldare;
+    Apertura trova, stampa, word, esporta, daSaldare;
 };
 
 class TContratto : public TRegistroForm {
@@ -95,6 +97,8 @@ protected:
     QString NomeCampo(const char *nome) const;
     void PulisciScheda() override;
     bool ControlliSalvataggio() override;
+    // Writes the customer chosen with the picker into the card.
+    virtual void ClienteScelto(const TRecCliente &r);
 
 private:
     const TestiContratto &m_testi;

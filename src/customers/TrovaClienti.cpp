@@ -25,5 +25,5 @@ void TfrmTrovaClienti::ConsegnaScheda(const TRecCliente &r, int numero)
     if (Chiamante() == Tag::clienti)
         frmClienti->CaricaScheda(r, numero);
     else
-        ConsegnaAlChiamante(r);
+        Scegli(r);
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/Destinazione.h"
+#include "common/Scelta.h"
 #include "customers/RecCliente.h"
 
 // The customer search and the customer picker of every form that takes a customer.

@@ -1,5 +1,5 @@
 #include "documents/Documento.h"
-#include "common/Destinazione.h"
+#include "common/Scelta.h"
 #include "common/Risorse.h"
 #include "common/FiltroIncollato.h"
 #include "common/DataScheda.h"
@@ -582,10 +582,36 @@ void TDocumento::imgIndietroClick(int pagina)
 void TDocumento::impMagClick(int riga)
 {
     TfrmImportaMagazzinoDoc dlg(this);
+    PreparaArticolo(dlg, riga);
+    if (dlg.ShowModal() == mrOk)
+        ScriviArticolo(riga, dlg.Scelta());
+}
+
+namespace {
+// The characters a document line's price keeps.
+constexpr int kPrezzoRiga = 10;
+} // namespace
+
+void TDocumento::PreparaArticolo(TfrmImportaMagazzinoDoc &dlg, int riga)
+{
     dlg.lblMemory->setText(m_testi.tagArticolo + dueCifre(riga));
     if (const QString q = Trim(txtQuant[riga - 1]->text()); !q.isEmpty())
         dlg.txtQuant->setText(q);
-    dlg.ShowModal();
+    // The price goes into the line as stored; one that does not fit is refused, never cut.
+    dlg.ImpostaControllo([riga](const TRecArticolo &r) {
+        const QString prezzo = Trim(r.Prezzo);
+        if (prezzo.size() <= kPrezzoRiga)
+            return QString();
+        return TfrmImportaArticolo::PrezzoTroppoLungo(prezzo, kPrezzoRiga,
+                                                      QStringLiteral("\"Prezzo\" della riga %1").arg(riga));
+    });
+}
+
+void TDocumento::ScriviArticolo(int riga, const TRecArticolo &r)
+{
+    Scrivi({{txtCodice[riga - 1], Trim(r.Codice)},
+            {txtDesc[riga - 1], Trim(r.Descrizione)},
+            {txtPrezzo[riga - 1], Trim(r.Prezzo)}});
 }
 
 QString TDocumento::PercorsoArchivio() const { return Trim(lblFile->text()); }
@@ -800,14 +826,16 @@ void TDocumento::btnIvaDittaClick() { ApriControllo(this, Dialogo::PartitaIva, t
 void TDocumento::btnIvaClienteClick() { ApriControllo(this, Dialogo::PartitaIva, txtIvaCliente->text()); }
 void TDocumento::btnCodFiscDittaClick() { ApriControlloCodice(this, txtCodFiscDitta->text()); }
 void TDocumento::btnCodFiscClienteClick() { ApriControlloCodice(this, txtCodFiscCliente->text()); }
-namespace {
 // What a document takes of a customer.
-const Voci<TRecCliente> kDaCliente = {
-    {"txtCliente", CognomeNome},          {"txtViaCliente", "IndirizzoRes"}, {"txtCapCliente", "CapRes"},
-    {"txtCittaCliente", "ComuneRes"},     {"txtProvCliente", "ProvRes"},     {"txtCodFiscCliente", "CodFisc"},
-    {"txtIvaCliente", "PartitaIva"},
-};
-} // namespace
-
-void TDocumento::impClienteClick() { ApriSceltaDi<TRecCliente>(this, m_testi.tag, {this, kDaCliente}); }
+void TDocumento::impClienteClick()
+{
+    if (const auto r = ScegliDi<TRecCliente>(this, m_testi.tag))
+        Scrivi({{txtCliente, CognomeNome(*r)},
+                {txtViaCliente, Trim(r->IndirizzoRes)},
+                {txtCapCliente, Trim(r->CapRes)},
+                {txtCittaCliente, Trim(r->ComuneRes)},
+                {txtProvCliente, Trim(r->ProvRes)},
+                {txtCodFiscCliente, Trim(r->CodFisc)},
+                {txtIvaCliente, Trim(r->PartitaIva)}});
+}
 void TDocumento::impOggiClick() { txtData->setText(DataInTesto(QDate::currentDate())); }

@@ -16,6 +16,8 @@
 class QHBoxLayout;
 
 class TDocumento;
+class TfrmImportaMagazzinoDoc;
+struct TRecArticolo;
 
 // The help text that quotes and transport documents share.
 QStringList GuidaDocumenti();
@@ -111,6 +113,13 @@ public Q_SLOTS:
     void imgIndietroClick(int pagina);
     // The article import of line 1 to 30.
     void impMagClick(int riga);
+
+public:
+    // The article import of a line: its tag, the line's quantity, and the
+    // refusal of a price the line cannot keep.
+    void PreparaArticolo(TfrmImportaMagazzinoDoc &dlg, int riga);
+    // Writes an imported article into a line: code, description and price.
+    void ScriviArticolo(int riga, const TRecArticolo &r);
 
 protected:
     void PulisciScheda() override;

@@ -1,25 +1,12 @@
 #include "fines/ImpContrattiNSC.h"
-#include "common/Messaggi.h"
 #include "contracts/RecContrattoNSC.h"
-#include "common/Destinazione.h"
 
 TfrmImpContrattiNSC *frmImpContrattiNSC = nullptr;
 
-namespace {
-// What a fine takes of a contract: the customer, the rental and the vehicle;
-// the fine's position stays.
-const Voci<TRecContrattoNSC> kDaContratto = {
-    "NumContratto", {"txtDataContratto", "Data"}, "DataInizio", "OraInizio", "DataFine", "OraFine",
-    "Veicolo",      "Marca",                      "Targa",      "Cliente",   "CodFisc",  "Recapito",
-    "IndirizzoRes", "ComuneRes",                  "ProvRes",    "CapRes",    "DataNasc", "ComuneNasc",
-    "ProvNasc"};
-} // namespace
-
 TfrmImpContrattiNSC::TfrmImpContrattiNSC(QWidget *owner)
-    : TImportaDi<TRecContrattoNSC>({QStringLiteral(" Importa dati da archivio annuale contratti N.S.C."),
-                                    QStringLiteral("Riepilogo Contratti N.S.C."), true},
-                                   RigaElencoContratti, owner),
-      m_destinazione(owner)
+    : TSceltaDi({QStringLiteral(" Importa dati da archivio annuale contratti N.S.C."),
+                 QStringLiteral("Riepilogo Contratti N.S.C."), true},
+                RigaElencoContratti, owner)
 {
     ImpostaAnno({QStringLiteral("Importa dati da archivio annuale contratti N.S.C."),
                  QStringLiteral("Utilizzare questo ambiente per compilare il documento attingendo i dati da un "
@@ -36,11 +23,4 @@ TfrmImpContrattiNSC::TfrmImpContrattiNSC(QWidget *owner)
     txtTarga = AggiungiFiltro("Targa:", &TRecContrattoNSC::Targa);
     txtDifetti = AggiungiFiltro("Difetti veicolo al rientro:", &TRecContrattoNSC::Difetti);
     txtNote = AggiungiFiltro("Note:", &TRecContrattoNSC::Note);
-}
-
-void TfrmImpContrattiNSC::ConsegnaScheda(const TRecContrattoNSC &r, int)
-{
-    if (Chiamante() != Tag::multe || !m_destinazione)
-        return;
-    ::Consegna(Destinazione<TRecContrattoNSC>{m_destinazione.data(), kDaContratto}, r);
 }

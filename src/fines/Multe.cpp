@@ -7,6 +7,7 @@
 #include "common/Impostazioni.h"
 #include "common/Messaggi.h"
 #include "common/Moduli.h"
+#include "common/Scelta.h"
 #include "common/Numeri.h"
 #include "common/Province.h"
 #include "common/SchedaForm.h"
@@ -244,7 +245,34 @@ bool TfrmMulte::ControlliSalvataggio()
 void TfrmMulte::txtImportoExit() { NormalizzaImporto(txtImporto, 4, kZeroImporto); }
 
 void TfrmMulte::cmdTrovaClick() { ApriModale<TfrmTrovaMulte>(this, Tag::multe); }
-void TfrmMulte::cmdImportaClick() { ApriModale<TfrmImpContrattiNSC>(this, Tag::multe); }
+
+// A fine takes of a contract the customer, the rental and the vehicle; its position stays.
+void TfrmMulte::cmdImportaClick()
+{
+    const auto r = ApriScelta<TfrmImpContrattiNSC>(this, Tag::multe);
+    if (!r)
+        return;
+    Scrivi({{txtNumContratto, Trim(r->NumContratto)},
+            {txtDataContratto, Trim(r->Data)},
+            {txtDataInizio, Trim(r->DataInizio)},
+            {txtOraInizio, Trim(r->OraInizio)},
+            {txtDataFine, Trim(r->DataFine)},
+            {txtOraFine, Trim(r->OraFine)},
+            {txtVeicolo, Trim(r->Veicolo)},
+            {txtMarca, Trim(r->Marca)},
+            {txtTarga, Trim(r->Targa)},
+            {txtCliente, Trim(r->Cliente)},
+            {txtCodFisc, Trim(r->CodFisc)},
+            {txtRecapito, Trim(r->Recapito)},
+            {txtIndirizzoRes, Trim(r->IndirizzoRes)},
+            {txtComuneRes, Trim(r->ComuneRes)},
+            {txtProvRes, Trim(r->ProvRes)},
+            {txtCapRes, Trim(r->CapRes)},
+            {txtDataNasc, Trim(r->DataNasc)},
+            {txtComuneNasc, Trim(r->ComuneNasc)},
+            {txtProvNasc, Trim(r->ProvNasc)}});
+}
+
 void TfrmMulte::cmdStampaClick() { ApriModale<TfrmStampaRicorso>(this, Tag::multe); }
 void TfrmMulte::cmdSospesoClick() { ApriModale<TfrmSospeso>(this); }
 void TfrmMulte::cmdEsportaClick() { ApriModale<TfrmExpMulte>(this); }

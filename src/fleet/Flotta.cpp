@@ -1,5 +1,5 @@
 #include "fleet/Flotta.h"
-#include "common/Destinazione.h"
+#include "common/Scelta.h"
 #include "common/Risorse.h"
 #include "common/FiltroIncollato.h"
 #include "common/Artwork.h"
@@ -148,12 +148,12 @@ void TfrmFlotta::cmdPDFClick() { PdfScheda(*SchedaAutomezzo(this), QStringLitera
 void TfrmFlotta::cmdDisponibiliClick() { ApriModale<TfrmDisponibili>(this); }
 void TfrmFlotta::cmdEsportaClick() { ApriModale<TfrmExpFlotta>(this); }
 
-namespace {
-// What the vehicle card takes of a customer: the person responsible.
-const Voci<TRecCliente> kDaCliente = {{"txtConducente", CognomeNome}, "CodFisc", "Recapito"};
-} // namespace
-
-void TfrmFlotta::impAutomezzoClick() { ApriSceltaDi<TRecCliente>(this, Tag::flotta, {this, kDaCliente}); }
+// The vehicle card takes of a customer the person responsible.
+void TfrmFlotta::impAutomezzoClick()
+{
+    if (const auto r = ScegliDi<TRecCliente>(this, Tag::flotta))
+        Scrivi({{txtConducente, CognomeNome(*r)}, {txtCodFisc, Trim(r->CodFisc)}, {txtRecapito, Trim(r->Recapito)}});
+}
 
 void TfrmFlotta::btnCodFiscClick() { ApriControlloCodice(this, txtCodFisc->text()); }
 

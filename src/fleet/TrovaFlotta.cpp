@@ -26,5 +26,5 @@ void TfrmTrovaFlotta::ConsegnaScheda(const TRecAutomezzo &r, int numero)
     if (Chiamante() == Tag::flotta)
         frmFlotta->CaricaScheda(r, numero);
     else
-        ConsegnaAlChiamante(r);
+        Scegli(r);
 }

@@ -27,7 +27,7 @@
 #include "invoices/ExpFattureXML.h"
 #include "invoices/GuidaFatture.h"
 #include "invoices/ImportaPreventivi.h"
-#include "common/Destinazione.h"
+#include "common/Scelta.h"
 #include "invoices/StampaFat.h"
 #include "invoices/Sospese.h"
 #include "invoices/TrovaFattureXML.h"
@@ -209,50 +209,57 @@ void TfrmFattureXML::cmdImportaPrevClick()
     ApriImportazione(dlg);
 }
 
+namespace {
+// The characters a record field of the invoice keeps.
+template <int N> constexpr int capacita(ShortString<N> TRecFattura::*) { return N; }
+template <int N, std::size_t M> constexpr int capacita(ShortString<N> (TRecFattura::*)[M]) { return N; }
+} // namespace
+
 void TfrmFattureXML::ApriImportazione(TfrmImportaDocumento &dlg)
 {
     dlg.lblMemory->setText(Tag::fatturexml);
-    dlg.Destina([this](const DocumentoInFattura &documento) {
-        // Control name and text, in the order they are written, and the field as a warning names it.
-        struct Valore {
-            QString controllo, testo, nome;
-        };
-        std::vector<Valore> valori;
-        if (documento.estremi) {
-            valori.push_back({txtNumeroDDT->objectName(), documento.numero, QStringLiteral("\"Numero DDT\"")});
-            valori.push_back({txtDataDDT->objectName(), documento.data, QStringLiteral("\"Data DDT\"")});
+    if (dlg.ShowModal() != mrOk)
+        return;
+    const DocumentoInFattura &documento = dlg.Scelta();
+    // Control, text, the characters its field keeps and the field as a warning names it.
+    struct Valore {
+        QWidget *controllo;
+        QString testo;
+        int capacita;
+        QString nome;
+    };
+    std::vector<Valore> valori;
+    if (documento.estremi) {
+        valori.push_back({txtNumeroDDT, documento.numero, capacita(&TRecFattura::NumeroDDT),
+                          QStringLiteral("\"Numero DDT\"")});
+        valori.push_back({txtDataDDT, documento.data, capacita(&TRecFattura::DataDDT), QStringLiteral("\"Data DDT\"")});
+    }
+    for (int k = 0; k < documento.descrizioni.size(); ++k) {
+        QLineEdit *campo = Linea(k + 1).txtDescBene;
+        valori.push_back({campo, documento.descrizioni[k], capacita(&TRecFattura::DescBene), campo->objectName()});
+    }
+    for (int k = 0; k < documento.prezzi.size(); ++k)
+        valori.push_back({Linea(k + 1).txtPrezzoUni, documento.prezzi[k], capacita(&TRecFattura::PrezzoUni),
+                          QStringLiteral("\"Prezzo unitario\" della linea %1").arg(k + 1)});
+    // Everything is checked before the first control is written: a value
+    // longer than its field refuses the whole import.
+    for (const Valore &v : valori)
+        if (v.testo.size() > v.capacita) {
+            Avviso(QStringLiteral("Attenzione: il valore \"%1\" supera i %2 caratteri del campo %3 della "
+                                  "fattura: i dati non possono essere importati.")
+                       .arg(v.testo)
+                       .arg(v.capacita)
+                       .arg(v.nome),
+                   TMsgDlgType::mtWarning);
+            return;
         }
-        for (int k = 0; k < documento.descrizioni.size(); ++k) {
-            const QString campo = Linea(k + 1).txtDescBene->objectName();
-            valori.push_back({campo, documento.descrizioni[k], campo});
-        }
-        for (int k = 0; k < documento.prezzi.size(); ++k)
-            valori.push_back({Linea(k + 1).txtPrezzoUni->objectName(), documento.prezzi[k],
-                              QStringLiteral("\"Prezzo unitario\" della linea %1").arg(k + 1)});
-        // Everything is checked before the first control is written: a value
-        // longer than its field refuses the whole import.
-        std::vector<std::pair<QString, QString>> scritti;
-        for (const Valore &v : valori) {
-            const int capacita = CapacitaCampo(v.controllo);
-            if (capacita > 0 && v.testo.size() > capacita) {
-                Avviso(QStringLiteral("Attenzione: il valore \"%1\" supera i %2 caratteri del campo %3 della "
-                                      "fattura: i dati non possono essere importati.")
-                           .arg(v.testo)
-                           .arg(capacita)
-                           .arg(v.nome),
-                       TMsgDlgType::mtWarning);
-                return;
-            }
-            scritti.emplace_back(v.controllo, v.testo);
-        }
-        ConsegnaDiretta(this, scritti);
-        // The amounts of the lines an import rewrites and the total are out
-        // of date, and the XML file is withdrawn.
-        for (int n = 1; n <= kLineeImportate; ++n)
-            AzzeraLinea(n);
-        btnCreaXML->setEnabled(false);
-    });
-    dlg.ShowModal();
+    for (const Valore &v : valori)
+        SetControlText(v.controllo, v.testo);
+    // The amounts of the lines an import rewrites and the total are out
+    // of date, and the XML file is withdrawn.
+    for (int n = 1; n <= kLineeImportate; ++n)
+        AzzeraLinea(n);
+    btnCreaXML->setEnabled(false);
 }
 
 void TfrmFattureXML::cmdEsportaClick() { ApriModale<TfrmExpFattureXML>(this); }
@@ -538,84 +545,76 @@ bool TfrmFattureXML::ControlliSalvataggio()
 
 namespace {
 
-// A code table opened over the invoice for a tag, handing its row back to the invoice.
-template <class T> int apriTabella(TfrmFattureXML *form, const QString &tag)
+// A code table opened over the invoice with the field's tag: the row chosen,
+// or nothing.
+template <class T> std::optional<QString> apriTabella(TfrmFattureXML *form, const QString &tag)
 {
     T dlg(form);
     dlg.lblMemory->setText(tag);
-    form->DestinaTabella(dlg);
-    return dlg.ShowModal();
+    if (dlg.ShowModal() != mrOk)
+        return std::nullopt;
+    return dlg.Scelta();
 }
 
-// The code table of a field tag, the field it writes and what of the row: 0
-// the whole row cut to the field, n its first n characters (the code).
+// The field a code table fills, the table, and how much of the row it keeps:
+// the whole row cut to the field, or its first characters (the code).
 struct CampoTabella {
     const QString *tag;
-    int (*apri)(TfrmFattureXML *, const QString &);
+    std::optional<QString> (*apri)(TfrmFattureXML *, const QString &);
     QLineEdit *TfrmFattureXML::*campo;
-    int codice;
+    int quanti;
 };
 
 const CampoTabella kCampiTabella[] = {
-    {&Tag::tipodocumento, &apriTabella<TfrmImpTipoDocumento>, &TfrmFattureXML::txtTipoDocumento, 0},
-    {&Tag::divisa, &apriTabella<TfrmImpDivisa>, &TfrmFattureXML::txtDivisa, 0},
-    {&Tag::regimefiscaleditta, &apriTabella<TfrmImpRegimeFiscale>, &TfrmFattureXML::txtRegimeFiscaleDitta, 0},
-    {&Tag::provditta, &apriTabella<TfrmImpProvince>, &TfrmFattureXML::txtProvDitta, 0},
-    {&Tag::ufficioditta, &apriTabella<TfrmImpProvince>, &TfrmFattureXML::txtUfficioDitta, 0},
+    {&Tag::tipodocumento, &apriTabella<TfrmImpTipoDocumento>, &TfrmFattureXML::txtTipoDocumento,
+     capacita(&TRecFattura::TipoDocumento)},
+    {&Tag::divisa, &apriTabella<TfrmImpDivisa>, &TfrmFattureXML::txtDivisa, capacita(&TRecFattura::Divisa)},
+    {&Tag::regimefiscaleditta, &apriTabella<TfrmImpRegimeFiscale>, &TfrmFattureXML::txtRegimeFiscaleDitta,
+     capacita(&TRecFattura::RegimeFiscaleDitta)},
+    {&Tag::provditta, &apriTabella<TfrmImpProvince>, &TfrmFattureXML::txtProvDitta,
+     capacita(&TRecFattura::ProvDitta)},
+    {&Tag::ufficioditta, &apriTabella<TfrmImpProvince>, &TfrmFattureXML::txtUfficioDitta,
+     capacita(&TRecFattura::UfficioDitta)},
     {&Tag::provcliente, &apriTabella<TfrmImpProvince>, &TfrmFattureXML::txtProvCliente, 2},
-    {&Tag::sociounico, &apriTabella<TfrmImpSocioUnico>, &TfrmFattureXML::txtSocioUnico, 0},
+    {&Tag::sociounico, &apriTabella<TfrmImpSocioUnico>, &TfrmFattureXML::txtSocioUnico,
+     capacita(&TRecFattura::SocioUnico)},
     {&Tag::statoliquidazioneditta, &apriTabella<TfrmImpStatoLiquidazione>,
-     &TfrmFattureXML::txtStatoLiquidazioneDitta, 0},
-    {&Tag::paesecliente, &apriTabella<TfrmImpPaese>, &TfrmFattureXML::txtPaeseCliente, 0},
-    {&Tag::nazionecliente, &apriTabella<TfrmImpPaese>, &TfrmFattureXML::txtNazioneCliente, 0},
+     &TfrmFattureXML::txtStatoLiquidazioneDitta, capacita(&TRecFattura::StatoLiquidazioneDitta)},
+    {&Tag::paesecliente, &apriTabella<TfrmImpPaese>, &TfrmFattureXML::txtPaeseCliente,
+     capacita(&TRecFattura::PaeseCliente)},
+    {&Tag::nazionecliente, &apriTabella<TfrmImpPaese>, &TfrmFattureXML::txtNazioneCliente,
+     capacita(&TRecFattura::NazioneCliente)},
     {&Tag::condizionipagamento, &apriTabella<TfrmImpCondizioniPagamento>, &TfrmFattureXML::txtCondizioniPagamento,
-     0},
-    {&Tag::modalitapagamento, &apriTabella<TfrmImpModalitaPagamento>, &TfrmFattureXML::txtModalitaPagamento, 0},
+     capacita(&TRecFattura::CondizioniPagamento)},
+    {&Tag::modalitapagamento, &apriTabella<TfrmImpModalitaPagamento>, &TfrmFattureXML::txtModalitaPagamento,
+     capacita(&TRecFattura::ModalitaPagamento)},
 };
 
 // The natura of a line keeps the code of the row (at most four characters).
 constexpr int kCodiceNatura = 4;
+
+// The row begins with its code: cut to what the field keeps, the field shows what is stored.
+QString Codice(const QString &riga, int quanti) { return Trim(Sinistra(riga, quanti)); }
 
 } // namespace
 
 void TfrmFattureXML::ApriTabella(const QString &tag)
 {
     for (const CampoTabella &c : kCampiTabella)
-        if (*c.tag == tag)
-            return void(c.apri(this, tag));
-    // The natura of a line ("esenz01".."esenz50").
-    apriTabella<TfrmImpEsenzioneIva>(this, tag);
-}
-
-void TfrmFattureXML::DestinaTabella(TfrmTabellaCodici &dlg)
-{
-    dlg.Destina([this](const QString &tag, const QString &riga) {
-        QLineEdit *campo = nullptr;
-        int codice = 0;
-        QWidget *svuota = nullptr;
-        for (const CampoTabella &c : kCampiTabella)
-            if (*c.tag == tag) {
-                campo = this->*c.campo;
-                codice = c.codice;
-            }
-        for (int n = 1; !campo && n <= kLinee; ++n)
-            if (Tag::esenz(n) == tag) {
-                // Then the line's rate emptied, so the rate change step runs.
-                campo = Linea(n).txtEsenz;
-                codice = kCodiceNatura;
-                svuota = Linea(n).txtPercIva;
-            }
-        if (!campo)
+        if (*c.tag == tag) {
+            if (const auto riga = c.apri(this, tag))
+                Scrivi({{this->*c.campo, Codice(*riga, c.quanti)}});
             return;
-        // The row begins with its code: cut to what the field keeps, the
-        // field shows what is stored.
-        const int quanti = codice ? codice : CapacitaCampo(campo->objectName());
-        std::vector<std::pair<QString, QString>> valori{{campo->objectName(), Trim(Sinistra(riga, quanti))}};
-        // The code first, so the emptied rate does not take it away again.
-        if (svuota)
-            valori.emplace_back(svuota->objectName(), QString());
-        ConsegnaDiretta(this, valori);
-    });
+        }
+    // The natura of a line ("esenz01".."esenz50").
+    const auto riga = apriTabella<TfrmImpEsenzioneIva>(this, tag);
+    for (int n = 1; riga && n <= kLinee; ++n)
+        if (Tag::esenz(n) == tag) {
+            // The code first, then the line's rate emptied, so the rate change
+            // step runs and does not take the code away again.
+            Scrivi({{Linea(n).txtEsenz, Codice(*riga, kCodiceNatura)}, {Linea(n).txtPercIva, QString()}});
+            return;
+        }
 }
 
 void TfrmFattureXML::CampoTabellaKeyDown(QLineEdit *campo, const QString &tag, int &key, QChar &)

@@ -20,8 +20,8 @@
 
 struct DatiFattura;
 class TfrmImportaDocumento;
-class TfrmTabellaCodici;
 class TfrmImportaMagazzino;
+struct TRecArticolo;
 
 struct EsitoControllo;
 struct FalloControllo;
@@ -130,8 +130,8 @@ public:
     // The invoice as the form shows it, for the check, the file and the print:
     // its record with every tick in its flag, the rates and the transmitter.
     DatiFattura DatiScheda() const;
-    // Opens a quote or transport document import over the form, its values
-    // handed back into the invoice.
+    // Opens a quote or transport document import over the form and writes
+    // the document chosen into the invoice.
     void ApriImportazione(TfrmImportaDocumento &dlg);
     // The section shown (1 to 6) and the line page shown (1 to 5).
     int SezioneCorrente() const;
@@ -152,13 +152,14 @@ public:
     void MostraCampo(QWidget *campo, int sezione);
 
     // The field editors: one routine per family, given the line or the field.
+    // Opens the code table of a field's tag; the field receives the chosen
+    // row or its code.
     void ApriTabella(const QString &tag);
-    // Gives a code table opened over the invoice its destination: the field
-    // of the dialog's tag receives the chosen row or its code.
-    void DestinaTabella(TfrmTabellaCodici &dlg);
-    // Gives an article import opened over the invoice its destination: the
-    // line of the dialog's tag receives description, unit price and VAT rate.
-    void DestinaArticolo(TfrmImportaMagazzino &dlg);
+    // The article import of line n: its tag, and the refusal of a unit price
+    // the line cannot keep.
+    void PreparaArticolo(TfrmImportaMagazzino &dlg, int n);
+    // Writes an imported article into line n: description, unit price and VAT rate.
+    void ScriviArticolo(int n, const TRecArticolo &r);
     void CampoTabellaKeyDown(QLineEdit *campo, const QString &tag, int &key, QChar &ch);
     void ImportoExit(QLineEdit *campo, int decimali);
     // The full line-total reset: the line's amounts emptied, the total "---".

@@ -1,5 +1,4 @@
 #include "invoices/ImportaDocumento.h"
-#include "common/Messaggi.h"
 #include "common/Numeri.h"
 #include "common/Registro.h"
 
@@ -18,9 +17,8 @@ void TfrmImportaDocumento::Imposta(const DocumentoImportato &documento)
 
 void TfrmImportaDocumento::ImportaInFattura(DocumentoInFattura documento)
 {
-    if (Chiamante() != Tag::fatturexml || !m_consegna)
-        return;
     for (QString &prezzo : documento.prezzi)
         prezzo = ImportoImportato(prezzo, 4, QString());
-    m_consegna(documento);
+    m_scelta = std::move(documento);
+    SetModalResult(mrOk);
 }

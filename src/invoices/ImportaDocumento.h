@@ -2,13 +2,12 @@
 // The imports of a stored quote or transport document into an invoice: the
 // year, ten filters, the list, then a double click hands the chosen document's
 // descriptions and prices (a transport document also its number and date),
-// for invoice lines 1 to 30, to the caller's destination.
+// for invoice lines 1 to 30, back to the invoice that opened it (Scelta).
 #include "common/ListaSchede.h"
 #include "documents/RecDDT.h"
 #include "documents/RecPreventivo.h"
 
 #include <QColor>
-#include <functional>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -43,9 +42,8 @@ public:
     QLineEdit *txtNumFatt, *txtData, *txtCliente, *txtViaCliente, *txtCittaCliente, *txtPagamento, *txtIvaCliente,
         *txtCodFiscCliente, *txtRiferimenti, *txtNote;
 
-    // Where the values of an import go: given by the caller that opens the dialog.
-    using Consegna = std::function<void(const DocumentoInFattura &)>;
-    void Destina(Consegna consegna) { m_consegna = std::move(consegna); }
+    // The document chosen; set when the run ended with mrOk.
+    const DocumentoInFattura &Scelta() const { return m_scelta; }
 
 protected:
     TfrmImportaDocumento(const DefinizioneElenco &definizione, const TipoRecord &record, FunzioneRiga riga,
@@ -53,13 +51,13 @@ protected:
     // The texts and the look of one kind of document.
     void Imposta(const DocumentoImportato &documento);
     bool Estremi() const { return m_estremi; }
-    // Hands the document to the caller's destination when the invoice is the
-    // caller, prices as the line's own field leaves them.
+    // Keeps the document for the invoice, prices as the line's own field
+    // leaves them, and ends the modal run with mrOk.
     void ImportaInFattura(DocumentoInFattura documento);
 
 private:
     bool m_estremi = false;
-    Consegna m_consegna;
+    DocumentoInFattura m_scelta;
 };
 
 template <class TRec> class TImportaDocumento : public TElencoDi<TRec, TfrmImportaDocumento> {

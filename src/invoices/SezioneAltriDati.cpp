@@ -9,7 +9,8 @@
 #include "common/ComandiDialoghi.h"
 #include "common/Messaggi.h"
 #include "common/Testo.h"
-#include "invoices/DestinazioniFattura.h"
+#include "common/Scelta.h"
+#include "fleet/RecAutomezzo.h"
 #include "invoices/ImportaDDT.h"
 #include "invoices/SezioniFattura.h"
 #include "platform/Collega.h"
@@ -103,7 +104,13 @@ void TfrmFattureXML::pulisciSezioneAltri()
 
 void TfrmFattureXML::impDataDDTClick() { ApriCalendario(this, Tag::fatturexml_dataddt, txtDataDDT); }
 
-void TfrmFattureXML::impVeicoloClick() { ScegliAutomezzoFattura(this); }
+// A vehicle chosen with the picker makes the invoice's reason text.
+void TfrmFattureXML::impVeicoloClick()
+{
+    if (const auto r = ScegliDi<TRecAutomezzo>(this, Tag::fatturexml))
+        Scrivi({{txtCausale, MarcaModello(*r) + QStringLiteral(" - Targa: ") + Trim(r->Targa)
+                                 + QStringLiteral(" - Telaio: ") + Trim(r->Telaio)}});
+}
 
 void TfrmFattureXML::impDDTClick()
 {

@@ -8,8 +8,9 @@
 #include "common/Moduli.h"
 #include "common/Tasti.h"
 #include "common/Testo.h"
+#include "common/Scelta.h"
+#include "customers/RecCliente.h"
 #include "invoices/ControlloFattura.h"
-#include "invoices/DestinazioniFattura.h"
 #include "invoices/Istruzioni.h"
 #include "invoices/SezioniFattura.h"
 #include "platform/Collega.h"
@@ -180,7 +181,22 @@ void TfrmFattureXML::chkCodiceDestClick() { chkPecDest->setChecked(chkCodiceDest
 
 void TfrmFattureXML::chkPecDestClick() { chkCodiceDest->setChecked(chkPecDest->isChecked()); }
 
-void TfrmFattureXML::impDenominazioneClienteClick() { ScegliClienteFattura(this); }
+// A customer chosen with the picker goes into the client's section.
+void TfrmFattureXML::impDenominazioneClienteClick()
+{
+    if (const auto r = ScegliDi<TRecCliente>(this, Tag::fatturexml))
+        Scrivi({{txtDenominazioneCliente, Trim(r->Ditta)},
+                {txtCognomeCliente, Trim(r->Cognome)},
+                {txtNomeCliente, Trim(r->Nome)},
+                {txtIdCodiceCliente, Trim(r->PartitaIva)},
+                {txtCodFiscCliente, Trim(r->CodFisc)},
+                {txtCodiceDest, Trim(r->CodiceDest)},
+                {txtPecDest, Trim(r->Pec)},
+                {txtIndirizzoCliente, Trim(r->IndirizzoRes)},
+                {txtComuneCliente, Trim(r->ComuneRes)},
+                {txtCapCliente, Trim(r->CapRes)},
+                {txtProvCliente, Trim(r->ProvRes)}});
+}
 
 void TfrmFattureXML::btnIdCodiceClienteClick()
 {

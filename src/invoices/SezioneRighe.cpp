@@ -3,7 +3,9 @@
 #include "common/FiltroIncollato.h"
 #include "common/Artwork.h"
 #include "common/Messaggi.h"
+#include "common/Numeri.h"
 #include "common/Registro.h"
+#include "common/Scelta.h"
 #include "common/SchedaForm.h"
 #include "common/Tasti.h"
 #include "common/Testo.h"
@@ -17,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <type_traits>
 
 using namespace fattura;
 
@@ -245,23 +248,37 @@ void TfrmFattureXML::btnIndietroClick()
     Linea((p - 2) * kLineePerPagina + 1).txtQuant->setFocus();
 }
 
+namespace {
+// The unit price as the line's own field shows it once left (4 decimals at most).
+QString PrezzoInLinea(const TRecArticolo &r) { return ImportoImportato(Trim(r.Prezzo), 4, QString()); }
+} // namespace
+
 void TfrmFattureXML::impLineaClick(int n)
 {
     TfrmImportaMagazzino dlg(this);
-    dlg.lblMemory->setText(Tag::linea(n));
-    DestinaArticolo(dlg);
-    dlg.ShowModal();
+    PreparaArticolo(dlg, n);
+    if (dlg.ShowModal() == mrOk)
+        ScriviArticolo(n, dlg.Scelta());
 }
 
-void TfrmFattureXML::DestinaArticolo(TfrmImportaMagazzino &dlg)
+void TfrmFattureXML::PreparaArticolo(TfrmImportaMagazzino &dlg, int n)
 {
-    dlg.Destina(this, [this](int n, const ArticoloInLinea &a) {
-        const LineaFattura &l = Linea(n);
-        // The rate last: its change empties the line's total and, for a rate, its natura.
-        return std::vector<std::pair<QString, QString>>{{l.txtDescBene->objectName(), a.descrizione},
-                                                        {l.txtPrezzoUni->objectName(), a.prezzo},
-                                                        {l.txtPercIva->objectName(), a.percIva}};
+    dlg.lblMemory->setText(Tag::linea(n));
+    dlg.ImpostaControllo([n](const TRecArticolo &r) {
+        constexpr int massimo = std::remove_extent_t<decltype(TRecFattura::PrezzoUni)>::capacity;
+        const QString prezzo = PrezzoInLinea(r);
+        if (prezzo.size() <= massimo)
+            return QString();
+        return TfrmImportaArticolo::PrezzoTroppoLungo(prezzo, massimo,
+                                                      QStringLiteral("\"Prezzo unitario\" della linea %1").arg(n));
     });
+}
+
+void TfrmFattureXML::ScriviArticolo(int n, const TRecArticolo &r)
+{
+    const LineaFattura &l = Linea(n);
+    // The rate last: its change empties the line's total and, for a rate, its natura.
+    Scrivi({{l.txtDescBene, Trim(r.Descrizione)}, {l.txtPrezzoUni, PrezzoInLinea(r)}, {l.txtPercIva, Trim(r.PercIva)}});
 }
 
 bool TfrmFattureXML::CalcolaTotali()

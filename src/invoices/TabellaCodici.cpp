@@ -172,10 +172,8 @@ void TfrmTabellaCodici::lstRecordsDblClick()
     const int i = lstRecords->ItemIndex();
     if (i < 0)
         return;
-    const QString riga = Trim(lstRecords->Testo(i));
-    const QString tag = Trim(lblMemory->text());
-    if (m_consegna && m_def.chiamanti.contains(tag))
-        m_consegna(tag, riga);
+    m_scelta = Trim(lstRecords->Testo(i));
+    SetModalResult(mrOk);
 }
 
 void TfrmTabellaCodici::btnStampaClick()

@@ -1,7 +1,7 @@
 #pragma once
 // The pickers of the invoice's code tables: one dialog lists a fixed table,
-// finds a text in it, prints it and, on a double click, hands the chosen row
-// with the caller's tag to the caller's destination, for the tags it serves.
+// finds a text in it, prints it and, on a double click, keeps the chosen row
+// (Scelta) and ends its modal run with mrOk.
 #include "common/ListaSchede.h"
 #include "platform/Form.h"
 
@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
-#include <functional>
 #include <memory>
 
 struct DefinizioneTabella {
@@ -19,7 +18,6 @@ struct DefinizioneTabella {
     QStringList righe;    // in the order they are added
     int larghezza;        // least item width of the list, pixels
     int carattere;        // row font size, pixels
-    QStringList chiamanti; // the caller tags a chosen row is handed to
 };
 
 enum class Tabella {
@@ -51,10 +49,8 @@ public:
 
     const DefinizioneTabella &Definita() const { return m_def; }
 
-    // Where the chosen row goes, trimmed, with the dialog's tag: given by the
-    // caller that opens the dialog.
-    using Consegna = std::function<void(const QString &tag, const QString &riga)>;
-    void Destina(Consegna consegna) { m_consegna = std::move(consegna); }
+    // The row chosen, trimmed; set when the run ended with mrOk.
+    const QString &Scelta() const { return m_scelta; }
 
 public Q_SLOTS:
     void FormShow() override;
@@ -71,5 +67,5 @@ private:
     const DefinizioneTabella &m_def;
     // The last text searched, one per table, for the whole run.
     QString &m_ricordato;
-    Consegna m_consegna;
+    QString m_scelta;
 };

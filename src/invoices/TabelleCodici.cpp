@@ -1,5 +1,4 @@
 #include "invoices/TabellaCodici.h"
-#include "common/Messaggi.h"
 
 #include <array>
 
@@ -270,20 +269,11 @@ const QStringList kSocioUnico = righe({
     "SM - Più soci",
 });
 
-// The natura of each line, "esenz01".."esenz50".
-QStringList nature()
-{
-    QStringList t;
-    for (int n = 1; n <= 50; ++n)
-        t << Tag::esenz(n);
-    return t;
-}
-
 DefinizioneTabella definisci(const char *titolo, const char *banner, const QStringList &righe, int larghezza,
-                             int carattere, QStringList chiamanti)
+                             int carattere)
 {
     const QString t = QString::fromUtf8(titolo);
-    return {u' ' + t, t, QString::fromUtf8(banner), righe, larghezza, carattere, std::move(chiamanti)};
+    return {u' ' + t, t, QString::fromUtf8(banner), righe, larghezza, carattere};
 }
 
 } // namespace
@@ -291,24 +281,16 @@ DefinizioneTabella definisci(const char *titolo, const char *banner, const QStri
 const DefinizioneTabella &Definizione(Tabella tabella)
 {
     static const std::array<DefinizioneTabella, kTabelle> tabelle = {
-        definisci("Tabella tipi di documento", "TIPI DI DOCUMENTO", kTipiDocumento, 1600, 14,
-                  {Tag::tipodocumento}),
-        definisci("Tabella tipi di divisa", "TIPI DI DIVISA", kDivise, 700, 14, {Tag::divisa}),
-        definisci("Tabella province italiane", "PROVINCE ITALIANE", kProvince, 700, 14,
-                  {Tag::provditta, Tag::ufficioditta, Tag::provcliente}),
-        definisci("Tabella Regimi Fiscali", "REGIMI FISCALI", kRegimiFiscali, 1600, 12,
-                  {Tag::regimefiscaleditta}),
-        definisci("Tabella Stati Liquidazione", "STATI LIQUIDAZIONE", kStatiLiquidazione, 1600, 14,
-                  {Tag::statoliquidazioneditta}),
-        definisci("Tabella Paesi del mondo", "PAESI DEL MONDO", kPaesi, 700, 14,
-                  {Tag::paesecliente, Tag::nazionecliente}),
-        definisci("Tabella natura non imponibilità IVA", "NATURA NON IMPONIBILITA' IVA", kNatureIva, 700, 14,
-                  nature()),
-        definisci("Tabella condizioni di pagamento", "CONDIZIONI PAGAMENTO", kCondizioniPagamento, 1600, 14,
-                  {Tag::condizionipagamento}),
-        definisci("Tabella modalità di pagamento", "MODALITA' PAGAMENTO", kModalitaPagamento, 1500, 14,
-                  {Tag::modalitapagamento}),
-        definisci("Tabella Socio Unico", "SOCIO UNICO", kSocioUnico, 1200, 14, {Tag::sociounico}),
+        definisci("Tabella tipi di documento", "TIPI DI DOCUMENTO", kTipiDocumento, 1600, 14),
+        definisci("Tabella tipi di divisa", "TIPI DI DIVISA", kDivise, 700, 14),
+        definisci("Tabella province italiane", "PROVINCE ITALIANE", kProvince, 700, 14),
+        definisci("Tabella Regimi Fiscali", "REGIMI FISCALI", kRegimiFiscali, 1600, 12),
+        definisci("Tabella Stati Liquidazione", "STATI LIQUIDAZIONE", kStatiLiquidazione, 1600, 14),
+        definisci("Tabella Paesi del mondo", "PAESI DEL MONDO", kPaesi, 700, 14),
+        definisci("Tabella natura non imponibilità IVA", "NATURA NON IMPONIBILITA' IVA", kNatureIva, 700, 14),
+        definisci("Tabella condizioni di pagamento", "CONDIZIONI PAGAMENTO", kCondizioniPagamento, 1600, 14),
+        definisci("Tabella modalità di pagamento", "MODALITA' PAGAMENTO", kModalitaPagamento, 1500, 14),
+        definisci("Tabella Socio Unico", "SOCIO UNICO", kSocioUnico, 1200, 14),
     };
     return tabelle[std::size_t(tabella)];
 }

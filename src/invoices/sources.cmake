@@ -9,8 +9,6 @@ list(APPEND FORMS_SOURCES
   src/invoices/FattureXML.cpp
   src/invoices/NumeroFattura.h
   src/invoices/NumeroFattura.cpp
-  src/invoices/DestinazioniFattura.h
-  src/invoices/DestinazioniFattura.cpp
   src/invoices/SezioniFattura.h
   src/invoices/SezioniFattura.cpp
   src/invoices/SezioneTestata.cpp

@@ -1,5 +1,5 @@
 #include "maintenance/Scadenzario.h"
-#include "common/Destinazione.h"
+#include "common/Scelta.h"
 #include "common/Risorse.h"
 #include "common/FiltroIncollato.h"
 #include "common/AppDir.h"
@@ -420,13 +420,20 @@ bool TfrmScadenzario::ControlliSalvataggio()
 }
 
 void TfrmScadenzario::cmdTrovaClick() { ApriModale<TfrmTrovaScadenzario>(this, Tag::Scadenzario); }
-namespace {
-// What a maintenance card takes of a stored vehicle, its person responsible included.
-const Voci<TRecAutomezzo> kDaAutomezzo = {"Veicolo",    "Marca",      "Modello", "Colore", "Alimentazione",
-                                          "Targa", "Conducente", "CodFisc", "Recapito"};
-} // namespace
-
-void TfrmScadenzario::cmdImportaClick() { ApriSceltaDi<TRecAutomezzo>(this, Tag::scadenzario, {this, kDaAutomezzo}); }
+// A maintenance card takes a stored vehicle, its person responsible included.
+void TfrmScadenzario::cmdImportaClick()
+{
+    if (const auto r = ScegliDi<TRecAutomezzo>(this, Tag::scadenzario))
+        Scrivi({{txtVeicolo, Trim(r->Veicolo)},
+                {txtMarca, Trim(r->Marca)},
+                {txtModello, Trim(r->Modello)},
+                {txtColore, Trim(r->Colore)},
+                {txtAlimentazione, Trim(r->Alimentazione)},
+                {txtTarga, Trim(r->Targa)},
+                {txtConducente, Trim(r->Conducente)},
+                {txtCodFisc, Trim(r->CodFisc)},
+                {txtRecapito, Trim(r->Recapito)}});
+}
 void TfrmScadenzario::cmdEsportaClick() { ApriModale<TfrmExpScadenzario>(this); }
 void TfrmScadenzario::cmdDaConfermareClick() { ApriModale<TfrmDaConfermare>(this); }
 void TfrmScadenzario::cmdDaEffettuareClick() { ApriModale<TfrmConfermati>(this); }

@@ -33,5 +33,5 @@ void TfrmTrovaTariffa::ConsegnaScheda(const TRecTariffa &r, int numero)
     if (Chiamante() == Tag::tariffario)
         frmTariffario->CaricaScheda(r, numero);
     else
-        ConsegnaAlChiamante(r);
+        Scegli(r);
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/Destinazione.h"
+#include "common/Scelta.h"
 #include "rates/RecTariffa.h"
 
 #include <QComboBox>

@@ -155,15 +155,9 @@ void impostaGuscio()
     };
     g.apriAliquoteIva = [](QWidget *owner) { std::make_unique<TfrmAliquoteIva>(owner)->ShowModal(); };
     ImpostaGuscio(std::move(g));
-    SceltaDi<TRecCliente>() = [](QWidget *o, const QString &tag, Destinazione<TRecCliente> d) {
-        ApriScelta<TfrmTrovaClienti>(o, tag, std::move(d));
-    };
-    SceltaDi<TRecAutomezzo>() = [](QWidget *o, const QString &tag, Destinazione<TRecAutomezzo> d) {
-        ApriScelta<TfrmTrovaFlotta>(o, tag, std::move(d));
-    };
-    SceltaDi<TRecTariffa>() = [](QWidget *o, const QString &tag, Destinazione<TRecTariffa> d) {
-        ApriScelta<TfrmTrovaTariffa>(o, tag, std::move(d));
-    };
+    SceltaDi<TRecCliente>() = &ApriScelta<TfrmTrovaClienti>;
+    SceltaDi<TRecAutomezzo>() = &ApriScelta<TfrmTrovaFlotta>;
+    SceltaDi<TRecTariffa>() = &ApriScelta<TfrmTrovaTariffa>;
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 
 namespace {
 
@@ -25,6 +26,30 @@ QLabel *Valore(QWidget *parent, const QString &nome)
     l->setMinimumHeight(22);
     return l;
 }
+
+// Enter on a selected line presses the import with the stock update, before
+// the list's own Enter (a double click, which here does nothing) sees it.
+class InvioImporta final : public QObject {
+public:
+    InvioImporta(TElenco *lista, QPushButton *importa) : QObject(lista), m_lista(lista), m_importa(importa)
+    {
+        lista->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *evento) override
+    {
+        if (evento->type() != QEvent::KeyPress)
+            return false;
+        const auto *k = static_cast<QKeyEvent *>(evento);
+        if (!IsEnter(k->key()) || k->isAutoRepeat() || m_lista->ItemIndex() < 0)
+            return false;
+        m_importa->click();
+        return true;
+    }
+
+private:
+    TElenco *m_lista;
+    QPushButton *m_importa;
+};
 
 } // namespace
 
@@ -105,26 +130,16 @@ TfrmImportaArticolo::TfrmImportaArticolo(const QString &etichettaDescrizione, QW
     LimiteDigitazione(txtQuant, 6);
     InvioPoiFiltro(txtQuant, btnAggiorna, FiltroImporto);
     OnFocus(txtQuant, [] {}, [this] { txtQuantExit(); });
-    // A click or any other move of the selection shows the article of the
-    // selected line; a double click does nothing more.
+    // A click or any other change of the selection (arrows, Space) shows the
+    // article of the selected line; a double click does nothing more, Enter imports.
     lstRecords->disconnect(this);
     Collega(lstRecords, &TElenco::clicked, this, &TfrmImportaArticolo::lstRecordsClick);
-    Collega(lstRecords->selectionModel(), &QItemSelectionModel::currentChanged, this,
+    Collega(lstRecords->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TfrmImportaArticolo::lstRecordsClick);
+    new InvioImporta(lstRecords, btnAggiorna);
     Collega(btnValore, &QPushButton::clicked, this, &TfrmImportaArticolo::btnValoreClick);
     Collega(btnAggiorna, &QPushButton::clicked, this, &TfrmImportaArticolo::btnAggiornaClick);
     Collega(btnNonAggiornare, &QPushButton::clicked, this, &TfrmImportaArticolo::btnNonAggiornareClick);
-}
-
-int TfrmImportaArticolo::NumeroRiga(const QString &tag, const QString &prefisso, int righe)
-{
-    if (tag.size() != prefisso.size() + 2 || !tag.startsWith(prefisso))
-        return 0;
-    const QString cifre = tag.mid(prefisso.size());
-    if (!SoloCifre(cifre))
-        return 0;
-    const int n = cifre.toInt();
-    return n >= 1 && n <= righe ? n : 0;
 }
 
 QString TfrmImportaArticolo::PrezzoTroppoLungo(const QString &prezzo, int massimo, const QString &campo)
@@ -213,21 +228,20 @@ std::optional<TRecArticolo> TfrmImportaArticolo::SchedaSelezionata()
     return r;
 }
 
-std::optional<TfrmImportaArticolo::Destinazione> TfrmImportaArticolo::Destinata(const TRecArticolo &r)
+bool TfrmImportaArticolo::Accettato(const TRecArticolo &r)
 {
-    Destinazione d = RigaDestinazione(r);
-    if (!d.form) {
-        MessageDlg(QStringLiteral("Attenzione: la finestra non indica la riga a cui destinare l'articolo: "
-                                  "l'importazione non è possibile."),
-                   TMsgDlgType::mtError, mbOK);
-        Close();
-        return std::nullopt;
-    }
-    if (!d.rifiuto.isEmpty()) {
-        Avviso(d.rifiuto, TMsgDlgType::mtWarning);
-        return std::nullopt;
-    }
-    return d;
+    const QString rifiuto = m_controllo ? m_controllo(r) : QString();
+    if (rifiuto.isEmpty())
+        return true;
+    Avviso(rifiuto, TMsgDlgType::mtWarning);
+    return false;
+}
+
+void TfrmImportaArticolo::Importato(const TRecArticolo &r)
+{
+    m_scelta = r;
+    SetModalResult(mrOk);
+    Close();
 }
 
 void TfrmImportaArticolo::btnAggiornaClick()
@@ -240,7 +254,7 @@ void TfrmImportaArticolo::btnAggiornaClick()
         txtQuant->setText(QStringLiteral("0"));
     const VoceElenco voce = lstRecords->Voce(lstRecords->ItemIndex());
     const std::optional<TRecArticolo> r = SchedaSelezionata();
-    if (!r || !Destinata(*r))
+    if (!r || !Accettato(*r))
         return;
     Scarico s;
     try {
@@ -279,9 +293,7 @@ void TfrmImportaArticolo::btnAggiornaClick()
         return;
     }
     Mostra(s.scheda, voce.record);
-    const Destinazione d = RigaDestinazione(s.scheda);
-    ConsegnaDiretta(d.form, d.valori);
-    Close();
+    Importato(s.scheda);
 }
 
 void TfrmImportaArticolo::btnNonAggiornareClick()
@@ -291,11 +303,6 @@ void TfrmImportaArticolo::btnNonAggiornareClick()
         return;
     }
     const std::optional<TRecArticolo> r = SchedaSelezionata();
-    if (!r)
-        return;
-    const std::optional<Destinazione> d = Destinata(*r);
-    if (!d)
-        return;
-    ConsegnaDiretta(d->form, d->valori);
-    Close();
+    if (r && Accettato(*r))
+        Importato(*r);
 }

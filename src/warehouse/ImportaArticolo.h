@@ -2,15 +2,15 @@
 // The import of a warehouse article into a line of a quote, a transport
 // document or an invoice: the search of the article archive, the article of
 // the selected line, the quantity, and the import with or without taking the
-// quantity from the stock. A dialog names only its caller tags and what the
-// line receives.
+// quantity from the stock. The article imported comes back to the caller
+// (Scelta), which writes its own line.
 #include "common/Layout.h"
 #include "warehouse/ElencoArticoli.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <functional>
 #include <utility>
-#include <vector>
 
 class TfrmImportaArticolo : public TfrmCercaArticoli {
     Q_OBJECT
@@ -26,6 +26,15 @@ public:
     static QString AvvisoQuantita();
     // The warning of a stock update on an article with no stored stock.
     static QString AvvisoGiacenzaVuota();
+    // The refusal of a price longer than the line's field (campo names it and its line).
+    static QString PrezzoTroppoLungo(const QString &prezzo, int massimo, const QString &campo);
+
+    // The refusal of an article the caller's line cannot take, or an empty
+    // text: asked before anything is written, the dialog stays open on a refusal.
+    using Controllo = std::function<QString(const TRecArticolo &r)>;
+    void ImpostaControllo(Controllo controllo) { m_controllo = std::move(controllo); }
+    // The article imported, as stored after the import; set when the run ended with mrOk.
+    const TRecArticolo &Scelta() const { return m_scelta; }
 
 public Q_SLOTS:
     // Shows the article of the selected line: run at every change of selection.
@@ -42,21 +51,6 @@ public Q_SLOTS:
 protected:
     TfrmImportaArticolo(const QString &etichettaDescrizione, QWidget *owner);
 
-    // Where an article goes: the form of the caller's line and its controls
-    // with their texts, in the order written; no form when the caller's tag
-    // names no line. A refusal (an article that does not fit the line) stops
-    // the import before anything is written.
-    struct Destinazione {
-        QWidget *form = nullptr;
-        std::vector<std::pair<QString, QString>> valori;
-        QString rifiuto;
-    };
-    virtual Destinazione RigaDestinazione(const TRecArticolo &r) const = 0;
-    // The line number (1..righe) of a tag made of the prefix and two digits; 0 for any other tag.
-    static int NumeroRiga(const QString &tag, const QString &prefisso, int righe);
-    // The refusal of a price longer than the line's field (campo names it and its line).
-    static QString PrezzoTroppoLungo(const QString &prezzo, int massimo, const QString &campo);
-
     void ConsegnaScheda(const TRecArticolo &r, int numero) override;
 
 private:
@@ -65,6 +59,11 @@ private:
     // the dialog closed) when it cannot be read or is no longer the line's
     // article (its stock aside).
     std::optional<TRecArticolo> SchedaSelezionata();
-    // The caller's line, or nothing after a message.
-    std::optional<Destinazione> Destinata(const TRecArticolo &r);
+    // False, after the caller's refusal, when its line cannot take the article.
+    bool Accettato(const TRecArticolo &r);
+    // Keeps the article imported and ends the modal run with mrOk.
+    void Importato(const TRecArticolo &r);
+
+    Controllo m_controllo;
+    TRecArticolo m_scelta{};
 };

@@ -1,7 +1,7 @@
 // The register form base on a record of three fields and attachments.
 #include "common/Archive.h"
 #include "common/CambiataAltrove.h"
-#include "common/Destinazione.h"
+#include "common/Scelta.h"
 #include "common/Moduli.h"
 #include "bookings/Prenotazioni.h"
 #include "common/RegistroForm.h"
@@ -298,26 +298,19 @@ TEST_F(RegistroFormTest, ARecordChosenElsewhereLoadsWithItsNumberAndOnlyIntoItsO
     EXPECT_EQ(posizione(), QStringLiteral("4"));
 }
 
-TEST_F(RegistroFormTest, AHandOverWritesItsControlsInOrderOrNothingWhenOneIsMissing)
+TEST_F(RegistroFormTest, AHandBackWritesTheCallersOwnControlsInOrderAsALoadDoes)
 {
-    TRecMini r{};
-    r.Nome = QStringLiteral("  Ugo ");
-    r.Citta = QStringLiteral(" Bra");
-    r.Attivo = QStringLiteral("No");
-    // Same name, a control named otherwise, a text made from the record.
-    Consegna<TRecMini>({form.get(),
-                        {"Nome",
-                         {"lblFile01", "Citta"},
-                         {"lblDesc01", [](const TRecMini &m) { return Trim(m.Nome) + u'/' + Trim(m.Citta); }}}},
-                       r);
+    form->chkAttivo->setChecked(false);
+    Scrivi({{form->txtNome, QStringLiteral("Ugo")},
+            {form->lblFile01, QStringLiteral("Bra")},
+            {form->chkAttivo, QStringLiteral("Sì")},
+            {form->txtCitta, QStringLiteral("prima")},
+            {form->txtCitta, QStringLiteral("Asti")}});
     EXPECT_EQ(form->txtNome->text(), QStringLiteral("Ugo"));
+    EXPECT_EQ(form->txtNome->cursorPosition(), 0);
     EXPECT_EQ(form->lblFile01->text(), QStringLiteral("Bra"));
-    EXPECT_EQ(form->lblDesc01->text(), QStringLiteral("Ugo/Bra"));
-    EXPECT_EQ(form->txtCitta->text(), QString());
-
-    r.Nome = QStringLiteral("Eva");
-    EXPECT_THROW(Consegna<TRecMini>({form.get(), {"Nome", {"txtNessuno", "Citta"}}}, r), std::runtime_error);
-    EXPECT_EQ(form->txtNome->text(), QStringLiteral("Ugo"));
+    EXPECT_TRUE(form->chkAttivo->isChecked());
+    EXPECT_EQ(form->txtCitta->text(), QStringLiteral("Asti"));
 }
 
 TEST_F(RegistroFormTest, ThrowingHandlerEndsInTheErrorBoxAndTheFormStaysUsable)

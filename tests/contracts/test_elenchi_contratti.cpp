@@ -377,7 +377,8 @@ TEST_F(ElenchiContrattiTest, ImportYearAndExactBooking)
     ASSERT_EQ(dlg.lstRecords->Count(), 3);
     dlg.lstRecords->SetItemIndex(rigaDelRecord(dlg.lstRecords, 1));
     dlg.lstRecordsDblClick();
-    EXPECT_EQ(f->txtColore->text(), QStringLiteral("Blu"));
+    ASSERT_TRUE(dlg.Scelta().has_value());
+    EXPECT_EQ(dlg.Scelta()->Colore.get(), QStringLiteral("Blu"));
 
     // A year without an archive lists nothing and creates it empty.
     TfrmImpPrenotazioni vuoto(f);

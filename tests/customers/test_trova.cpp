@@ -354,22 +354,28 @@ TEST_F(TrovaTest, EveryCallerReceivesItsFields)
 TEST_F(TrovaTest, TagsAreComparedExactlyAfterTrimming)
 {
     Archivia({{{"Cognome", QStringLiteral("Rossi")}, {"Nome", QStringLiteral("Mario")}}});
+    // The register's own tag loads the card; any other hands the record back
+    // to whoever opened the picker, which writes no other form by itself.
     struct {
         const char *tag;
-        bool scritto;
-    } casi[] = {{" contrattincc ", true}, {"Contrattincc", false}, {"lblMemory", false}, {"", false}};
+        bool scheda;
+    } casi[] = {{" clienti ", true}, {"Clienti", false}, {"lblMemory", false}, {"", false}};
     for (const auto &c : casi) {
+        frmClienti->txtCognome->setText(QStringLiteral("prima"));
         frmContrattiNCC->txtCliente->setText(QStringLiteral("prima"));
         dlg = std::make_unique<TfrmTrovaClienti>(frmContrattiNCC);
-        dlg->Destina(QStringLiteral("contrattincc"), {frmContrattiNCC, {{"txtCliente", CognomeNome}}});
         dlg->lblMemory->setText(QString::fromLatin1(c.tag));
         dlg->Show();
         dlg->btnCercaClick();
         dlg->lstRecords->SetItemIndex(0);
         dlg->lstRecordsDblClick();
         EXPECT_FALSE(dlg->isVisible()) << c.tag;
-        EXPECT_EQ(frmContrattiNCC->txtCliente->text(), c.scritto ? QStringLiteral("Rossi Mario") : QStringLiteral("prima"))
+        EXPECT_EQ(frmClienti->txtCognome->text(), c.scheda ? QStringLiteral("Rossi") : QStringLiteral("prima"))
             << c.tag;
+        ASSERT_EQ(dlg->Scelta().has_value(), !c.scheda) << c.tag;
+        if (!c.scheda)
+            EXPECT_EQ(CognomeNome(*dlg->Scelta()), QStringLiteral("Rossi Mario")) << c.tag;
+        EXPECT_EQ(frmContrattiNCC->txtCliente->text(), QStringLiteral("prima")) << c.tag;
     }
     EXPECT_TRUE(ui().shown.empty());
 }

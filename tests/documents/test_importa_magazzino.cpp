@@ -23,8 +23,16 @@ protected:
     std::unique_ptr<TfrmImportaMagazzinoDoc> apri(const QString &tag = QStringLiteral("pre_art_07"),
                                                   const QString &quantita = QString())
     {
-        auto d = std::make_unique<TfrmImportaMagazzinoDoc>(frmPreventivi);
-        d->lblMemory->setText(tag);
+        TDocumento *documento =
+            tag.startsWith(QStringLiteral("ddt")) ? static_cast<TDocumento *>(frmDDT) : frmPreventivi;
+        auto d = std::make_unique<TfrmImportaMagazzinoDoc>(documento);
+        const int n = tag.right(2).toInt();
+        documento->PreparaArticolo(*d, n);
+        // What the line's button does once the dialog closes on an import.
+        QObject::connect(d.get(), &TForm::closed, documento, [documento, dlg = d.get(), n] {
+            if (dlg->ModalResult() == mrOk)
+                documento->ScriviArticolo(n, dlg->Scelta());
+        });
         if (!quantita.isNull())
             d->txtQuant->setText(quantita);
         d->Show();
@@ -166,15 +174,6 @@ TEST_F(ImportaMagazzinoDocTest, RefusalsWriteNothing)
         ASSERT_EQ(avvisi.size(), 2);
         EXPECT_TRUE(avvisi[0].contains(QStringLiteral("\"Prezzo\" della riga 3"))) << avvisi[0].toStdString();
         EXPECT_TRUE(d->isVisible());
-    }
-    // A tag that names no line.
-    for (const char *tag : {"pre_art_31", "pre_art_7", "PRE_ART_07", "preventivi"}) {
-        ui().clear();
-        auto d = apri(QString::fromLatin1(tag), QStringLiteral("1"));
-        seleziona(d.get(), 2);
-        d->btnAggiornaClick();
-        EXPECT_EQ(ui().texts(QStringLiteral("error")).size(), 1) << tag;
-        EXPECT_FALSE(d->isVisible()) << tag;
     }
     // The record changed on another workstation since the search.
     {

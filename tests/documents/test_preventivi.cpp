@@ -390,12 +390,13 @@ TEST_F(PreventiviTest, ImportedArticleShowsWhatIsStored)
     ArchiviaArticoli({{{"Codice", QString(30, u'C')}, {"Descrizione", QString(60, u'd')}, {"Prezzo", "5,00"}}});
     TfrmPreventivi *f = apri();
     compila(f);
-    TfrmImportaMagazzinoDoc d(f);
-    d.lblMemory->setText(QString::fromUtf8("pre_art_01"));
-    d.Show();
-    d.btnCercaClick();
-    d.lstRecords->SetItemIndex(RigaDelRecord(d.lstRecords, 1));
-    d.btnNonAggiornareClick();
+    ui().modalScripts.push_back([](TForm *form) {
+        auto *d = static_cast<TfrmImportaMagazzinoDoc *>(form);
+        d->btnCercaClick();
+        d->lstRecords->SetItemIndex(RigaDelRecord(d->lstRecords, 1));
+        d->btnNonAggiornareClick();
+    });
+    f->impMagClick(1);
     const QString codice = f->txtCodice[0]->text(), descrizione = f->txtDesc[0]->text();
     EXPECT_EQ(codice, QString(20, u'C'));
     EXPECT_EQ(descrizione, QString(55, u'd'));

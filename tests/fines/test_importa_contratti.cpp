@@ -122,7 +122,8 @@ TEST_F(ImportaContrattiTest, EqualLinesEachImportTheirOwnContractIntoTheFine)
                            f()->txtNumVerb->text(), f()->txtInfrazione->text()}),
               QStringList({"1", "Panda", "41,00", "V1", "Sosta vietata"}));
 
-    // Another tag: nothing is copied.
+    // The tag names the caller in the dialog only: the contract chosen comes
+    // back to the fine that opened it, whatever the tag says.
     f()->cmdNuovoClick();
     ui().modalScripts.push_back([](TForm *form) {
         auto *d = static_cast<TfrmImpContrattiNSC *>(form);
@@ -134,5 +135,5 @@ TEST_F(ImportaContrattiTest, EqualLinesEachImportTheirOwnContractIntoTheFine)
         d->lstRecordsDblClick();
     });
     f()->cmdImportaClick();
-    EXPECT_EQ(f()->txtCliente->text(), QString());
+    EXPECT_FALSE(f()->txtCliente->text().isEmpty());
 }

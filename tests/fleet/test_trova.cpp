@@ -235,11 +235,12 @@ TEST_F(TrovaFlottaTest, WithoutAKnownTagADoubleClickOnlyCloses)
         frmFlotta->txtMarca->setText(QStringLiteral("prima"));
         frmFattureXML->txtCausale->setText(QStringLiteral("prima"));
         auto d = apri(QString::fromLatin1(tag));
-        d->Destina(QStringLiteral("fatturexml"), {frmFattureXML, {{"txtCausale", MarcaModello}}});
         d->btnCercaClick();
         d->lstRecords->SetItemIndex(0);
         d->lstRecordsDblClick();
         EXPECT_FALSE(d->isVisible()) << tag;
+        // Not the register's own tag: the vehicle goes back to whoever opened the picker.
+        EXPECT_TRUE(d->Scelta().has_value()) << tag;
         EXPECT_EQ(frmFlotta->txtMarca->text(), QStringLiteral("prima")) << tag;
         EXPECT_EQ(frmFattureXML->txtCausale->text(), QStringLiteral("prima")) << tag;
     }

@@ -51,13 +51,14 @@ protected:
         f()->Linea(1).txtPercIva->setEditText(u("22,00"));
     }
     // The row of a code table chosen with a double click, for the tag.
-    void scegli(TfrmTabellaCodici &dlg, const QString &tag, const QString &voce)
+    void scegli(const QString &tag, const QString &voce)
     {
-        f()->DestinaTabella(dlg);
-        dlg.lblMemory->setText(tag);
-        dlg.Show();
-        dlg.lstRecords->SetItemIndex(dlg.lstRecords->Righe().indexOf(voce));
-        dlg.lstRecordsDblClick();
+        ui().modalScripts.push_back([voce](TForm *form) {
+            auto *dlg = static_cast<TfrmTabellaCodici *>(form);
+            dlg->lstRecords->SetItemIndex(dlg->lstRecords->Righe().indexOf(voce));
+            dlg->lstRecordsDblClick();
+        });
+        f()->ApriTabella(tag);
     }
     QString ini(const QString &sezione, const QString &chiave)
     {
@@ -564,7 +565,7 @@ TEST_F(SchedaFatturaTest, TextThatDoesNotFitIsRefusedByNameAndNothingIsStored)
         }
         compila();
         if (!c.chiave)
-            ConsegnaDiretta(f(), {{u(c.campo), c.testo}});
+            SetControlText(Control(f(), u(c.campo)), c.testo);
         auto *campo = Control(f(), u(c.campo));
         // Shown whole: nothing is cut before the user is told.
         EXPECT_EQ(ControlText(campo), c.testo);
@@ -614,7 +615,7 @@ TEST_F(SchedaFatturaTest, PickedRowFitsItsFieldAndReadsBackAsShown)
         f()->cmdNuovoClick();
         compila();
         f()->txtNumero->setText(QString::number(n + 1).rightJustified(5, u'0'));
-        scegli(*c.crea(f()), u(c.tag), u(c.voce));
+        scegli(u(c.tag), u(c.voce));
         auto *campo = Control(f(), u(c.campo));
         EXPECT_EQ(ControlText(campo), u(c.mostrato));
         ui().clear();

@@ -211,7 +211,6 @@ TEST_F(ImportaDocumentiTest, NothingIsWrittenForAnotherCallerATooLongValueOrNoSe
         QStringList avvisi;
     };
     const Caso casi[] = {
-        {"tag of another form", "fattureXML", 1, {}},
         {"no line selected", "fatturexml", 0, {}},
         {"number longer than the invoice's field", "fatturexml", 2,
          {u("Attenzione: il valore \"DDT-2024-000000000123\" supera i 20 caratteri del campo \"Numero DDT\" della "

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
 
 namespace {
 
@@ -17,8 +18,13 @@ protected:
     std::unique_ptr<TfrmImportaMagazzino> apri(const QString &tag = QStringLiteral("linea07"))
     {
         auto d = std::make_unique<TfrmImportaMagazzino>(f());
-        f()->DestinaArticolo(*d);
-        d->lblMemory->setText(tag);
+        const int n = tag.right(2).toInt();
+        f()->PreparaArticolo(*d, n);
+        // What the line's button does once the dialog closes on an import.
+        QObject::connect(d.get(), &TForm::closed, f(), [this, dlg = d.get(), n] {
+            if (dlg->ModalResult() == mrOk)
+                f()->ScriviArticolo(n, dlg->Scelta());
+        });
         d->Show();
         d->btnCercaClick();
         return d;
@@ -169,20 +175,49 @@ TEST_F(ImportaMagazzinoTest, RateChangeEffectsOnTheLine)
     }
 }
 
-TEST_F(ImportaMagazzinoTest, TagOutsideTheLinesIsRefusedBeforeAnyWrite)
+TEST_F(ImportaMagazzinoTest, KeysSelectShowAndImportLikeAClick)
 {
-    ArchiviaArticoli({{{"Codice", "A"}, {"Prezzo", "1"}, {"Giacenza", "5"}}});
-    const QByteArray prima = ReadBytes(ArchivioMagazzino());
-    for (const char *tag : {"linea00", "linea51", "linea7", "fatturexml"}) {
-        ui().clear();
-        auto d = apri(QString::fromLatin1(tag));
-        d->txtQuant->setText(QStringLiteral("1"));
-        seleziona(d.get(), 1);
-        d->btnAggiornaClick();
-        EXPECT_EQ(ui().texts(QStringLiteral("error")).size(), 1) << tag;
-        EXPECT_FALSE(d->isVisible()) << tag;
-    }
-    EXPECT_EQ(ReadBytes(ArchivioMagazzino()), prima);
+    ArchiviaArticoli({{{"Codice", "A1"}, {"Descrizione", "Olio"}, {"Prezzo", "12,5"}, {"PercIva", "22,00"},
+                       {"Giacenza", "5"}},
+                      {{"Codice", "B2"}, {"Descrizione", "Filtro"}, {"Prezzo", "3"}, {"PercIva", "10,00"},
+                       {"Giacenza", "7"}}});
+    struct Mostrato {
+        QString codice, descrizione, giacenza;
+        bool operator==(const Mostrato &) const = default;
+    };
+    std::vector<Mostrato> visti;
+    bool apertoDopoInvio = true;
+    ui().modalScripts.push_back([&](TForm *form) {
+        auto *d = static_cast<TfrmImportaMagazzino *>(form);
+        QApplication::setActiveWindow(d);
+        d->btnCercaClick();
+        d->lstRecords->setFocus();
+        const auto vedi = [&] { visti.push_back({d->lblCodice->text(), d->lblDescrizione->text(), d->lblGiacenza->text()}); };
+        // Lines: "A1 Olio", "B2 Filtro". Space selects the current line, the arrows move the selection.
+        d->lstRecords->setCurrentIndex(d->lstRecords->model()->index(0, 0));
+        d->lstRecords->clearSelection();
+        QTest::keyClick(d->lstRecords, Qt::Key_Space);
+        vedi();
+        QTest::keyClick(d->lstRecords, Qt::Key_Down);
+        vedi();
+        QTest::keyClick(d->lstRecords, Qt::Key_Up);
+        vedi();
+        QTest::keyClick(d->lstRecords, Qt::Key_Down);
+        d->txtQuant->setText(QStringLiteral("2"));
+        d->lstRecords->setFocus();
+        QTest::keyClick(d->lstRecords, Qt::Key_Return);
+        apertoDopoInvio = d->isVisible();
+    });
+    f()->impLineaClick(9);
+    const Mostrato olio{QStringLiteral("A1"), QStringLiteral("Olio"), QStringLiteral("5")};
+    const Mostrato filtro{QStringLiteral("B2"), QStringLiteral("Filtro"), QStringLiteral("7")};
+    EXPECT_TRUE(visti == (std::vector<Mostrato>{olio, filtro, olio}));
+    // Enter imports the selected article with the stock update, as its button does.
+    EXPECT_FALSE(apertoDopoInvio);
+    EXPECT_EQ(linea(9).mid(1, 3), (QStringList{"Filtro", "3,00", "10,00"}));
+    EXPECT_EQ(LeggiArticolo(2).Giacenza.get(), QStringLiteral("5"));
+    EXPECT_EQ(LeggiArticolo(1).Giacenza.get(), QStringLiteral("5"));
+    EXPECT_TRUE(ui().texts(QStringLiteral("warning")).isEmpty());
 }
 
 TEST_F(ImportaMagazzinoTest, LineButtonOpensTheDialogWithItsTag)

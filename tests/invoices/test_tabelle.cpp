@@ -34,10 +34,21 @@ protected:
     std::unique_ptr<TfrmTabellaCodici> apri(const Crea &c, const QString &tag)
     {
         auto dlg = c(f());
-        f()->DestinaTabella(*dlg);
         dlg->lblMemory->setText(tag);
         dlg->Show();
         return dlg;
+    }
+    // The invoice opens the table of the tag; the script acts while it is open.
+    void scegli(const QString &tag, const std::function<void(TfrmTabellaCodici *)> &azione)
+    {
+        ui().modalScripts.push_back([azione](TForm *form) { azione(static_cast<TfrmTabellaCodici *>(form)); });
+        f()->ApriTabella(tag);
+    }
+    // Nothing but the tables themselves was shown.
+    void soloTabelle()
+    {
+        for (const ShownItem &s : ui().shown)
+            EXPECT_EQ(s.kind, u("modal")) << s.text.toStdString();
     }
     static int riga(const TElenco *lista, const QString &testo) { return lista->Righe().indexOf(testo); }
     static QStringList righe(Tabella t) { return Definizione(t).righe; }
@@ -126,7 +137,7 @@ TEST_F(TabelleTest, EachPickerListsItsTableAndWritesItsField)
         {crea<TfrmImpProvince>(), " Tabella province italiane", 111, "AG - Agrigento", "VU - Vibo Valentia", 14,
          "ufficioditta", "txtUfficioDitta", "AG - Agrigento", "AG - Agrigento"},
         {crea<TfrmImpProvince>(), " Tabella province italiane", 111, "AG - Agrigento", "VU - Vibo Valentia", 14,
-         " provcliente ", "txtProvCliente", "FC - Forlì Cesena", "FC"},
+         "provcliente", "txtProvCliente", "FC - Forlì Cesena", "FC"},
         {crea<TfrmImpRegimeFiscale>(), " Tabella Regimi Fiscali", 18, "RF01 - Regime Ordinario",
          "RF19 - Regime forfettario", 12, "regimefiscaleditta", "txtRegimeFiscaleDitta", "RF18 - Altro",
          "RF18 - Altro"},
@@ -157,25 +168,26 @@ TEST_F(TabelleTest, EachPickerListsItsTableAndWritesItsField)
         const QString campo = u(c.campo);
         auto *destinazione = Control(f(), campo);
         SetControlText(destinazione, u("prima"));
-        auto dlg = apri(c.crea, u(c.tag));
-        TElenco *lista = dlg->lstRecords;
-        EXPECT_EQ(dlg->Caption(), u(c.caption)) << c.campo;
-        ASSERT_EQ(lista->Count(), c.righe) << c.campo;
-        EXPECT_EQ(lista->Testo(0), u(c.prima)) << c.campo;
-        EXPECT_EQ(lista->Testo(c.righe - 1), u(c.ultima)) << c.campo;
-        EXPECT_EQ(lista->ItemIndex(), -1) << c.campo;
-        const QFont font = lista->Modello()->data(lista->Modello()->index(0), Qt::FontRole).value<QFont>();
-        EXPECT_EQ(font.pixelSize(), c.carattere) << c.campo;
-        lista->SetItemIndex(riga(lista, u(c.scelta)));
-        dlg->lstRecordsDblClick();
+        scegli(u(c.tag), [&](TfrmTabellaCodici *dlg) {
+            TElenco *lista = dlg->lstRecords;
+            EXPECT_EQ(dlg->Caption(), u(c.caption)) << c.campo;
+            ASSERT_EQ(lista->Count(), c.righe) << c.campo;
+            EXPECT_EQ(lista->Testo(0), u(c.prima)) << c.campo;
+            EXPECT_EQ(lista->Testo(c.righe - 1), u(c.ultima)) << c.campo;
+            EXPECT_EQ(lista->ItemIndex(), -1) << c.campo;
+            const QFont font = lista->Modello()->data(lista->Modello()->index(0), Qt::FontRole).value<QFont>();
+            EXPECT_EQ(font.pixelSize(), c.carattere) << c.campo;
+            lista->SetItemIndex(riga(lista, u(c.scelta)));
+            dlg->lstRecordsDblClick();
+            EXPECT_FALSE(dlg->isVisible()) << c.campo;
+            EXPECT_EQ(lista->Count(), 0) << c.campo;
+            // Shown again: the same rows, not twice as many.
+            dlg->Show();
+            EXPECT_EQ(lista->Count(), c.righe) << c.campo;
+        });
         EXPECT_EQ(ControlText(destinazione), u(c.scritto)) << c.campo;
-        EXPECT_FALSE(dlg->isVisible()) << c.campo;
-        EXPECT_EQ(lista->Count(), 0) << c.campo;
-        // Shown again: the same rows, not twice as many.
-        dlg->Show();
-        EXPECT_EQ(lista->Count(), c.righe) << c.campo;
     }
-    EXPECT_TRUE(ui().shown.empty());
+    soloTabelle();
 }
 
 TEST_F(TabelleTest, UnservedTagOrNoRowWritesNothingAndCloses)
@@ -197,21 +209,23 @@ TEST_F(TabelleTest, UnservedTagOrNoRowWritesNothingAndCloses)
     for (const auto &c : casi) {
         auto *destinazione = Control(f(), u(c.campo));
         SetControlText(destinazione, u("prima"));
-        auto dlg = apri(c.crea, u(c.tag));
-        if (c.riga)
-            dlg->lstRecords->SetItemIndex(1);
-        dlg->lstRecordsDblClick();
+        scegli(u(c.tag), [&](TfrmTabellaCodici *dlg) {
+            if (c.riga)
+                dlg->lstRecords->SetItemIndex(1);
+            dlg->lstRecordsDblClick();
+            EXPECT_FALSE(dlg->isVisible()) << c.tag;
+        });
         EXPECT_EQ(ControlText(destinazione), u("prima")) << c.tag;
-        EXPECT_FALSE(dlg->isVisible()) << c.tag;
     }
     // Chiudi writes nothing either.
-    auto dlg = apri(crea<TfrmImpDivisa>(), u("divisa"));
     f()->txtDivisa->setText(u("prima"));
-    dlg->lstRecords->SetItemIndex(0);
-    dlg->btnChiudiClick();
+    scegli(u("divisa"), [](TfrmTabellaCodici *dlg) {
+        dlg->lstRecords->SetItemIndex(0);
+        dlg->btnChiudiClick();
+        EXPECT_FALSE(dlg->isVisible());
+    });
     EXPECT_EQ(f()->txtDivisa->text(), u("prima"));
-    EXPECT_FALSE(dlg->isVisible());
-    EXPECT_TRUE(ui().shown.empty());
+    soloTabelle();
 }
 
 TEST_F(TabelleTest, FindIsRememberedByClassAcrossDialogs)
@@ -259,9 +273,10 @@ TEST_F(TabelleTest, NaturaEmptiesTheRateAndOnlyWhatTheRateChangeEmpties)
         l.txtImponibile->setText(u("10,00"));
         l.txtPrezzoTot->setText(u("12,20"));
         f()->lblTotFattura->setText(u("12,20"));
-        auto dlg = apri(crea<TfrmImpEsenzioneIva>(), u("esenz11"));
-        dlg->lstRecords->SetItemIndex(riga(dlg->lstRecords, u("N4   - Esenti")));
-        dlg->lstRecordsDblClick();
+        scegli(u("esenz11"), [](TfrmTabellaCodici *dlg) {
+            dlg->lstRecords->SetItemIndex(riga(dlg->lstRecords, u("N4   - Esenti")));
+            dlg->lstRecordsDblClick();
+        });
         EXPECT_EQ(l.txtEsenz->text(), u("N4")) << c.iva;
         EXPECT_EQ(l.txtPercIva->currentText(), QString()) << c.iva;
         EXPECT_EQ(l.txtImponibile->text(), u(c.imponibileDopo)) << c.iva;

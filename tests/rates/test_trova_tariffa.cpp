@@ -238,22 +238,28 @@ TEST_F(TrovaTariffaTest, EveryCallerReceivesItsFields)
 TEST_F(TrovaTariffaTest, TagsAreComparedExactlyAfterTrimming)
 {
     ArchiviaTariffe({{{"Codice", QStringLiteral("G1")}, {"Cauzione", QStringLiteral("100")}}});
+    // The register's own tag loads the card; any other hands the card back to
+    // whoever opened the picker, which writes no other form by itself.
     struct {
         const char *tag;
-        bool scritto;
-    } casi[] = {{" contrattinsc\t", true}, {"ContrattiNSC", false}, {"lblMemory", false}, {"", false}};
+        bool scheda;
+    } casi[] = {{" tariffario\t", true}, {"Tariffario", false}, {"lblMemory", false}, {"", false}};
     for (const auto &c : casi) {
+        frmTariffario->txtCauzione->setText(QStringLiteral("prima"));
         frmContrattiNSC->txtCauzione->setText(QStringLiteral("prima"));
         dlg = std::make_unique<TfrmTrovaTariffa>(frmContrattiNSC);
-        dlg->Destina(QStringLiteral("contrattinsc"), {frmContrattiNSC, {"Cauzione"}});
         dlg->lblMemory->setText(QString::fromLatin1(c.tag));
         dlg->Show();
         dlg->btnCercaClick();
         dlg->lstRecords->SetItemIndex(0);
         dlg->lstRecordsDblClick();
         EXPECT_FALSE(dlg->isVisible()) << c.tag;
-        EXPECT_EQ(frmContrattiNSC->txtCauzione->text(), c.scritto ? QStringLiteral("100") : QStringLiteral("prima"))
+        EXPECT_EQ(frmTariffario->txtCauzione->text(), c.scheda ? QStringLiteral("100") : QStringLiteral("prima"))
             << c.tag;
+        ASSERT_EQ(dlg->Scelta().has_value(), !c.scheda) << c.tag;
+        if (!c.scheda)
+            EXPECT_EQ(dlg->Scelta()->Cauzione.get(), QStringLiteral("100")) << c.tag;
+        EXPECT_EQ(frmContrattiNSC->txtCauzione->text(), QStringLiteral("prima")) << c.tag;
     }
     EXPECT_TRUE(ui().shown.empty());
 }
@@ -285,11 +291,13 @@ TEST_F(TrovaTariffaTest, EqualLinesHandOverTheCardChosenAndItsSaveOverwritesIt)
     EXPECT_EQ(tutte[1].Note.get(), QStringLiteral("seconda"));
 
     // The second card, chosen for a contract, gives its own deposit.
-    apri(QStringLiteral("contrattincc"));
-    dlg->Destina(QStringLiteral("contrattincc"), {frmContrattiNCC, {"Cauzione"}});
-    dlg->btnCercaClick();
-    dlg->lstRecords->SetItemIndex(rigaDelRecord(2));
-    dlg->lstRecordsDblClick();
+    ui().modalScripts.push_back([this](TForm *f) {
+        auto *d = static_cast<TfrmTrovaTariffa *>(f);
+        d->btnCercaClick();
+        d->lstRecords->SetItemIndex(RigaDelRecord(d->lstRecords, 2));
+        d->lstRecordsDblClick();
+    });
+    frmContrattiNCC->impTariffaClick();
     EXPECT_EQ(frmContrattiNCC->txtCauzione->text(), QStringLiteral("200"));
 }
 

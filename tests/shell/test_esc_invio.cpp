@@ -156,16 +156,16 @@ TEST_F(EscInvioTest, EnterOnTheSelectedRowDoesWhatADoubleClickDoes)
     EXPECT_EQ(frmClienti->lblPosizione->text(), QStringLiteral("1"));
 
     // A picker: the row goes into the invoice field, the keypad's Enter as well.
-    TfrmImpProvince province(frmFattureXML);
-    frmFattureXML->DestinaTabella(province);
-    province.lblMemory->setText(QStringLiteral("provditta"));
-    province.Show();
-    QApplication::setActiveWindow(&province);
-    province.lstRecords->SetItemIndex(province.lstRecords->Righe().indexOf(QStringLiteral("TO - Torino")));
-    QTest::keyClick(province.lstRecords, Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_FALSE(province.isVisible());
+    ui().modalScripts.push_back([](TForm *f) {
+        auto *province = static_cast<TfrmImpProvince *>(f);
+        QApplication::setActiveWindow(province);
+        province->lstRecords->SetItemIndex(province->lstRecords->Righe().indexOf(QStringLiteral("TO - Torino")));
+        QTest::keyClick(province->lstRecords, Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_FALSE(province->isVisible());
+    });
+    frmFattureXML->ApriTabella(QStringLiteral("provditta"));
     EXPECT_EQ(frmFattureXML->txtProvDitta->text(), QStringLiteral("TO - Torino"));
-    EXPECT_TRUE(ui().shown.empty());
+    EXPECT_EQ(ui().texts(), QStringList{QStringLiteral(" Tabella province italiane")});
 }
 
 TEST_F(EscInvioTest, EnterInTheOneFieldPressesTheCommand)
