@@ -1,6 +1,7 @@
 #include "common/IniFile.h"
 #include "common/Archive.h"
 #include "common/Cp1252.h"
+#include "common/ErroriFile.h"
 
 #include <QFile>
 #include "platform/FileIo.h"
@@ -102,6 +103,9 @@ void IniFile::WriteString(const QString &section, const QString &key, const QStr
 
 void IniFile::WriteStrings(const QString &section, const Valori &values)
 {
+    // A value the file's code page cannot hold would be written with '?'.
+    for (const auto &[key, value] : values)
+        ControllaRegistrabile(key.trimmed(), value);
     // The file is replaced by the rename: the hold is on a file beside it, kept
     // from reading the keys of other workstations to the rename.
     const BloccoAccanto blocco(m_path);

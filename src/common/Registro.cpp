@@ -2,6 +2,8 @@
 #include "common/DataScheda.h"
 #include "common/ImportoTroppoLungo.h"
 #include "common/Archive.h"
+#include "common/Cp1252.h"
+#include "common/ErroriFile.h"
 #include "common/Tasti.h"
 #include "common/Testo.h"
 #include "common/Layout.h"
@@ -138,12 +140,19 @@ bool Registro::testiCheStanno() const
         if (f.control.isEmpty() || f.kind != FieldKind::Text)
             continue;
         QWidget *c = controlli(f.control);
-        if (Trim(ControlText(c)).size() <= f.capacity)
+        const QString testo = Trim(ControlText(c));
+        const bool lungo = testo.size() > f.capacity;
+        const QString caratteri = lungo ? QString() : CaratteriNonCp1252(testo);
+        if (!lungo && caratteri.isEmpty())
             continue;
         const QString didascalia = DidascaliaCampo(c);
+        const QString nome = didascalia.isEmpty() ? f.name : didascalia;
         if (m_mostraCampo)
             m_mostraCampo(c);
-        AvvisoTestoTroppoLungo(c, didascalia.isEmpty() ? f.name : didascalia, f.capacity);
+        if (lungo)
+            AvvisoTestoTroppoLungo(c, nome, f.capacity);
+        else
+            AvvisoTestoNonRegistrabile(c, nome, caratteri);
         return false;
     }
     return true;
@@ -151,7 +160,8 @@ bool Registro::testiCheStanno() const
 
 bool Registro::Salva()
 {
-    // A text that would be stored cut is refused before anything is written.
+    // A text that would be stored cut or with "?" is refused before anything
+    // is written.
     if (!testiCheStanno())
         return false;
     try {
@@ -326,6 +336,12 @@ void AvvisoImportoTroppoLungo(QLineEdit *edit, const QString &nome, int massimo)
 void AvvisoTestoTroppoLungo(QWidget *campo, const QString &nome, int massimo)
 {
     AvvisoTroppoLungo(campo, nome, massimo, QStringLiteral("il "), QStringLiteral("testo"));
+}
+
+void AvvisoTestoNonRegistrabile(QWidget *campo, const QString &nome, const QString &caratteri)
+{
+    Avviso(AvvisoNonRegistrabile(nome, caratteri), TMsgDlgType::mtWarning);
+    campo->setFocus();
 }
 
 bool ImportoNumerico(QLineEdit *edit, const QString &nome)

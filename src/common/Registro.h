@@ -93,8 +93,8 @@ private:
     std::array<TMsgDlgType, 7> m_tipi;
 
     void errore(Operazione op, const EInOutError &e) const;
-    // Every bound text fits its field; else the first that does not is named
-    // and shown, and false.
+    // Every bound text fits its field, in length and characters; else the
+    // first that does not is named and shown, and false.
     bool testiCheStanno() const;
 };
 
