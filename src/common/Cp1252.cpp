@@ -3,6 +3,7 @@
 #include "common/TestoVeloce.h"
 
 #include <QByteArrayView>
+#include <QStringList>
 
 #include <array>
 
@@ -120,4 +121,23 @@ bool FitsCp1252(const QString &text)
         if (ch.unicode() >= 0x80 && Cp1252Byte(ch.unicode()) < 0)
             return false;
     return true;
+}
+
+QString CaratteriNonCp1252(const QString &text)
+{
+    QStringList trovati;
+    const auto *s = reinterpret_cast<const char16_t *>(text.utf16());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (s[i] < 0x80 || ByteDecodificato(s[i]) >= 0)
+            continue;
+        // A character beyond the first 65536 takes two units.
+        const bool coppia = QChar::isHighSurrogate(s[i]) && i + 1 < text.size() && QChar::isLowSurrogate(s[i + 1]);
+        const char32_t codice = coppia ? QChar::surrogateToUcs4(s[i], s[i + 1]) : s[i];
+        const QString c = QChar::isPrint(codice) ? text.mid(i, coppia ? 2 : 1)
+                                                 : QStringLiteral("U+%1").arg(uint(codice), 4, 16, QLatin1Char('0')).toUpper();
+        if (!trovati.contains(c))
+            trovati << c;
+        i += coppia;
+    }
+    return trovati.join(u' ');
 }

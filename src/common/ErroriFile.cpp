@@ -1,6 +1,7 @@
 #include "common/ErroriFile.h"
 #include "common/storage/Blocco.h"
 #include "common/storage/Ripristino.h"
+#include "common/Cp1252.h"
 
 #include "platform/Ui.h"
 
@@ -43,6 +44,8 @@ QString ErroreScrittura(const QString &path)
 
 QString ErroreScrittura(const QString &path, const EInOutError &e)
 {
+    if (auto *t = dynamic_cast<const ETestoNonRegistrabile *>(&e))
+        return t->Avviso();
     if (dynamic_cast<const EArchivioInUso *>(&e))
         return QStringLiteral("Attenzione: il file ") + path
                + QStringLiteral(" è in uso da un'altra postazione di lavoro e non è stato salvato nulla.\n\r\n\r")
@@ -81,4 +84,24 @@ void MostraRipristini()
         else
             MessageDlg(testo, TMsgDlgType::mtWarning, mbOK);
     });
+}
+
+QString AvvisoNonRegistrabile(const QString &nome, const QString &caratteri)
+{
+    return QStringLiteral("Attenzione: il testo indicato nel campo \"") + nome
+           + QStringLiteral("\" contiene caratteri che non possono essere registrati: ") + caratteri
+           + QStringLiteral(".\n\r\n\rNon è stato salvato nulla: sostituire o togliere questi caratteri "
+                            "e salvare di nuovo.");
+}
+
+ETestoNonRegistrabile::ETestoNonRegistrabile(const QString &nome, const QString &caratteri)
+    : EInOutError(AvvisoNonRegistrabile(nome, caratteri).toStdString()), m_avviso(AvvisoNonRegistrabile(nome, caratteri))
+{
+}
+
+void ControllaRegistrabile(const QString &nome, const QString &testo)
+{
+    const QString caratteri = CaratteriNonCp1252(testo);
+    if (!caratteri.isEmpty())
+        throw ETestoNonRegistrabile(nome, caratteri);
 }

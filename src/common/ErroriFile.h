@@ -1,6 +1,8 @@
 #pragma once
 // The words of storage's errors and reports (common/storage/): the one place
 // that turns what happened to a file into a message for the user.
+#include "common/storage/Blocco.h"
+
 #include <QString>
 
 class EInOutError;
@@ -24,3 +26,22 @@ QString AvvisoRipristino(const Ripristinato &r);
 // Makes the archives' reports of changes not ended reach the user as warnings,
 // those of worker threads through the interface's thread (at start-up).
 void MostraRipristini();
+
+// The same for the error given: another workstation's hold and a text that
+// cannot be stored have their own messages.
+QString ErroreScrittura(const QString &path, const EInOutError &e);
+
+// The warning of a text holding characters that no stored text can hold
+// (CaratteriNonCp1252), naming its field or key and those characters.
+QString AvvisoNonRegistrabile(const QString &nome, const QString &caratteri);
+// A write refused before it began, for such a text: nothing was written.
+class ETestoNonRegistrabile : public EInOutError {
+public:
+    ETestoNonRegistrabile(const QString &nome, const QString &caratteri);
+    const QString &Avviso() const { return m_avviso; }
+
+private:
+    QString m_avviso;
+};
+// Throws ETestoNonRegistrabile when the text has such characters.
+void ControllaRegistrabile(const QString &nome, const QString &testo);

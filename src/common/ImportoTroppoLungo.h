@@ -13,6 +13,9 @@ void AvvisoImportoTroppoLungo(QLineEdit *edit, const QString &nome, int massimo)
 // The same for a text longer than its field (one the program put in: from the
 // settings, an import), which a save would store cut.
 void AvvisoTestoTroppoLungo(QWidget *campo, const QString &nome, int massimo);
+// The same for a text with characters no stored text can hold (one the
+// program put in), which a save would store with '?': they are listed.
+void AvvisoTestoNonRegistrabile(QWidget *campo, const QString &nome, const QString &caratteri);
 
 // An amount a save can store: an empty text, a lone comma or a number. Any
 // other text (one imported from another record, say) is never stored as

@@ -2,6 +2,7 @@
 #include "common/AppDir.h"
 #include "common/IniFile.h"
 #include "common/Record.h"
+#include "common/Tasti.h"
 #include "common/Testo.h"
 
 QString FileTrivanta() { return AppDir() + QStringLiteral("Trivanta.ini"); }
@@ -9,8 +10,12 @@ QString FileTrivanta() { return AppDir() + QStringLiteral("Trivanta.ini"); }
 void LeggiSezione(const QString &file, const QString &section, const ChiaviControlli &keys)
 {
     const IniFile ini(file);
-    for (const auto &[key, control] : keys)
+    for (const auto &[key, control] : keys) {
+        // What is typed there is written back to the file: its characters too.
+        if (QLineEdit *e = EditDi(control))
+            SoloCaratteriRegistrabili(e);
         SetTestoIntero(control, ini.ReadString(section, key, QString()));
+    }
 }
 
 IniFile::Valori TestiControlli(const ChiaviControlli &keys)

@@ -12,7 +12,8 @@ class QWidget;
 QString FileTrivanta();
 // Controls whose trimmed texts a form keeps in a settings section, by key.
 using ChiaviControlli = std::vector<std::pair<QString, QWidget *>>;
-// Reads each key into its control; a missing key gives the empty text.
+// Reads each key into its control; a missing key gives the empty text. What
+// is typed in an edit of the list keeps to the characters the file can hold.
 void LeggiSezione(const QString &file, const QString &section, const ChiaviControlli &keys);
 // The trimmed texts of the controls, by key.
 IniFile::Valori TestiControlli(const ChiaviControlli &keys);

@@ -1,6 +1,7 @@
 #include "common/IniFile.h"
 #include "common/Cp1252.h"
 #include "common/storage/FileIntero.h"
+#include "common/ErroriFile.h"
 
 #include <QFile>
 
@@ -104,6 +105,9 @@ void IniFile::WriteString(const QString &section, const QString &key, const QStr
 
 void IniFile::WriteStrings(const QString &section, const Valori &values)
 {
+    // A value the file's code page cannot hold would be written with '?'.
+    for (const auto &[key, value] : values)
+        ControllaRegistrabile(key.trimmed(), value);
     // Read again under the hold: another workstation may have changed other keys.
     QStringList lines;
     CambiaFileIntero(m_path, [&](QByteArray &bytes) {

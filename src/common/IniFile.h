@@ -21,7 +21,8 @@ public:
     QString ReadString(const QString &section, const QString &key, const QString &def) const;
     void WriteString(const QString &section, const QString &key, const QString &value);
     // Several keys of one section, in their order, with one rewrite of the file:
-    // all of them are written or none.
+    // all of them are written or none. A value with a character Windows-1252
+    // has no byte for is refused, naming its key: ETestoNonRegistrabile.
     void WriteStrings(const QString &section, const Valori &values);
     QStringList Sections() const;
 

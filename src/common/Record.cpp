@@ -73,9 +73,7 @@ void SetControlText(QWidget *c, const QString &text)
 
 void SetTestoIntero(QWidget *c, const QString &text)
 {
-    QLineEdit *e = qobject_cast<QLineEdit *>(c);
-    if (auto *b = qobject_cast<QComboBox *>(c))
-        e = b->lineEdit();
+    QLineEdit *e = EditDi(c);
     if (e && text.size() > LunghezzaMassima(e))
         SoloDigitazione(e);
     SetControlText(c, text);
@@ -189,12 +187,24 @@ void ApplyCapacities(QWidget *form, const FieldList &fields)
     for (const auto &f : fields) {
         if (f.control.isEmpty())
             continue;
-        QWidget *c = controlli(f.control);
-        if (auto *e = qobject_cast<QLineEdit *>(c))
+        if (QLineEdit *e = EditDi(controlli(f.control)))
             LunghezzaMassima(e, f.capacity);
-        else if (auto *b = qobject_cast<QComboBox *>(c); b && b->lineEdit())
-            LunghezzaMassima(b->lineEdit(), f.capacity);
     }
+    SoloTestiRegistrabili(controlli, fields);
+}
+
+void SoloTestiRegistrabili(const IndiceControlli &controlli, const FieldList &fields)
+{
+    for (const auto &f : fields)
+        if (!f.control.isEmpty() && f.kind == FieldKind::Text)
+            if (QLineEdit *e = EditDi(controlli(f.control)))
+                SoloCaratteriRegistrabili(e);
+}
+
+QLineEdit *EditDi(QWidget *control)
+{
+    auto *b = qobject_cast<QComboBox *>(control);
+    return b ? b->lineEdit() : qobject_cast<QLineEdit *>(control);
 }
 
 QString PercorsoInAppDir(const QString &fileName) { return AppDir() + fileName; }

@@ -184,8 +184,16 @@ void FormToRecord(const IndiceControlli &controlli, const FieldList &fields, voi
 // Empties the bound controls for a new record (flags off).
 void ClearForm(QWidget *form, const FieldList &fields);
 void ClearForm(const IndiceControlli &controlli, const FieldList &fields);
-// Limits every bound edit to its field's capacity.
+// Limits every bound edit to its field's capacity and to the characters a
+// stored text can hold.
 void ApplyCapacities(QWidget *form, const FieldList &fields);
+class IndiceControlli;
+// Only the last: what is typed or pasted in a bound edit or combo edit keeps to
+// the characters a stored text can hold (SoloCaratteriRegistrabili).
+void SoloTestiRegistrabili(const IndiceControlli &controlli, const FieldList &fields);
+class QLineEdit;
+// The edit of an edit or combo edit; nullptr for another control.
+QLineEdit *EditDi(QWidget *control);
 
 template <class T> void RecordToForm(const T &r, QWidget *form) { RecordToForm(&r, T::Fields(), form); }
 template <class T> void FormToRecord(QWidget *form, T &r) { FormToRecord(form, T::Fields(), &r); }

@@ -3,6 +3,8 @@
 #include "common/ImportoTroppoLungo.h"
 #include "common/Archive.h"
 #include "common/CambiataAltrove.h"
+#include "common/Cp1252.h"
+#include "common/ErroriFile.h"
 #include "common/Tasti.h"
 #include "common/Testo.h"
 #include "common/Layout.h"
@@ -139,11 +141,18 @@ bool Registro::testiCheStanno() const
         if (f.control.isEmpty() || f.kind != FieldKind::Text)
             continue;
         QWidget *c = controlli(f.control);
-        if (Trim(ControlText(c)).size() <= f.capacity)
+        const QString testo = Trim(ControlText(c));
+        const bool lungo = testo.size() > f.capacity;
+        const QString caratteri = lungo ? QString() : CaratteriNonCp1252(testo);
+        if (!lungo && caratteri.isEmpty())
             continue;
+        const QString nome = NomeCampo(c, f);
         if (m_mostraCampo)
             m_mostraCampo(c);
-        AvvisoTestoTroppoLungo(c, NomeCampo(c, f), f.capacity);
+        if (lungo)
+            AvvisoTestoTroppoLungo(c, nome, f.capacity);
+        else
+            AvvisoTestoNonRegistrabile(c, nome, caratteri);
         return false;
     }
     return true;
@@ -207,7 +216,8 @@ bool Registro::sovrascrivi(const ArchiveFile &a, int n, QByteArray &r, const Cam
 
 bool Registro::Salva(const CambioArchiviato &cambio)
 {
-    // A text that would be stored cut is refused before anything is written.
+    // A text that would be stored cut or with "?" is refused before anything
+    // is written.
     if (!testiCheStanno())
         return false;
     try {
@@ -368,6 +378,12 @@ void AvvisoImportoTroppoLungo(QLineEdit *edit, const QString &nome, int massimo)
 void AvvisoTestoTroppoLungo(QWidget *campo, const QString &nome, int massimo)
 {
     AvvisoTroppoLungo(campo, nome, massimo, QStringLiteral("il "), QStringLiteral("testo"));
+}
+
+void AvvisoTestoNonRegistrabile(QWidget *campo, const QString &nome, const QString &caratteri)
+{
+    Avviso(AvvisoNonRegistrabile(nome, caratteri), TMsgDlgType::mtWarning);
+    campo->setFocus();
 }
 
 bool ImportoNumerico(QLineEdit *edit, const QString &nome)

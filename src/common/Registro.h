@@ -130,8 +130,8 @@ private:
     void errore(Operazione op, const EInOutError &e) const;
     // Overwrites record n of a with r; false when nothing was stored.
     bool sovrascrivi(const ArchiveFile &a, int n, QByteArray &r, const CambioArchiviato &cambio);
-    // Every bound text fits its field; else the first that does not is named
-    // and shown, and false.
+    // Every bound text fits its field, in length and characters; else the
+    // first that does not is named and shown, and false.
     bool testiCheStanno() const;
 };
 

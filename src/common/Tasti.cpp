@@ -1,6 +1,7 @@
 #include "common/Tasti.h"
 #include "common/Layout.h"
 #include "common/Testo.h"
+#include "common/TestoVeloce.h"
 #include "platform/Form.h"
 #include "platform/Ui.h"
 
@@ -237,6 +238,7 @@ public:
     explicit RegoleDigitazione(QLineEdit *edit) : QValidator(edit), m_edit(edit), m_prima(edit->text()) {}
 
     std::vector<FiltroTasti> filtri;
+    bool soloCp1252 = false; // only characters a stored text can hold
     int massimo = -1;  // binds the user's changes only
     int lunghezza = -1;  // binds every text, as the edit's own maximum would
     std::vector<std::function<QString(const QString &)>> riscritture;
@@ -295,6 +297,8 @@ private:
 
     bool ammesso(QChar c) const
     {
+        if (soloCp1252 && c.unicode() >= 0x80 && ByteDecodificato(c.unicode()) < 0)
+            return false;
         for (const auto &f : filtri) {
             int key = 0;
             QChar ch = c;
@@ -369,6 +373,8 @@ private:
 } // namespace
 
 void FiltraEntrata(QLineEdit *edit, FiltroTasti filtro) { RegoleDigitazione::di(edit)->filtri.push_back(std::move(filtro)); }
+
+void SoloCaratteriRegistrabili(QLineEdit *edit) { RegoleDigitazione::di(edit)->soloCp1252 = true; }
 
 void MaiuscoleAZ(QLineEdit *edit) { RiscriviDigitando(edit, &UpperAZ); }
 

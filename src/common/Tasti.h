@@ -60,6 +60,10 @@ void InvioPremePulsanti();
 // text. Text put in by the program is left alone.
 // What a change brings in keeps only the characters the filter accepts.
 void FiltraEntrata(QLineEdit *edit, FiltroTasti filtro);
+// What a change brings in keeps only the characters a stored text can hold
+// (those Windows-1252 has a byte for): the rule of every edit whose text is
+// stored. A text put in by the program stays whole, for the save to refuse it.
+void SoloCaratteriRegistrabili(QLineEdit *edit);
 // Typing (or pasting) stops at the given length; a longer text put in by the
 // program is kept whole (unlike a maximum length, which would cut it).
 void LimiteDigitazione(QLineEdit *edit, int massimo);

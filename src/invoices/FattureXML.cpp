@@ -305,6 +305,7 @@ void TfrmFattureXML::FormCreate()
         if (e && !e->isReadOnly() && e != txtCapitaleSociale)
             LimiteDigitazione(e, f.capacity);
     }
+    SoloTestiRegistrabili(controlli, TRecFattura::Fields());
     collegaIntestazione();
     collegaSezioneDitta();
     collegaSezioneCliente();

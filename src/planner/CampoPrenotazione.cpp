@@ -21,6 +21,7 @@ CampoPrenotazione CreaCampoPrenotazione(QWidget *parent)
     c.txtPrenotazione = MakeEdit(c.effPrenotazione, QStringLiteral("txtPrenotazione"));
     c.txtPrenotazione->setFixedWidth(520);
     c.txtPrenotazione->setMaxLength(50);
+    SoloCaratteriRegistrabili(c.txtPrenotazione);
     SetFontOf(c.txtPrenotazione, QStringLiteral("Verdana"), 12, true);
     c.cmdClipboard = MakePicture(c.effPrenotazione, QStringLiteral("cmdClipboard"),
                                  GlifoPixmap(Glifo::Documento, 22, QColor(0x46, 0x82, 0xB4)));

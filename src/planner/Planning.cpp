@@ -5,6 +5,7 @@
 #include "common/Artwork.h"
 #include "common/CambiataAltrove.h"
 #include "common/Date.h"
+#include "common/ErroriFile.h"
 #include "common/FileDanneggiato.h"
 #include "common/SchedaForm.h"
 #include "common/Registro.h"
@@ -341,11 +342,17 @@ bool TfrmPlanning::Archivia()
     if (Trim(lblPosizione->text()).isEmpty())
         return true;
     TRecPlanning r;
-    FormToRecord(this, r);
     const auto &giorni = GiorniPlanner();
-    for (int i = 0; i < int(giorni.size()); ++i)
-        r.Giorni[giorni[std::size_t(i)].slot - 1] = Trim(mem[std::size_t(i)]->text());
     try {
+        // A text the file cannot hold is refused by name before the record takes it.
+        for (const FieldInfo &f : TRecPlanning::Fields())
+            if (!f.control.isEmpty())
+                ControllaRegistrabile(f.name, TestoControllo(this, f.control));
+        for (std::size_t i = 0; i < giorni.size(); ++i)
+            ControllaRegistrabile(Trim(giorni[i].titolo), Trim(mem[i]->text()));
+        FormToRecord(this, r);
+        for (std::size_t i = 0; i < giorni.size(); ++i)
+            r.Giorni[giorni[i].slot - 1] = Trim(mem[i]->text());
         // A year changed by another workstation since it was shown is not
         // written over without a question; "Sì" writes over what it named.
         QByteArray attesa = m_letto;
@@ -359,6 +366,9 @@ bool TfrmPlanning::Archivia()
                 return false;
             attesa = archiviata;
         }
+    } catch (const ETestoNonRegistrabile &e) {
+        MessageDlg(e.Avviso(), TMsgDlgType::mtWarning, mbOK);
+        return false;
     } catch (const EInOutError &e) {
         MessageDlg(ErroreArchivio(e), TMsgDlgType::mtError, mbOK);
         return false;

@@ -1,3 +1,4 @@
+#include "common/Tasti.h"
 #include "common/Archive.h"
 #include "common/ErroriFile.h"
 #include "common/IniFile.h"
@@ -122,7 +123,7 @@ TEST(Record, FormBindingTrimsCutsAndUnticksStrangeFlags)
     EXPECT_EQ(form.findChild<QLabel *>(QStringLiteral("lblFile02"))->text(), QString());
 
     ApplyCapacities<TRecProva>(&form);
-    EXPECT_EQ(nome->maxLength(), 5);
+    EXPECT_EQ(LunghezzaMassima(nome), 5);
     ClearForm<TRecProva>(&form);
     EXPECT_EQ(nome->text(), QString());
 }

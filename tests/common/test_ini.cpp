@@ -161,3 +161,41 @@ TEST_F(IniTest, SaveWaitsForAnotherWorkstationOnlyAWhile)
     StopChild(figlio);
     EXPECT_EQ(IniFile(p).ReadString(QStringLiteral("Ditta"), QStringLiteral("Nome"), QString()), QStringLiteral("Prima"));
 }
+
+// An INI file is written in Windows-1252: a value it cannot hold is refused
+// by its key before anything is written, the other keys of the write too.
+TEST_F(IniTest, AValueTheFileCannotHoldIsRefusedByKeyAndNothingIsWritten)
+{
+    const QString p = path(QStringLiteral("Trivanta.ini"));
+    IniFile(p).WriteString(QStringLiteral("Ditta Emittente"), QStringLiteral("Nome"), QStringLiteral("Però & Figli"));
+    const QByteArray prima = ReadBytes(p);
+    struct {
+        const char *chiave;
+        QString valore, caratteri;
+    } casi[] = {
+        {"Nome", QStringLiteral("Łukasz Dvořk"), QStringLiteral("Ł ř")},
+        {"Indirizzo", QStringLiteral("Via ✓ 📦 1"), QStringLiteral("✓ 📦")},
+        {"Note", QStringLiteral("a\u200Bb"), QStringLiteral("U+200B")},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.chiave);
+        try {
+            IniFile(p).WriteStrings(QStringLiteral("Ditta Emittente"),
+                                    {{QStringLiteral("Citta"), QStringLiteral("Roma")}, {QString::fromUtf8(c.chiave), c.valore}});
+            ADD_FAILURE() << "written";
+        } catch (const ETestoNonRegistrabile &e) {
+            const QString avviso = QStringLiteral("Attenzione: il testo indicato nel campo \"%1\" contiene caratteri "
+                                                  "che non possono essere registrati: %2.\n\r\n\rNon è stato salvato "
+                                                  "nulla: sostituire o togliere questi caratteri e salvare di nuovo.")
+                                       .arg(QString::fromUtf8(c.chiave), c.caratteri);
+            EXPECT_EQ(e.Avviso(), avviso);
+            // The settings forms show it as a write failure.
+            EXPECT_EQ(ErroreScrittura(p, e), avviso);
+        }
+        EXPECT_EQ(ReadBytes(p), prima);
+    }
+    // Every character with a byte is written, the five without a character too.
+    IniFile(p).WriteString(QStringLiteral("Ditta Emittente"), QStringLiteral("Nome"),
+                           QStringLiteral("€ Œ ÿ") + QChar(0x81));
+    EXPECT_EQ(ReadBytes(p), QByteArray("[Ditta Emittente]\r\nNome=\x80 \x8C \xFF\x81\r\n"));
+}

@@ -1,4 +1,5 @@
 // The register form base on a record of three fields and attachments.
+#include "common/Tasti.h"
 #include "common/Archive.h"
 #include "common/CambiataAltrove.h"
 #include "common/Scelta.h"
@@ -177,8 +178,8 @@ TEST_F(RegistroFormTest, StatusTextEmptiesOverTheBackgroundNotOverAField)
 
 TEST_F(RegistroFormTest, FieldsComeFromTheRecordWithTheirCapacitiesAndHiddenAttachments)
 {
-    EXPECT_EQ(form->txtNome->maxLength(), 6);
-    EXPECT_EQ(form->txtCitta->maxLength(), 4);
+    EXPECT_EQ(LunghezzaMassima(form->txtNome), 6);
+    EXPECT_EQ(LunghezzaMassima(form->txtCitta), 4);
     EXPECT_EQ(form->Ingressi(), (std::vector<QWidget *>{form->txtNome, form->txtCitta}));
     for (QLabel *l : {form->lblFile01, form->lblFile02, form->lblFile03, form->lblDesc01, form->lblDesc02,
                       form->lblDesc03}) {
@@ -429,7 +430,7 @@ TEST_F(RegistroFormTest, MembersDeclaredFromTheFieldListAreBoundToTheirControls)
     }
     EXPECT_EQ(f.txtNome->objectName(), QStringLiteral("txtNome"));
     EXPECT_EQ(f.lblAnno->objectName(), QStringLiteral("lblAnno"));
-    EXPECT_EQ(f.txtExtra->maxLength(), 3);
+    EXPECT_EQ(LunghezzaMassima(f.txtExtra), 3);
 
     // Both ways of naming a control give the same field table.
     const char *controlli[] = {"txtNome", "txtProv", "chkAttivo", "txtNota", "txtExtra", "lblAnno",

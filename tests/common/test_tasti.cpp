@@ -201,6 +201,64 @@ TEST_F(TastiTest, APasteIsFilteredBeforeTheLimitCutsIt)
     EXPECT_EQ(LunghezzaMassima(combo->lineEdit()), 2);
 }
 
+// The edits of stored texts: a character Windows-1252 cannot hold is not
+// taken, typed or pasted, alone or among other rules; the program's text is
+// left whole for the save to refuse.
+TEST_F(TastiTest, StoredTextsTakeOnlyWhatTheArchiveCanHold)
+{
+    const struct {
+        const char *famiglia;
+        std::function<void(QLineEdit *)> regole;
+        bool maiuscole = false;
+    } famiglie[] = {
+        {"alone", [](QLineEdit *e) { SoloCaratteriRegistrabili(e); }},
+        {"record field", [](QLineEdit *e) {
+             auto *scheda = new QWidget(e->parentWidget());
+             e->setParent(scheda);
+             e->setObjectName(u("txtCognome"));
+             ApplyCapacities(scheda, {{u("Cognome"), 0, 12, FieldKind::Text, u("txtCognome")}});
+             scheda->show();
+         }},
+        {"upper case, typing limit", [](QLineEdit *e) {
+             MaiuscoleAZ(e);
+             LimiteDigitazione(e, 12);
+             SoloCaratteriRegistrabili(e);
+         }, true},
+    };
+    const struct {
+        const char *digitato, *atteso;
+    } casi[] = {
+        {"Łukasz Dvořk", "ukasz Dvok"},
+        {"Nota ✓ 📦 ok", "Nota   ok"},
+        {"€ Œ Š „ÿ”", "€ Œ Š „ÿ”"},
+    };
+    for (const auto &[famiglia, regole, maiuscole] : famiglie)
+        for (const auto &c : casi) {
+            const QString atteso = maiuscole ? UpperAZ(u(c.atteso)) : u(c.atteso);
+            QLineEdit *e = campo(regole);
+            Digita(e, u(c.digitato));
+            EXPECT_EQ(e->text(), atteso) << famiglia << " " << c.digitato;
+            e->clear();
+            QApplication::clipboard()->setText(u(c.digitato));
+            QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(e->text(), atteso) << famiglia << " " << c.digitato;
+            // The program's text stays whole; what is typed after it is filtered.
+            e->setText(u("Łx"));
+            e->end(false);
+            Digita(e, u("ř1"));
+            EXPECT_EQ(e->text(), maiuscole ? u("ŁX1") : u("Łx1")) << famiglia;
+        }
+    // A combo's edit.
+    auto *scheda = new QWidget(&finestra);
+    auto *combo = new QComboBox(scheda);
+    combo->setObjectName(u("txtComune"));
+    combo->setEditable(true);
+    ApplyCapacities(scheda, {{u("Comune"), 0, 50, FieldKind::Text, u("txtComune")}});
+    scheda->show();
+    Digita(combo, u("Łódź"));
+    EXPECT_EQ(combo->currentText(), u("ód"));
+}
+
 TEST_F(TastiTest, FailingHandlersEndInTheErrorBox)
 {
     const auto guasto = [](const char *dove) { return [dove](auto &&...) { throw std::runtime_error(dove); }; };

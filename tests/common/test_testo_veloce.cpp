@@ -208,3 +208,23 @@ TEST(RigaLista, KeptLinesKeepTheirText)
         EXPECT_EQ(tenute[i].utf16()[tenute[i].size()], 0) << i;
     }
 }
+
+// The characters a stored text would lose, each named once as the warnings
+// name them.
+TEST(Cp1252, CharactersWithoutAByteAreListedOnce)
+{
+    struct {
+        QString testo, caratteri;
+    } casi[] = {
+        {QStringLiteral("Łukasz Dvořk Şahin"), QStringLiteral("Ł ř Ş")},
+        {QStringLiteral("Őrs Őrs"), QStringLiteral("Ő")},
+        {QStringLiteral("Nota ✓ consegna 📦 ok 📦"), QStringLiteral("✓ 📦")},
+        // One that shows nothing is given by its code, a lone half of a pair too.
+        {QStringLiteral("Rossi\u200BBianchi"), QStringLiteral("U+200B")},
+        {QString(QChar(0xD83D)) + u'x', QStringLiteral("U+D83D")},
+        // Every character with a byte passes, the five without a character too.
+        {QStringLiteral("Però € Œ Š ž „ÿ") + QChar(0x81) + QChar(0x9D), QString()},
+    };
+    for (const auto &c : casi)
+        EXPECT_EQ(CaratteriNonCp1252(c.testo), c.caratteri) << c.testo.toStdString();
+}

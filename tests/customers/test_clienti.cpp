@@ -463,3 +463,90 @@ TEST_F(ClientiTest, LayoutKeepsEveryInputVisibleAndApart)
         visti.push_back(r);
     }
 }
+
+// What the card shows is what is stored: a character Windows-1252 has no byte
+// for is not taken, typed key by key or pasted.
+TEST_F(ClientiTest, CharactersTheArchiveCannotHoldAreNotTakenTypedOrPasted)
+{
+    struct {
+        QLineEdit *campo;
+        QString testo, mostrato;
+    } digitati[] = {
+        {f()->txtCognome, QStringLiteral("Łukasz Dvořk Şahin"), QStringLiteral("ukasz Dvok ahin")},
+        {f()->txtNome, QStringLiteral("Őrs"), QStringLiteral("rs")},
+        {f()->txtNote, QStringLiteral("Nota ✓ consegna 📦 ok"), QStringLiteral("Nota  consegna  ok")},
+        // Windows-1252 beyond Latin-1 is taken whole.
+        {f()->txtDitta, QStringLiteral("Œuvre € „Šport”"), QStringLiteral("Œuvre € „Šport”")},
+    }, incollati[] = {
+        {f()->txtConducente, QStringLiteral("Łukasz 📦 Dvořk"), QStringLiteral("ukasz  Dvok")},
+        {f()->txtQuestioni, QStringLiteral("Saldo ✓ € 50"), QStringLiteral("Saldo  € 50")},
+    };
+    for (const auto &c : digitati) {
+        c.campo->setFocus();
+        Digita(c.campo, c.testo);
+        EXPECT_EQ(c.campo->text(), c.mostrato) << c.testo.toStdString();
+    }
+    for (const auto &c : incollati) {
+        QApplication::clipboard()->setText(c.testo);
+        c.campo->setFocus();
+        QTest::keyClick(c.campo, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(c.campo->text(), c.mostrato) << c.testo.toStdString();
+    }
+    f()->cmdSalvaClick();
+    EXPECT_EQ(ui().texts(), QStringList{QStringLiteral("La scheda corrente è stata inserita in archivio.")});
+    const TRecCliente r = Archive<TRecCliente>(archivio()).Read(1);
+    EXPECT_EQ(r.Cognome.get(), f()->txtCognome->text());
+    EXPECT_EQ(r.Nome.get(), f()->txtNome->text());
+    EXPECT_EQ(r.Note.get(), f()->txtNote->text());
+    EXPECT_EQ(r.Ditta.get(), f()->txtDitta->text());
+    EXPECT_EQ(r.Conducente.get(), f()->txtConducente->text());
+    EXPECT_EQ(r.Questioni.get(), f()->txtQuestioni->text());
+}
+
+// A text from elsewhere (a set, a picker, an import) with such characters
+// stays whole on the card and stops the save, which names the field and the
+// characters and stores nothing: neither a new card nor over a stored one.
+TEST_F(ClientiTest, ATextTheArchiveCannotHoldIsRefusedByNameAndNothingIsStored)
+{
+    struct {
+        QLineEdit *campo;
+        QString testo;
+        const char *nome;
+        QString caratteri;
+    } casi[] = {
+        {f()->txtCognome, QStringLiteral("Łukasz Dvořk Şahin"), "Cognome", QStringLiteral("Ł ř Ş")},
+        {f()->txtNome, QStringLiteral("Őrs"), "Nome", QStringLiteral("Ő")},
+        {f()->txtNote, QStringLiteral("Nota ✓ consegna 📦 ok"), "Note", QStringLiteral("✓ 📦")},
+        {f()->txtEmail, QStringLiteral("anna\u200B@example.it"), "E-mail", QStringLiteral("U+200B")},
+    };
+    for (const bool nuova : {true, false}) {
+        f()->cmdNuovoClick();
+        f()->txtCognome->setText(QStringLiteral("Rossi"));
+        f()->txtNome->setText(QStringLiteral("Mario"));
+        if (!nuova) {
+            f()->cmdSalvaClick();
+            ASSERT_EQ(posizione(), QStringLiteral("1"));
+        }
+        const QByteArray prima = ReadBytes(archivio());
+        for (const auto &c : casi) {
+            SCOPED_TRACE(c.nome);
+            const QString era = c.campo->text();
+            SetControlText(c.campo, c.testo);
+            ui().clear();
+            f()->cmdSalvaClick();
+            ASSERT_EQ(ui().shown.size(), 1u);
+            EXPECT_EQ(ui().shown[0].kind, QStringLiteral("warning"));
+            EXPECT_EQ(ui().shown[0].text.toStdString(),
+                      QStringLiteral("Attenzione: il testo indicato nel campo \"%1\" contiene caratteri che non "
+                                     "possono essere registrati: %2.\n\r\n\rNon è stato salvato nulla: sostituire "
+                                     "o togliere questi caratteri e salvare di nuovo.")
+                          .arg(QString::fromUtf8(c.nome), c.caratteri)
+                          .toStdString());
+            EXPECT_TRUE(c.campo->hasFocus());
+            EXPECT_EQ(c.campo->text(), c.testo);
+            EXPECT_EQ(ReadBytes(archivio()), prima);
+            EXPECT_EQ(posizione(), nuova ? QString() : QStringLiteral("1"));
+            c.campo->setText(era);
+        }
+    }
+}

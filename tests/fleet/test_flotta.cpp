@@ -1,3 +1,4 @@
+#include "common/Tasti.h"
 #include "common/Archive.h"
 #include "common/Cp1252.h"
 #include "fleet/Flotta.h"
@@ -117,8 +118,8 @@ TEST_F(FlottaTest, FieldEditingRules)
         f()->txtLitroExit();
         EXPECT_EQ(f()->txtLitro->text(), QString::fromUtf8(c.out)) << c.in;
     }
-    EXPECT_EQ(f()->txtCodFisc->maxLength(), 16);
-    EXPECT_EQ(f()->txtPneumatici->maxLength(), 120);
+    EXPECT_EQ(LunghezzaMassima(f()->txtCodFisc), 16);
+    EXPECT_EQ(LunghezzaMassima(f()->txtPneumatici), 120);
     // The form opens on an empty card every time and closes back to the main menu.
     f()->txtMarca->setText(QStringLiteral("x"));
     f()->cmdEsciClick();

@@ -123,6 +123,39 @@ TEST_F(SchedaFatturaTest, IssuerAndXmlChoiceSurviveClosingAndShowing)
     EXPECT_EQ(f()->txtDenominazioneCliente->text(), QString()); // the invoice is not kept
 }
 
+// The issuer kept in the settings file and the invoice's own texts take only
+// what the archive and the file can hold; an issuer put in by the program with
+// other characters is refused by its key at the close, and the file keeps its bytes.
+TEST_F(SchedaFatturaTest, CharactersTheFilesCannotHoldAreNotTypedNorWrittenToTheSettings)
+{
+    struct {
+        QLineEdit *campo;
+        const char *digitato, *mostrato;
+    } casi[] = {
+        {f()->txtDenominazioneDitta, "Dvořak Figli Łodz", "Dvoak Figli odz"},
+        {f()->txtComuneDitta, "Krakow ✓ 1", "Krakow  1"},
+        {f()->txtDenominazioneCliente, "Şahin 📦 Srl", "ahin  Srl"},
+        {f()->Linea(1).txtDescBene, "Noleggio ✓ Panda 1", "Noleggio  Panda 1"},
+    };
+    for (const auto &c : casi) {
+        c.campo->setFocus();
+        Digita(c.campo, u(c.digitato));
+        EXPECT_EQ(c.campo->text(), u(c.mostrato)) << c.digitato;
+    }
+    chiudiERiapri();
+    EXPECT_EQ(ini(kDitta, u("Denominazione Ditta")), u("Dvoak Figli odz"));
+    const QByteArray prima = ReadBytes(FileFatturazione());
+
+    f()->txtNomeDitta->setText(u("Őrs"));
+    ui().clear();
+    f()->Close();
+    EXPECT_EQ(ui().texts(),
+              QStringList{u("Attenzione: il testo indicato nel campo \"Nome Titolare\" contiene caratteri che non "
+                            "possono essere registrati: Ő.\n\r\n\rNon è stato salvato nulla: sostituire o togliere "
+                            "questi caratteri e salvare di nuovo.")});
+    EXPECT_EQ(ReadBytes(FileFatturazione()), prima);
+}
+
 TEST_F(SchedaFatturaTest, SettingsAsReadAtShow)
 {
     struct {

@@ -1,3 +1,4 @@
+#include "common/Tasti.h"
 #include "planner/GiorniPlanner.h"
 #include "planner/Intervallo.h"
 #include "planner/Planner.h"
@@ -265,5 +266,5 @@ TEST_F(IntervalloTest, ClearAndCopyTheText)
     EXPECT_EQ(ui().clipboard, QStringLiteral(" Rossi "));
     dlg.cmdCancellaClick();
     EXPECT_EQ(dlg.txtPrenotazione->text(), QString());
-    EXPECT_EQ(dlg.txtPrenotazione->maxLength(), 50);
+    EXPECT_EQ(LunghezzaMassima(dlg.txtPrenotazione), 50);
 }

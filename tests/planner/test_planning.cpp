@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLayout>
+#include <QTest>
 
 #include <set>
 
@@ -529,4 +530,54 @@ TEST_F(PlanningTest, AYearChangedByAnotherWorkstationSinceItWasShownIsNotWritten
     righe << QStringLiteral("e altri 2 campi.");
     EXPECT_EQ(domande[0].section(QStringLiteral("\n\r\n\r"), 1, 1), righe.join(QStringLiteral("\n\r")));
     EXPECT_FALSE(frmPlanning->isVisible());
+}
+
+// The year is written in Windows-1252: a booking typed in the day dialog keeps
+// what the file can hold; one put in by the program is refused at the store by
+// its day, and the file keeps its bytes.
+TEST_F(PlanningTest, BookingsTheFileCannotHoldAreNotTypedAndAreRefusedByDay)
+{
+    const QString file = pln(QStringLiteral("2024"));
+    WriteBytes(file, RecordPlanning({{5, "Rossi"}}));
+    ApriPlanner(QStringLiteral("2024"));
+    ui().modalScripts.push_back([](TForm *f) {
+        auto *g = static_cast<TfrmGiorno *>(f);
+        Digita(g->txtPrenotazione, QStringLiteral("Łukasz ✓ Dvořk €"));
+        g->btnChiudiClick();
+    });
+    frmPlanning->occGiornoClick(IndiceGiorno(QStringLiteral("gen_07")));
+    EXPECT_EQ(testo("gen_07"), QStringLiteral("ukasz  Dvok €"));
+    frmPlanning->cmdSalvaClick();
+    const QByteArray prima = ReadBytes(file);
+    EXPECT_EQ(LeggiCampo(prima, OffsetSlot(7)), QByteArray("ukasz  Dvok \x80"));
+
+    struct {
+        const char *chiave;
+        QString testo;
+        const char *giorno, *caratteri;
+    } casi[] = {
+        {"gen_06", QStringLiteral("Bianchi 📦"), "Prenotazione del 6 gennaio", "📦"},
+        {"feb_29", QStringLiteral("Łukasz Dvořk"), "Prenotazione del 29 febbraio", "Ł ř"},
+        {"dic_31", QStringLiteral("Verdi\u200B"), "Prenotazione del 31 dicembre", "U+200B"},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.chiave);
+        prenota(c.chiave, c.testo);
+        EXPECT_EQ(testo(c.chiave), c.testo);
+        ui().clear();
+        ui().messageAnswers = {mrOk, mrNo};
+        frmPlanning->cmdEsciClick();
+        ASSERT_EQ(ui().shown.size(), 2u);
+        EXPECT_EQ(ui().shown[0].kind, QStringLiteral("warning"));
+        EXPECT_EQ(ui().shown[0].text,
+                  QStringLiteral("Attenzione: il testo indicato nel campo \"%1\" contiene caratteri che non possono "
+                                 "essere registrati: %2.\n\r\n\rNon è stato salvato nulla: sostituire o togliere "
+                                 "questi caratteri e salvare di nuovo.")
+                      .arg(QString::fromUtf8(c.giorno), QString::fromUtf8(c.caratteri)));
+        // Asked whether to leave without storing: No stays.
+        EXPECT_EQ(ui().shown[1].kind, QStringLiteral("confirmation"));
+        EXPECT_TRUE(frmPlanning->isVisible());
+        EXPECT_EQ(ReadBytes(file), prima);
+        prenota(c.chiave, QString());
+    }
 }

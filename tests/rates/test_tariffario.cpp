@@ -1,3 +1,4 @@
+#include "common/Tasti.h"
 #include "common/Archive.h"
 #include "common/Cp1252.h"
 #include "rates/MenuTariffario.h"
@@ -207,5 +208,5 @@ TEST_F(TariffarioTest, IbanIsUpperCasedAndTrimmedWhileTyping)
     f()->txtIban->clear();
     f()->txtIban->insert(QStringLiteral("it60x ")); // pasted
     EXPECT_EQ(f()->txtIban->text(), QStringLiteral("IT60X"));
-    EXPECT_EQ(f()->txtDescrizione->maxLength(), 55);
+    EXPECT_EQ(LunghezzaMassima(f()->txtDescrizione), 55);
 }

@@ -1,4 +1,7 @@
 #include "support/TestEnv.h"
+
+#include <QApplication>
+#include <QKeyEvent>
 #include "support/CalcStili.h"
 #include "common/AppDir.h"
 #include "common/Archive.h"
@@ -284,4 +287,19 @@ void StopChild(qint64 child)
 {
     ::kill(pid_t(child), SIGKILL);
     WaitChild(child);
+}
+
+void Digita(QWidget *w, const QString &testo)
+{
+    for (qsizetype i = 0; i < testo.size(); ++i) {
+        const qsizetype n = testo[i].isHighSurrogate() && i + 1 < testo.size() ? 2 : 1;
+        const QString c = testo.mid(i, n);
+        i += n - 1;
+        // A printable ASCII key has the code of its capital.
+        const int key = c.size() == 1 && c[0].unicode() < 0x80 ? c[0].toUpper().unicode() : 0;
+        QKeyEvent premuto(QEvent::KeyPress, key, Qt::NoModifier, c);
+        QApplication::sendEvent(w, &premuto);
+        QKeyEvent rilasciato(QEvent::KeyRelease, key, Qt::NoModifier, c);
+        QApplication::sendEvent(w, &rilasciato);
+    }
 }

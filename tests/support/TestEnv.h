@@ -56,6 +56,10 @@ void StopChild(qint64 child);
 // In a child process: gives up the administrator's rights, so that file
 // permissions apply (nothing to do for an ordinary user). False on failure.
 bool DropRoot();
+// Types the text key by key, any character (QTest's keyClicks takes Latin-1
+// alone): one key press and release for each character, a pair of halves as one.
+class QWidget;
+void Digita(QWidget *w, const QString &testo);
 // The non-empty lines of a text, blanks folded (a PDF read back as rows).
 QStringList RigheTesto(const QString &text);
 // Compares one row of spreadsheet cells with the expected texts; a failure
