@@ -1,5 +1,6 @@
 #include "common/DialogoElenco.h"
 #include "common/Attesa.h"
+#include "common/ComandiDialoghi.h"
 #include "common/ErroreElenco.h"
 #include "common/Layout.h"
 #include "common/RigheElenco.h"
@@ -79,7 +80,7 @@ TfrmElenco::TfrmElenco(const DefinizioneElenco &definizione, const TipoRecord &r
     lay->addLayout(comandi);
     frxReport = CreaReportElenco();
 
-    InvioPoiFiltro(txtTrova, btnTrova, nullptr);
+    InvioPreme(txtTrova, btnTrova);
     Collega(btnTrova, &QPushButton::clicked, this, &TfrmElenco::btnTrovaClick);
     Collega(btnStampa, &QPushButton::clicked, this, &TfrmElenco::btnStampaClick);
     Collega(btnChiudi, &QPushButton::clicked, this, &TfrmElenco::btnChiudiClick);

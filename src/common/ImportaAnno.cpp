@@ -77,7 +77,7 @@ TfrmImportaAnno::TfrmImportaAnno(const DefinizioneElenco &definizione, const Tip
     lay->addLayout(comandi);
     lblFile = HiddenLabel(panAnno, QStringLiteral("lblFile"));
 
-    InvioPoiFiltro(txtAnno, btnApri, FiltroCifre);
+    AnnoApri(txtAnno, btnApri);
     Collega(btnApri, &QPushButton::clicked, this, &TfrmImportaAnno::btnApriClick);
     Collega(btnClose, &QPushButton::clicked, this, &TfrmImportaAnno::btnCloseClick);
     EscPreme(this, btnClose);

@@ -1,5 +1,6 @@
 #include "common/SchedaForm.h"
 #include "common/Artwork.h"
+#include "common/ComandiDialoghi.h"
 #include "common/Date.h"
 #include "common/Layout.h"
 #include "common/Registro.h"
@@ -109,7 +110,9 @@ bool TastoDellaLista(QComboBox *combo, int key, Qt::KeyboardModifiers shift)
 void SoloDaLista(QComboBox *combo, bool svuotaFuoriLista)
 {
     OnKeyDown(combo, [combo](int &key, QChar &ch, Qt::KeyboardModifiers shift) {
-        if (IsEnter(key) || key == Qt::Key_Left || key == Qt::Key_Right || TastoDellaLista(combo, key, shift))
+        // Escape goes on to the window's closing command.
+        if (IsEnter(key) || key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Escape
+            || TastoDellaLista(combo, key, shift))
             return;
         if (key == Qt::Key_Backspace || key == Qt::Key_Delete)
             combo->setEditText(QString());
@@ -199,8 +202,14 @@ PannelloAnno CreaPannelloAnno(QWidget *parent, const QString &titolo)
     bottom->addWidget(p.imgEsci);
     al->addLayout(bottom);
     p.lblFile = HiddenLabel(p.panAvvio, QStringLiteral("lblFile"));
-    InvioPoiFiltro(p.txtAnno, p.btnApri, FiltroCifre);
+    AnnoApri(p.txtAnno, p.btnApri);
     return p;
+}
+
+void AnnoApri(QLineEdit *txtAnno, QPushButton *apri)
+{
+    FiltraEntrata(txtAnno, FiltroCifre);
+    InvioPreme(txtAnno, apri);
 }
 
 bool AnnoAccettato(QLineEdit *txtAnno)

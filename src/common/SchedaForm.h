@@ -51,9 +51,10 @@ const QStringList &Alimentazioni();
 // The rate types the rate fields offer.
 const QStringList &TipiTariffa();
 
+// A year field and the "Apri" beside it: digits only, Enter presses "Apri".
+void AnnoApri(QLineEdit *txtAnno, QPushButton *apri);
 // The opening panel of a yearly register: its title, the line "Indicare l'anno
-// solare e premere Apri.", the year (four characters, digits only, Enter moves
-// to "Apri"), "Apri", the help and exit pictures and the hidden lblFile.
+// solare e premere Apri.", the year (four characters, AnnoApri), "Apri", the help and exit pictures and the hidden lblFile.
 struct PannelloAnno {
     QWidget *panAvvio;
     QLabel *lblApri, *lblFile;

@@ -1,6 +1,7 @@
 #include "common/VistaElenco.h"
 #include "common/ComandiDialoghi.h"
 #include "common/Testo.h"
+#include "platform/Collega.h"
 #include "platform/Ui.h"
 
 #include <QAccessible>
@@ -111,6 +112,18 @@ TElenco::TElenco(QWidget *parent) : QListView(parent), m_modello(new ModelloElen
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setTextElideMode(Qt::ElideNone);
     InvioDoppioClic(this);
+    Collega(m_modello, &QAbstractItemModel::modelReset, this, &TElenco::ScegliPrima);
+    Collega(m_modello, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &, int primo, int ultimo) {
+        // Only the first rows of an empty list: a choice taken away stays so.
+        if (ultimo - primo + 1 == Count())
+            ScegliPrima();
+    });
+}
+
+void TElenco::ScegliPrima()
+{
+    if (m_primaScelta && Count() > 0 && ItemIndex() < 0)
+        SetItemIndex(0);
 }
 
 std::pair<int, int> TElenco::RigheIn(const QRect &area) const

@@ -26,8 +26,12 @@ public:
     VoceElenco Voce(int i) const { return m_modello->Voce(i); }
     QString Testo(int i) const { return m_modello->Vista(i).toString(); }
     QStringList Righe() const;
-    // The selected row, -1 when none.
+    // The selected row, -1 when none. A list of results with rows has one
+    // selected, the first until another is chosen, so that the arrows move
+    // from it and Enter opens it.
     int ItemIndex() const;
+    // A list whose rows are not results (a menu's choices) starts with none selected.
+    void SenzaPrimaScelta() { m_primaScelta = false; }
     void SetItemIndex(int i);
     void Imposta(std::vector<VoceElenco> voci);
     void Imposta(RigheElenco righe);
@@ -56,6 +60,8 @@ protected:
     void selectionChanged(const QItemSelection &scelte, const QItemSelection &lasciate) override;
 
 private:
+    // Selects the first row when rows came to an empty list and none is selected.
+    void ScegliPrima();
     // The rows, first and last, whose items meet the rectangle of the
     // contents; an empty range (primo > ultimo) when none does.
     std::pair<int, int> RigheIn(const QRect &area) const;
@@ -70,6 +76,7 @@ private:
     bool PerVoce() const { return verticalScrollMode() == ScrollPerItem; }
 
     ModelloElenco *m_modello;
+    bool m_primaScelta = true;
 };
 
 // Adds one line to a list at its place in the order (AggiungiVoce).

@@ -4,7 +4,6 @@
 #include "common/Date.h"
 #include "common/Layout.h"
 #include "common/Messaggi.h"
-#include "common/Tasti.h"
 #include "common/SchedaForm.h"
 #include "common/Testo.h"
 #include "platform/Collega.h"
@@ -34,7 +33,7 @@ QGroupBox *riquadroAnno(QWidget *parent, const QString &titolo, QLineEdit *&anno
     lay->addWidget(anno);
     lay->addWidget(apri);
     lay->addStretch();
-    InvioPoiFiltro(anno, apri, FiltroCifre);
+    AnnoApri(anno, apri);
     return g;
 }
 

@@ -154,7 +154,6 @@ void TfrmTabellaCodici::FormShow()
     lstRecords->Modello()->SetLarghezza(m_def.larghezza);
     lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    lstRecords->SetItemIndex(-1);
     txtTrova->setFocus();
 }
 

@@ -299,7 +299,7 @@ void TfrmScadenzario::CostruisciSezioni()
     OnFocus(txtCosto, nullptr, [this] { NormalizzaImporto(txtCosto, 4, QStringLiteral("0,00")); });
     MaiuscoleTrim(txtCodFisc);
     MaiuscoleTrim(txtTarga);
-    InvioPoiFiltro(txtAnno, btnApri, FiltroCifre);
+    AnnoApri(txtAnno, btnApri);
 
     // After start-up: no imminent deadline shown, OK usable.
     imgPresenti->hide();

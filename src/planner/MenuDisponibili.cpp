@@ -6,7 +6,7 @@
 #include "common/Date.h"
 #include "common/Messaggi.h"
 #include "common/Registro.h"
-#include "common/Tasti.h"
+#include "common/SchedaForm.h"
 #include "common/Testo.h"
 #include "planner/Planning.h"
 #include "platform/Collega.h"
@@ -89,6 +89,8 @@ TfrmMenuDisponibili::TfrmMenuDisponibili(QWidget *owner)
     auto *ll = new QVBoxLayout(bkgBianco03);
     ll->setContentsMargins(8, 8, 8, 8);
     lstRecords = Named<TElenco>(bkgBianco03, QStringLiteral("lstRecords"));
+    // A vehicle is chosen by a click, which shows its data.
+    lstRecords->SenzaPrimaScelta();
     ll->addWidget(lstRecords);
     lay->addWidget(bkgBianco03, 1);
 
@@ -99,7 +101,7 @@ TfrmMenuDisponibili::TfrmMenuDisponibili(QWidget *owner)
     lblFile = HiddenLabel(this, QStringLiteral("lblFile"), QStringLiteral("lblFile"));
     setTabOrder(txtAnnoFatture, btnApriFatture);
 
-    InvioPoiFiltro(txtAnnoFatture, btnApriFatture, FiltroCifre);
+    AnnoApri(txtAnnoFatture, btnApriFatture);
     Collega(lstRecords, &TElenco::clicked, this, &TfrmMenuDisponibili::lstRecordsClick);
     Collega(btnApriFatture, &QPushButton::clicked, this, &TfrmMenuDisponibili::btnApriFattureClick);
     AggiungiUscita(Tag::planning, [] { return frmPlanning; });

@@ -1,5 +1,6 @@
 #include "planner/RiepilogoGiorni.h"
 #include "common/Artwork.h"
+#include "common/ComandiDialoghi.h"
 #include "common/FinestraStampa.h"
 #include "common/SchedaStampa.h"
 #include "common/Tasti.h"
@@ -82,8 +83,7 @@ TElencoGiorni::TElencoGiorni(const QString &caption, QWidget *owner) : TForm(own
     frxReport = CreaReportElenco();
     setTabOrder(txtTrova, btnTrova);
 
-    // Enter moves to "Trova" without pressing it.
-    InvioPoiFiltro(txtTrova, btnTrova, nullptr);
+    InvioPreme(txtTrova, btnTrova);
     Collega(btnTrova, &QPushButton::clicked, this, &TElencoGiorni::btnTrovaClick);
     Collega(btnStampa, &QPushButton::clicked, this, &TElencoGiorni::btnStampaClick);
     Collega(btnChiudi, &QPushButton::clicked, this, &TElencoGiorni::btnChiudiClick);

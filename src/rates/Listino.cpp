@@ -151,6 +151,7 @@ TfrmListino::TfrmListino(QWidget *owner) : TForm(owner, true)
     EscPreme(this, imgEsci);
     EscPreme(this, btnEsci);
     InvioPreme(txtTipologia, btnVisualizza);
+    InvioPreme(txtTrova, btnTrova);
     Collega(Image1, &ClickLabel::clicked, this, &TfrmListino::imgGuidaClick);
 }
 

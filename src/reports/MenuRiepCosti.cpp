@@ -187,6 +187,7 @@ TfrmMenuRiepCosti::TfrmMenuRiepCosti(QWidget *owner) : TForm(owner)
     OnFocus(txtAnno, nullptr, [this] { txtAnnoExit(); });
 
     Collega(btnEsci, &QPushButton::clicked, this, &TfrmMenuRiepCosti::btnEsciClick);
+    EscPreme(this, btnEsci);
     Collega(btnVisualizza, &QPushButton::pressed, this, &TfrmMenuRiepCosti::btnVisualizzaMouseDown);
     Collega(btnVisualizza, &QPushButton::clicked, this, &TfrmMenuRiepCosti::btnVisualizzaClick);
 }

@@ -2,6 +2,7 @@
 #include "common/Archive.h"
 #include "common/Artwork.h"
 #include "common/Attesa.h"
+#include "common/ComandiDialoghi.h"
 #include "common/Date.h"
 #include "common/ErroreElenco.h"
 #include "common/Riquadro.h"
@@ -152,6 +153,7 @@ TfrmRiepCosti::TfrmRiepCosti(QWidget *owner) : TForm(owner, true)
     Collega(btnStampa, &QPushButton::clicked, this, &TfrmRiepCosti::btnStampaClick);
     Collega(btnEsci, &QPushButton::clicked, this, &TfrmRiepCosti::btnEsciClick);
     EscPreme(this, btnEsci);
+    InvioPreme(txtTrova, btnTrova);
     Collega(imgGuida, &ClickLabel::clicked, this, &TfrmRiepCosti::imgGuidaClick);
 }
 

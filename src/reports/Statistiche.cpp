@@ -9,6 +9,7 @@
 #include "common/Numeri.h"
 #include "common/Registro.h"
 #include "common/SchedaForm.h"
+#include "common/Tasti.h"
 #include "common/Testo.h"
 #include "invoices/RecFattura.h"
 #include "platform/Collega.h"
@@ -153,6 +154,9 @@ TfrmStatistiche::TfrmStatistiche(QWidget *owner) : TForm(owner)
     Collega(imgEsci, &ClickLabel::clicked, this, &TfrmStatistiche::imgEsciClick);
     Collega(imgGuida, &ClickLabel::clicked, this, &TfrmStatistiche::imgGuidaClick);
     Collega(cmdGuida, &ClickLabel::clicked, this, &TfrmStatistiche::imgGuidaClick);
+    // Each panel has its own way out.
+    EscPreme(this, imgEsci);
+    EscPreme(this, btnEsci);
 }
 
 void TfrmStatistiche::FormShow()

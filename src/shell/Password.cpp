@@ -53,6 +53,7 @@ TfrmPassword::TfrmPassword(QWidget *owner) : TForm(owner)
 
     Collega(cmdOK, &QPushButton::clicked, this, &TfrmPassword::cmdOKClick);
     Collega(cmdEsci, &QPushButton::clicked, this, &TfrmPassword::cmdEsciClick);
+    EscPreme(this, cmdEsci);
     Collega(btnCambiaPassword, &QPushButton::clicked, this, &TfrmPassword::btnCambiaPasswordClick);
     Collega(txtPassword, &QLineEdit::textChanged, this, &TfrmPassword::txtPasswordChange);
     OnKeyDown(txtPassword, [this](int &key, QChar &ch, Qt::KeyboardModifiers) { txtPasswordKeyDown(key, ch); });

@@ -92,6 +92,9 @@ struct Coppia {
         if (barre)
             lista.MostraBarre();
         piana.setModel(lista.Modello());
+        // A list opens on its first row.
+        piana.setCurrentIndex(piana.model()->index(0, 0));
+        piana.selectionModel()->select(piana.currentIndex(), QItemSelectionModel::ClearAndSelect);
         piana.setItemDelegate(lista.itemDelegate());
         piana.setUniformItemSizes(true);
         piana.setTextElideMode(Qt::ElideNone);

@@ -109,7 +109,9 @@ TEST_F(ImportaMagazzinoDocTest, NoSelectionWarnsAndImportWithoutUpdateIgnoresThe
     const QByteArray prima = ReadBytes(ArchivioMagazzino());
     auto d = apri(QStringLiteral("ddt_art_30"), QStringLiteral("999999"));
     EXPECT_EQ(d->lblTrovate->text(), QStringLiteral("Il presente elenco contiene 1 schede."));
-    EXPECT_EQ(d->lblPosizione->text(), QStringLiteral("0"));
+    // The list opens on its first row, shown; no row is a row unselected.
+    EXPECT_EQ(d->lblPosizione->text(), QStringLiteral("1"));
+    d->lstRecords->SetItemIndex(-1);
     for (auto premi : {&TfrmImportaMagazzinoDoc::btnAggiornaClick, &TfrmImportaMagazzinoDoc::btnNonAggiornareClick}) {
         ui().clear();
         (d.get()->*premi)();

@@ -306,7 +306,7 @@ TEST_F(ElenchiFattureTest, UnpaidListInArchiveOrder)
     for (const QString &riga : dlg.lstRecords->Righe())
         numeri << riga.mid(8, 10).trimmed();
     EXPECT_EQ(numeri, (QStringList{u("00009"), u("00005"), u("00004")}));
-    EXPECT_EQ(dlg.lstRecords->ItemIndex(), -1);
+    EXPECT_EQ(dlg.lstRecords->ItemIndex(), 0);
     EXPECT_EQ(dlg.Caption(), u(" Riepilogo fatture non saldate"));
     EXPECT_TRUE(ui().shown.empty());
     // Find starts again at the first line after every show.

@@ -174,7 +174,7 @@ TEST_F(TabelleTest, EachPickerListsItsTableAndWritesItsField)
             ASSERT_EQ(lista->Count(), c.righe) << c.campo;
             EXPECT_EQ(lista->Testo(0), u(c.prima)) << c.campo;
             EXPECT_EQ(lista->Testo(c.righe - 1), u(c.ultima)) << c.campo;
-            EXPECT_EQ(lista->ItemIndex(), -1) << c.campo;
+            EXPECT_EQ(lista->ItemIndex(), 0) << c.campo;
             const QFont font = lista->Modello()->data(lista->Modello()->index(0), Qt::FontRole).value<QFont>();
             EXPECT_EQ(font.pixelSize(), c.carattere) << c.campo;
             lista->SetItemIndex(riga(lista, u(c.scelta)));
@@ -210,8 +210,8 @@ TEST_F(TabelleTest, UnservedTagOrNoRowWritesNothingAndCloses)
         auto *destinazione = Control(f(), u(c.campo));
         SetControlText(destinazione, u("prima"));
         scegli(u(c.tag), [&](TfrmTabellaCodici *dlg) {
-            if (c.riga)
-                dlg->lstRecords->SetItemIndex(1);
+            // A list opens on its first row: no row is a row unselected.
+            dlg->lstRecords->SetItemIndex(c.riga ? 1 : -1);
             dlg->lstRecordsDblClick();
             EXPECT_FALSE(dlg->isVisible()) << c.tag;
         });

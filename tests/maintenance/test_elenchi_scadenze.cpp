@@ -102,8 +102,13 @@ TEST_F(ElenchiScadenzeTest, DoubleClickLoadsTheLinesOwnRecord)
     EXPECT_EQ(a.Read(6).Note.get(), QStringLiteral("rivisto"));
     EXPECT_EQ(a.Read(7).Note.get(), QStringLiteral("secondo"));
 
-    // No line chosen: the dialog closes and nothing changes.
-    ui().modalScripts.push_back([](TForm *form) { static_cast<TfrmNonConfermati *>(form)->lstRecordsDblClick(); });
+    // No line chosen (the first, where the list opens, unselected): the dialog
+    // closes and nothing changes.
+    ui().modalScripts.push_back([](TForm *form) {
+        auto *d = static_cast<TfrmNonConfermati *>(form);
+        d->lstRecords->SetItemIndex(-1);
+        d->lstRecordsDblClick();
+    });
     f()->cmdEffettuateClick();
     EXPECT_EQ(f()->txtNote->text(), QStringLiteral("rivisto"));
     EXPECT_TRUE(ui().texts(QStringLiteral("error")).isEmpty());

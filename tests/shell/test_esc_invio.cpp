@@ -12,6 +12,7 @@
 #include "documents/Crea_PDF_Prev.h"
 #include "documents/DDT.h"
 #include "documents/DatiVeicolo.h"
+#include "documents/MenuPreventivi.h"
 #include "documents/Preventivi.h"
 #include "documents/StampaPrev.h"
 #include "fines/Multe.h"
@@ -19,12 +20,20 @@
 #include "invoices/AliquoteIva.h"
 #include "invoices/FattureXML.h"
 #include "invoices/ImpProvince.h"
+#include "invoices/ImportaPreventivi.h"
 #include "invoices/StampaFat.h"
 #include "planner/Giorno.h"
 #include "planner/Intervallo.h"
+#include "planner/MenuDisponibili.h"
+#include "planner/Planning.h"
+#include "planner/RiepPrenotazioni.h"
 #include "rates/Listino.h"
 #include "rates/Tariffario.h"
+#include "bookings/Prenotazioni.h"
+#include "maintenance/Scadenzario.h"
+#include "reports/MenuRiepCosti.h"
 #include "reports/RiepCosti.h"
+#include "reports/Statistiche.h"
 #include "shell/AllegaCartella.h"
 #include "shell/CambiaPassword.h"
 #include "shell/Carta.h"
@@ -32,6 +41,7 @@
 #include "shell/Iban.h"
 #include "shell/Logo.h"
 #include "shell/PartitaIva.h"
+#include "shell/Password.h"
 #include "warehouse/DatiPneumatici.h"
 #include "warehouse/Giacenza.h"
 #include "warehouse/Magazzino.h"
@@ -230,6 +240,161 @@ TEST_F(EscInvioTest, EnterInTheOneFieldPressesTheCommand)
         EXPECT_EQ(verdetto(*c.d, c.campo, QString::fromLatin1(c.testo), true), atteso) << c.testo;
         c.d->Close();
     }
+}
+
+TEST_F(EscInvioTest, AResultListStartsOnItsFirstRowForTheArrowsAndEnter)
+{
+    TfrmTrovaClienti trova(frmClienti);
+    trova.lblMemory->setText(QStringLiteral("clienti"));
+    const auto cerca = [&] {
+        trova.Show();
+        QApplication::setActiveWindow(&trova);
+        trova.btnCercaClick();
+        trova.lstRecords->setFocus();
+    };
+    // One row: Down keeps it, Enter opens it.
+    Archivia({{{"Cognome", QStringLiteral("Rossi")}, {"Nome", QStringLiteral("Mario")}}});
+    cerca();
+    ASSERT_EQ(trova.lstRecords->Count(), 1);
+    EXPECT_EQ(trova.lstRecords->ItemIndex(), 0);
+    QTest::keyClick(trova.lstRecords, Qt::Key_Down);
+    EXPECT_EQ(trova.lstRecords->ItemIndex(), 0);
+    QTest::keyClick(trova.lstRecords, Qt::Key_Return);
+    EXPECT_FALSE(trova.isVisible());
+    EXPECT_EQ(frmClienti->txtCognome->text(), QStringLiteral("Rossi"));
+    EXPECT_EQ(frmClienti->lblPosizione->text(), QStringLiteral("1"));
+
+    // Three rows: the arrows move from the first, Enter opens the row reached.
+    Archivia({{{"Cognome", QStringLiteral("Bianchi")}, {"Nome", QStringLiteral("Anna")}},
+              {{"Cognome", QStringLiteral("Verdi")}, {"Nome", QStringLiteral("Luca")}}});
+    cerca();
+    ASSERT_EQ(trova.lstRecords->Count(), 3);
+    EXPECT_EQ(trova.lstRecords->ItemIndex(), 0);
+    QTest::keyClick(trova.lstRecords, Qt::Key_Down);
+    QTest::keyClick(trova.lstRecords, Qt::Key_Down);
+    EXPECT_EQ(trova.lstRecords->ItemIndex(), 2);
+    QTest::keyClick(trova.lstRecords, Qt::Key_Up);
+    ASSERT_EQ(trova.lstRecords->ItemIndex(), 1);
+    const QString scelta = trova.lstRecords->Testo(1);
+    QTest::keyClick(trova.lstRecords, Qt::Key_Return);
+    EXPECT_FALSE(trova.isVisible());
+    EXPECT_TRUE(scelta.startsWith(frmClienti->txtCognome->text())) << scelta.toStdString();
+    EXPECT_TRUE(ui().shown.empty());
+
+    // A search that finds nothing selects nothing.
+    trova.Show();
+    trova.txtCognome->setText(QStringLiteral("Nessuno"));
+    trova.btnCercaClick();
+    EXPECT_EQ(trova.lstRecords->Count(), 0);
+    EXPECT_EQ(trova.lstRecords->ItemIndex(), -1);
+    trova.Close();
+}
+
+TEST_F(EscInvioTest, EnterInTheFindFieldOfAResultListFinds)
+{
+    const std::pair<const char *, std::function<std::unique_ptr<TForm>()>> casi[] = {
+        {"customer search", Crea<TfrmTrovaClienti>(frmClienti)},
+        {"price list", Crea<TfrmListino>(frmTariffario)},
+        {"income summary", [] { return std::make_unique<TfrmRiepCosti>(); }},
+        {"planner days", Crea<TfrmRiepPrenotazioni>(frmPlanning)},
+        {"province table", Crea<TfrmImpProvince>(frmFattureXML)},
+    };
+    for (const auto &[nome, crea] : casi) {
+        ui().clear();
+        std::unique_ptr<TForm> f = crea();
+        f->Show();
+        QApplication::setActiveWindow(f.get());
+        auto *trova = f->findChild<QLineEdit *>(QStringLiteral("txtTrova"));
+        auto *lista = f->findChild<TElenco *>(QStringLiteral("lstRecords"));
+        ASSERT_TRUE(trova && lista) << nome;
+        lista->Imposta({{QStringLiteral("alfa uno"), 1}, {QStringLiteral("beta due"), 2},
+                        {QStringLiteral("gamma due"), 3}});
+        lista->parentWidget()->show();
+        EXPECT_EQ(lista->ItemIndex(), 0) << nome;
+        trova->setFocus();
+        QTest::keyClicks(trova, QStringLiteral("DUE"));
+        QTest::keyClick(trova, Qt::Key_Return);
+        EXPECT_EQ(lista->ItemIndex(), 1) << nome;
+        // Enter again goes on to the next line holding the text.
+        QTest::keyClick(trova, Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_EQ(lista->ItemIndex(), 2) << nome;
+        EXPECT_TRUE(trova->hasFocus()) << nome;
+        EXPECT_TRUE(f->isVisible()) << nome;
+        EXPECT_TRUE(ui().shown.empty()) << nome;
+        f->Close();
+    }
+}
+
+TEST_F(EscInvioTest, EscapeClosesTheChartTheSummaryPeriodAndTheLogin)
+{
+    // The chart, on its year panel and on the chart.
+    for (bool grafico : {false, true}) {
+        frmStatistiche->Show();
+        QApplication::setActiveWindow(frmStatistiche);
+        if (grafico) {
+            frmStatistiche->btnApriClick();
+            ASSERT_TRUE(frmStatistiche->panContainer->isVisible());
+            frmStatistiche->btnTorta->setFocus();
+        }
+        QTest::keyClick(Fuoco(frmStatistiche), Qt::Key_Escape);
+        EXPECT_FALSE(frmStatistiche->isVisible()) << grafico;
+    }
+    // The period of the income summary, from an edit and from a day list.
+    for (bool lista : {false, true}) {
+        frmMenuRiepCosti->Show();
+        QApplication::setActiveWindow(frmMenuRiepCosti);
+        if (lista)
+            frmMenuRiepCosti->txtGiornoInizio->setFocus();
+        QTest::keyClick(Fuoco(frmMenuRiepCosti), Qt::Key_Escape);
+        EXPECT_FALSE(frmMenuRiepCosti->isVisible()) << lista;
+    }
+    EXPECT_TRUE(ui().shown.empty());
+    // The login: as Esci, the program ends.
+    frmPassword->Show();
+    QApplication::setActiveWindow(frmPassword);
+    QTest::keyClick(Fuoco(frmPassword), Qt::Key_Escape);
+    EXPECT_FALSE(frmPassword->isVisible());
+    EXPECT_EQ(ui().terminated, 1);
+}
+
+TEST_F(EscInvioTest, AYearBoxOpensOnTheFirstEnter)
+{
+    TfrmImportaPreventivi importa(frmFattureXML);
+    importa.lblMemory->setText(QStringLiteral("fatturexml"));
+    struct Caso {
+        const char *nome;
+        TForm *finestra;
+        QLineEdit *anno;
+        QPushButton *apri;
+    };
+    const Caso casi[] = {
+        {"quotes", frmMenuPreventivi, frmMenuPreventivi->txtAnnoPreventivi, frmMenuPreventivi->btnApriPreventivi},
+        {"transport documents", frmMenuPreventivi, frmMenuPreventivi->txtAnnoDDT, frmMenuPreventivi->btnApriDDT},
+        {"invoice quote import", &importa, importa.txtAnno, importa.btnApri},
+        {"chart", frmStatistiche, frmStatistiche->txtAnno, frmStatistiche->btnApri},
+        {"bookings", frmPrenotazioni, frmPrenotazioni->txtAnno, frmPrenotazioni->btnApri},
+        {"deadlines", frmScadenzario, frmScadenzario->txtAnno, frmScadenzario->btnApri},
+        {"vehicle invoices", frmMenuDisponibili, frmMenuDisponibili->txtAnnoFatture, frmMenuDisponibili->btnApriFatture},
+    };
+    for (const auto &c : casi) {
+        ui().clear();
+        c.finestra->Show();
+        QApplication::setActiveWindow(c.finestra);
+        int aperture = 0;
+        const auto conta = QObject::connect(c.apri, &QPushButton::clicked, [&aperture] { ++aperture; });
+        c.anno->clear();
+        c.anno->setFocus();
+        // Only digits are taken.
+        QTest::keyClicks(c.anno, QStringLiteral("2a0 2x5"));
+        EXPECT_EQ(c.anno->text(), QStringLiteral("2025")) << c.nome;
+        QTest::keyClick(c.anno, Qt::Key_Return);
+        EXPECT_EQ(aperture, 1) << c.nome;
+        QObject::disconnect(conta);
+        c.finestra->Close();
+    }
+    // The chart opened on that year.
+    EXPECT_EQ(frmStatistiche->lblTitolo->text(),
+              QStringLiteral("Rappresentazione grafica delle fatture emesse nell'anno 2025."));
 }
 
 } // namespace
