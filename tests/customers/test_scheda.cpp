@@ -156,16 +156,19 @@ TEST_F(SchedaTest, PrintAndPreview)
     EXPECT_EQ(ui().texts(QStringLiteral("error")), QStringList{ErroreStampaScheda()});
 }
 
-TEST_F(SchedaTest, LongValueStaysOnOneLineOfOnePage)
+TEST_F(SchedaTest, LongValueIsPrintedWholeInItsBox)
 {
+    const QString nota = QString(125, u'N') + QString(125, u'M');
     scrivi({{"txtCognome", "Rossi"}});
-    SetControlText(Control(frmClienti, QStringLiteral("txtNote")), QString(125, u'N') + QString(125, u'M'));
+    SetControlText(Control(frmClienti, QStringLiteral("txtNote")), nota);
     ui().messageAnswers = {mrNo};
     PdfSchedaCliente(frmClienti);
     const QStringList righe = RigheTesto(PdfText(pdf()));
-    // Cut at the value box's right edge: no second line, no spill into the margin.
-    ASSERT_EQ(righe.size(), 26) << righe.join(u'\n').toStdString();
-    EXPECT_TRUE(righe[24].startsWith(QStringLiteral("Note: NNNNNNNNNN"))) << righe[24].toStdString();
-    EXPECT_FALSE(righe[24].contains(u'M')) << righe[24].toStdString();
-    EXPECT_TRUE(PdfInfoText(pdf()).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
+    // The note wraps inside its box, below the field above it and above the footer.
+    const qsizetype prima = righe.indexOf(QStringLiteral("Questioni in sospeso:"));
+    ASSERT_GE(prima, 0) << righe.join(u'\n').toStdString();
+    ASSERT_TRUE(righe.last().startsWith(QStringLiteral("Stampa eseguita"))) << righe.join(u'\n').toStdString();
+    QString stampata = righe.mid(prima + 1, righe.size() - prima - 2).join(QString());
+    stampata.remove(QStringLiteral("Note:")).remove(u' ');
+    EXPECT_EQ(stampata, nota);
 }

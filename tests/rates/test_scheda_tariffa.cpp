@@ -115,13 +115,18 @@ TEST_F(SchedaTariffaTest, CancelPrintsNothingAndAFailureIsReported)
     EXPECT_TRUE(ErroreStampaScheda().startsWith(QStringLiteral("Attenzione: ")));
 }
 
-TEST_F(SchedaTariffaTest, LongNoteIsCutOnItsOwnLine)
+TEST_F(SchedaTariffaTest, LongNoteIsPrintedWholeInItsBox)
 {
-    frmTariffario->txtNote->setText(QString(125, u'N') + QString(125, u'M'));
+    const QString nota = QString(125, u'N') + QString(125, u'M');
+    frmTariffario->txtNote->setText(nota);
     frmTariffario->txtPatente->setText(QStringLiteral("B"));
     const QStringList righe = stampa();
-    ASSERT_EQ(righe.size(), 26) << righe.join(u'\n').toStdString();
-    EXPECT_TRUE(righe[20].startsWith(QStringLiteral("Note: NNNNNNNNNN"))) << righe[20].toStdString();
-    EXPECT_FALSE(righe[20].contains(u'M'));
-    EXPECT_EQ(righe[21], QStringLiteral("Patente: B"));
+    // The note wraps inside its box, between the field above and the one below.
+    const qsizetype prima = righe.indexOf(QStringLiteral("Intestatario C/C:"));
+    const qsizetype dopo = righe.indexOf(QStringLiteral("Patente: B"));
+    ASSERT_GE(prima, 0) << righe.join(u'\n').toStdString();
+    ASSERT_GT(dopo, prima + 1) << righe.join(u'\n').toStdString();
+    QString stampata = righe.mid(prima + 1, dopo - prima - 1).join(QString());
+    stampata.remove(QStringLiteral("Note:")).remove(u' ');
+    EXPECT_EQ(stampata, nota);
 }
