@@ -1,6 +1,6 @@
 #include "contracts/ImpPrenotazioni.h"
 #include "bookings/RecPrenotazione.h"
-#include "common/Messaggi.h"
+#include "common/Etichette.h"
 #include "common/Destinazione.h"
 
 TfrmImpPrenotazioni *frmImpPrenotazioni = nullptr;

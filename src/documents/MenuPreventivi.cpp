@@ -3,7 +3,7 @@
 #include "common/AppDir.h"
 #include "common/Date.h"
 #include "common/Layout.h"
-#include "common/Messaggi.h"
+#include "common/Etichette.h"
 #include "common/Tasti.h"
 #include "common/SchedaForm.h"
 #include "common/Testo.h"

@@ -1,5 +1,5 @@
 #include "fines/ImpContrattiNSC.h"
-#include "common/Messaggi.h"
+#include "common/Etichette.h"
 #include "contracts/RecContrattoNSC.h"
 #include "common/Destinazione.h"
 

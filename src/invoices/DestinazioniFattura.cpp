@@ -1,6 +1,6 @@
 #include "invoices/DestinazioniFattura.h"
 #include "common/Destinazione.h"
-#include "common/Messaggi.h"
+#include "common/Etichette.h"
 #include "customers/RecCliente.h"
 #include "fleet/RecAutomezzo.h"
 

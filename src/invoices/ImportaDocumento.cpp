@@ -1,5 +1,5 @@
 #include "invoices/ImportaDocumento.h"
-#include "common/Messaggi.h"
+#include "common/Etichette.h"
 #include "common/Numeri.h"
 #include "common/Registro.h"
 

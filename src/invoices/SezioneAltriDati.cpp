@@ -7,7 +7,7 @@
 #include "common/Artwork.h"
 #include "common/CampiModulo.h"
 #include "common/ComandiDialoghi.h"
-#include "common/Messaggi.h"
+#include "common/Etichette.h"
 #include "common/Testo.h"
 #include "invoices/DestinazioniFattura.h"
 #include "invoices/ImportaDDT.h"

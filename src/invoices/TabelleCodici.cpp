@@ -1,5 +1,5 @@
 #include "invoices/TabellaCodici.h"
-#include "common/Messaggi.h"
+#include "common/Etichette.h"
 
 #include <array>
 
