@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Include check over every header of src/ and every include of src/, tests/
 # and bench/ (or of the tree given as argument):
-# - platform includes only platform; common only common and platform;
+# - platform includes only platform; common only common and platform; a room
+#   of common (src/common/<room>/) only itself and the rooms its library links
+#   in src/common/CMakeLists.txt (common_<room>);
 # - a header of a module is a record header (it declares a record type with
 #   DECLARE_RECORD), a form header (it declares a form class Tfrm... and/or its
 #   global frm...) or private to its module; a record type is declared only in
@@ -9,7 +11,7 @@
 # - a module includes another module's header only for what that header is
 #   for: a form header where the form class or global appears in the including
 #   file, a record header where its record type or one of its helpers does;
-# - modules reach the shell only through the start-up hooks of common/Moduli.h;
+# - modules reach the shell only through the start-up hooks of Moduli.h in common;
 # - in tests/ and bench/, a form header is not included only for its record.
 # Every spelling of an include counts: quotes or angle brackets, blanks around
 # the '#', a path relative to the including file ("../shell/Logo.h"). A name
@@ -21,7 +23,7 @@ cd "${1:-$(dirname "$0")/..}"
 # invoice form, until it has its own record header.
 pending=''
 
-headers=$(find src -mindepth 2 -maxdepth 2 -name '*.h' | sort)
+headers=$(find src -mindepth 2 -name '*.h' | sort)
 sources=$(for d in src tests bench; do [ ! -d $d ] || find $d -name '*.h' -o -name '*.cpp'; done | sort)
 # shellcheck disable=SC2086
 awk -v pending="$pending" -v apice="'" '
@@ -94,6 +96,13 @@ BEGIN {
     # what may open a comment or a literal, and a digit separator
     inizio = "//|/[*]|R\"[^ ()\"]*[(]|\"|" apice
     separatore = "[0-9]" apice "[0-9]"
+    # The rooms of common and the rooms each one links.
+    while ((getline riga < "src/common/CMakeLists.txt") > 0)
+        if (riga ~ /^target_link_libraries\(common_[A-Za-z0-9_]+ /) {
+            n = split(riga, w, /[( )]+/); s = w[2]; sub(/^common_/, "", s); stanza[s] = 1; usi[s] = ""
+            for (i = 3; i <= n; i++)
+                if (w[i] ~ /^common_/) { u = w[i]; sub(/^common_/, "", u); usaStanza[s, u] = 1; usi[s] = usi[s] " " u }
+        }
 }
 
 # First pass, over the headers of src/: what each one declares.
@@ -164,6 +173,11 @@ END {
         split(f, parti, "/"); radice = parti[1]; da = parti[2]
         for (k = 1; k <= ninc[f]; k++) {
             inc = incluso[f, k]; verso = inc; sub(/\/.*/, "", verso)
+            if (radice == "src" && da == "common" && verso == "common" && (parti[3] in stanza)) {
+                dove = inc; sub(/^common\//, "", dove); sub(/\/.*/, "", dove)
+                if (dove != parti[3] && !((parti[3], dove) in usaStanza))
+                    errore(f, "includes " inc ": the room common/" parti[3] " uses only" (usi[parti[3]] == "" ? " platform" : usi[parti[3]]))
+            }
             if (radice != "src" || da == verso) {
                 # Tests, benchmarks and the files of the same module: no form header
                 # of which nothing but the record is used.
@@ -178,7 +192,7 @@ END {
             if (da == "platform") why = "platform uses Qt alone"
             else if (da == "common") why = (verso == "platform") ? "" : "common uses only platform"
             else if (verso == "common" || verso == "platform") why = ""
-            else if (verso == "shell" && !(f in attesa)) why = "a module reaches the shell only through the start-up hooks of common/Moduli.h"
+            else if (verso == "shell" && !(f in attesa)) why = "a module reaches the shell only through the start-up hooks of Moduli.h in common"
             else if (verso == "shell") why = ""
             else if ((inc in form) && usaForm(f, inc)) why = ""
             else if (usaRecord(f, inc)) why = ""

@@ -9,7 +9,7 @@
 #include "common/Risorse.h"
 #include "common/Artwork.h"
 #include "common/Date.h"
-#include "common/Messaggi.h"
+#include "common/Etichette.h"
 #include "common/Posta.h"
 #include "common/SchedaForm.h"
 #include "common/Tasti.h"

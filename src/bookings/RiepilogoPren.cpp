@@ -6,7 +6,6 @@
 #include "common/Date.h"
 #include "common/Artwork.h"
 #include "common/Attesa.h"
-#include "common/TestoVeloce.h"
 #include "common/ListaSchede.h"
 #include "common/Registro.h"
 #include "common/Testo.h"

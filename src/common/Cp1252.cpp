@@ -1,6 +1,5 @@
 #include "common/Cp1252.h"
 #include "common/Simd.h"
-#include "common/TestoVeloce.h"
 
 #include <QByteArrayView>
 #include <QStringList>

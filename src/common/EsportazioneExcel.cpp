@@ -6,7 +6,6 @@
 #include "common/Attesa.h"
 #include "common/Layout.h"
 #include "common/TestoVeloce.h"
-#include "common/ListaSchede.h"
 #include "common/Testo.h"
 #include "platform/Collega.h"
 

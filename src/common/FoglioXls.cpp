@@ -1,7 +1,7 @@
 #include "common/FoglioXls.h"
 #include "common/AppDir.h"
 #include "common/Attesa.h"
-#include "common/TestoVeloce.h"
+#include "common/Testo.h"
 #include "common/Cp1252.h"
 #include "common/Griglia.h"
 #include "platform/FileIo.h"

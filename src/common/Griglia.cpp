@@ -1,6 +1,5 @@
 #include "common/Griglia.h"
 #include "common/Attesa.h"
-#include "common/TestoVeloce.h"
 #include "common/Testo.h"
 #include "common/OrdineRighe.h"
 

@@ -1,11 +1,13 @@
 #include "common/ModelloElenco.h"
 #include "common/Layout.h"
+#include "common/MisuraRighe.h"
 #include "common/RigheElencoInterno.h"
-#include "common/TestoVeloce.h"
+#include "common/Testo.h"
 #include "platform/Parallelo.h"
 
 #include <QColor>
 #include <QFontMetrics>
+#include <QSet>
 #include <algorithm>
 
 QFont FaceRighe(QFont font)
@@ -125,4 +127,49 @@ void ModelloElenco::SetFont(const QFont &font)
     m_altezza = QFontMetrics(m_font).height();
     MisuraTutte();
     endResetModel();
+}
+
+void ModelloElenco::Misura(QStringView testo)
+{
+    if (testo.size() < m_caratteri)
+        return;
+    if (testo.size() > m_caratteri) {
+        m_caratteri = testo.size();
+        m_larghezzaTesto = 0;
+    }
+    m_larghezzaTesto = std::max(m_larghezzaTesto, QFontMetrics(m_font).horizontalAdvance(testo.toString()));
+}
+
+void ModelloElenco::MisuraTutte()
+{
+    // One line is measured for each set of characters outside Latin-1 among
+    // the longest lines (most often none, or one "€"). The lines gathered in
+    // parts have found their longest already; others are looked at in
+    // stretches at once.
+    std::vector<PiuLunghe> tratti = std::exchange(m_righe.m_piuLunghe, {});
+    if (tratti.empty()) {
+        const int parti = PartiLavoro(Count(), kRighePerParte);
+        tratti.resize(std::size_t(parti));
+        InParallelo(parti, [&](int p) {
+            tratti[std::size_t(p)] = LineePiuLunghe(
+                int(qint64(Count()) * p / parti), int(qint64(Count()) * (p + 1) / parti),
+                [this](int i) { return m_righe.Vista(Riga(i)); });
+        });
+    }
+    m_caratteri = 0;
+    for (const auto &t : tratti)
+        m_caratteri = std::max(m_caratteri, t.caratteri);
+    const QFontMetrics fm(m_font);
+    QSet<QString> misurate;
+    m_larghezzaTesto = 0;
+    for (const auto &t : tratti) {
+        if (t.caratteri != m_caratteri)
+            continue;
+        for (const auto &[fuori, riga] : t.righe) {
+            if (misurate.contains(fuori))
+                continue;
+            misurate.insert(fuori);
+            m_larghezzaTesto = std::max(m_larghezzaTesto, fm.horizontalAdvance(Vista(riga).toString()));
+        }
+    }
 }

@@ -2,7 +2,7 @@
 #include "common/Navigazione.h"
 #include "common/Moduli.h"
 #include "common/Layout.h"
-#include "common/Messaggi.h"
+#include "common/Etichette.h"
 #include "common/Testo.h"
 #include "common/Artwork.h"
 #include "platform/Collega.h"

@@ -4,7 +4,7 @@
 #include "common/Artwork.h"
 #include "common/Impostazioni.h"
 #include "common/IniFile.h"
-#include "common/Messaggi.h"
+#include "common/Etichette.h"
 #include "common/Numeri.h"
 #include "common/Tasti.h"
 #include "common/Testo.h"

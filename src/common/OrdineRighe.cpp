@@ -1,6 +1,6 @@
 #include "common/OrdineRighe.h"
 #include "common/Simd.h"
-#include "common/TestoVeloce.h"
+#include "common/Testo.h"
 
 #include <algorithm>
 #include <array>

@@ -5,7 +5,8 @@
 // characters are written directly, without a call into the string class for
 // every piece: a long list builds tens of thousands of lines.
 #include "common/Simd.h"
-#include "common/TestoVeloce.h"
+#include "common/Cp1252.h"
+#include "common/ShortString.h"
 
 #include <QString>
 #include <QStringView>

@@ -1,5 +1,7 @@
 #include "common/RigheElencoInterno.h"
 #include "common/Archive.h"
+#include "common/MisuraRighe.h"
+#include "common/Simd.h"
 #include "platform/Parallelo.h"
 
 #include <QFileInfo>
@@ -131,4 +133,15 @@ RigheElenco RigheElenco::DaArchivio(const QString &percorso, int dimensione,
         for (const double v : tratto)
             somma += v;
     return righe;
+}
+
+void RigheElenco::TrovaPiuLunghe()
+{
+    // The blocks hold the lines' texts and nothing else: most often one pass
+    // over them finds them all printable ASCII.
+    const bool ascii = std::all_of(m_testi.begin(), m_testi.end(), [](const BloccoTesto &b) {
+        return simd::SoloAscii(b.Vista(0, b.Size()).utf16(), b.Size());
+    });
+    m_piuLunghe = {
+        LineePiuLunghe(0, Count(), [this](int i) { return Vista(m_righe[std::size_t(i)]); }, ascii)};
 }

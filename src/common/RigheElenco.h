@@ -1,6 +1,8 @@
 #pragma once
 // The lines of a list: gathered from an archive in stretches at once, kept
 // one after the other in few buffers.
+#include "common/MisuraRighe.h"
+
 #include <QString>
 #include <QStringView>
 #include <functional>
@@ -57,12 +59,6 @@ public:
 
 private:
     friend class ModelloElenco;
-    // The lines with the most characters: their length and, for each set of
-    // characters outside Latin-1 among them, one line (its index) that has it.
-    struct PiuLunghe {
-        qsizetype caratteri = 0;
-        std::vector<std::pair<QString, int>> righe;
-    };
     struct Riga {
         qsizetype inizio;
         qsizetype lunghezza;

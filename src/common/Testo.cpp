@@ -1,6 +1,5 @@
 #include "common/Testo.h"
 #include "common/Simd.h"
-#include "common/TestoVeloce.h"
 
 #include <algorithm>
 

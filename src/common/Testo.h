@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 // Removes every leading and trailing character whose code is 32 or less.
 QString Trim(const QString &s);
@@ -20,3 +21,6 @@ QString Colonna(const QString &value, int width);
 // Order of list lines: by character code after a-z are turned into A-Z.
 int ConfrontaRighe(const QString &a, const QString &b);
 void OrdinaRighe(QStringList &lines);
+// Trim and ConfrontaRighe over views, without temporary strings.
+QStringView TrimView(QStringView s);
+int ConfrontaRighe(QStringView a, QStringView b);

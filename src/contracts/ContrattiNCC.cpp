@@ -1,5 +1,5 @@
 #include "contracts/ContrattiNCC.h"
-#include "common/Messaggi.h"
+#include "common/Etichette.h"
 #include "common/Numeri.h"
 #include "common/SchedaForm.h"
 #include "common/Testo.h"

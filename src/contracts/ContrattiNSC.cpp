@@ -1,5 +1,5 @@
 #include "contracts/ContrattiNSC.h"
-#include "common/Messaggi.h"
+#include "common/Etichette.h"
 #include "common/SchedaForm.h"
 #include "common/Testo.h"
 #include "platform/Collega.h"

@@ -7,7 +7,7 @@
 #include "common/Artwork.h"
 #include "common/Date.h"
 #include "common/Impostazioni.h"
-#include "common/Messaggi.h"
+#include "common/Etichette.h"
 #include "common/Numeri.h"
 #include "common/Province.h"
 #include "common/SchedaForm.h"

@@ -5,7 +5,7 @@
 // Each kind's dialog names only its texts.
 #include "common/EsportazioneExcel.h"
 #include "common/ListaSchede.h"
-#include "common/Messaggi.h"
+#include "common/Etichette.h"
 #include "contracts/ContrattiNCC.h"
 #include "contracts/ContrattiNSC.h"
 

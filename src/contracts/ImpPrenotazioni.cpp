@@ -1,5 +1,6 @@
 #include "contracts/ImpPrenotazioni.h"
 #include "bookings/RecPrenotazione.h"
+#include "common/Etichette.h"
 
 TfrmImpPrenotazioni *frmImpPrenotazioni = nullptr;
 

@@ -1,7 +1,7 @@
 #include "contracts/MenuContratti.h"
 #include "common/Moduli.h"
 #include "common/Layout.h"
-#include "common/Messaggi.h"
+#include "common/Etichette.h"
 #include "contracts/ContrattiNCC.h"
 #include "contracts/ContrattiNSC.h"
 #include "platform/Collega.h"

@@ -3,7 +3,7 @@
 #include "common/Risorse.h"
 #include "common/Artwork.h"
 #include "common/ListaSchede.h"
-#include "common/Messaggi.h"
+#include "common/Etichette.h"
 #include "common/Posta.h"
 #include "common/Province.h"
 #include "common/Tasti.h"

@@ -1,6 +1,6 @@
 #include "customers/TrovaClienti.h"
 #include "customers/Clienti.h"
-#include "common/Messaggi.h"
+#include "common/Etichette.h"
 
 TfrmTrovaClienti *frmTrovaClienti = nullptr;
 

@@ -1,7 +1,7 @@
 #include "documents/DDT.h"
 #include "common/ComandiDialoghi.h"
 #include "common/FiltroIncollato.h"
-#include "common/Messaggi.h"
+#include "common/Etichette.h"
 #include "common/Moduli.h"
 #include "common/Tasti.h"
 #include "documents/AnteprimaDDT.h"

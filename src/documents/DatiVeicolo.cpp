@@ -1,5 +1,5 @@
 #include "documents/DatiVeicolo.h"
-#include "common/Messaggi.h"
+#include "common/Etichette.h"
 #include "common/Tasti.h"
 #include "documents/Preventivi.h"
 

@@ -3,7 +3,7 @@
 // year, the list of documents by their flag and the export. Each kind's dialog names only its texts.
 #include "common/EsportazioneExcel.h"
 #include "common/ListaSchede.h"
-#include "common/Messaggi.h"
+#include "common/Etichette.h"
 #include "documents/DDT.h"
 #include "documents/Preventivi.h"
 

@@ -1,5 +1,5 @@
 #include "documents/Preventivi.h"
-#include "common/Messaggi.h"
+#include "common/Etichette.h"
 #include "common/Moduli.h"
 #include "documents/AnteprimaPrev.h"
 #include "documents/Crea_PDF_Prev.h"

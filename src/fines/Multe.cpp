@@ -5,7 +5,7 @@
 #include "common/Date.h"
 #include "common/ErroriFile.h"
 #include "common/Impostazioni.h"
-#include "common/Messaggi.h"
+#include "common/Etichette.h"
 #include "common/Moduli.h"
 #include "common/Scelta.h"
 #include "common/Numeri.h"

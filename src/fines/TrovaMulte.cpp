@@ -1,6 +1,6 @@
 #include "fines/TrovaMulte.h"
 #include "fines/Multe.h"
-#include "common/Messaggi.h"
+#include "common/Etichette.h"
 
 TfrmTrovaMulte *frmTrovaMulte = nullptr;
 

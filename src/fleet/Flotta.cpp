@@ -3,7 +3,7 @@
 #include "common/Risorse.h"
 #include "common/FiltroIncollato.h"
 #include "common/Artwork.h"
-#include "common/Messaggi.h"
+#include "common/Etichette.h"
 #include "common/SchedaForm.h"
 #include "common/Tasti.h"
 #include "common/Testo.h"

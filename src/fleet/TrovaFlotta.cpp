@@ -1,6 +1,6 @@
 #include "fleet/TrovaFlotta.h"
 #include "fleet/Flotta.h"
-#include "common/Messaggi.h"
+#include "common/Etichette.h"
 
 TfrmTrovaFlotta *frmTrovaFlotta = nullptr;
 

@@ -4,7 +4,7 @@
 // controls), binds the record, switches the sections and runs the commands.
 #include "invoices/FattureXML.h"
 #include "invoices/NumeroFattura.h"
-#include "common/Messaggi.h"
+#include "common/Etichette.h"
 #include "common/SchedaForm.h"
 #include "common/Tasti.h"
 #include "common/Testo.h"

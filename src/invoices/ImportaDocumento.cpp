@@ -1,4 +1,5 @@
 #include "invoices/ImportaDocumento.h"
+#include "common/Etichette.h"
 #include "common/Numeri.h"
 #include "common/Registro.h"
 

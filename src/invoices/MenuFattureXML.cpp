@@ -3,7 +3,7 @@
 #include "common/Moduli.h"
 #include "common/Artwork.h"
 #include "common/Layout.h"
-#include "common/Messaggi.h"
+#include "common/Etichette.h"
 #include "common/Riquadro.h"
 #include "invoices/AliquoteIva.h"
 #include "invoices/FattureXML.h"

@@ -7,7 +7,7 @@
 #include "common/Artwork.h"
 #include "common/CampiModulo.h"
 #include "common/ComandiDialoghi.h"
-#include "common/Messaggi.h"
+#include "common/Etichette.h"
 #include "common/Testo.h"
 #include "common/Scelta.h"
 #include "fleet/RecAutomezzo.h"

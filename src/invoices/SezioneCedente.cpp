@@ -5,7 +5,7 @@
 #include "common/ColoraCampo.h"
 #include "common/Moduli.h"
 #include "common/CampiModulo.h"
-#include "common/Messaggi.h"
+#include "common/Etichette.h"
 #include "common/Testo.h"
 #include "invoices/SezioniFattura.h"
 #include "platform/Collega.h"

@@ -4,7 +4,7 @@
 #include "common/ColoraCampo.h"
 #include "common/Artwork.h"
 #include "common/CampiModulo.h"
-#include "common/Messaggi.h"
+#include "common/Etichette.h"
 #include "common/Moduli.h"
 #include "common/Tasti.h"
 #include "common/Testo.h"

@@ -2,7 +2,7 @@
 #include "invoices/FattureXML.h"
 #include "common/FiltroIncollato.h"
 #include "common/Artwork.h"
-#include "common/Messaggi.h"
+#include "common/Etichette.h"
 #include "common/Numeri.h"
 #include "common/Registro.h"
 #include "common/Scelta.h"

@@ -6,7 +6,7 @@
 #include "common/Moduli.h"
 #include "common/Artwork.h"
 #include "common/ComandiDialoghi.h"
-#include "common/Messaggi.h"
+#include "common/Etichette.h"
 #include "common/Testo.h"
 #include "invoices/SezioniFattura.h"
 #include "platform/Collega.h"

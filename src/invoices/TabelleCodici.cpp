@@ -1,4 +1,5 @@
 #include "invoices/TabellaCodici.h"
+#include "common/Etichette.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #include "invoices/TrovaFattureXML.h"
 #include "invoices/FattureXML.h"
-#include "common/Messaggi.h"
+#include "common/Etichette.h"
 
 TfrmTrovaFattureXML *frmTrovaFattureXML = nullptr;
 

@@ -6,7 +6,7 @@
 #include "common/Archive.h"
 #include "common/Artwork.h"
 #include "common/Date.h"
-#include "common/Messaggi.h"
+#include "common/Etichette.h"
 #include "common/Numeri.h"
 #include "common/SchedaForm.h"
 #include "common/SchedaStampa.h"

@@ -1,5 +1,5 @@
 #include "maintenance/TrovaScadenzario.h"
-#include "common/Messaggi.h"
+#include "common/Etichette.h"
 #include "maintenance/ElencoScadenze.h"
 
 TfrmTrovaScadenzario *frmTrovaScadenzario = nullptr;

@@ -4,7 +4,7 @@
 #include "common/Archive.h"
 #include "common/Artwork.h"
 #include "common/Date.h"
-#include "common/Messaggi.h"
+#include "common/Etichette.h"
 #include "common/Registro.h"
 #include "common/SchedaForm.h"
 #include "common/Testo.h"

@@ -140,6 +140,8 @@ int PartiLavoro(long long elementi, long long minimo, int massimo)
     return int(std::max(parti, 1LL));
 }
 
+int FiliLavoro() { return std::min(2 * std::max(QThread::idealThreadCount(), 1), kPartiMassime); }
+
 void AvviaFili() { fili().Avvia(); }
 
 void InParallelo(int parti, const std::function<void(int)> &lavoro)

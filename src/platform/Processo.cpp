@@ -1,7 +1,6 @@
 #include "platform/Processo.h"
 #include "platform/Parallelo.h"
 
-#include <QThread>
 #include <QThreadPool>
 
 #include <algorithm>
@@ -71,8 +70,6 @@ void FineAvvio()
     g_fineMarcata = 0;
 #endif
 }
-
-int FiliLavoro() { return std::min(2 * std::max(QThread::idealThreadCount(), 1), kPartiMassime); }
 
 void PreparaFili()
 {

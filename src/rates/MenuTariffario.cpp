@@ -2,7 +2,7 @@
 #include "common/Moduli.h"
 #include "common/Artwork.h"
 #include "common/Layout.h"
-#include "common/Messaggi.h"
+#include "common/Etichette.h"
 #include "rates/Tariffario.h"
 #include "platform/Collega.h"
 

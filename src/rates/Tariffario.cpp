@@ -2,7 +2,7 @@
 #include "common/FiltroIncollato.h"
 #include "common/Risorse.h"
 #include "common/Artwork.h"
-#include "common/Messaggi.h"
+#include "common/Etichette.h"
 #include "common/Numeri.h"
 #include "common/SchedaForm.h"
 #include "common/Tasti.h"

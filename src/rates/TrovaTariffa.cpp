@@ -2,7 +2,7 @@
 #include "rates/Tariffario.h"
 #include "common/Artwork.h"
 #include "common/CampiModulo.h"
-#include "common/Messaggi.h"
+#include "common/Etichette.h"
 
 TfrmTrovaTariffa *frmTrovaTariffa = nullptr;
 

@@ -1,7 +1,7 @@
 #include "shell/AllegaCartella.h"
 #include "common/Allegati.h"
 #include "common/Artwork.h"
-#include "common/Messaggi.h"
+#include "common/Etichette.h"
 #include "common/Record.h"
 #include "common/Testo.h"
 #include "contracts/ContrattiNCC.h"

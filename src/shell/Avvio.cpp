@@ -1,7 +1,7 @@
 #include "shell/Avvio.h"
 #include "common/Artwork.h"
 #include "common/Moduli.h"
-#include "common/Messaggi.h"
+#include "common/Etichette.h"
 #include "shell/Guida.h"
 
 #include "bookings/Prenotazioni.h"

@@ -1,7 +1,7 @@
 #include "shell/Calendario.h"
 #include "common/ComandiDialoghi.h"
 #include "common/Date.h"
-#include "common/Messaggi.h"
+#include "common/Etichette.h"
 #include "common/Tasti.h"
 #include "platform/Collega.h"
 

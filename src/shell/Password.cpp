@@ -1,7 +1,7 @@
 #include "shell/Password.h"
 #include "shell/Startup.h"
 #include "common/Artwork.h"
-#include "common/Messaggi.h"
+#include "common/Etichette.h"
 #include "common/Tasti.h"
 #include "common/Testo.h"
 #include "shell/Accesso.h"

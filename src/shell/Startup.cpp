@@ -1,6 +1,6 @@
 #include "shell/Startup.h"
 #include "platform/Processo.h"
-#include "common/Messaggi.h"
+#include "common/Etichette.h"
 #include "common/Moduli.h"
 #include "common/Passi.h"
 #include "common/Tasti.h"

@@ -4,7 +4,7 @@
 #include "common/Archive.h"
 #include "common/Impostazioni.h"
 #include "common/ImportoTroppoLungo.h"
-#include "common/Messaggi.h"
+#include "common/Etichette.h"
 #include "common/Numeri.h"
 #include "common/SchedaForm.h"
 #include "common/Tasti.h"

@@ -1,5 +1,5 @@
 #include "warehouse/TrovaMagazzino.h"
-#include "common/Messaggi.h"
+#include "common/Etichette.h"
 
 TfrmTrovaMagazzino *frmTrovaMagazzino = nullptr;
 

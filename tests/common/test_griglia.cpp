@@ -6,7 +6,6 @@
 #include "common/Griglia.h"
 #include "common/RigaLista.h"
 #include "common/Testo.h"
-#include "common/TestoVeloce.h"
 #include "support/TestEnv.h"
 
 #include <QDir>

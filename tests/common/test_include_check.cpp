@@ -142,3 +142,40 @@ TEST(ControlloInclusioni, AQuotedPathIsFoundBesideTheFileAndLiteralsHideNoCode)
     EXPECT_EQ(e.uscita.trimmed(), QStringLiteral("include check: 6 headers (4 of modules: 1 record, 2 form, 1 private), "
                                                  "5 includes checked"));
 }
+
+TEST(ControlloInclusioni, ARoomOfCommonIncludesOnlyTheRoomsItsLibraryLinks)
+{
+    // Two rooms, lists over text; a module reaches both.
+    const auto stanze = [](const QString &root) {
+        Scrivi(root, QStringLiteral("src/common/CMakeLists.txt"),
+               "target_link_libraries(common_text PUBLIC platform Qt6::Widgets)\n"
+               "target_link_libraries(common_lists PUBLIC common_text platform Qt6::Widgets)\n");
+        Scrivi(root, QStringLiteral("src/common/text/Trim.h"), "#pragma once\nQString Trim(QString);\n");
+        Scrivi(root, QStringLiteral("src/common/lists/Elenco.h"), "#pragma once\n#include \"common/text/Trim.h\"\n");
+    };
+    const struct {
+        const char *file, *testo, *atteso;
+    } casi[] = {
+        {"src/common/lists/Elenco.cpp", "#include \"common/lists/Elenco.h\"\n#include \"common/text/Trim.h\"\n", ""},
+        {"src/customers/Clienti.cpp", "#include \"common/lists/Elenco.h\"\n#include \"common/text/Trim.h\"\n", ""},
+        {"src/common/text/Trim.cpp", "#include \"common/lists/Elenco.h\"\n",
+         "src/common/text/Trim.cpp: includes common/lists/Elenco.h: the room common/text uses only platform"},
+        {"src/common/lists/Elenco.cpp", "#include \"../forms/Scheda.h\"\n",
+         "src/common/lists/Elenco.cpp: includes common/forms/Scheda.h: the room common/lists uses only text"},
+    };
+    for (const auto &c : casi) {
+        QTemporaryDir dir;
+        Albero(dir.path());
+        stanze(dir.path());
+        Scrivi(dir.path(), QStringLiteral("src/common/forms/Scheda.h"), "#pragma once\n");
+        Scrivi(dir.path(), QString::fromUtf8(c.file), c.testo);
+        const Esito e = Controlla(dir.path());
+        if (*c.atteso == 0) {
+            EXPECT_EQ(e.codice, 0) << c.file << "\n" << e.errori.toStdString();
+            continue;
+        }
+        EXPECT_EQ(e.codice, 1) << c.atteso;
+        EXPECT_EQ(e.errori.trimmed(), QStringLiteral("include check: ") + QString::fromUtf8(c.atteso))
+            << e.errori.toStdString();
+    }
+}

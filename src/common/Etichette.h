@@ -1,4 +1,6 @@
 #pragma once
+// The fixed names the program compares or shows: the caller tags of the
+// shared dialogs and the product's name.
 #include <QString>
 
 // Caller tags that the shared dialogs compare exactly.
