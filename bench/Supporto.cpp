@@ -1,5 +1,5 @@
 #include "Supporto.h"
-#include "common/ListaSchede.h"
+#include "common/lists/ListaSchede.h"
 
 #include "platform/Processo.h"
 

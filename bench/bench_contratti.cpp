@@ -4,7 +4,7 @@
 // export (grid filled when the dialog opens, then "Contratti_NSC.xls" written).
 // BM_LetturaContratti reads the same file, for the ratio. The archive is
 // written once into TRIVANTA_BENCH_DIR and kept.
-#include "common/AppDir.h"
+#include "common/storage/AppDir.h"
 #include "contracts/ContrattiNSC.h"
 #include "contracts/ExpContratti.h"
 #include "contracts/TrovaContrattiNSC.h"

@@ -5,7 +5,7 @@
 // then "Preventivi.xls" written). BM_LetturaPreventivi and BM_LetturaDDT read
 // the same files, for the ratio. The archives are written once into
 // TRIVANTA_BENCH_DIR and kept.
-#include "common/AppDir.h"
+#include "common/storage/AppDir.h"
 #include "documents/DDT.h"
 #include "documents/ExpPreventivi.h"
 #include "documents/Preventivi.h"

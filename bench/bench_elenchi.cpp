@@ -6,7 +6,7 @@
 // archive is written once into TRIVANTA_BENCH_DIR and kept.
 #include "bookings/Prenotazioni.h"
 #include "bookings/TrovaPrenotazioni.h"
-#include "common/AppDir.h"
+#include "common/storage/AppDir.h"
 #include "fleet/RecAutomezzo.h"
 #include "fleet/TrovaFlotta.h"
 #include "maintenance/Scadenzario.h"

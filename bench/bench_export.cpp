@@ -4,7 +4,7 @@
 // for the ratio. Each archive is written once into TRIVANTA_BENCH_DIR and kept.
 // BM_ApriEdEsportaClientiPrimaVolta times opening and export as the first use
 // of a new process. Peak memory: run one size alone, e.g. --benchmark_filter='/100000$'.
-#include "common/AppDir.h"
+#include "common/storage/AppDir.h"
 #include "customers/RecCliente.h"
 #include "customers/ExpClienti.h"
 #include "platform/Form.h"

@@ -6,7 +6,7 @@
 // "Riepilogo_Fatture.xls"; the income summary of the whole year and the
 // turnover chart. BM_LetturaFatture reads the same file, for the ratio. The
 // archive is written once into TRIVANTA_BENCH_DIR and kept.
-#include "common/AppDir.h"
+#include "common/storage/AppDir.h"
 #include "invoices/ExpFattureXML.h"
 #include "reports/MenuRiepCosti.h"
 #include "reports/RiepCosti.h"

@@ -5,7 +5,7 @@
 // "Magazzino.xls" written) and one import with stock update.
 // BM_LetturaMagazzino reads the same file, for the ratio. The archive is
 // written once into TRIVANTA_BENCH_DIR and kept; the import works on a copy.
-#include "common/AppDir.h"
+#include "common/storage/AppDir.h"
 #include "documents/ImportaMagazzinoDoc.h"
 #include "documents/Preventivi.h"
 #include "invoices/ImportaMagazzino.h"

@@ -4,7 +4,7 @@
 // system's temporary folder) and kept for the next runs. BM_LetturaMulte reads
 // the same file, for the ratio. BM_CercaMultePrimaVolta times the search as the
 // first use of a new process, beside a read of the file in that process.
-#include "common/AppDir.h"
+#include "common/storage/AppDir.h"
 #include "fines/RecMulta.h"
 #include "fines/TrovaMulte.h"
 #include "platform/Form.h"

@@ -2,7 +2,7 @@
 // fully booked: the load of 366 days at the show and the store at the close
 // (offscreen). Then the open the user waits for, the grid painted: the first
 // of the process and the warm ones, beside the read of the planner's file.
-#include "common/AppDir.h"
+#include "common/storage/AppDir.h"
 #include "platform/FileIo.h"
 #include "platform/Form.h"
 #include "support/ScriptedUi.h"

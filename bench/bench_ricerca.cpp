@@ -4,7 +4,7 @@
 // once into TRIVANTA_BENCH_DIR (default: a folder in the system's temporary
 // folder) and kept for the next runs. BM_CercaClientiPrimaVolta times the search
 // as the first use of a new process, beside a read of the file in that process.
-#include "common/AppDir.h"
+#include "common/storage/AppDir.h"
 #include "customers/RecCliente.h"
 #include "customers/TrovaClienti.h"
 #include "platform/Form.h"

@@ -3,9 +3,9 @@
 // pick-up (offscreen);
 // BM_LetturaPrenotazioni reads the same archive, for the ratio.
 #include "bookings/Prenotazioni.h"
-#include "common/Date.h"
+#include "common/text/Date.h"
 #include "bookings/RiepAnnualePren.h"
-#include "common/AppDir.h"
+#include "common/storage/AppDir.h"
 #include "platform/FileIo.h"
 #include "platform/Form.h"
 #include "support/ScriptedUi.h"

@@ -1,8 +1,8 @@
 // Times the maintenance deadlines over 20,000 deadlines of the current year:
 // the imminent-deadline test run when the form is shown, and the monthly
 // summary (reading, selecting, filling the grid and sorting it; offscreen).
-#include "common/AppDir.h"
-#include "common/Date.h"
+#include "common/storage/AppDir.h"
+#include "common/text/Date.h"
 #include "maintenance/ExpMensili.h"
 #include "maintenance/Scadenzario.h"
 #include "platform/FileIo.h"

@@ -1,6 +1,6 @@
 #include "bookings/AnnoAperto.h"
 #include "bookings/Prenotazioni.h"
-#include "common/Testo.h"
+#include "common/text/Testo.h"
 
 QString ArchivioPrenotazioniAperto() { return Trim(frmPrenotazioni->lblFile->text()); }
 

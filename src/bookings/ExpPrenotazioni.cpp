@@ -1,7 +1,7 @@
 #include "bookings/ExpPrenotazioni.h"
 #include "bookings/AnnoAperto.h"
 #include "bookings/RecPrenotazione.h"
-#include "common/Moduli.h"
+#include "common/controls/Moduli.h"
 
 TfrmExpPrenotazioni *frmExpPrenotazioni = nullptr;
 

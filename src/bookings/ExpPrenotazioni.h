@@ -1,5 +1,5 @@
 #pragma once
-#include "common/EsportazioneExcel.h"
+#include "common/output/EsportazioneExcel.h"
 
 // The bookings of the open year in a grid, in archive order, exported to
 // "Prenotazioni_Veicoli.xls".

@@ -1,10 +1,10 @@
 #pragma once
 #include "bookings/RecPrenotazione.h"
-#include "common/Date.h"
-#include "common/Layout.h"
-#include "common/Passi.h"
-#include "common/Record.h"
-#include "common/RegistroForm.h"
+#include "common/text/Date.h"
+#include "common/controls/Layout.h"
+#include "common/forms/Passi.h"
+#include "common/storage/Record.h"
+#include "common/forms/RegistroForm.h"
 
 #include <QComboBox>
 #include <QGridLayout>

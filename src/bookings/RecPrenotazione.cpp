@@ -1,5 +1,5 @@
 #include "bookings/RecPrenotazione.h"
-#include "common/RigaLista.h"
+#include "common/lists/RigaLista.h"
 
 DEFINE_RECORD_FIELDS(TRecPrenotazione, TRECPRENOTAZIONE_FIELDS)
 

@@ -1,6 +1,6 @@
 #pragma once
 // The booking record of a yearly archive.
-#include "common/Record.h"
+#include "common/storage/Record.h"
 
 #include <QLineEdit>
 #include <functional>

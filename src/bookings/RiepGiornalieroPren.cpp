@@ -1,5 +1,5 @@
 #include "bookings/RiepGiornalieroPren.h"
-#include "common/Testo.h"
+#include "common/text/Testo.h"
 
 #include <QHBoxLayout>
 

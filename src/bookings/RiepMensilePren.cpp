@@ -1,5 +1,5 @@
 #include "bookings/RiepMensilePren.h"
-#include "common/Testo.h"
+#include "common/text/Testo.h"
 
 TfrmRiepMensilePren *frmRiepMensilePren = nullptr;
 

@@ -4,7 +4,7 @@
 // exported to the bookings' spreadsheet; the monthly and daily ones choose
 // their period first on a selection panel.
 #include "bookings/RecPrenotazione.h"
-#include "common/EsportazioneExcel.h"
+#include "common/output/EsportazioneExcel.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "bookings/SchedaPrenotazione.h"
-#include "common/Record.h"
-#include "common/Testo.h"
+#include "common/storage/Record.h"
+#include "common/text/Testo.h"
 
 #include <functional>
 

@@ -2,7 +2,7 @@
 // The booking sheet (printed or previewed) and the e-mail confirmation: both
 // read the booking form's inputs at the moment of the command, saved or not,
 // and never touch the archive.
-#include "common/SchedaStampa.h"
+#include "common/output/SchedaStampa.h"
 
 class QWidget;
 

@@ -1,7 +1,7 @@
 #include "bookings/TrovaPrenotazioni.h"
 #include "bookings/Prenotazioni.h"
 #include "bookings/AnnoAperto.h"
-#include "common/Etichette.h"
+#include "common/forms/Etichette.h"
 
 TfrmTrovaPrenotazioni *frmTrovaPrenotazioni = nullptr;
 

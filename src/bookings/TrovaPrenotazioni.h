@@ -1,6 +1,6 @@
 #pragma once
 #include "bookings/RecPrenotazione.h"
-#include "common/ListaSchede.h"
+#include "common/lists/ListaSchede.h"
 
 #include <functional>
 

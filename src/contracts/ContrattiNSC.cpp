@@ -1,7 +1,7 @@
 #include "contracts/ContrattiNSC.h"
-#include "common/Etichette.h"
-#include "common/SchedaForm.h"
-#include "common/Testo.h"
+#include "common/forms/Etichette.h"
+#include "common/forms/SchedaForm.h"
+#include "common/text/Testo.h"
 #include "platform/Collega.h"
 #include "contracts/DaSaldare.h"
 #include "contracts/ExpContratti.h"
@@ -9,7 +9,7 @@
 #include "contracts/StampaContrattoNSC.h"
 #include "contracts/StampaLav.h"
 #include "contracts/TrovaContrattiNSC.h"
-#include "common/Scelta.h"
+#include "common/lists/Scelta.h"
 #include "customers/RecCliente.h"
 
 #include <memory>

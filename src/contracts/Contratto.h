@@ -2,9 +2,9 @@
 // The contract register that the contracts with and without driver share: the
 // opening panel with the year, the card laid out from a table of texts over the
 // record's field list, the toolbar, and the commands over the year's archive.
-#include "common/Layout.h"
-#include "common/Record.h"
-#include "common/RegistroForm.h"
+#include "common/controls/Layout.h"
+#include "common/storage/Record.h"
+#include "common/forms/RegistroForm.h"
 #include "contracts/RecContratto.h"
 
 #include <QCheckBox>

@@ -1,5 +1,5 @@
 #include "contracts/ContrattoRtf.h"
-#include "common/AppDir.h"
+#include "common/storage/AppDir.h"
 
 TStampaContrattoRtf::TStampaContrattoRtf(const DocumentoContratto &documento, QWidget *owner)
     : TDialogoRtf(QStringLiteral(" Esporta e stampa contratto ") + documento.sigla,

@@ -1,7 +1,7 @@
 #pragma once
 // The dialog that writes the contract shown in a contract form, saved or not,
 // as an RTF document beside the program and offers to open it.
-#include "common/DialogoRtf.h"
+#include "common/output/DialogoRtf.h"
 
 // What sets the two kinds of document apart.
 struct DocumentoContratto {

@@ -1,5 +1,5 @@
 #include "contracts/ElencoContratti.h"
-#include "common/GuidaEsportazione.h"
+#include "common/output/GuidaEsportazione.h"
 
 std::vector<ColonnaEsportazione> ColonneContratti(bool conConducente)
 {

@@ -3,9 +3,9 @@
 // What the contract dialogs of both kinds share: the search of the open year
 // and the list of contracts still to be paid.
 // Each kind's dialog names only its texts.
-#include "common/EsportazioneExcel.h"
-#include "common/ListaSchede.h"
-#include "common/Etichette.h"
+#include "common/output/EsportazioneExcel.h"
+#include "common/lists/ListaSchede.h"
+#include "common/forms/Etichette.h"
 #include "contracts/ContrattiNCC.h"
 #include "contracts/ContrattiNSC.h"
 

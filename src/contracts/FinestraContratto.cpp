@@ -1,9 +1,9 @@
 #include "contracts/FinestraContratto.h"
-#include "common/AppDir.h"
-#include "common/Artwork.h"
-#include "common/FinestraStampa.h"
-#include "common/SchedaStampa.h"
-#include "common/Tasti.h"
+#include "common/storage/AppDir.h"
+#include "common/controls/Artwork.h"
+#include "common/output/FinestraStampa.h"
+#include "common/output/SchedaStampa.h"
+#include "common/controls/Tasti.h"
 #include "platform/Collega.h"
 
 #include <stdexcept>

@@ -2,7 +2,7 @@
 // The print dialog of a contract: front page, preview, the conditions
 // document and, for the contracts without driver, the vehicle check sheet.
 // It reads the contract form on screen, saved or not, and writes nothing.
-#include "common/Layout.h"
+#include "common/controls/Layout.h"
 #include "contracts/ModelliContratto.h"
 #include "platform/Form.h"
 

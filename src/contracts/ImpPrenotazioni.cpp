@@ -1,6 +1,6 @@
 #include "contracts/ImpPrenotazioni.h"
 #include "bookings/RecPrenotazione.h"
-#include "common/Etichette.h"
+#include "common/forms/Etichette.h"
 
 TfrmImpPrenotazioni *frmImpPrenotazioni = nullptr;
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "bookings/RecPrenotazione.h"
-#include "common/ListaSchede.h"
+#include "common/lists/ListaSchede.h"
 
 // The import of a stored booking into a contract form: the year, the filters,
 // then a double click chooses a booking (Scelta) for the form that opened it.

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/Navigazione.h"
+#include "common/forms/Navigazione.h"
 
 #include <QPushButton>
 

@@ -1,9 +1,9 @@
 #include "contracts/ModelliContratto.h"
-#include "common/Date.h"
-#include "common/Record.h"
-#include "common/Risorse.h"
-#include "common/SchedaStampa.h"
-#include "common/Testo.h"
+#include "common/text/Date.h"
+#include "common/storage/Record.h"
+#include "common/text/Risorse.h"
+#include "common/output/SchedaStampa.h"
+#include "common/text/Testo.h"
 
 #include <QDateTime>
 #include <QPainter>

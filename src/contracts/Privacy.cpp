@@ -1,10 +1,10 @@
 #include "contracts/Privacy.h"
-#include "common/Artwork.h"
-#include "common/Registro.h"
-#include "common/Risorse.h"
-#include "common/SchedaStampa.h"
-#include "common/Tasti.h"
-#include "common/Testo.h"
+#include "common/controls/Artwork.h"
+#include "common/forms/Registro.h"
+#include "common/text/Risorse.h"
+#include "common/output/SchedaStampa.h"
+#include "common/controls/Tasti.h"
+#include "common/text/Testo.h"
 #include "platform/Collega.h"
 
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "contracts/RecContrattoNCC.h"
 #include "contracts/RecContrattoNSC.h"
-#include "common/RigaLista.h"
+#include "common/lists/RigaLista.h"
 
 namespace {
 

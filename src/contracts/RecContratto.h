@@ -1,7 +1,7 @@
 #pragma once
 // The field blocks that the records of both kinds of contract share, in the
 // order they are stored; each kind puts its own fields between them.
-#include "common/Record.h"
+#include "common/storage/Record.h"
 
 #define CONTRATTO_CLIENTE(FIELD, FLAG, ARRAY)           \
     FIELD(Ditta, 250, txtDitta, QLineEdit)              \

@@ -1,6 +1,6 @@
 #pragma once
 // The record of a contract with driver, in a yearly archive.
-#include "common/Record.h"
+#include "common/storage/Record.h"
 #include "contracts/RecContratto.h"
 
 #include <QString>

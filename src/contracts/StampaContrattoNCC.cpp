@@ -1,5 +1,5 @@
 #include "contracts/StampaContrattoNCC.h"
-#include "common/Etichette.h"
+#include "common/forms/Etichette.h"
 #include "contracts/ContrattiNCC.h"
 
 TfrmStampaContrattoNCC *frmStampaContrattoNCC = nullptr;

@@ -1,5 +1,5 @@
 #include "contracts/StampaContrattoNSC.h"
-#include "common/Etichette.h"
+#include "common/forms/Etichette.h"
 #include "contracts/ContrattiNSC.h"
 
 TfrmStampaContrattoNSC *frmStampaContrattoNSC = nullptr;

@@ -1,6 +1,6 @@
 #include "customers/ExpClienti.h"
 #include "customers/RecCliente.h"
-#include "common/Moduli.h"
+#include "common/controls/Moduli.h"
 
 TfrmExpClienti *frmExpClienti = nullptr;
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/EsportazioneExcel.h"
+#include "common/output/EsportazioneExcel.h"
 
 // The customer archive in a grid, exported to "Clienti.xls".
 class TfrmExpClienti : public TEsportazioneExcel {

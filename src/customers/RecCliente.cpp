@@ -1,5 +1,5 @@
 #include "customers/RecCliente.h"
-#include "common/RigaLista.h"
+#include "common/lists/RigaLista.h"
 
 DEFINE_RECORD_FIELDS(TRecCliente, TRECCLIENTE_FIELDS)
 

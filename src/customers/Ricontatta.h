@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ListaSchede.h"
+#include "common/lists/ListaSchede.h"
 #include "customers/RecCliente.h"
 
 // The customers to call back, each with its pending issues; a double click

@@ -1,6 +1,6 @@
 #include "customers/SchedaCliente.h"
-#include "common/Record.h"
-#include "common/Testo.h"
+#include "common/storage/Record.h"
+#include "common/text/Testo.h"
 
 std::vector<RigaScheda> RigheSchedaCliente(QWidget *form)
 {

@@ -1,6 +1,6 @@
 #include "customers/TrovaClienti.h"
 #include "customers/Clienti.h"
-#include "common/Etichette.h"
+#include "common/forms/Etichette.h"
 
 TfrmTrovaClienti *frmTrovaClienti = nullptr;
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/Scelta.h"
+#include "common/lists/Scelta.h"
 #include "customers/RecCliente.h"
 
 // The customer search and the customer picker of every form that takes a customer.

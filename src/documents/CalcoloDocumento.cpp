@@ -1,6 +1,6 @@
 #include "documents/CalcoloDocumento.h"
-#include "common/Numeri.h"
-#include "common/Testo.h"
+#include "common/controls/Numeri.h"
+#include "common/text/Testo.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "documents/DatiTrasporto.h"
-#include "common/Etichette.h"
+#include "common/forms/Etichette.h"
 #include "documents/DDT.h"
 
 TfrmDatiTrasporto *frmDatiTrasporto = nullptr;

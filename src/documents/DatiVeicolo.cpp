@@ -1,6 +1,6 @@
 #include "documents/DatiVeicolo.h"
-#include "common/Etichette.h"
-#include "common/Tasti.h"
+#include "common/forms/Etichette.h"
+#include "common/controls/Tasti.h"
 #include "documents/Preventivi.h"
 
 TfrmDatiVeicolo *frmDatiVeicolo = nullptr;

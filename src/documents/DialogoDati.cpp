@@ -1,12 +1,12 @@
 #include "documents/DialogoDati.h"
-#include "common/Artwork.h"
-#include "common/Date.h"
-#include "common/Record.h"
-#include "common/SchedaForm.h"
-#include "common/Tasti.h"
-#include "common/Testo.h"
+#include "common/controls/Artwork.h"
+#include "common/text/Date.h"
+#include "common/storage/Record.h"
+#include "common/forms/SchedaForm.h"
+#include "common/controls/Tasti.h"
+#include "common/text/Testo.h"
 #include "platform/Collega.h"
-#include "common/ComandiDialoghi.h"
+#include "common/controls/ComandiDialoghi.h"
 
 #include <QComboBox>
 #include <QFormLayout>

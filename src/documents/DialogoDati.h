@@ -2,7 +2,7 @@
 // A document's small data dialog: labelled fields filled by the document form
 // from its hidden labels, written back trimmed by "Applica e chiudi" when the
 // caller's tag is the one expected. Enter runs along the fields and wraps.
-#include "common/Layout.h"
+#include "common/controls/Layout.h"
 #include "platform/Form.h"
 
 #include <QDateTime>

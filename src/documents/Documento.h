@@ -3,8 +3,8 @@
 // customer and document blocks, thirty lines on six pages of five, the totals,
 // the notes and the flag, over a yearly archive. A kind of document gives its
 // record type, its texts and the block of hidden labels that is its own.
-#include "common/Passi.h"
-#include "common/RegistroForm.h"
+#include "common/forms/Passi.h"
+#include "common/forms/RegistroForm.h"
 #include "documents/CalcoloDocumento.h"
 #include "documents/RecDocumento.h"
 

@@ -1,5 +1,5 @@
 #include "documents/ElencoDocumenti.h"
-#include "common/GuidaEsportazione.h"
+#include "common/output/GuidaEsportazione.h"
 
 #include <type_traits>
 

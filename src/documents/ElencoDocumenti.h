@@ -1,9 +1,9 @@
 #pragma once
 // What the quote and transport-document dialogs share: the search of the open
 // year, the list of documents by their flag and the export. Each kind's dialog names only its texts.
-#include "common/EsportazioneExcel.h"
-#include "common/ListaSchede.h"
-#include "common/Etichette.h"
+#include "common/output/EsportazioneExcel.h"
+#include "common/lists/ListaSchede.h"
+#include "common/forms/Etichette.h"
 #include "documents/DDT.h"
 #include "documents/Preventivi.h"
 

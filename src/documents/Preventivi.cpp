@@ -1,6 +1,6 @@
 #include "documents/Preventivi.h"
-#include "common/Etichette.h"
-#include "common/Moduli.h"
+#include "common/forms/Etichette.h"
+#include "common/controls/Moduli.h"
 #include "documents/AnteprimaPrev.h"
 #include "documents/Crea_PDF_Prev.h"
 #include "documents/DatiVeicolo.h"

@@ -1,6 +1,6 @@
 #include "documents/RecDDT.h"
 #include "documents/RecPreventivo.h"
-#include "common/RigaLista.h"
+#include "common/lists/RigaLista.h"
 
 namespace {
 

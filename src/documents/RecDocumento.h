@@ -1,6 +1,6 @@
 #pragma once
 // The field blocks that quote and transport-document records share.
-#include "common/Record.h"
+#include "common/storage/Record.h"
 
 // The fields every document record starts with, and those after the block of
 // its own kind: lines stored column by column, totals, notes, flag.

@@ -1,8 +1,8 @@
 #include "documents/StampaDocumento.h"
-#include "common/Artwork.h"
-#include "common/Record.h"
-#include "common/SchedaStampa.h"
-#include "common/Testo.h"
+#include "common/controls/Artwork.h"
+#include "common/storage/Record.h"
+#include "common/output/SchedaStampa.h"
+#include "common/text/Testo.h"
 #include "documents/DDT.h"
 #include "documents/Preventivi.h"
 

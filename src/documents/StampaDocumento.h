@@ -4,7 +4,7 @@
 // the vehicle or transport block), filled from the document form as it stands
 // on screen, and the three small windows that print it, preview it or write
 // it as PDF.
-#include "common/FinestraStampa.h"
+#include "common/output/FinestraStampa.h"
 #include "platform/Report.h"
 
 #include <QImage>

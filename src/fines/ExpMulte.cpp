@@ -1,5 +1,5 @@
 #include "fines/ExpMulte.h"
-#include "common/Moduli.h"
+#include "common/controls/Moduli.h"
 #include "fines/RecMulta.h"
 
 TfrmExpMulte *frmExpMulte = nullptr;

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/EsportazioneExcel.h"
+#include "common/output/EsportazioneExcel.h"
 
 // Every fine in a grid, exported to "Multe.xls".
 class TfrmExpMulte : public TEsportazioneExcel {

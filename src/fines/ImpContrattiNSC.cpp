@@ -1,5 +1,5 @@
 #include "fines/ImpContrattiNSC.h"
-#include "common/Etichette.h"
+#include "common/forms/Etichette.h"
 #include "contracts/RecContrattoNSC.h"
 
 TfrmImpContrattiNSC *frmImpContrattiNSC = nullptr;

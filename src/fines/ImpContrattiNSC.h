@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ListaSchede.h"
+#include "common/lists/ListaSchede.h"
 #include "contracts/RecContrattoNSC.h"
 
 // The import of a contract without driver into the fine form: the year, the

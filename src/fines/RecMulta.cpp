@@ -1,5 +1,5 @@
 #include "fines/RecMulta.h"
-#include "common/RigaLista.h"
+#include "common/lists/RigaLista.h"
 
 DEFINE_RECORD_FIELDS(TRecMulta, TRECMULTA_FIELDS)
 

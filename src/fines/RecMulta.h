@@ -1,6 +1,6 @@
 #pragma once
 // The fine record and its archive.
-#include "common/Record.h"
+#include "common/storage/Record.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ListaSchede.h"
+#include "common/lists/ListaSchede.h"
 #include "fines/Multe.h"
 
 // The fines whose appeal is pending; a double click shows the fine in the fine form.

@@ -1,6 +1,6 @@
 #include "fines/StampaRicorso.h"
-#include "common/AppDir.h"
-#include "common/Etichette.h"
+#include "common/storage/AppDir.h"
+#include "common/forms/Etichette.h"
 #include "fines/Multe.h"
 
 TfrmStampaRicorso *frmStampaRicorso = nullptr;

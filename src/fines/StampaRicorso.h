@@ -1,5 +1,5 @@
 #pragma once
-#include "common/DialogoRtf.h"
+#include "common/output/DialogoRtf.h"
 
 // The appeal letter of the fine shown in the fine form, saved or not, written
 // as "Ricorso_contro_Multa.rtf" beside the program and offered for opening.

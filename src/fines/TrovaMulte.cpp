@@ -1,6 +1,6 @@
 #include "fines/TrovaMulte.h"
 #include "fines/Multe.h"
-#include "common/Etichette.h"
+#include "common/forms/Etichette.h"
 
 TfrmTrovaMulte *frmTrovaMulte = nullptr;
 

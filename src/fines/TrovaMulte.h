@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ListaSchede.h"
+#include "common/lists/ListaSchede.h"
 #include "fines/RecMulta.h"
 
 // The search of the fines; a double click shows the fine in the fine form.

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ListaSchede.h"
+#include "common/lists/ListaSchede.h"
 #include "fleet/RecAutomezzo.h"
 
 // The vehicles marked available; a double click shows the vehicle in the

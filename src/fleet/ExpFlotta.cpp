@@ -1,6 +1,6 @@
 #include "fleet/ExpFlotta.h"
 #include "fleet/RecAutomezzo.h"
-#include "common/Moduli.h"
+#include "common/controls/Moduli.h"
 
 TfrmExpFlotta *frmExpFlotta = nullptr;
 

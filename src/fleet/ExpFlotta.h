@@ -1,5 +1,5 @@
 #pragma once
-#include "common/EsportazioneExcel.h"
+#include "common/output/EsportazioneExcel.h"
 
 // The vehicle archive in a grid, exported to "Flotta_Automezzi.xls".
 class TfrmExpFlotta : public TEsportazioneExcel {

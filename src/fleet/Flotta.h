@@ -1,7 +1,7 @@
 #pragma once
-#include "common/Layout.h"
-#include "common/Record.h"
-#include "common/RegistroForm.h"
+#include "common/controls/Layout.h"
+#include "common/storage/Record.h"
+#include "common/forms/RegistroForm.h"
 #include "fleet/RecAutomezzo.h"
 
 #include <QCheckBox>

@@ -1,5 +1,5 @@
 #include "fleet/RecAutomezzo.h"
-#include "common/RigaLista.h"
+#include "common/lists/RigaLista.h"
 
 DEFINE_RECORD_FIELDS(TRecAutomezzo, TRECAUTOMEZZO_FIELDS)
 

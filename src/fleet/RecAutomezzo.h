@@ -1,7 +1,7 @@
 #pragma once
 // The vehicle record and its archive.
-#include "common/Record.h"
-#include "common/Testo.h"
+#include "common/storage/Record.h"
+#include "common/text/Testo.h"
 
 #include <QString>
 

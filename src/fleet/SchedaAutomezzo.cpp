@@ -1,6 +1,6 @@
 #include "fleet/SchedaAutomezzo.h"
-#include "common/Record.h"
-#include "common/Testo.h"
+#include "common/storage/Record.h"
+#include "common/text/Testo.h"
 
 std::vector<RigaScheda> RigheSchedaAutomezzo(QWidget *form)
 {

@@ -2,7 +2,7 @@
 // The vehicle sheet: what the vehicle form shows, printed, previewed or
 // written to "Automezzo.pdf". Each routine reads the form's inputs at the
 // moment of the call, saved or not, and never touches the archive.
-#include "common/SchedaStampa.h"
+#include "common/output/SchedaStampa.h"
 
 class QWidget;
 

@@ -1,6 +1,6 @@
 #include "fleet/TrovaFlotta.h"
 #include "fleet/Flotta.h"
-#include "common/Etichette.h"
+#include "common/forms/Etichette.h"
 
 TfrmTrovaFlotta *frmTrovaFlotta = nullptr;
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/Scelta.h"
+#include "common/lists/Scelta.h"
 #include "fleet/RecAutomezzo.h"
 
 // The vehicle search and the vehicle picker of every form that takes a vehicle.

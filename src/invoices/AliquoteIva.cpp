@@ -1,13 +1,13 @@
 #include "invoices/AliquoteIva.h"
 #include "platform/Collega.h"
-#include "common/Archive.h"
-#include "common/Artwork.h"
-#include "common/Impostazioni.h"
-#include "common/IniFile.h"
-#include "common/Numeri.h"
-#include "common/Tasti.h"
-#include "common/Testo.h"
-#include "common/ErroriFile.h"
+#include "common/storage/Archive.h"
+#include "common/controls/Artwork.h"
+#include "common/storage/Impostazioni.h"
+#include "common/storage/IniFile.h"
+#include "common/controls/Numeri.h"
+#include "common/controls/Tasti.h"
+#include "common/text/Testo.h"
+#include "common/storage/ErroriFile.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

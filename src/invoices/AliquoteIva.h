@@ -1,5 +1,5 @@
 #pragma once
-#include "common/Layout.h"
+#include "common/controls/Layout.h"
 #include "platform/Form.h"
 
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #include "invoices/FatturaXml.h"
-#include "common/Date.h"
-#include "common/Record.h"
-#include "common/Testo.h"
+#include "common/text/Date.h"
+#include "common/storage/Record.h"
+#include "common/text/Testo.h"
 #include "invoices/ControlloFattura.h"
 
 #include <QXmlStreamWriter>

@@ -1,11 +1,11 @@
 #pragma once
-#include "common/Impostazioni.h"
-#include "common/Layout.h"
-#include "common/Passi.h"
-#include "common/Record.h"
+#include "common/storage/Impostazioni.h"
+#include "common/controls/Layout.h"
+#include "common/forms/Passi.h"
+#include "common/storage/Record.h"
 #include "invoices/RecFattura.h"
-#include "common/Registro.h"
-#include "common/RegistroForm.h"
+#include "common/forms/Registro.h"
+#include "common/forms/RegistroForm.h"
 #include "platform/Form.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "invoices/GuidaFatture.h"
-#include "common/Moduli.h"
-#include "common/Risorse.h"
+#include "common/controls/Moduli.h"
+#include "common/text/Risorse.h"
 
 QString TitoloGuidaFatture() { return QStringLiteral("Applicazione Ruzazeru Fatture XML."); }
 

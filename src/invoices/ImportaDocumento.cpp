@@ -1,7 +1,7 @@
 #include "invoices/ImportaDocumento.h"
-#include "common/Etichette.h"
-#include "common/Numeri.h"
-#include "common/Registro.h"
+#include "common/forms/Etichette.h"
+#include "common/controls/Numeri.h"
+#include "common/forms/Registro.h"
 
 TfrmImportaDocumento::TfrmImportaDocumento(const DefinizioneElenco &definizione, const TipoRecord &record,
                                            FunzioneRiga riga, QWidget *owner)

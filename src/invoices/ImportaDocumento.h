@@ -3,7 +3,7 @@
 // year, ten filters, the list, then a double click hands the chosen document's
 // descriptions and prices (a transport document also its number and date),
 // for invoice lines 1 to 30, back to the invoice that opened it (Scelta).
-#include "common/ListaSchede.h"
+#include "common/lists/ListaSchede.h"
 #include "documents/RecDDT.h"
 #include "documents/RecPreventivo.h"
 

@@ -1,8 +1,8 @@
 #include "invoices/Istruzioni.h"
-#include "common/Tasti.h"
-#include "common/Artwork.h"
-#include "common/Layout.h"
-#include "common/Risorse.h"
+#include "common/controls/Tasti.h"
+#include "common/controls/Artwork.h"
+#include "common/controls/Layout.h"
+#include "common/text/Risorse.h"
 #include "platform/Collega.h"
 
 #include <QFrame>

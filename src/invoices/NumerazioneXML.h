@@ -1,5 +1,5 @@
 #pragma once
-#include "common/Numerazione.h"
+#include "common/forms/Numerazione.h"
 
 // The number from which the automatic numbering of invoices starts, kept in
 // "Fatturazione_Elettronica_B2B.ini" under the tag "fatture".

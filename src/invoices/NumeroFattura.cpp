@@ -1,6 +1,6 @@
 #include "invoices/NumeroFattura.h"
-#include "common/Archive.h"
-#include "common/Testo.h"
+#include "common/storage/Archive.h"
+#include "common/text/Testo.h"
 
 #include <QFileInfo>
 #include <QtEndian>

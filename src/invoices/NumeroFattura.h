@@ -1,6 +1,6 @@
 #pragma once
 // The numbers of the stored invoices, one year at a time.
-#include "common/Registro.h"
+#include "common/forms/Registro.h"
 #include "invoices/RecFattura.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "invoices/RecFattura.h"
-#include "common/RigaLista.h"
-#include "common/Testo.h"
+#include "common/lists/RigaLista.h"
+#include "common/text/Testo.h"
 
 #include <cstddef>
 

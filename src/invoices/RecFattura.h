@@ -1,6 +1,6 @@
 #pragma once
 // The invoice record: its fields in stored order and its archive.
-#include "common/Record.h"
+#include "common/storage/Record.h"
 
 #include <QString>
 #include <QStringList>

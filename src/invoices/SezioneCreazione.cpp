@@ -1,9 +1,9 @@
 // The XML file: the data check that releases it and its writing.
 #include "invoices/FattureXML.h"
-#include "common/Tasti.h"
-#include "common/FiltroIncollato.h"
-#include "common/Registro.h"
-#include "common/Testo.h"
+#include "common/controls/Tasti.h"
+#include "common/controls/FiltroIncollato.h"
+#include "common/forms/Registro.h"
+#include "common/text/Testo.h"
 #include "invoices/ControlloFattura.h"
 #include "invoices/FatturaXml.h"
 #include "invoices/SezioniFattura.h"

@@ -1,7 +1,7 @@
 #include "invoices/SezioniFattura.h"
-#include "common/Artwork.h"
-#include "common/Tasti.h"
-#include "common/Testo.h"
+#include "common/controls/Artwork.h"
+#include "common/controls/Tasti.h"
+#include "common/text/Testo.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #pragma once
 // What the sections of the invoice form share: their look and key rules.
-#include "common/Layout.h"
+#include "common/controls/Layout.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,6 +1,6 @@
 #include "invoices/SintesiFattura.h"
-#include "common/Record.h"
-#include "common/Testo.h"
+#include "common/storage/Record.h"
+#include "common/text/Testo.h"
 
 #include <QHash>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "invoices/Sospese.h"
 #include "invoices/FattureXML.h"
-#include "common/Testo.h"
+#include "common/text/Testo.h"
 
 TfrmSospese *frmSospese = nullptr;
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ListaSchede.h"
+#include "common/lists/ListaSchede.h"
 #include "invoices/RecFattura.h"
 
 // The invoices not yet paid, in archive order; a double click shows the

@@ -1,7 +1,7 @@
 #include "invoices/StampaFat.h"
-#include "common/Artwork.h"
-#include "common/SchedaStampa.h"
-#include "common/Testo.h"
+#include "common/controls/Artwork.h"
+#include "common/output/SchedaStampa.h"
+#include "common/text/Testo.h"
 #include "invoices/SintesiFattura.h"
 #include "platform/Ui.h"
 

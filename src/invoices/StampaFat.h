@@ -1,5 +1,5 @@
 #pragma once
-#include "common/FinestraStampa.h"
+#include "common/output/FinestraStampa.h"
 #include "invoices/ControlloFattura.h"
 #include "platform/Report.h"
 

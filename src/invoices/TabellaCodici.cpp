@@ -1,11 +1,11 @@
 #include "invoices/TabellaCodici.h"
-#include "common/Artwork.h"
-#include "common/ComandiDialoghi.h"
-#include "common/Layout.h"
-#include "common/Riquadro.h"
-#include "common/SchedaStampa.h"
-#include "common/Tasti.h"
-#include "common/Testo.h"
+#include "common/controls/Artwork.h"
+#include "common/controls/ComandiDialoghi.h"
+#include "common/controls/Layout.h"
+#include "common/controls/Riquadro.h"
+#include "common/output/SchedaStampa.h"
+#include "common/controls/Tasti.h"
+#include "common/text/Testo.h"
 #include "platform/Collega.h"
 
 #include <QHBoxLayout>

@@ -2,7 +2,7 @@
 // The pickers of the invoice's code tables: one dialog lists a fixed table,
 // finds a text in it, prints it and, on a double click, keeps the chosen row
 // (Scelta) and ends its modal run with mrOk.
-#include "common/ListaSchede.h"
+#include "common/lists/ListaSchede.h"
 #include "platform/Form.h"
 
 #include <QLabel>

@@ -1,5 +1,5 @@
 #include "invoices/TabellaCodici.h"
-#include "common/Etichette.h"
+#include "common/forms/Etichette.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #include "invoices/TrovaFattureXML.h"
 #include "invoices/FattureXML.h"
-#include "common/Etichette.h"
+#include "common/forms/Etichette.h"
 
 TfrmTrovaFattureXML *frmTrovaFattureXML = nullptr;
 

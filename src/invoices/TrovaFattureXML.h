@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ListaSchede.h"
+#include "common/lists/ListaSchede.h"
 #include "invoices/RecFattura.h"
 
 // The search of the invoice archive; a double click shows the invoice in the

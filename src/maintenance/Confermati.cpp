@@ -1,6 +1,6 @@
 #include "maintenance/Confermati.h"
-#include "common/Record.h"
-#include "common/Testo.h"
+#include "common/storage/Record.h"
+#include "common/text/Testo.h"
 
 TfrmConfermati *frmConfermati = nullptr;
 

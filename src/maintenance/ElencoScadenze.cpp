@@ -1,6 +1,6 @@
 #include "maintenance/ElencoScadenze.h"
 #include "maintenance/Scadenzario.h"
-#include "common/Testo.h"
+#include "common/text/Testo.h"
 
 void MostraScadenza(const TRecScadenza &r, int numero)
 {

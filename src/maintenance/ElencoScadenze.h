@@ -2,7 +2,7 @@
 // The lists of deadlines of the year open on the maintenance form: the status
 // lists and the search show the same line and hand the double-clicked record
 // back to the form.
-#include "common/ListaSchede.h"
+#include "common/lists/ListaSchede.h"
 #include "maintenance/RecScadenza.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #include "maintenance/ExpGiornaliere.h"
-#include "common/Date.h"
-#include "common/Testo.h"
+#include "common/text/Date.h"
+#include "common/text/Testo.h"
 
 TfrmExpGiornaliere *frmExpGiornaliere = nullptr;
 

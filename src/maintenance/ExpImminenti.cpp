@@ -1,5 +1,5 @@
 #include "maintenance/ExpImminenti.h"
-#include "common/Date.h"
+#include "common/text/Date.h"
 #include "maintenance/ScadenzaImminente.h"
 
 TfrmExpImminenti *frmExpImminenti = nullptr;

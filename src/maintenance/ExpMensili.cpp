@@ -1,6 +1,6 @@
 #include "maintenance/ExpMensili.h"
-#include "common/Date.h"
-#include "common/Testo.h"
+#include "common/text/Date.h"
+#include "common/text/Testo.h"
 
 TfrmExpMensili *frmExpMensili = nullptr;
 

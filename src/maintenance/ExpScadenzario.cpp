@@ -1,6 +1,6 @@
 #include "maintenance/ExpScadenzario.h"
-#include "common/GuidaEsportazione.h"
-#include "common/Testo.h"
+#include "common/output/GuidaEsportazione.h"
+#include "common/text/Testo.h"
 #include "maintenance/Scadenzario.h"
 
 TfrmExpScadenzario *frmExpScadenzario = nullptr;

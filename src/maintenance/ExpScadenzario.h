@@ -1,5 +1,5 @@
 #pragma once
-#include "common/EsportazioneExcel.h"
+#include "common/output/EsportazioneExcel.h"
 
 // The deadlines of the year open on the maintenance form in a grid, in archive
 // order, exported to "Scadenzario_Manutenzioni.xls".

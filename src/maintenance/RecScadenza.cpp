@@ -1,5 +1,5 @@
 #include "maintenance/RecScadenza.h"
-#include "common/RigaLista.h"
+#include "common/lists/RigaLista.h"
 
 DEFINE_RECORD_FIELDS(TRecScadenza, TRECSCADENZA_FIELDS)
 

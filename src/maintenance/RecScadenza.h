@@ -1,6 +1,6 @@
 #pragma once
 // The maintenance deadline record of a yearly archive.
-#include "common/Record.h"
+#include "common/storage/Record.h"
 
 #include <QString>
 

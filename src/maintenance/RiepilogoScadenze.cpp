@@ -1,8 +1,8 @@
 #include "maintenance/RiepilogoScadenze.h"
 #include "maintenance/Scadenzario.h"
-#include "common/Moduli.h"
-#include "common/Artwork.h"
-#include "common/Testo.h"
+#include "common/controls/Moduli.h"
+#include "common/controls/Artwork.h"
+#include "common/text/Testo.h"
 #include "maintenance/ExpScadenzario.h"
 #include "maintenance/ScadenzaImminente.h"
 

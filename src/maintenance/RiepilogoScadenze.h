@@ -2,7 +2,7 @@
 // What the imminent, daily and monthly deadline summaries share: the deadlines
 // of one year's archive that pass the summary's rule, in a grid sorted by
 // month, day, hour and minute, exported to the summary's spreadsheet.
-#include "common/EsportazioneExcel.h"
+#include "common/output/EsportazioneExcel.h"
 #include "maintenance/RecScadenza.h"
 
 // The sort key of a deadline: month (of Data), day, hour and minutes, as stored

@@ -1,8 +1,8 @@
 #include "maintenance/ScadenzaImminente.h"
-#include "common/AppDir.h"
-#include "common/Date.h"
-#include "common/ListaSchede.h"
-#include "common/Testo.h"
+#include "common/storage/AppDir.h"
+#include "common/text/Date.h"
+#include "common/lists/ListaSchede.h"
+#include "common/text/Testo.h"
 
 std::optional<bool> ScadenzaImminente(const TRecScadenza &r, const QDate &oggi)
 {

@@ -1,8 +1,8 @@
 #pragma once
-#include "common/Layout.h"
-#include "common/Passi.h"
-#include "common/Record.h"
-#include "common/RegistroForm.h"
+#include "common/controls/Layout.h"
+#include "common/forms/Passi.h"
+#include "common/storage/Record.h"
+#include "common/forms/RegistroForm.h"
 #include "maintenance/RecScadenza.h"
 #include "platform/MediaPlayer.h"
 

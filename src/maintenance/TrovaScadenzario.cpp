@@ -1,5 +1,5 @@
 #include "maintenance/TrovaScadenzario.h"
-#include "common/Etichette.h"
+#include "common/forms/Etichette.h"
 #include "maintenance/ElencoScadenze.h"
 
 TfrmTrovaScadenzario *frmTrovaScadenzario = nullptr;

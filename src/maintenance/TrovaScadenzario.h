@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ListaSchede.h"
+#include "common/lists/ListaSchede.h"
 #include "maintenance/RecScadenza.h"
 
 // The search of the deadlines of the year open on the maintenance form; a

@@ -2,7 +2,7 @@
 // The planner file of one vehicle and year: one record of 18850 bytes, the
 // vehicle's header and the 366 day texts (slot k = day k of a leap year). It
 // is a whole file of the shared folder (common/storage/FileIntero.h).
-#include "common/Record.h"
+#include "common/storage/Record.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "planner/CampoPrenotazione.h"
-#include "common/Artwork.h"
-#include "common/Tasti.h"
+#include "common/controls/Artwork.h"
+#include "common/controls/Tasti.h"
 #include "platform/Form.h"
 
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 // The booking text row of the planner's booking dialogs: the edit in its
 // light-yellow frame, with the copy and the eraser pictures beside it.
-#include "common/Layout.h"
+#include "common/controls/Layout.h"
 
 #include <QLineEdit>
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "common/ListaSchede.h"
+#include "common/lists/ListaSchede.h"
 #include "fleet/RecAutomezzo.h"
-#include "common/Navigazione.h"
+#include "common/forms/Navigazione.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,8 +1,8 @@
 #pragma once
 // The list of the booked days of the planner form, one line per day in
 // calendar order, with find-next, print and close.
-#include "common/Layout.h"
-#include "common/ListaSchede.h"
+#include "common/controls/Layout.h"
+#include "common/lists/ListaSchede.h"
 #include "platform/Form.h"
 
 #include <QLineEdit>

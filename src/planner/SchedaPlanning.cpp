@@ -1,7 +1,7 @@
 #include "planner/SchedaPlanning.h"
-#include "common/Date.h"
-#include "common/SchedaStampa.h"
-#include "common/Testo.h"
+#include "common/text/Date.h"
+#include "common/output/SchedaStampa.h"
+#include "common/text/Testo.h"
 #include "planner/GiorniPlanner.h"
 #include "planner/Planning.h"
 

@@ -2,7 +2,7 @@
 // The planner sheet: one A4 landscape page with the year, a 12 x 31 grid with
 // an "X" on every booked day, the vehicle and the date of printing. The print
 // and the preview windows hold the same template and fill it alike.
-#include "common/FinestraStampa.h"
+#include "common/output/FinestraStampa.h"
 #include "platform/Report.h"
 
 #include <memory>

@@ -1,5 +1,5 @@
 #include "planner/StampaPlanning.h"
-#include "common/SchedaStampa.h"
+#include "common/output/SchedaStampa.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #include "rates/ExpTariffario.h"
 #include "rates/RecTariffa.h"
-#include "common/Moduli.h"
+#include "common/controls/Moduli.h"
 
 TfrmExpTariffario *frmExpTariffario = nullptr;
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/EsportazioneExcel.h"
+#include "common/output/EsportazioneExcel.h"
 
 // The rate card archive in a grid, exported to "Tariffario.xls".
 class TfrmExpTariffario : public TEsportazioneExcel {

@@ -1,6 +1,6 @@
 #pragma once
-#include "common/Layout.h"
-#include "common/ListaSchede.h"
+#include "common/controls/Layout.h"
+#include "common/lists/ListaSchede.h"
 #include "platform/Form.h"
 #include "rates/RecTariffa.h"
 

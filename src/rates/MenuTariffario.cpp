@@ -1,8 +1,8 @@
 #include "rates/MenuTariffario.h"
-#include "common/Moduli.h"
-#include "common/Artwork.h"
-#include "common/Layout.h"
-#include "common/Etichette.h"
+#include "common/controls/Moduli.h"
+#include "common/controls/Artwork.h"
+#include "common/controls/Layout.h"
+#include "common/forms/Etichette.h"
 #include "rates/Tariffario.h"
 #include "platform/Collega.h"
 

@@ -1,5 +1,5 @@
 #include "rates/RecTariffa.h"
-#include "common/RigaLista.h"
+#include "common/lists/RigaLista.h"
 
 DEFINE_RECORD_FIELDS(TRecTariffa, TRECTARIFFA_FIELDS)
 

@@ -1,6 +1,6 @@
 #include "rates/SchedaTariffa.h"
-#include "common/Record.h"
-#include "common/Testo.h"
+#include "common/storage/Record.h"
+#include "common/text/Testo.h"
 
 std::vector<RigaScheda> RigheSchedaTariffa(QWidget *form)
 {

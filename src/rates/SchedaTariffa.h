@@ -1,7 +1,7 @@
 #pragma once
 // The rate card sheet: what the rate card form shows, saved or not, printed on
 // one A4 page. It reads the form's inputs and never touches the archive.
-#include "common/SchedaStampa.h"
+#include "common/output/SchedaStampa.h"
 
 class QWidget;
 

@@ -1,8 +1,8 @@
 #include "rates/TrovaTariffa.h"
 #include "rates/Tariffario.h"
-#include "common/Artwork.h"
-#include "common/CampiModulo.h"
-#include "common/Etichette.h"
+#include "common/controls/Artwork.h"
+#include "common/forms/CampiModulo.h"
+#include "common/forms/Etichette.h"
 
 TfrmTrovaTariffa *frmTrovaTariffa = nullptr;
 

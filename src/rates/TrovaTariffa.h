@@ -1,5 +1,5 @@
 #pragma once
-#include "common/Scelta.h"
+#include "common/lists/Scelta.h"
 #include "rates/RecTariffa.h"
 
 #include <QComboBox>

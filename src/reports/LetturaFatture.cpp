@@ -1,8 +1,8 @@
 #include "reports/LetturaFatture.h"
-#include "common/Date.h"
-#include "common/ErroreElenco.h"
-#include "common/Numeri.h"
-#include "common/Testo.h"
+#include "common/text/Date.h"
+#include "common/lists/ErroreElenco.h"
+#include "common/controls/Numeri.h"
+#include "common/text/Testo.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ListaSchede.h"
+#include "common/lists/ListaSchede.h"
 #include "platform/Form.h"
 
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #include "shell/Accesso.h"
-#include "common/AppDir.h"
-#include "common/IniFile.h"
-#include "common/Testo.h"
+#include "common/storage/AppDir.h"
+#include "common/storage/IniFile.h"
+#include "common/text/Testo.h"
 #include "shell/Crypt.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
-#include "common/Allegati.h" // the routines the attachments dialog works with
-#include "common/Layout.h"
+#include "common/forms/Allegati.h" // the routines the attachments dialog works with
+#include "common/controls/Layout.h"
 #include "platform/Form.h"
 
 #include <QLineEdit>

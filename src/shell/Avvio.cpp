@@ -1,7 +1,7 @@
 #include "shell/Avvio.h"
-#include "common/Artwork.h"
-#include "common/Moduli.h"
-#include "common/Etichette.h"
+#include "common/controls/Artwork.h"
+#include "common/controls/Moduli.h"
+#include "common/forms/Etichette.h"
 #include "shell/Guida.h"
 
 #include "bookings/Prenotazioni.h"

@@ -1,6 +1,6 @@
 #pragma once
-#include "common/Layout.h"
-#include "common/Passi.h"
+#include "common/controls/Layout.h"
+#include "common/forms/Passi.h"
 #include "platform/Form.h"
 
 class QGridLayout;

@@ -1,8 +1,8 @@
 #include "shell/Calendario.h"
-#include "common/ComandiDialoghi.h"
-#include "common/Date.h"
-#include "common/Etichette.h"
-#include "common/Tasti.h"
+#include "common/controls/ComandiDialoghi.h"
+#include "common/text/Date.h"
+#include "common/forms/Etichette.h"
+#include "common/controls/Tasti.h"
 #include "platform/Collega.h"
 
 #include <QVBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
-#include "common/ComandiDialoghi.h"
-#include "common/Layout.h"
-#include "common/Moduli.h"
+#include "common/controls/ComandiDialoghi.h"
+#include "common/controls/Layout.h"
+#include "common/controls/Moduli.h"
 #include "platform/Form.h"
 
 #include <QCalendarWidget>

@@ -1,5 +1,5 @@
 #include "shell/Carta.h"
-#include "common/Testo.h"
+#include "common/text/Testo.h"
 
 TfrmCarta *frmCarta = nullptr;
 

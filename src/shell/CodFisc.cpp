@@ -1,5 +1,5 @@
 #include "shell/CodFisc.h"
-#include "common/Testo.h"
+#include "common/text/Testo.h"
 #include "shell/Dialoghi.h"
 
 TfrmCodFisc *frmCodFisc = nullptr;

@@ -1,6 +1,6 @@
 #include "shell/Dialoghi.h"
-#include "common/Record.h"
-#include "common/Testo.h"
+#include "common/storage/Record.h"
+#include "common/text/Testo.h"
 #include "shell/AllegaCartella.h"
 #include "shell/Carta.h"
 #include "shell/CodFisc.h"

@@ -1,7 +1,7 @@
 #pragma once
 // How a register form opens the shared dialogs: the attachments of its record
 // and the checks of a code. The dialogs are found by their controls' names.
-#include "common/Moduli.h"
+#include "common/controls/Moduli.h"
 #include <QString>
 
 class QWidget;

@@ -1,7 +1,7 @@
 #include "shell/DialogoControllo.h"
-#include "common/Registro.h"
-#include "common/Tasti.h"
-#include "common/ComandiDialoghi.h"
+#include "common/forms/Registro.h"
+#include "common/controls/Tasti.h"
+#include "common/controls/ComandiDialoghi.h"
 #include "platform/Collega.h"
 
 #include <QVBoxLayout>

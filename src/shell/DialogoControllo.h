@@ -2,8 +2,8 @@
 // The common frame of the code-check dialogs (fiscal code, VAT number, card,
 // IBAN): a header picture, an instruction, one edit in large type and the
 // "Controlla" and "Chiudi" buttons. They only report; nothing goes back.
-#include "common/Artwork.h"
-#include "common/Layout.h"
+#include "common/controls/Artwork.h"
+#include "common/controls/Layout.h"
 #include "platform/Form.h"
 
 #include <QLineEdit>

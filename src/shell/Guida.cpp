@@ -1,7 +1,7 @@
 #include "shell/Guida.h"
-#include "common/Tasti.h"
-#include "common/AppDir.h"
-#include "common/Artwork.h"
+#include "common/controls/Tasti.h"
+#include "common/storage/AppDir.h"
+#include "common/controls/Artwork.h"
 #include "platform/Collega.h"
 
 #include <QHBoxLayout>

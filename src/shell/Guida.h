@@ -1,6 +1,6 @@
 #pragma once
-#include "common/Moduli.h"
-#include "common/Layout.h"
+#include "common/controls/Moduli.h"
+#include "common/controls/Layout.h"
 #include "platform/Form.h"
 
 #include <QPlainTextEdit>

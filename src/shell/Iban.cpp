@@ -1,5 +1,5 @@
 #include "shell/Iban.h"
-#include "common/Testo.h"
+#include "common/text/Testo.h"
 
 TfrmIban *frmIban = nullptr;
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "common/FinestraStampa.h"
-#include "common/Layout.h"
+#include "common/output/FinestraStampa.h"
+#include "common/controls/Layout.h"
 #include "platform/Form.h"
 
 #include <QImage>

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/Numerazione.h"
+#include "common/forms/Numerazione.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
 #include "shell/PartitaIva.h"
-#include "common/Testo.h"
+#include "common/text/Testo.h"
 #include "shell/UfficiIva.h"
 
 TfrmPartitaIva *frmPartitaIva = nullptr;

@@ -1,9 +1,9 @@
 #include "warehouse/Articolo.h"
-#include "common/AppDir.h"
-#include "common/Archive.h"
-#include "common/Numeri.h"
-#include "common/RigaLista.h"
-#include "common/Testo.h"
+#include "common/storage/AppDir.h"
+#include "common/storage/Archive.h"
+#include "common/controls/Numeri.h"
+#include "common/lists/RigaLista.h"
+#include "common/text/Testo.h"
 
 DEFINE_RECORD_FIELDS(TRecArticolo, TRECARTICOLO_FIELDS)
 

@@ -1,7 +1,7 @@
 #pragma once
 // The article record of the warehouse archive and the figures computed from it,
 // written once for the article card and for the imports that take stock.
-#include "common/Record.h"
+#include "common/storage/Record.h"
 
 #include <QString>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "warehouse/DatiPneumatici.h"
-#include "common/Tasti.h"
-#include "common/Testo.h"
-#include "common/ComandiDialoghi.h"
+#include "common/controls/Tasti.h"
+#include "common/text/Testo.h"
+#include "common/controls/ComandiDialoghi.h"
 #include "warehouse/Magazzino.h"
 #include "platform/Collega.h"
 

@@ -1,7 +1,7 @@
 #include "warehouse/ElencoArticoli.h"
-#include "common/ErroreElenco.h"
-#include "common/Numeri.h"
-#include "common/RigaLista.h"
+#include "common/lists/ErroreElenco.h"
+#include "common/controls/Numeri.h"
+#include "common/lists/RigaLista.h"
 #include "warehouse/Magazzino.h"
 
 QString RigaArticolo(const TRecArticolo &r)

@@ -1,7 +1,7 @@
 #pragma once
 // What the article card's lists share: the list lines of an article and the
 // hand-over of the chosen article into the card.
-#include "common/ListaSchede.h"
+#include "common/lists/ListaSchede.h"
 #include "warehouse/Articolo.h"
 
 // The line of the search and of the low-stock list: code, make and model,

@@ -1,5 +1,5 @@
 #include "warehouse/ExpMagazzino.h"
-#include "common/GuidaEsportazione.h"
+#include "common/output/GuidaEsportazione.h"
 #include "warehouse/Articolo.h"
 
 TfrmExpMagazzino *frmExpMagazzino = nullptr;

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/EsportazioneExcel.h"
+#include "common/output/EsportazioneExcel.h"
 
 // The article archive in a grid, exported to "Magazzino.xls".
 class TfrmExpMagazzino : public TEsportazioneExcel {

@@ -1,8 +1,8 @@
 #include "warehouse/Giacenza.h"
-#include "common/Numeri.h"
-#include "common/Tasti.h"
-#include "common/Testo.h"
-#include "common/ComandiDialoghi.h"
+#include "common/controls/Numeri.h"
+#include "common/controls/Tasti.h"
+#include "common/text/Testo.h"
+#include "common/controls/ComandiDialoghi.h"
 #include "platform/Collega.h"
 
 #include <QGridLayout>

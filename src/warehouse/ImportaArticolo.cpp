@@ -1,9 +1,9 @@
 #include "warehouse/ImportaArticolo.h"
-#include "common/Archive.h"
-#include "common/Numeri.h"
-#include "common/Registro.h"
-#include "common/Tasti.h"
-#include "common/Testo.h"
+#include "common/storage/Archive.h"
+#include "common/controls/Numeri.h"
+#include "common/forms/Registro.h"
+#include "common/controls/Tasti.h"
+#include "common/text/Testo.h"
 #include "platform/Collega.h"
 
 #include <QBoxLayout>

@@ -4,7 +4,7 @@
 // the selected line, the quantity, and the import with or without taking the
 // quantity from the stock. The article imported comes back to the caller
 // (Scelta), which writes its own line.
-#include "common/Layout.h"
+#include "common/controls/Layout.h"
 #include "warehouse/ElencoArticoli.h"
 
 #include <QLineEdit>

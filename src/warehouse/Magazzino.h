@@ -1,6 +1,6 @@
 #pragma once
-#include "common/Layout.h"
-#include "common/RegistroForm.h"
+#include "common/controls/Layout.h"
+#include "common/forms/RegistroForm.h"
 #include "warehouse/Articolo.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "warehouse/SchedaArticolo.h"
-#include "common/Record.h"
-#include "common/Testo.h"
+#include "common/storage/Record.h"
+#include "common/text/Testo.h"
 
 std::vector<RigaScheda> RigheSchedaArticolo(QWidget *form)
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The article sheet: what the article card shows, printed or written to
 // "Articolo.pdf", saved or not.
-#include "common/SchedaStampa.h"
+#include "common/output/SchedaStampa.h"
 
 class QWidget;
 

@@ -1,5 +1,5 @@
 #include "warehouse/TrovaMagazzino.h"
-#include "common/Etichette.h"
+#include "common/forms/Etichette.h"
 
 TfrmTrovaMagazzino *frmTrovaMagazzino = nullptr;
 

@@ -1,6 +1,6 @@
 #include "warehouse/ValoreTotale.h"
-#include "common/Numeri.h"
-#include "common/SchedaStampa.h"
+#include "common/controls/Numeri.h"
+#include "common/output/SchedaStampa.h"
 #include "platform/Collega.h"
 
 #include <QBoxLayout>

@@ -1,5 +1,5 @@
-#include "common/Archive.h"
-#include "common/ListaSchede.h"
+#include "common/storage/Archive.h"
+#include "common/lists/ListaSchede.h"
 #include "rates/Listino.h"
 #include "rates/Tariffario.h"
 #include "support/TestEnv.h"

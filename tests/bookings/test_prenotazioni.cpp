@@ -1,7 +1,7 @@
 #include "bookings/Prenotazioni.h"
-#include "common/Tasti.h"
-#include "common/Date.h"
-#include "common/Archive.h"
+#include "common/controls/Tasti.h"
+#include "common/text/Date.h"
+#include "common/storage/Archive.h"
 #include "shell/Avvio.h"
 #include "support/TestEnv.h"
 

@@ -2,7 +2,7 @@
 #include "bookings/RiepAnnualePren.h"
 #include "bookings/RiepGiornalieroPren.h"
 #include "bookings/RiepMensilePren.h"
-#include "common/FoglioXls.h"
+#include "common/output/FoglioXls.h"
 #include "support/TestEnv.h"
 
 #include <QDir>

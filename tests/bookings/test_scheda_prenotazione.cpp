@@ -1,6 +1,6 @@
 #include "bookings/ArchivioPrenotazioni.h"
 #include "bookings/SchedaPrenotazione.h"
-#include "common/Date.h"
+#include "common/text/Date.h"
 #include "support/TestEnv.h"
 
 #include <QDate>

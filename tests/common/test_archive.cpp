@@ -1,8 +1,8 @@
-#include "common/Tasti.h"
-#include "common/Archive.h"
-#include "common/ErroriFile.h"
-#include "common/IniFile.h"
-#include "common/Record.h"
+#include "common/controls/Tasti.h"
+#include "common/storage/Archive.h"
+#include "common/storage/ErroriFile.h"
+#include "common/storage/IniFile.h"
+#include "common/storage/Record.h"
 #include "platform/FileIo.h"
 #include "support/TestEnv.h"
 

@@ -1,12 +1,12 @@
 // How the windows look and answer the keyboard: screen fonts, font families,
 // texts fitted into pictures, Qt in Italian, Enter on buttons,
 // window placement, windows larger than the screen, destroyed windows.
-#include "common/Artwork.h"
-#include "common/Date.h"
-#include "common/Layout.h"
-#include "common/ListaSchede.h"
-#include "common/Numeri.h"
-#include "common/Tasti.h"
+#include "common/controls/Artwork.h"
+#include "common/text/Date.h"
+#include "common/controls/Layout.h"
+#include "common/lists/ListaSchede.h"
+#include "common/controls/Numeri.h"
+#include "common/controls/Tasti.h"
 #include "platform/Ambiente.h"
 #include "platform/Form.h"
 #include "support/RigheCasuali.h"

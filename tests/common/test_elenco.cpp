@@ -1,11 +1,11 @@
 // The list engine: the lines gathered in parts, their order, their sum, the
 // width of the widest, and the list box that shows them as a list view would.
-#include "common/Artwork.h"
-#include "common/Date.h"
-#include "common/Layout.h"
-#include "common/ListaSchede.h"
-#include "common/Numeri.h"
-#include "common/Tasti.h"
+#include "common/controls/Artwork.h"
+#include "common/text/Date.h"
+#include "common/controls/Layout.h"
+#include "common/lists/ListaSchede.h"
+#include "common/controls/Numeri.h"
+#include "common/controls/Tasti.h"
 #include "platform/Ambiente.h"
 #include "platform/Form.h"
 #include "support/RigheCasuali.h"

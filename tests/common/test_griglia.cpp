@@ -1,11 +1,11 @@
 // The grid rows and their sort, the spreadsheet file written from memory and
 // a block at a time.
-#include "common/Attesa.h"
-#include "common/Cp1252.h"
-#include "common/FoglioXls.h"
-#include "common/Griglia.h"
-#include "common/RigaLista.h"
-#include "common/Testo.h"
+#include "common/controls/Attesa.h"
+#include "common/text/Cp1252.h"
+#include "common/output/FoglioXls.h"
+#include "common/output/Griglia.h"
+#include "common/lists/RigaLista.h"
+#include "common/text/Testo.h"
 #include "support/TestEnv.h"
 
 #include <QDir>

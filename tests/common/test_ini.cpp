@@ -1,7 +1,7 @@
-#include "common/Archive.h"
-#include "common/Cp1252.h"
-#include "common/Impostazioni.h"
-#include "common/IniFile.h"
+#include "common/storage/Archive.h"
+#include "common/text/Cp1252.h"
+#include "common/storage/Impostazioni.h"
+#include "common/storage/IniFile.h"
 #include "support/TestEnv.h"
 
 #include <QFile>
@@ -11,7 +11,7 @@
 #include <csignal>
 #include <unistd.h>
 #include <QThread>
-#include "common/ErroriFile.h"
+#include "common/storage/ErroriFile.h"
 #include "platform/FileIo.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The order of list lines: keys of sixteen characters, runs of equal keys
 // ordered again, the sort shared among threads.
-#include "common/OrdineRighe.h"
-#include "common/Testo.h"
+#include "common/text/OrdineRighe.h"
+#include "common/text/Testo.h"
 #include "support/RigheCasuali.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "common/Risorse.h"
+#include "common/text/Risorse.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "common/Rtf.h"
+#include "common/output/Rtf.h"
 #include "support/TestEnv.h"
 
 #include <QFile>

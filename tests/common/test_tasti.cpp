@@ -1,10 +1,10 @@
 // The key filters and the typing rules of the edits, driven key by key.
-#include "common/FiltroIncollato.h"
-#include "common/Periodo.h"
-#include "common/Record.h"
-#include "common/SchedaForm.h"
-#include "common/Tasti.h"
-#include "common/Testo.h"
+#include "common/controls/FiltroIncollato.h"
+#include "common/forms/Periodo.h"
+#include "common/storage/Record.h"
+#include "common/forms/SchedaForm.h"
+#include "common/controls/Tasti.h"
+#include "common/text/Testo.h"
 #include "support/TestEnv.h"
 
 #include <QAbstractItemView>

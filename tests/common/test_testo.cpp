@@ -1,7 +1,7 @@
-#include "common/Date.h"
-#include "common/Numeri.h"
-#include "common/Tasti.h"
-#include "common/Testo.h"
+#include "common/text/Date.h"
+#include "common/controls/Numeri.h"
+#include "common/controls/Tasti.h"
+#include "common/text/Testo.h"
 
 #include <QLineEdit>
 #include <gtest/gtest.h>

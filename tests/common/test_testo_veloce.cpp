@@ -1,9 +1,9 @@
 // The text routines of the long work: the code page decoded in place, the
 // filter text looked for in stored bytes, the list line built in one buffer.
-#include "common/Cp1252.h"
-#include "common/RigaLista.h"
-#include "common/Testo.h"
-#include "common/TestoVeloce.h"
+#include "common/text/Cp1252.h"
+#include "common/lists/RigaLista.h"
+#include "common/text/Testo.h"
+#include "common/storage/TestoVeloce.h"
 
 #include <QString>
 #include <algorithm>

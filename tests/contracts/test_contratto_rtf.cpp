@@ -1,4 +1,4 @@
-#include "common/Record.h"
+#include "common/storage/Record.h"
 #include "contracts/ContrattiNCC.h"
 #include "contracts/ContrattiNSC.h"
 #include "contracts/ApriContratto.h"

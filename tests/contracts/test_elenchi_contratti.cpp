@@ -1,5 +1,5 @@
-#include "common/Archive.h"
-#include "common/FoglioXls.h"
+#include "common/storage/Archive.h"
+#include "common/output/FoglioXls.h"
 #include "contracts/DaSaldare.h"
 #include "contracts/DaSaldareNCC.h"
 #include "contracts/ExpContratti.h"

@@ -1,5 +1,5 @@
-#include "common/Archive.h"
-#include "common/FoglioXls.h"
+#include "common/storage/Archive.h"
+#include "common/output/FoglioXls.h"
 #include "customers/RecCliente.h"
 #include "customers/ExpClienti.h"
 #include "support/TestEnv.h"

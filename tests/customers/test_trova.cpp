@@ -9,8 +9,8 @@
 #include "documents/Preventivi.h"
 #include "fleet/Flotta.h"
 #include "invoices/FattureXML.h"
-#include "common/Date.h"
-#include "common/Posta.h"
+#include "common/text/Date.h"
+#include "common/text/Posta.h"
 #include "support/TestEnv.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "common/Record.h"
+#include "common/storage/Record.h"
 #include "documents/AnteprimaDDT.h"
 #include "documents/AnteprimaPrev.h"
 #include "documents/Crea_PDF_DDT.h"

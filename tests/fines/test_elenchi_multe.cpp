@@ -1,4 +1,4 @@
-#include "common/Archive.h"
+#include "common/storage/Archive.h"
 #include "fines/ArchivioMulte.h"
 #include "fines/ExpMulte.h"
 #include "fines/Sospeso.h"

@@ -1,5 +1,5 @@
 #include "contracts/RecContrattoNSC.h"
-#include "common/Tasti.h"
+#include "common/controls/Tasti.h"
 #include "fines/ArchivioMulte.h"
 #include "fines/ImpContrattiNSC.h"
 

@@ -1,8 +1,8 @@
-#include "common/Cp1252.h"
-#include "common/Tasti.h"
-#include "common/Date.h"
-#include "common/Impostazioni.h"
-#include "common/IniFile.h"
+#include "common/text/Cp1252.h"
+#include "common/controls/Tasti.h"
+#include "common/text/Date.h"
+#include "common/storage/Impostazioni.h"
+#include "common/storage/IniFile.h"
 #include "fines/ArchivioMulte.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 #include "bookings/Prenotazioni.h"
-#include "common/Date.h"
+#include "common/text/Date.h"
 #include "contracts/ContrattiNCC.h"
 #include "contracts/ContrattiNSC.h"
 #include "fleet/Automezzi.h"

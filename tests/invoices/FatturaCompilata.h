@@ -1,6 +1,6 @@
 #pragma once
 // An invoice that passes every check, for the form and for the check alone.
-#include "common/Record.h"
+#include "common/storage/Record.h"
 #include "invoices/ControlloFattura.h"
 #include "invoices/FattureXML.h"
 

@@ -1,5 +1,5 @@
-#include "common/Impostazioni.h"
-#include "common/IniFile.h"
+#include "common/storage/Impostazioni.h"
+#include "common/storage/IniFile.h"
 #include "invoices/AliquoteIva.h"
 #include "invoices/MenuFattureXML.h"
 #include "rates/MenuTariffario.h"

@@ -1,5 +1,5 @@
 // The invoice form's command bar, print launch, check buttons, hints and help.
-#include "common/Testo.h"
+#include "common/text/Testo.h"
 #include "invoices/FormFattura.h"
 #include "invoices/GuidaFatture.h"
 

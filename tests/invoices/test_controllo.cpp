@@ -1,6 +1,6 @@
 // The invoice data check and the VAT summary: the engine alone, then the two
 // commands of the form.
-#include "common/Testo.h"
+#include "common/text/Testo.h"
 #include "invoices/ControlloFattura.h"
 #include "invoices/FatturaCompilata.h"
 #include "invoices/FormFattura.h"

@@ -1,6 +1,6 @@
 // The invoice search, the unpaid invoices and their load into the invoice form.
-#include "common/Archive.h"
-#include "common/Testo.h"
+#include "common/storage/Archive.h"
+#include "common/text/Testo.h"
 #include "invoices/FormFattura.h"
 #include "invoices/Sospese.h"
 #include "invoices/TrovaFattureXML.h"

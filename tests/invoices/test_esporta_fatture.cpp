@@ -1,6 +1,6 @@
 // The export of the invoices of a date interval to "Riepilogo_Fatture.xls".
-#include "common/Date.h"
-#include "common/FoglioXls.h"
+#include "common/text/Date.h"
+#include "common/output/FoglioXls.h"
 #include "invoices/ExpFattureXML.h"
 #include "invoices/FormFattura.h"
 #include "support/Schede.h"

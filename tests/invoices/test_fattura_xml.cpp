@@ -1,6 +1,6 @@
 // The FatturaPA file: written from the form after a passing data check, checked
 // against the official schema and against the element tables.
-#include "common/Testo.h"
+#include "common/text/Testo.h"
 #include "invoices/FatturaCompilata.h"
 #include "invoices/FatturaXml.h"
 #include "invoices/FormFattura.h"

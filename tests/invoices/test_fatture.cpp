@@ -1,5 +1,5 @@
-#include "common/Numeri.h"
-#include "common/Testo.h"
+#include "common/controls/Numeri.h"
+#include "common/text/Testo.h"
 #include "invoices/FattureXML.h"
 #include "support/Schede.h"
 #include "support/TestEnv.h"

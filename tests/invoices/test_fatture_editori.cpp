@@ -1,7 +1,7 @@
 // The invoice form's field editors and the browsing commands.
-#include "common/Archive.h"
-#include "common/Record.h"
-#include "common/Testo.h"
+#include "common/storage/Archive.h"
+#include "common/storage/Record.h"
+#include "common/text/Testo.h"
 #include "invoices/FattureXML.h"
 #include "support/Schede.h"
 #include "support/TestEnv.h"

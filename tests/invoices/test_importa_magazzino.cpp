@@ -1,5 +1,5 @@
-#include "common/IniFile.h"
-#include "common/Impostazioni.h"
+#include "common/storage/IniFile.h"
+#include "common/storage/Impostazioni.h"
 #include "invoices/FormFattura.h"
 #include "invoices/ImportaMagazzino.h"
 #include "invoices/NumerazioneXML.h"

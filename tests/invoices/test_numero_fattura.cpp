@@ -1,6 +1,6 @@
 // An invoice, new or renumbered, never takes without a question a number
 // that another invoice of its year has, also when two workstations save at once.
-#include "common/Archive.h"
+#include "common/storage/Archive.h"
 #include "invoices/NumeroFattura.h"
 #include "platform/FileIo.h"
 #include "FatturaCompilata.h"

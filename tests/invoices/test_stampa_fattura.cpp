@@ -1,7 +1,7 @@
 // The courtesy print of the invoice: the two-page summary printed to PDF and read back.
-#include "common/AppDir.h"
-#include "common/Artwork.h"
-#include "common/Testo.h"
+#include "common/storage/AppDir.h"
+#include "common/controls/Artwork.h"
+#include "common/text/Testo.h"
 #include "invoices/FatturaCompilata.h"
 #include "invoices/FormFattura.h"
 #include "invoices/SintesiFattura.h"

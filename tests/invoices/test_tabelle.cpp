@@ -1,5 +1,5 @@
 // The code-table pickers of the invoice form and the recipient-code window.
-#include "common/Testo.h"
+#include "common/text/Testo.h"
 #include "invoices/FormFattura.h"
 #include "invoices/ImpCondizioniPagamento.h"
 #include "invoices/ImpDivisa.h"

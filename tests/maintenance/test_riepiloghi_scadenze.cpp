@@ -1,5 +1,5 @@
-#include "common/Date.h"
-#include "common/FoglioXls.h"
+#include "common/text/Date.h"
+#include "common/output/FoglioXls.h"
 #include "maintenance/ArchivioScadenze.h"
 #include "maintenance/ExpGiornaliere.h"
 #include "maintenance/ExpImminenti.h"

@@ -1,5 +1,5 @@
-#include "common/Archive.h"
-#include "common/Date.h"
+#include "common/storage/Archive.h"
+#include "common/text/Date.h"
 #include "maintenance/ArchivioScadenze.h"
 #include "maintenance/ScadenzaImminente.h"
 

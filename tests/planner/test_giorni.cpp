@@ -1,4 +1,4 @@
-#include "common/Date.h"
+#include "common/text/Date.h"
 #include "planner/GiorniPlanner.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "common/Tasti.h"
+#include "common/controls/Tasti.h"
 #include "planner/GiorniPlanner.h"
 #include "planner/Intervallo.h"
 #include "planner/Planner.h"

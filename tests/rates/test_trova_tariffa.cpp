@@ -1,4 +1,4 @@
-#include "common/Date.h"
+#include "common/text/Date.h"
 #include "contracts/ContrattiNCC.h"
 #include "contracts/ContrattiNSC.h"
 #include "rates/Tariffario.h"

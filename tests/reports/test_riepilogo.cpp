@@ -1,7 +1,7 @@
 // The income summary: the period dialog's checks, the summary's interval,
 // filters and sum, find and print.
-#include "common/Numeri.h"
-#include "common/Testo.h"
+#include "common/controls/Numeri.h"
+#include "common/text/Testo.h"
 #include "reports/Fatture.h"
 #include "reports/MenuRiepCosti.h"
 #include "reports/RiepCosti.h"

@@ -1,5 +1,5 @@
-#include "common/AppDir.h"
-#include "common/Numerazione.h"
+#include "common/storage/AppDir.h"
+#include "common/forms/Numerazione.h"
 #include "contracts/ContrattiNCC.h"
 #include "contracts/ContrattiNSC.h"
 #include "contracts/Privacy.h"

@@ -1,5 +1,5 @@
-#include "common/Archive.h"
-#include "common/IniFile.h"
+#include "common/storage/Archive.h"
+#include "common/storage/IniFile.h"
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
 #include "shell/Crypt.h"

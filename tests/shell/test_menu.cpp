@@ -1,5 +1,5 @@
-#include "common/AppDir.h"
-#include "common/Etichette.h"
+#include "common/storage/AppDir.h"
+#include "common/forms/Etichette.h"
 #include "contracts/ContrattiNCC.h"
 #include "contracts/ContrattiNSC.h"
 #include "contracts/MenuContratti.h"

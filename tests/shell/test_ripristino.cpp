@@ -1,6 +1,6 @@
 // A change of a stored card that the disk cuts short is undone whole, for the
 // archives of the largest cards.
-#include "common/Archive.h"
+#include "common/storage/Archive.h"
 #include "contracts/RecContrattoNCC.h"
 #include "contracts/RecContrattoNSC.h"
 #include "customers/RecCliente.h"

@@ -1,6 +1,6 @@
 // Every window of the program on the smallest screen it is made for.
-#include "common/Artwork.h"
-#include "common/Layout.h"
+#include "common/controls/Artwork.h"
+#include "common/controls/Layout.h"
 #include "contracts/DaSaldare.h"
 #include "contracts/StampaContrattoNSC.h"
 #include "contracts/StampaLav.h"

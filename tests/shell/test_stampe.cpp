@@ -1,8 +1,8 @@
 // Every print of the program with its fields at full length: each text the
 // report is given is on paper whole, wrapped inside its box.
-#include "common/SchedaStampa.h"
-#include "common/StampaElenco.h"
-#include "common/Tasti.h"
+#include "common/output/SchedaStampa.h"
+#include "common/output/StampaElenco.h"
+#include "common/controls/Tasti.h"
 #include "contracts/ContrattiNCC.h"
 #include "contracts/ContrattiNSC.h"
 #include "contracts/ModelliContratto.h"

@@ -1,6 +1,6 @@
 // The main of the tests that do not link the shell: the application readied
 // for the module windows, without the shell's hooks.
 #include "support/TestMain.h"
-#include "common/Moduli.h"
+#include "common/forms/AvvioModuli.h"
 
 int main(int argc, char **argv) { return EseguiProve(argc, argv, &PreparaModuli); }

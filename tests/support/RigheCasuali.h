@@ -1,6 +1,6 @@
 #pragma once
 // Random list lines for the order tests, and the order they must come in.
-#include "common/Testo.h"
+#include "common/text/Testo.h"
 
 #include <QString>
 #include <QStringList>

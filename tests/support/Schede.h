@@ -1,8 +1,8 @@
 #pragma once
 // Records for the tests, built field by field from (field name, value) pairs;
 // flags not given are "No".
-#include "common/Archive.h"
-#include "common/ListaSchede.h"
+#include "common/storage/Archive.h"
+#include "common/lists/ListaSchede.h"
 
 #include <utility>
 #include <vector>

@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include "support/CalcStili.h"
-#include "common/AppDir.h"
-#include "common/Archive.h"
+#include "common/storage/AppDir.h"
+#include "common/storage/Archive.h"
 #include "platform/FileIo.h"
 
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "common/FoglioXls.h"
+#include "common/output/FoglioXls.h"
 #include "support/TestEnv.h"
 #include "warehouse/Articoli.h"
 #include "warehouse/ExpMagazzino.h"

@@ -1,4 +1,4 @@
-#include "common/Archive.h"
+#include "common/storage/Archive.h"
 #include "platform/FileIo.h"
 #include "support/Schede.h"
 #include "support/TestEnv.h"

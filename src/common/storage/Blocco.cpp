@@ -1,5 +1,5 @@
 #include "common/storage/Blocco.h"
-#include "common/Attesa.h"
+#include "common/controls/Attesa.h"
 
 #include "platform/FileIo.h"
 

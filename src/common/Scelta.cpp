@@ -1,8 +1,0 @@
-#include "common/Scelta.h"
-#include "common/Record.h"
-
-void Scrivi(std::initializer_list<std::pair<QWidget *, QString>> valori)
-{
-    for (const auto &[controllo, testo] : valori)
-        SetControlText(controllo, testo);
-}

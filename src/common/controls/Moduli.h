@@ -1,0 +1,53 @@
+#pragma once
+// What every module window asks of the shell: the way back to the main menu,
+// the attachments dialog, the help window, the date picker, the code checks
+// and the logo and numbering dialogs. Start-up sets them once.
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QLineEdit;
+class QWidget;
+class TForm;
+
+enum class Dialogo { CodFisc, PartitaIva, Carta, Iban };
+
+struct Guscio {
+    std::function<void()> mostraMenu{};
+    std::function<void(QWidget *caller, const QString &tag)> apriAllegati{};
+    std::function<void(QWidget *owner, const QString &titolo, const QString &testo)> mostraGuida{};
+    std::function<void(QWidget *owner, const QString &tag, QLineEdit *campo)> apriCalendario{};
+    std::function<void(QWidget *caller, Dialogo which, const QString &text)> apriControllo{};
+    std::function<void(QWidget *owner)> apriLogo{};
+    std::function<void(QWidget *owner, const QString &tag, const QString &caption)> apriNumerazione{};
+    // The form of another module that a sub-menu's choice shows, by the choice's key.
+    std::function<TForm *(const QString &key)> formScelto{};
+    std::function<void(QWidget *owner)> apriAliquoteIva{};
+};
+void ImpostaGuscio(Guscio guscio);
+
+// Shows the main menu, then hides the form.
+void TornaAlMenu(TForm *form);
+// The attachments dialog over the caller, for the record shown in its lblFile/lblDesc labels.
+void ApriAllegati(QWidget *caller, const QString &tag);
+// Opens a help window over the owner with the title and text, modally.
+void MostraGuida(QWidget *owner, const QString &titolo, const QString &testo);
+// The date picker over the owner with a caller tag, modally; it writes the
+// chosen date into the caller's date field.
+void ApriCalendario(QWidget *owner, const QString &tag, QLineEdit *campo);
+// The start-up form of another module that a sub-menu's choice key names.
+TForm *FormScelto(const QString &key);
+// The dialog of the three VAT rates over the owner, modally.
+void ApriAliquoteIva(QWidget *owner);
+// Opens a check dialog with the field's trimmed text; nothing is written back.
+void ApriControllo(QWidget *caller, Dialogo which, const QString &text);
+// The fiscal-code check button: a code of digits only is a VAT number.
+void ApriControlloCodice(QWidget *caller, const QString &text);
+// The logo dialog over the owner, modally.
+void ApriLogo(QWidget *owner);
+// The numbering dialog over the owner with the caller's tag and caption, modally.
+void ApriNumerazione(QWidget *owner, const QString &tag, const QString &caption);
+// Paragraphs joined by an empty line (CR LF CR LF), as every help text is.
+QString ParagrafiGuida(const QStringList &paragraphs);
+// A help text kept as a resource, one paragraph a line, joined as ParagrafiGuida does.
+QString GuidaRisorsa(const QString &path);

@@ -1,0 +1,13 @@
+#include "common/forms/AvvioModuli.h"
+#include "common/storage/ErroriFile.h"
+#include "common/controls/Tasti.h"
+#include "platform/Ambiente.h"
+#include "platform/Processo.h"
+
+void PreparaModuli()
+{
+    PreparaFili();
+    PreparaQt();
+    MostraRipristini();
+    InvioPremePulsanti();
+}

@@ -1,0 +1,5 @@
+#pragma once
+// Readies the application for the module windows: the workers, Qt in Italian
+// with its fonts, the warnings of records put back, Enter on the focused
+// button. Start-up calls it before it sets the shell's hooks.
+void PreparaModuli();

@@ -1,0 +1,222 @@
+#include "common/forms/SchedaForm.h"
+#include "common/controls/Artwork.h"
+#include "common/controls/ComandiDialoghi.h"
+#include "common/text/Date.h"
+#include "common/controls/Layout.h"
+#include "common/forms/Registro.h"
+#include "common/controls/Tasti.h"
+#include "common/text/Testo.h"
+
+#include <QComboBox>
+#include <QSignalBlocker>
+#include <QLineEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+QWidget *GruppoComandi(QWidget *parent, const std::vector<QWidget *> &commands, QLabel *panInfo)
+{
+    auto *g = new QWidget(parent);
+    g->setAutoFillBackground(true);
+    g->setStyleSheet(QStringLiteral("background: white;"));
+    auto *gl = new QHBoxLayout(g);
+    gl->setContentsMargins(4, 4, 4, 4);
+    for (QWidget *w : commands) {
+        w->setParent(g);
+        // The group's style sheet drops the button's own margins: keep room for the whole caption.
+        if (auto *b = qobject_cast<QPushButton *>(w))
+            b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 12);
+        gl->addWidget(w);
+    }
+    TestoDiStato(g, panInfo, QString());
+    return g;
+}
+
+QWidget *BarraStato(QWidget *parent, QLabel *panInfo)
+{
+    auto *status = new QWidget(parent);
+    status->setAutoFillBackground(true);
+    status->setStyleSheet(QStringLiteral("background: #1F4E9A;"));
+    auto *sl = new QHBoxLayout(status);
+    panInfo->setParent(status);
+    panInfo->setStyleSheet(QStringLiteral("color: white;"));
+    SetFontOf(panInfo, QStringLiteral("Tahoma"), 12);
+    sl->addWidget(panInfo);
+    return status;
+}
+
+QGroupBox *Sezione(QWidget *parent, const QString &title, const std::vector<RigaSezione> &rows, QLabel *panInfo,
+                   int labelWidth, int colonne)
+{
+    auto *g = SectionPanel(parent, title);
+    g->setStyleSheet(QStringLiteral("QGroupBox { background: white; font-weight: bold; }"));
+    auto *gl = new QGridLayout(g);
+    gl->setContentsMargins(8, 4, 8, 4);
+    gl->setVerticalSpacing(2);
+    gl->setHorizontalSpacing(16);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        // A last row alone on its line takes the whole width.
+        const int colonna = int(i) % colonne;
+        const int larghezza = i + 1 == rows.size() && colonna == 0 ? colonne : 1;
+        gl->addWidget(FieldRow(rows[i].first, rows[i].second, labelWidth), int(i) / colonne, colonna, 1, larghezza);
+    }
+    gl->setRowStretch(int(rows.size() + colonne - 1) / colonne, 1);
+    TestoDiStato(g, panInfo, QString());
+    return g;
+}
+
+QComboBox *ComboModificabile(QWidget *parent, const QString &name, const QStringList &items)
+{
+    auto *c = Named<QComboBox>(parent, name);
+    c->setEditable(true);
+    c->addItems(items);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setCurrentIndex(-1);
+    return c;
+}
+
+void DeselezionaCombo(QComboBox *combo)
+{
+    const QString text = combo->currentText();
+    combo->setCurrentIndex(-1);
+    combo->setEditText(text);
+}
+
+void SvuotaCombo(QComboBox *combo)
+{
+    combo->setCurrentIndex(-1);
+    combo->setEditText(QString());
+}
+
+bool TastoDellaLista(QComboBox *combo, int key, Qt::KeyboardModifiers shift)
+{
+    const auto mod = shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const bool lista = (key == Qt::Key_F4 && mod == Qt::NoModifier)
+                       || (key == Qt::Key_Down && (mod == Qt::NoModifier || mod == Qt::AltModifier))
+                       || (key == Qt::Key_Up && mod == Qt::NoModifier);
+    if (lista && combo->currentIndex() < 0) {
+        const int i = combo->findText(Trim(combo->currentText()), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (i >= 0) {
+            const QSignalBlocker fermo(combo);
+            combo->setCurrentIndex(i);
+        }
+    }
+    return lista;
+}
+
+void SoloDaLista(QComboBox *combo, bool svuotaFuoriLista)
+{
+    OnKeyDown(combo, [combo](int &key, QChar &ch, Qt::KeyboardModifiers shift) {
+        // Escape goes on to the window's closing command.
+        if (IsEnter(key) || key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Escape
+            || TastoDellaLista(combo, key, shift))
+            return;
+        if (key == Qt::Key_Backspace || key == Qt::Key_Delete)
+            combo->setEditText(QString());
+        key = 0;
+        ch = QChar();
+    });
+    if (!svuotaFuoriLista)
+        return OnFocus(combo, [combo] { DeselezionaCombo(combo); }, nullptr);
+    OnFocus(combo, [combo] { DeselezionaCombo(combo); },
+            [combo] {
+                if (combo->findText(Trim(combo->currentText()), Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+                    combo->setEditText(QString());
+            });
+}
+
+QComboBox *ComboDaLista(QWidget *parent, const QString &name, const QStringList &items, int maxLength)
+{
+    auto *c = ComboModificabile(parent, name, items);
+    c->lineEdit()->setMaxLength(maxLength);
+    SoloDaLista(c);
+    return c;
+}
+
+QStringList NumeriDueCifre(int from, int to)
+{
+    QStringList l;
+    for (int i = from; i <= to; ++i)
+        l << QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+    return l;
+}
+
+const QStringList &TipiVeicolo()
+{
+    static const QStringList l = {
+        QStringLiteral("Autobus"), QStringLiteral("Autocarro"), QStringLiteral("Autovettura"), QStringLiteral("Camper"),
+        QStringLiteral("Ciclomotore"), QStringLiteral("Furgoncino"), QStringLiteral("Furgone"),
+        QStringLiteral("Imbarcazione"), QStringLiteral("Mezzo agricolo"), QStringLiteral("Motocarro"),
+        QStringLiteral("Motociclo"), QStringLiteral("Motoscafo"), QStringLiteral("Natante"), QStringLiteral("Rimorchio"),
+        QStringLiteral("Roulotte"), QStringLiteral("Scooter"), QStringLiteral("Trattore"),
+        QStringLiteral("Veicolo edile"), QStringLiteral("Yacht")};
+    return l;
+}
+
+const QStringList &Alimentazioni()
+{
+    static const QStringList l = {QStringLiteral("Benzina"), QStringLiteral("Diesel"), QStringLiteral("Elettricità"),
+                                  QStringLiteral("GPL"), QStringLiteral("Ibrida"), QStringLiteral("Metano")};
+    return l;
+}
+
+const QStringList &TipiTariffa()
+{
+    static const QStringList l = {QStringLiteral("Oraria"), QStringLiteral("Giornaliera"), QStringLiteral("Weekend"),
+                                  QStringLiteral("Settimanale"), QStringLiteral("Mensile"),
+                                  QStringLiteral("Chilometrica")};
+    return l;
+}
+
+PannelloAnno CreaPannelloAnno(QWidget *parent, const QString &titolo)
+{
+    PannelloAnno p;
+    p.panAvvio = Named<QWidget>(parent, QStringLiteral("panAvvio"));
+    auto *al = new QVBoxLayout(p.panAvvio);
+    auto *icoTitolo = MakePicture(p.panAvvio, QStringLiteral("icoTitolo"), TitlePixmap(titolo, 700, 60));
+    icoTitolo->setCursor(Qt::ArrowCursor);
+    al->addWidget(icoTitolo, 0, Qt::AlignHCenter);
+    al->addStretch();
+    auto *box = SectionPanel(p.panAvvio, QString());
+    box->setStyleSheet(QStringLiteral("QGroupBox { background: white; }"));
+    auto *bl = new QHBoxLayout(box);
+    p.lblApri = MakeLabel(box, QStringLiteral("lblApri"), QStringLiteral("Indicare l'anno solare e premere Apri."));
+    p.txtAnno = MakeEdit(box, QStringLiteral("txtAnno"));
+    p.txtAnno->setMaxLength(4);
+    p.txtAnno->setFixedWidth(130);
+    SetFontOf(p.txtAnno, QStringLiteral("Verdana"), 28, true);
+    p.btnApri = MakeButton(box, QStringLiteral("btnApri"), QStringLiteral("Apri"));
+    bl->addWidget(p.lblApri);
+    bl->addWidget(p.txtAnno);
+    bl->addWidget(p.btnApri);
+    al->addWidget(box, 0, Qt::AlignHCenter);
+    al->addStretch();
+    auto *bottom = new QHBoxLayout;
+    p.imgGuida = MakePicture(p.panAvvio, QStringLiteral("imgGuida"), PictureButton(QStringLiteral("Guida"), 141, 67));
+    p.imgEsci = MakePicture(p.panAvvio, QStringLiteral("imgEsci"), PictureButton(QStringLiteral("Esci")));
+    bottom->addWidget(p.imgGuida);
+    bottom->addStretch();
+    bottom->addWidget(p.imgEsci);
+    al->addLayout(bottom);
+    p.lblFile = HiddenLabel(p.panAvvio, QStringLiteral("lblFile"));
+    AnnoApri(p.txtAnno, p.btnApri);
+    return p;
+}
+
+void AnnoApri(QLineEdit *txtAnno, QPushButton *apri)
+{
+    FiltraEntrata(txtAnno, FiltroCifre);
+    InvioPreme(txtAnno, apri);
+}
+
+bool AnnoAccettato(QLineEdit *txtAnno)
+{
+    if (AnnoValido(txtAnno->text()))
+        return true;
+    Avviso(QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."), TMsgDlgType::mtWarning);
+    txtAnno->setFocus();
+    return false;
+}

@@ -1,0 +1,8 @@
+#include "common/lists/Scelta.h"
+#include "common/storage/Record.h"
+
+void Scrivi(std::initializer_list<std::pair<QWidget *, QString>> valori)
+{
+    for (const auto &[controllo, testo] : valori)
+        SetControlText(controllo, testo);
+}

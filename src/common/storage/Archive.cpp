@@ -1,0 +1,59 @@
+#include "common/storage/Archive.h"
+
+#include "platform/FileIo.h"
+#include "platform/Parallelo.h"
+
+#include <QFile>
+#include <algorithm>
+
+namespace {
+
+// Reads the records da+1 to a of an open archive, a block at a time.
+template <class F> void scorriTratto(QFile &f, int recordSize, int da, int a, F &&ciascuno)
+{
+    // Blocks of about 256 KB: fewer reads than smaller ones, and a buffer that
+    // comes from the heap, whose pages are already there, and stays in the
+    // processor's cache while its records are looked at. A much larger one
+    // would be new memory, faulted in, at every scan.
+    constexpr int kByteBlocco = 256 * 1024;
+    const int kBlocco = std::max(1, kByteBlocco / recordSize);
+    QByteArray buffer(qsizetype(recordSize) * std::min(kBlocco, std::max(1, a - da)), Qt::Uninitialized);
+    if (da > 0 && !f.seek(qint64(da) * recordSize))
+        throw EInOutError("seek failed");
+    for (int letti = da; letti < a;) {
+        const int n = std::min(kBlocco, a - letti);
+        const qint64 bytes = qint64(n) * recordSize;
+        if (f.read(buffer.data(), bytes) != bytes)
+            throw EInOutError("read failed");
+        ThrottleRead(bytes);
+        for (int k = 0; k < n; ++k)
+            ciascuno(buffer.constData() + qsizetype(k) * recordSize, letti + k + 1);
+        letti += n;
+    }
+}
+
+} // namespace
+
+void ScorriArchivioInParti(const QString &path, int recordSize, int parti,
+                           const std::function<void(int, const char *, int)> &ciascuno,
+                           const std::function<void(int)> &finito)
+{
+    // Counting creates a missing archive; records appended meanwhile are left for the next reading.
+    const int count = ArchiveFile(path, recordSize).Count();
+    parti = std::max(parti, 1);
+    InParallelo(parti, [&](int parte) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            throw EInOutError("cannot open " + path.toStdString());
+        const int da = int(qint64(count) * parte / parti);
+        const int a = int(qint64(count) * (parte + 1) / parti);
+        scorriTratto(f, recordSize, da, a, [&](const char *record, int numero) { ciascuno(parte, record, numero); });
+        if (finito)
+            finito(parte);
+    });
+}
+
+void ScorriArchivio(const QString &path, int recordSize, const std::function<void(const char *, int)> &ciascuno)
+{
+    ScorriArchivioInParti(path, recordSize, 1, [&](int, const char *record, int numero) { ciascuno(record, numero); });
+}

@@ -1,0 +1,142 @@
+#include "common/text/Cp1252.h"
+#include "common/text/Simd.h"
+
+#include <QByteArrayView>
+#include <QStringList>
+
+#include <array>
+
+namespace {
+// 0x80..0x9F; 0 marks the five bytes without a character.
+constexpr char16_t kHigh[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+constexpr std::array<char16_t, 256> decodifica()
+{
+    std::array<char16_t, 256> t{};
+    for (int b = 0; b < 256; ++b)
+        t[b] = (b >= 0x80 && b < 0xA0 && kHigh[b - 0x80]) ? kHigh[b - 0x80] : char16_t(b);
+    return t;
+}
+constexpr std::array<char16_t, 256> kDecodifica = decodifica();
+
+inline void decodifica(char16_t *out, const char *data, qsizetype size)
+{
+    const auto *b = reinterpret_cast<const unsigned char *>(data);
+    qsizetype i = 0;
+    // Eight bytes at a time where none lies in 0x80-0x9F.
+    for (; i + 8 <= size; i += 8)
+        if (!simd::AllargaOtto(out + i, b + i))
+            for (qsizetype j = i; j < i + 8; ++j)
+                out[j] = kDecodifica[b[j]];
+    for (; i < size; ++i)
+        out[i] = kDecodifica[b[i]];
+}
+} // namespace
+
+int Cp1252Byte(char16_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return c;
+    for (int i = 0; i < 32; ++i)
+        if (kHigh[i] == c && c != 0)
+            return 0x80 + i;
+    return -1;
+}
+
+int ByteDecodificato(char16_t c)
+{
+    // The five bytes without a character come back as they were read.
+    if (c >= 0x80 && c < 0xA0 && !kHigh[c - 0x80])
+        return c;
+    return Cp1252Byte(c);
+}
+
+QByteArray ToCp1252(const QString &text)
+{
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char *o = out.data();
+    const auto *s = reinterpret_cast<const char16_t *>(text.utf16());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = s[i];
+        if (c < 0x80) {
+            o[i] = char(c);
+        } else {
+            const int b = ByteDecodificato(c);
+            o[i] = char(b < 0 ? '?' : b);
+        }
+    }
+    return out;
+}
+
+QString FromCp1252(const char *data, qsizetype size)
+{
+    QString out(size, Qt::Uninitialized);
+    decodifica(reinterpret_cast<char16_t *>(out.data()), data, size);
+    return out;
+}
+
+void AppendCp1252(QString &out, const char *data, qsizetype size)
+{
+    const qsizetype at = out.size();
+    out.resize(at + size);
+    decodifica(reinterpret_cast<char16_t *>(out.data()) + at, data, size);
+}
+
+namespace {
+// The bytes without leading and trailing ones of code 32 or less: every byte
+// over 32 decodes to a character over 32, and the others to themselves.
+QByteArrayView rifilati(const char *data, qsizetype size)
+{
+    const auto *b = reinterpret_cast<const unsigned char *>(data);
+    qsizetype a = 0, z = size;
+    while (a < z && b[a] <= 32)
+        ++a;
+    while (z > a && b[z - 1] <= 32)
+        --z;
+    return {data + a, z - a};
+}
+} // namespace
+
+qsizetype DecodificaCp1252Rifilato(char16_t *out, const char *data, qsizetype size)
+{
+    const QByteArrayView r = rifilati(data, size);
+    decodifica(out, r.data(), r.size());
+    return r.size();
+}
+
+void AppendCp1252Trimmed(QString &out, const char *data, qsizetype size)
+{
+    const QByteArrayView r = rifilati(data, size);
+    AppendCp1252(out, r.data(), r.size());
+}
+
+bool FitsCp1252(const QString &text)
+{
+    for (QChar ch : text)
+        if (ch.unicode() >= 0x80 && Cp1252Byte(ch.unicode()) < 0)
+            return false;
+    return true;
+}
+
+QString CaratteriNonCp1252(const QString &text)
+{
+    QStringList trovati;
+    const auto *s = reinterpret_cast<const char16_t *>(text.utf16());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (s[i] < 0x80 || ByteDecodificato(s[i]) >= 0)
+            continue;
+        // A character beyond the first 65536 takes two units.
+        const bool coppia = QChar::isHighSurrogate(s[i]) && i + 1 < text.size() && QChar::isLowSurrogate(s[i + 1]);
+        const char32_t codice = coppia ? QChar::surrogateToUcs4(s[i], s[i + 1]) : s[i];
+        const QString c = QChar::isPrint(codice) ? text.mid(i, coppia ? 2 : 1)
+                                                 : QStringLiteral("U+%1").arg(uint(codice), 4, 16, QLatin1Char('0')).toUpper();
+        if (!trovati.contains(c))
+            trovati << c;
+        i += coppia;
+    }
+    return trovati.join(u' ');
+}

@@ -1,0 +1,135 @@
+#include "common/text/OrdineRighe.h"
+#include "common/text/Simd.h"
+#include "common/text/Testo.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <memory>
+
+namespace dettaglio {
+int ConfrontaViste(QStringView a, QStringView b) { return ConfrontaRighe(a, b); }
+
+namespace {
+// Byte b of a key, 0 the most significant.
+unsigned ByteChiave(const ChiaveRiga &c, int b) { return unsigned(c.k[b / 8] >> (56 - 8 * (b % 8))) & 0xFFu; }
+
+// The first byte from b on where the keys differ; 32 when they are all equal.
+int PrimoDiverso(const ChiaveRiga *p, const ChiaveRiga *q, int b)
+{
+    std::uint64_t d[4] = {};
+    for (const ChiaveRiga *c = p + 1; c < q; ++c)
+        for (int w = 0; w < 4; ++w)
+            d[w] |= c->k[w] ^ p->k[w];
+    for (int w = b / 8; w < 4; ++w) {
+        const std::uint64_t x = w == b / 8 ? d[w] & (~std::uint64_t(0) >> (8 * (b % 8))) : d[w];
+        if (x)
+            return 8 * w + std::countl_zero(x) / 8;
+    }
+    return 32;
+}
+
+// How many keys have each value of a byte.
+using Conteggi = std::array<std::size_t, 256>;
+
+// Deals the keys from p to q into out by their byte b, keeping their order
+// within each value.
+Conteggi Distribuisci(const ChiaveRiga *p, const ChiaveRiga *q, int b, ChiaveRiga *out)
+{
+    Conteggi conta{};
+    for (const ChiaveRiga *c = p; c < q; ++c)
+        ++conta[ByteChiave(*c, b)];
+    std::size_t posto[256];
+    std::size_t somma = 0;
+    for (int v = 0; v < 256; ++v) {
+        posto[v] = somma;
+        somma += conta[std::size_t(v)];
+    }
+    for (const ChiaveRiga *c = p; c < q; ++c)
+        out[posto[ByteChiave(*c, b)]++] = *c;
+    return conta;
+}
+
+// Sorts by bytes from b on, the most significant first: each pass deals the
+// keys into the buckets of one byte, keeping their order, and each bucket goes
+// on with the next byte where its keys differ. Small buckets are compared.
+void OrdinaDaByte(ChiaveRiga *p, ChiaveRiga *q, ChiaveRiga *appoggio, int b)
+{
+    constexpr std::ptrdiff_t kConfronto = 32;
+    if (q - p <= kConfronto) {
+        std::sort(p, q, PrimaChiave);
+        return;
+    }
+    b = PrimoDiverso(p, q, b);
+    if (b == 32)
+        return;
+    const Conteggi conta = Distribuisci(p, q, b, appoggio);
+    std::copy(appoggio, appoggio + (q - p), p);
+    std::size_t da = 0;
+    for (int v = 0; v < 256; ++v) {
+        if (conta[v] > 1)
+            OrdinaDaByte(p + da, p + da + conta[v], appoggio, b + 1);
+        da += conta[v];
+    }
+}
+} // namespace
+
+void OrdinaChiavi(ChiaveRiga *inizio, ChiaveRiga *fine)
+{
+    if (fine - inizio < 2)
+        return;
+    const auto appoggio = std::make_unique_for_overwrite<ChiaveRiga[]>(std::size_t(fine - inizio));
+    OrdinaDaByte(inizio, fine, appoggio.get(), 0);
+}
+
+std::vector<std::size_t> DividiChiavi(const ChiaveRiga *inizio, std::size_t n, int parti,
+                                      std::unique_ptr<ChiaveRiga[]> &divise)
+{
+    const ChiaveRiga *fine = inizio + n;
+    if (n < 2 || parti < 2)
+        return {0, n};
+    const int b = PrimoDiverso(inizio, fine, 0);
+    if (b == 32)
+        return {0, n};
+    divise = std::make_unique_for_overwrite<ChiaveRiga[]>(n);
+    const Conteggi conta = Distribuisci(inizio, fine, b, divise.get());
+    // A stretch ends after the byte value that takes it to its share.
+    std::vector<std::size_t> tratti{0};
+    std::size_t fatti = 0;
+    for (int v = 0; v < 256; ++v) {
+        fatti += conta[v];
+        if (fatti > tratti.back() && fatti * std::size_t(parti) >= n * tratti.size())
+            tratti.push_back(fatti);
+    }
+    return tratti;
+}
+
+void ImpostaChiave(ChiaveRiga &chiave, QStringView testo, qsizetype da)
+{
+    // A missing character counts as 0, below any other: a text before its own
+    // continuation, as in ConfrontaRighe.
+    const qsizetype n = std::clamp<qsizetype>(testo.size() - da, 0, 16);
+    if (n == 16) {
+        simd::ChiaveSedici(chiave.k, testo.utf16() + da);
+        return;
+    }
+    chiave.k[0] = chiave.k[1] = chiave.k[2] = chiave.k[3] = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        char16_t c = testo.utf16()[da + i];
+        if (c >= u'a' && c <= u'z')
+            c -= 32;
+        chiave.k[i / 4] |= std::uint64_t(c) << (16 * (3 - i % 4));
+    }
+}
+} // namespace dettaglio
+
+void OrdinaRighe(QStringList &lines)
+{
+    const auto ordine = OrdineRighe(int(lines.size()), [&](int i) -> const QString & { return lines[i]; });
+    QStringList ordinate;
+    ordinate.reserve(lines.size());
+    for (const int i : ordine)
+        ordinate.push_back(std::move(lines[i]));
+    lines = std::move(ordinate);
+}

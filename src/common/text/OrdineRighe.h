@@ -1,0 +1,156 @@
+#pragma once
+#include "common/text/Simd.h"
+#include "common/text/Testo.h"
+#include "platform/Parallelo.h"
+
+#include <QStringView>
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// The stable order (ConfrontaRighe) of n texts given by index: the indices,
+// first to last. Texts are ordered by keys of sixteen characters kept beside
+// each index; a run of equal keys is ordered again by the next sixteen
+// characters, and texts are compared themselves only where they tie to the end.
+template <class F> std::vector<int> OrdineRighe(int n, F &&testo);
+
+namespace dettaglio {
+struct ChiaveRiga {
+    std::uint64_t k[4]; // sixteen characters, a-z as A-Z, 16 bits each
+    int indice;
+};
+// The key of the sixteen characters from da; a missing character counts as 0.
+void ImpostaChiave(ChiaveRiga &chiave, QStringView testo, qsizetype da);
+// The key of a text's first sixteen characters, for the text of that index.
+inline ChiaveRiga ChiaveIniziale(QStringView testo, int indice)
+{
+    ChiaveRiga c;
+    c.indice = indice;
+    ImpostaChiave(c, testo, 0);
+    return c;
+}
+int ConfrontaViste(QStringView a, QStringView b);
+// Sorts keys by PrimaChiave; keys that are equal must come in the order of
+// their indices, as they keep it.
+void OrdinaChiavi(ChiaveRiga *inizio, ChiaveRiga *fine);
+// Deals the keys, in their order, by the first byte where they differ, and
+// cuts the result into at most parti stretches of about equal length: every
+// key of a stretch comes before every key of the next one, and equal keys lie
+// in one stretch. Returns where the stretches start, and the end; the keys
+// dealt go into divise, which stays empty when they are left as they are.
+std::vector<std::size_t> DividiChiavi(const ChiaveRiga *chiavi, std::size_t n, int parti,
+                                      std::unique_ptr<ChiaveRiga[]> &divise);
+
+inline bool StessaChiave(const ChiaveRiga &x, const ChiaveRiga &y)
+{
+    return x.k[0] == y.k[0] && x.k[1] == y.k[1] && x.k[2] == y.k[2] && x.k[3] == y.k[3];
+}
+
+inline bool PrimaChiave(const ChiaveRiga &x, const ChiaveRiga &y)
+{
+    for (int i = 0; i < 4; ++i)
+        if (x.k[i] != y.k[i])
+            return x.k[i] < y.k[i];
+    return x.indice < y.indice;
+}
+} // namespace dettaglio
+
+// The same, with the key of each text's first sixteen characters already set
+// (ChiaveIniziale, indices 0 to n-1): a list sets each key while its
+// line is still in the cache. The sort is shared among up to parti threads;
+// testo is then called from each of them.
+template <class F> std::vector<int> OrdineRighe(std::vector<dettaglio::ChiaveRiga> chiavi, F &&testo, int parti = 1);
+
+// The same order handed over as it is found: metti(posto, indice) for every
+// place, from the thread that sorted that stretch, each place once.
+template <class F, class M>
+void MettiInOrdine(std::vector<dettaglio::ChiaveRiga> chiavi, F &&testo, int parti, M &&metti);
+
+template <class F> std::vector<int> OrdineRighe(int n, F &&testo)
+{
+    std::vector<dettaglio::ChiaveRiga> chiavi;
+    chiavi.reserve(std::size_t(std::max(n, 0)));
+    for (int i = 0; i < n; ++i)
+        chiavi.push_back(dettaglio::ChiaveIniziale(QStringView(testo(i)), i));
+    return OrdineRighe(std::move(chiavi), testo);
+}
+
+namespace dettaglio {
+// Sorts the keys from inizio to fine, their texts' order.
+template <class F> void OrdinaTratto(ChiaveRiga *chiavi, std::size_t inizio, std::size_t fine, F &testo)
+{
+    constexpr qsizetype kPasso = 16;
+    struct Tratto {
+        std::size_t inizio, fine;
+        qsizetype da;
+    };
+    std::vector<Tratto> daOrdinare{{inizio, fine, 0}};
+    while (!daOrdinare.empty()) {
+        const Tratto t = daOrdinare.back();
+        daOrdinare.pop_back();
+        OrdinaChiavi(chiavi + t.inizio, chiavi + t.fine);
+        for (std::size_t i = t.inizio; i < t.fine;) {
+            std::size_t j = i + 1;
+            while (j < t.fine && StessaChiave(chiavi[i], chiavi[j]))
+                ++j;
+            if (j - i > 1) {
+                // Characters every text of the run shares need no key: the next
+                // key starts where the first of them differs.
+                const QStringView primo(testo(chiavi[i].indice));
+                qsizetype comune = primo.size();
+                bool uguali = true;
+                for (std::size_t h = i + 1; h < j; ++h) {
+                    const QStringView altro(testo(chiavi[h].indice));
+                    comune = std::min(comune, PrefissoComune(primo, altro));
+                    uguali = uguali && altro.size() == primo.size();
+                }
+                // Identical texts stay in the order of their indices, as they are.
+                if (!uguali || comune < primo.size()) {
+                    const qsizetype da = std::max(t.da + kPasso, comune);
+                    const bool oltre = std::any_of(chiavi + i, chiavi + j, [&](const ChiaveRiga &c) {
+                        return QStringView(testo(c.indice)).size() > da;
+                    });
+                    if (oltre) {
+                        for (std::size_t h = i; h < j; ++h)
+                            ImpostaChiave(chiavi[h], QStringView(testo(chiavi[h].indice)), da);
+                        daOrdinare.push_back({i, j, da});
+                    } else {
+                        // Equal to their ends, apart from case and characters 0.
+                        std::sort(chiavi + i, chiavi + j, [&](const ChiaveRiga &x, const ChiaveRiga &y) {
+                            const int c =
+                                ConfrontaViste(QStringView(testo(x.indice)), QStringView(testo(y.indice)));
+                            return c != 0 ? c < 0 : x.indice < y.indice;
+                        });
+                    }
+                }
+            }
+            i = j;
+        }
+    }
+}
+} // namespace dettaglio
+
+template <class F, class M>
+void MettiInOrdine(std::vector<dettaglio::ChiaveRiga> chiavi, F &&testo, int parti, M &&metti)
+{
+    using namespace dettaglio;
+    std::vector<std::size_t> tratti{0, chiavi.size()};
+    std::unique_ptr<ChiaveRiga[]> divise;
+    if (parti > 1)
+        tratti = DividiChiavi(chiavi.data(), chiavi.size(), parti, divise);
+    ChiaveRiga *dati = divise ? divise.get() : chiavi.data();
+    InParallelo(int(tratti.size()) - 1, [&](int t) {
+        const std::size_t da = tratti[std::size_t(t)], a = tratti[std::size_t(t) + 1];
+        OrdinaTratto(dati, da, a, testo);
+        for (std::size_t i = da; i < a; ++i)
+            metti(i, dati[i].indice);
+    });
+}
+
+template <class F> std::vector<int> OrdineRighe(std::vector<dettaglio::ChiaveRiga> chiavi, F &&testo, int parti)
+{
+    std::vector<int> ordine(chiavi.size());
+    MettiInOrdine(std::move(chiavi), testo, parti, [&](std::size_t posto, int indice) { ordine[posto] = indice; });
+    return ordine;
+}
