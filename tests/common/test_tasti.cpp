@@ -12,9 +12,13 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -331,6 +335,40 @@ TEST_F(TastiTest, ListOnlyCombosOpenAndMoveFromTheKeyboard)
         }
         QTest::keyClick(c, Qt::Key_Backspace);
         EXPECT_EQ(c->currentText(), QString()) << c->objectName().toStdString();
+    }
+}
+
+TEST_F(TastiTest, ListOnlyCombosOpenOnTheValueShown)
+{
+    QComboBox *ore = ComboDaLista(&finestra, u("cboOre"), NumeriDueCifre(0, 23), 2);
+    finestra.show();
+    ore->show();
+    const struct {
+        const char *come;
+        std::function<void()> apri;
+    } modi[] = {
+        {"F4", [&] { QTest::keyClick(ore, Qt::Key_F4); }},
+        {"Alt+Down", [&] { QTest::keyClick(ore, Qt::Key_Down, Qt::AltModifier); }},
+        {"click on the arrow", [&] {
+             QStyleOptionComboBox opt;
+             opt.initFrom(ore);
+             opt.editable = true;
+             const QRect freccia =
+                 ore->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, ore);
+             QTest::mouseClick(ore, Qt::LeftButton, {}, freccia.center());
+         }},
+    };
+    for (const auto &m : modi) {
+        ore->setCurrentIndex(7);
+        // Entering the field leaves the text without its item.
+        DeselezionaCombo(ore);
+        ASSERT_EQ(ore->currentIndex(), -1);
+        m.apri();
+        ASSERT_TRUE(ore->view()->isVisible()) << m.come;
+        EXPECT_EQ(ore->view()->currentIndex().row(), 7) << m.come;
+        EXPECT_TRUE(ore->view()->selectionModel()->isRowSelected(7, {})) << m.come;
+        EXPECT_EQ(ore->currentText(), u("07")) << m.come;
+        ore->hidePopup();
     }
 }
 

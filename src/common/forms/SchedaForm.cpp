@@ -8,6 +8,7 @@
 #include "common/text/Testo.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QSignalBlocker>
 #include <QLineEdit>
 #include <QGridLayout>
@@ -91,19 +92,49 @@ void SvuotaCombo(QComboBox *combo)
     combo->setEditText(QString());
 }
 
+namespace {
+
+// A combo deselected on entry (DeselezionaCombo) takes back the item of its
+// text before its list opens or moves, so the list starts from the value shown.
+void RiprendiVoce(QComboBox *combo)
+{
+    if (combo->currentIndex() >= 0)
+        return;
+    const int i = combo->findText(Trim(combo->currentText()), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (i >= 0) {
+        const QSignalBlocker fermo(combo);
+        combo->setCurrentIndex(i);
+    }
+}
+
+// The same before a mouse press on the combo itself (its arrow opens the list).
+class VoceAlClic final : public QObject {
+public:
+    explicit VoceAlClic(QComboBox *combo) : QObject(combo), m_combo(combo) { combo->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_combo
+            && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick))
+            RiprendiVoce(m_combo);
+        return false;
+    }
+
+private:
+    QComboBox *m_combo;
+};
+
+} // namespace
+
 bool TastoDellaLista(QComboBox *combo, int key, Qt::KeyboardModifiers shift)
 {
     const auto mod = shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     const bool lista = (key == Qt::Key_F4 && mod == Qt::NoModifier)
                        || (key == Qt::Key_Down && (mod == Qt::NoModifier || mod == Qt::AltModifier))
                        || (key == Qt::Key_Up && mod == Qt::NoModifier);
-    if (lista && combo->currentIndex() < 0) {
-        const int i = combo->findText(Trim(combo->currentText()), Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (i >= 0) {
-            const QSignalBlocker fermo(combo);
-            combo->setCurrentIndex(i);
-        }
-    }
+    if (lista)
+        RiprendiVoce(combo);
     return lista;
 }
 
@@ -119,6 +150,7 @@ void SoloDaLista(QComboBox *combo, bool svuotaFuoriLista)
         key = 0;
         ch = QChar();
     });
+    new VoceAlClic(combo);
     if (!svuotaFuoriLista)
         return OnFocus(combo, [combo] { DeselezionaCombo(combo); }, nullptr);
     OnFocus(combo, [combo] { DeselezionaCombo(combo); },
