@@ -48,27 +48,24 @@ TfrmCalendario::TfrmCalendario(QWidget *owner) : TForm(owner, true)
     EscPreme(this, btnAnnulla);
 }
 
-void TfrmCalendario::Destina(const QString &tag, QLineEdit *campo)
-{
-    m_tag = tag;
-    m_campo = campo;
-}
+void TfrmCalendario::Attendi(const QString &tag) { m_tag = tag; }
 
 void TfrmCalendario::btnImportaDataClick()
 {
     // The tag is compared exactly as written: another one leaves the dialog open.
-    if (!m_campo || m_tag.isEmpty() || lblMemory->text() != m_tag)
+    if (m_tag.isEmpty() || lblMemory->text() != m_tag)
         return;
-    m_campo->setText(DataInTesto(calAppuntamenti->selectedDate()));
+    m_scelta = calAppuntamenti->selectedDate();
     Close();
 }
 
 void TfrmCalendario::btnAnnullaClick() { Close(); }
 
-void MostraCalendario(QWidget *owner, const QString &tag, QLineEdit *campo)
+std::optional<QDate> MostraCalendario(QWidget *owner, const QString &tag)
 {
     auto dlg = std::make_unique<TfrmCalendario>(owner);
     dlg->lblMemory->setText(tag);
-    dlg->Destina(tag, campo);
+    dlg->Attendi(tag);
     dlg->ShowModal();
+    return dlg->Scelta();
 }

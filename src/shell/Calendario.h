@@ -7,9 +7,9 @@
 #include <QCalendarWidget>
 #include <QLineEdit>
 #include <QPushButton>
+#include <optional>
 
-// The date picker: hands the chosen date, as "dd/mm/yyyy", to the date field
-// of the caller that opened it.
+// The date picker: hands back the date chosen for the caller's tag.
 class TfrmCalendario : public TForm {
     Q_OBJECT
 public:
@@ -22,8 +22,10 @@ public:
     QPushButton *btnImportaData;
     QPushButton *btnAnnulla;
 
-    // The caller's tag and date field: the date goes there while the dialog holds that tag.
-    void Destina(const QString &tag, QLineEdit *campo);
+    // The caller's tag: a date is chosen only while the dialog holds that tag.
+    void Attendi(const QString &tag);
+    // The date chosen with "Importa", none before.
+    std::optional<QDate> Scelta() const { return m_scelta; }
 
 public Q_SLOTS:
     void btnImportaDataClick();
@@ -31,11 +33,11 @@ public Q_SLOTS:
 
 private:
     QString m_tag;
-    QLineEdit *m_campo = nullptr;
+    std::optional<QDate> m_scelta;
 };
 
 extern TfrmCalendario *frmCalendario;
 
-// The picker over the owner with the caller's tag and date field, modally.
-// Start-up hands it to common as ApriCalendario.
-void MostraCalendario(QWidget *owner, const QString &tag, QLineEdit *campo);
+// The picker over the owner with the caller's tag, modally: the date chosen.
+// Start-up hands it to common as ScegliData.
+std::optional<QDate> MostraCalendario(QWidget *owner, const QString &tag);

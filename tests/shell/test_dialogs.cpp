@@ -863,19 +863,21 @@ TEST_F(CalendarioTest, TagsAreComparedExactly)
     frmDDT->txtData->setText(QStringLiteral("01/01/2020"));
     for (const char *tag : {"dataddt ", "DataDDT", "ddt", "", "fatturexml_Data"}) {
         TfrmCalendario d;
-        d.Destina(QStringLiteral("dataddt"), frmDDT->txtData);
+        d.Attendi(QStringLiteral("dataddt"));
         d.lblMemory->setText(QString::fromUtf8(tag));
         d.Show();
         d.btnImportaDataClick();
         EXPECT_TRUE(d.isVisible()) << tag;
+        EXPECT_FALSE(d.Scelta()) << tag;
         d.btnAnnullaClick();
         EXPECT_FALSE(d.isVisible());
     }
     TfrmCalendario d;
-    d.Destina(QStringLiteral("dataddt"), frmDDT->txtData);
+    d.Attendi(QStringLiteral("dataddt"));
     d.lblMemory->setText(QStringLiteral("dataddt"));
     d.Show();
     d.btnAnnullaClick();
+    EXPECT_FALSE(d.Scelta());
     EXPECT_EQ(frmDDT->txtData->text(), QStringLiteral("01/01/2020"));
     EXPECT_EQ(frmFattureXML->txtData->text(), QString());
     EXPECT_TRUE(ui().shown.empty());

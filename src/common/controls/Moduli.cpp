@@ -1,6 +1,7 @@
 #include "common/controls/Moduli.h"
 #include "common/text/Risorse.h"
 #include "common/controls/Tasti.h"
+#include "common/text/Date.h"
 #include "common/text/Testo.h"
 #include "platform/Ambiente.h"
 #include "platform/Form.h"
@@ -38,9 +39,15 @@ void MostraGuida(QWidget *owner, const QString &titolo, const QString &testo)
     richiesto(guscio().mostraGuida)(owner, titolo, testo);
 }
 
+std::optional<QDate> ScegliData(QWidget *owner, const QString &tag)
+{
+    return richiesto(guscio().scegliData)(owner, tag);
+}
+
 void ApriCalendario(QWidget *owner, const QString &tag, QLineEdit *campo)
 {
-    richiesto(guscio().apriCalendario)(owner, tag, campo);
+    if (const auto data = ScegliData(owner, tag))
+        campo->setText(DataInTesto(*data));
 }
 
 void ApriControllo(QWidget *caller, Dialogo which, const QString &text)

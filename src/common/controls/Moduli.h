@@ -2,9 +2,11 @@
 // What every module window asks of the shell: the way back to the main menu,
 // the attachments dialog, the help window, the date picker, the code checks
 // and the logo and numbering dialogs. Start-up sets them once.
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class QLineEdit;
 class QWidget;
@@ -16,7 +18,7 @@ struct Guscio {
     std::function<void()> mostraMenu{};
     std::function<void(QWidget *caller, const QString &tag)> apriAllegati{};
     std::function<void(QWidget *owner, const QString &titolo, const QString &testo)> mostraGuida{};
-    std::function<void(QWidget *owner, const QString &tag, QLineEdit *campo)> apriCalendario{};
+    std::function<std::optional<QDate>(QWidget *owner, const QString &tag)> scegliData{};
     std::function<void(QWidget *caller, Dialogo which, const QString &text)> apriControllo{};
     std::function<void(QWidget *owner)> apriLogo{};
     std::function<void(QWidget *owner, const QString &tag, const QString &caption)> apriNumerazione{};
@@ -32,8 +34,10 @@ void TornaAlMenu(TForm *form);
 void ApriAllegati(QWidget *caller, const QString &tag);
 // Opens a help window over the owner with the title and text, modally.
 void MostraGuida(QWidget *owner, const QString &titolo, const QString &testo);
-// The date picker over the owner with a caller tag, modally; it writes the
-// chosen date into the caller's date field.
+// The date picker over the owner with a caller tag, modally: the date chosen,
+// none when it was closed without one.
+std::optional<QDate> ScegliData(QWidget *owner, const QString &tag);
+// The same, the date written into the caller's date field as "dd/mm/yyyy".
 void ApriCalendario(QWidget *owner, const QString &tag, QLineEdit *campo);
 // The start-up form of another module that a sub-menu's choice key names.
 TForm *FormScelto(const QString &key);
