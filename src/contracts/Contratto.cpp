@@ -19,7 +19,7 @@
 #include "rates/RecTariffa.h"
 #include "common/controls/ComandiDialoghi.h"
 #include "common/controls/Moduli.h"
-#include "common/storage/ErroriFile.h"
+#include "common/messages/ErroriFile.h"
 #include "common/forms/Navigazione.h"
 #include "common/forms/Numerazione.h"
 

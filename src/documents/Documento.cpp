@@ -16,7 +16,7 @@
 #include "documents/ImportaMagazzinoDoc.h"
 #include "common/controls/Numeri.h"
 #include "platform/Collega.h"
-#include "common/storage/ErroriFile.h"
+#include "common/messages/ErroriFile.h"
 #include "common/forms/Numerazione.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "common/text/Risorse.h"
 #include "common/controls/Artwork.h"
 #include "common/text/Date.h"
-#include "common/storage/ErroriFile.h"
+#include "common/messages/ErroriFile.h"
 #include "common/storage/Impostazioni.h"
 #include "common/forms/Etichette.h"
 #include "common/controls/Moduli.h"

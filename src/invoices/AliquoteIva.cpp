@@ -7,7 +7,7 @@
 #include "common/controls/Numeri.h"
 #include "common/controls/Tasti.h"
 #include "common/text/Testo.h"
-#include "common/storage/ErroriFile.h"
+#include "common/messages/ErroriFile.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

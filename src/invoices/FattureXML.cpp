@@ -11,7 +11,7 @@
 #include "common/text/Date.h"
 #include "common/forms/ImportoTroppoLungo.h"
 #include "common/forms/Allegati.h"
-#include "common/storage/ErroriFile.h"
+#include "common/messages/ErroriFile.h"
 #include "invoices/NumerazioneXML.h"
 #include "invoices/ControlloFattura.h"
 #include "invoices/ImpCondizioniPagamento.h"

@@ -1,4 +1,5 @@
 #include "maintenance/Scadenzario.h"
+#include "common/messages/ErroriFile.h"
 #include "common/lists/Scelta.h"
 #include "common/text/Risorse.h"
 #include "common/controls/FiltroIncollato.h"

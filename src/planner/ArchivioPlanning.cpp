@@ -1,5 +1,5 @@
 #include "planner/ArchivioPlanning.h"
-#include "common/storage/FileDanneggiato.h"
+#include "common/storage/Record.h"
 #include "common/storage/FileIntero.h"
 
 DEFINE_RECORD_FIELDS(TRecPlanning, TRECPLANNING_FIELDS)

@@ -1,4 +1,5 @@
 #include "planner/MenuDisponibili.h"
+#include "common/messages/ErroriFile.h"
 #include "common/controls/Moduli.h"
 #include "common/storage/AppDir.h"
 #include "common/storage/Archive.h"

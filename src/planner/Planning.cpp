@@ -5,8 +5,8 @@
 #include "common/controls/Artwork.h"
 #include "common/forms/CambiataAltrove.h"
 #include "common/text/Date.h"
-#include "common/storage/ErroriFile.h"
-#include "common/storage/FileDanneggiato.h"
+#include "common/messages/ErroriFile.h"
+#include "common/messages/FileDanneggiato.h"
 #include "common/forms/SchedaForm.h"
 #include "common/forms/Registro.h"
 #include "common/text/Testo.h"
@@ -367,7 +367,7 @@ bool TfrmPlanning::Archivia()
             attesa = archiviata;
         }
     } catch (const ETestoNonRegistrabile &e) {
-        MessageDlg(e.Avviso(), TMsgDlgType::mtWarning, mbOK);
+        MessageDlg(AvvisoNonRegistrabile(e), TMsgDlgType::mtWarning, mbOK);
         return false;
     } catch (const EInOutError &e) {
         MessageDlg(ErroreArchivio(e), TMsgDlgType::mtError, mbOK);

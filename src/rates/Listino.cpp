@@ -1,4 +1,5 @@
 #include "rates/Listino.h"
+#include "common/messages/ErroriFile.h"
 #include "common/controls/Moduli.h"
 #include "common/output/SchedaStampa.h"
 #include "common/storage/Archive.h"

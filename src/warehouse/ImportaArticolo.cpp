@@ -1,4 +1,5 @@
 #include "warehouse/ImportaArticolo.h"
+#include "common/messages/ErroriFile.h"
 #include "common/storage/Archive.h"
 #include "common/controls/Numeri.h"
 #include "common/forms/Registro.h"

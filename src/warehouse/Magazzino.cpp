@@ -1,4 +1,5 @@
 #include "warehouse/Magazzino.h"
+#include "common/messages/ErroriFile.h"
 #include "common/controls/FiltroIncollato.h"
 #include "common/text/Risorse.h"
 #include "common/storage/Archive.h"

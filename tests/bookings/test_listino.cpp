@@ -1,4 +1,5 @@
 #include "common/storage/Archive.h"
+#include "common/messages/ErroriFile.h"
 #include "common/lists/ListaSchede.h"
 #include "rates/Listino.h"
 #include "rates/Tariffario.h"

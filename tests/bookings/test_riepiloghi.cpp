@@ -1,4 +1,5 @@
 #include "bookings/ArchivioPrenotazioni.h"
+#include "common/messages/ErroriFile.h"
 #include "bookings/RiepAnnualePren.h"
 #include "bookings/RiepGiornalieroPren.h"
 #include "bookings/RiepMensilePren.h"

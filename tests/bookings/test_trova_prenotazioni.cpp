@@ -1,4 +1,5 @@
 #include "bookings/ArchivioPrenotazioni.h"
+#include "common/messages/ErroriFile.h"
 #include "bookings/TrovaPrenotazioni.h"
 #include "support/RigheCasuali.h"
 #include "support/TestEnv.h"

@@ -1,6 +1,6 @@
 #include "common/controls/Tasti.h"
 #include "common/storage/Archive.h"
-#include "common/storage/ErroriFile.h"
+#include "common/messages/ErroriFile.h"
 #include "common/storage/IniFile.h"
 #include "common/storage/Record.h"
 #include "platform/FileIo.h"

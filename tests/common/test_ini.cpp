@@ -11,7 +11,7 @@
 #include <csignal>
 #include <unistd.h>
 #include <QThread>
-#include "common/storage/ErroriFile.h"
+#include "common/messages/ErroriFile.h"
 #include "platform/FileIo.h"
 
 namespace {
@@ -188,7 +188,7 @@ TEST_F(IniTest, AValueTheFileCannotHoldIsRefusedByKeyAndNothingIsWritten)
                                                   "che non possono essere registrati: %2.\n\r\n\rNon è stato salvato "
                                                   "nulla: sostituire o togliere questi caratteri e salvare di nuovo.")
                                        .arg(QString::fromUtf8(c.chiave), c.caratteri);
-            EXPECT_EQ(e.Avviso(), avviso);
+            EXPECT_EQ(AvvisoNonRegistrabile(e), avviso);
             // The settings forms show it as a write failure.
             EXPECT_EQ(ErroreScrittura(p, e), avviso);
         }

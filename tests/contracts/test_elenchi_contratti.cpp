@@ -1,4 +1,5 @@
 #include "common/storage/Archive.h"
+#include "common/messages/ErroriFile.h"
 #include "common/output/FoglioXls.h"
 #include "contracts/DaSaldare.h"
 #include "contracts/DaSaldareNCC.h"

@@ -1,4 +1,5 @@
 #include "common/text/Cp1252.h"
+#include "common/messages/ErroriFile.h"
 #include "common/controls/Tasti.h"
 #include "common/forms/Province.h"
 #include "customers/Clienti.h"

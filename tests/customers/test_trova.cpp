@@ -1,4 +1,5 @@
 #include "bookings/Prenotazioni.h"
+#include "common/messages/ErroriFile.h"
 #include "contracts/ContrattiNCC.h"
 #include "contracts/ContrattiNSC.h"
 #include "customers/Archivio.h"

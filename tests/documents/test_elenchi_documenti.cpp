@@ -1,5 +1,6 @@
 // The search, the lists by flag and the export of quotes and transport documents.
 #include "common/storage/Archive.h"
+#include "common/messages/ErroriFile.h"
 #include "common/output/FoglioXls.h"
 #include "documents/ExpDDT.h"
 #include "documents/ExpPreventivi.h"

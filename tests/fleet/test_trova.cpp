@@ -1,4 +1,5 @@
 #include "bookings/Prenotazioni.h"
+#include "common/messages/ErroriFile.h"
 #include "common/text/Date.h"
 #include "contracts/ContrattiNCC.h"
 #include "contracts/ContrattiNSC.h"

@@ -2,7 +2,7 @@
 #include "common/storage/AppDir.h"
 #include "common/storage/Archive.h"
 #include "common/text/Date.h"
-#include "common/storage/ErroriFile.h"
+#include "common/messages/ErroriFile.h"
 #include "common/storage/Impostazioni.h"
 #include "common/storage/IniFile.h"
 #include "common/text/Testo.h"

@@ -1,4 +1,5 @@
 #include "common/text/Date.h"
+#include "common/messages/ErroriFile.h"
 #include "common/output/FoglioXls.h"
 #include "maintenance/ArchivioScadenze.h"
 #include "maintenance/ExpGiornaliere.h"

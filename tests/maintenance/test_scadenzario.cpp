@@ -1,4 +1,5 @@
 #include "common/storage/Archive.h"
+#include "common/messages/ErroriFile.h"
 #include "common/text/Date.h"
 #include "maintenance/ArchivioScadenze.h"
 #include "maintenance/ScadenzaImminente.h"

@@ -1,4 +1,5 @@
 #include "common/storage/AppDir.h"
+#include "common/messages/ErroriFile.h"
 #include "common/text/Cp1252.h"
 #include "common/text/Date.h"
 #include "planner/Giorno.h"

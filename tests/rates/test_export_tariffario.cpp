@@ -1,4 +1,5 @@
 #include "common/output/FoglioXls.h"
+#include "common/messages/ErroriFile.h"
 #include "support/TestEnv.h"
 #include "rates/ExpTariffario.h"
 #include "rates/Tariffe.h"

@@ -1,4 +1,5 @@
 #include "common/controls/Tasti.h"
+#include "common/messages/ErroriFile.h"
 #include "common/storage/Archive.h"
 #include "common/text/Cp1252.h"
 #include "rates/MenuTariffario.h"

@@ -1,4 +1,5 @@
 #include "common/text/Date.h"
+#include "common/messages/ErroriFile.h"
 #include "contracts/ContrattiNCC.h"
 #include "contracts/ContrattiNSC.h"
 #include "rates/Tariffario.h"

@@ -1,5 +1,5 @@
 #include "common/forms/AvvioModuli.h"
-#include "common/storage/ErroriFile.h"
+#include "common/messages/ErroriFile.h"
 #include "common/controls/Tasti.h"
 #include "platform/Ambiente.h"
 #include "platform/Processo.h"

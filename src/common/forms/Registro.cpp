@@ -4,7 +4,7 @@
 #include "common/storage/Archive.h"
 #include "common/forms/CambiataAltrove.h"
 #include "common/text/Cp1252.h"
-#include "common/storage/ErroriFile.h"
+#include "common/messages/ErroriFile.h"
 #include "common/controls/Tasti.h"
 #include "common/text/Testo.h"
 #include "common/controls/Layout.h"

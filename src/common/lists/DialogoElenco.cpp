@@ -1,4 +1,5 @@
 #include "common/lists/DialogoElenco.h"
+#include "common/messages/ErroriFile.h"
 #include "common/controls/Attesa.h"
 #include "common/controls/ComandiDialoghi.h"
 #include "common/lists/ErroreElenco.h"

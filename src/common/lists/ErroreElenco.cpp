@@ -1,4 +1,5 @@
 #include "common/lists/ErroreElenco.h"
+#include "common/messages/ErroriFile.h"
 #include "common/storage/Archive.h"
 #include "common/text/Testo.h"
 #include "platform/Ui.h"

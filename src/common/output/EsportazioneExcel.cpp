@@ -1,4 +1,5 @@
 #include "common/controls/Tasti.h"
+#include "common/messages/ErroriFile.h"
 #include "common/output/EsportazioneExcel.h"
 #include "common/storage/AppDir.h"
 #include "common/storage/Archive.h"

@@ -1,7 +1,8 @@
 #include "common/output/FinestraStampa.h"
+#include "common/storage/FileIntero.h"
 #include "common/storage/AppDir.h"
 #include "common/controls/Artwork.h"
-#include "common/storage/FileDanneggiato.h"
+#include "common/messages/FileDanneggiato.h"
 #include "common/controls/Tasti.h"
 #include "platform/Collega.h"
 

@@ -1,8 +1,7 @@
 #pragma once
 // The archive of a record type over its file (common/storage/ArchiveFile.h),
 // and the scans that read a whole archive. The messages of its errors are in
-// common/ErroriFile.h.
-#include "common/storage/ErroriFile.h"
+// common/messages/ErroriFile.h.
 #include "common/storage/Record.h"
 #include "common/storage/ArchiveFile.h"
 

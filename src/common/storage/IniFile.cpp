@@ -1,7 +1,7 @@
 #include "common/storage/IniFile.h"
 #include "common/text/Cp1252.h"
 #include "common/storage/FileIntero.h"
-#include "common/storage/ErroriFile.h"
+#include "common/storage/Registrabile.h"
 
 #include <QFile>
 

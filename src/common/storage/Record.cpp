@@ -1,4 +1,5 @@
 #include "common/storage/Record.h"
+#include <cstring>
 #include "common/controls/Tasti.h"
 #include "common/storage/AppDir.h"
 #include "common/controls/Tasti.h"
@@ -223,4 +224,20 @@ const FieldInfo &CampoDi(const FieldList &campi, std::size_t offset)
         if (f.offset == offset)
             return f;
     throw std::logic_error("no field at offset " + std::to_string(offset));
+}
+
+void RecordTroncato(void *record, std::size_t size, const FieldList &campi, QByteArrayView bytes)
+{
+    auto *r = static_cast<uint8_t *>(record);
+    const std::size_t letti = std::min(size, std::size_t(bytes.size()));
+    std::memset(r, 0, size);
+    std::memcpy(r, bytes.data(), letti);
+    for (const FieldInfo &c : campi) {
+        if (c.offset >= letti)
+            continue; // not a byte of it read: already empty
+        // The length byte is there; the text keeps the bytes that follow it.
+        const std::size_t testo = letti - c.offset - 1;
+        if (r[c.offset] > testo)
+            r[c.offset] = uint8_t(testo);
+    }
 }

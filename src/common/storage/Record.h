@@ -253,3 +253,15 @@ template <class T> T *ControlOf(const IndiceControlli &controlli, const QString 
 }
 // The trimmed text of the named control of a form.
 QString TestoControllo(QWidget *form, const QString &name);
+
+// A record from the bytes of a file cut inside it: the fields whose bytes are
+// all there as stored, a field cut inside its text as far as its text was
+// read, every later field empty.
+void RecordTroncato(void *record, std::size_t size, const FieldList &campi, QByteArrayView bytes);
+template <class TRec> TRec RecordTroncato(QByteArrayView bytes)
+{
+    static_assert(alignof(TRec) == 1 && std::is_trivially_copyable_v<TRec>);
+    TRec r;
+    RecordTroncato(&r, sizeof(TRec), TRec::Fields(), bytes);
+    return r;
+}

@@ -1,4 +1,4 @@
-#include "common/storage/ErroriFile.h"
+#include "common/messages/ErroriFile.h"
 #include "common/storage/Blocco.h"
 #include "common/storage/Ripristino.h"
 #include "common/text/Cp1252.h"
@@ -45,7 +45,7 @@ QString ErroreScrittura(const QString &path)
 QString ErroreScrittura(const QString &path, const EInOutError &e)
 {
     if (auto *t = dynamic_cast<const ETestoNonRegistrabile *>(&e))
-        return t->Avviso();
+        return AvvisoNonRegistrabile(*t);
     if (dynamic_cast<const EArchivioInUso *>(&e))
         return QStringLiteral("Attenzione: il file ") + path
                + QStringLiteral(" è in uso da un'altra postazione di lavoro e non è stato salvato nulla.\n\r\n\r")
@@ -94,14 +94,4 @@ QString AvvisoNonRegistrabile(const QString &nome, const QString &caratteri)
                             "e salvare di nuovo.");
 }
 
-ETestoNonRegistrabile::ETestoNonRegistrabile(const QString &nome, const QString &caratteri)
-    : EInOutError(AvvisoNonRegistrabile(nome, caratteri).toStdString()), m_avviso(AvvisoNonRegistrabile(nome, caratteri))
-{
-}
-
-void ControllaRegistrabile(const QString &nome, const QString &testo)
-{
-    const QString caratteri = CaratteriNonCp1252(testo);
-    if (!caratteri.isEmpty())
-        throw ETestoNonRegistrabile(nome, caratteri);
-}
+QString AvvisoNonRegistrabile(const ETestoNonRegistrabile &e) { return AvvisoNonRegistrabile(e.Nome(), e.Caratteri()); }

@@ -2,6 +2,8 @@
 // The words of storage's errors and reports (common/storage/): the one place
 // that turns what happened to a file into a message for the user.
 #include "common/storage/Blocco.h"
+#include "common/messages/ErroriFile.h"
+#include "common/storage/Registrabile.h"
 
 #include <QString>
 
@@ -17,8 +19,8 @@ QString ErroreArchivio(const EInOutError &e);
 // The error shown when a settings or picture file of the program's folder
 // cannot be written.
 QString ErroreScrittura(const QString &path);
-// The same for the error given: another workstation's hold and a full disk
-// have their own messages.
+// The same for the error given: another workstation's hold, a full disk and
+// a text that cannot be stored have their own messages.
 QString ErroreScrittura(const QString &path, const EInOutError &e);
 
 // The warning for a change of a record that a reading found not ended.
@@ -27,21 +29,8 @@ QString AvvisoRipristino(const Ripristinato &r);
 // those of worker threads through the interface's thread (at start-up).
 void MostraRipristini();
 
-// The same for the error given: another workstation's hold and a text that
-// cannot be stored have their own messages.
-QString ErroreScrittura(const QString &path, const EInOutError &e);
-
 // The warning of a text holding characters that no stored text can hold
 // (CaratteriNonCp1252), naming its field or key and those characters.
 QString AvvisoNonRegistrabile(const QString &nome, const QString &caratteri);
-// A write refused before it began, for such a text: nothing was written.
-class ETestoNonRegistrabile : public EInOutError {
-public:
-    ETestoNonRegistrabile(const QString &nome, const QString &caratteri);
-    const QString &Avviso() const { return m_avviso; }
-
-private:
-    QString m_avviso;
-};
-// Throws ETestoNonRegistrabile when the text has such characters.
-void ControllaRegistrabile(const QString &nome, const QString &testo);
+// The same for the refusal of such a text.
+QString AvvisoNonRegistrabile(const ETestoNonRegistrabile &e);
