@@ -89,9 +89,7 @@ void TfrmFattureXML::collegaSezioneAltri()
 
 void TfrmFattureXML::pulisciSezioneAltri()
 {
-    for (QLineEdit *e : {txtCausale, txtImportoBollo, txtBeneficiario, txtCondizioniPagamento, txtModalitaPagamento,
-                         txtImportoPagamento, txtIBAN, txtNumeroDDT, txtDataDDT, txtAnnotazioni})
-        e->clear();
+    SvuotaCampiSezione(this, kCampiAltri);
 }
 
 void TfrmFattureXML::impDataDDTClick() { ApriCalendario(this, Tag::fatturexml_dataddt, txtDataDDT); }

@@ -156,10 +156,7 @@ void TfrmFattureXML::collegaSezioneCliente()
 
 void TfrmFattureXML::pulisciSezioneCliente()
 {
-    for (QLineEdit *e : {txtDenominazioneCliente, txtCognomeCliente, txtNomeCliente, txtIdCodiceCliente,
-                         txtCodFiscCliente, txtCodiceDest, txtPecDest, txtIndirizzoCliente, txtComuneCliente,
-                         txtCapCliente, txtProvCliente})
-        e->clear();
+    SvuotaCampiSezione(this, kCampiCliente);
     txtPaeseCliente->setText(QStringLiteral("IT - Italia"));
     txtNazioneCliente->setText(QStringLiteral("IT - Italia"));
     chkDenominazioneCliente->setChecked(true);

@@ -97,10 +97,9 @@ void TfrmFattureXML::collegaIntestazione()
 
 void TfrmFattureXML::pulisciIntestazione()
 {
+    SvuotaCampiSezione(this, kCampiTestata);
     txtTipoDocumento->setText(QStringLiteral("TD01 - Fattura"));
     txtDivisa->setText(QStringLiteral("EUR - Euro"));
-    txtNumero->clear();
-    txtData->clear();
 }
 
 QWidget *TfrmFattureXML::creaSchede()

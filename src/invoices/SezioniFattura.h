@@ -81,6 +81,13 @@ template <class Form, class Campi> void CollegaCampiSezione(Form *form, const Ca
         CollegaCampo(form->*c.membro, c.campo, [form](const QString &tag) { form->ApriTabella(tag); });
 }
 
+// Empties them, for a new invoice.
+template <class Form, class Campi> void SvuotaCampiSezione(Form *form, const Campi &campi)
+{
+    for (const auto &c : campi)
+        (form->*c.membro)->clear();
+}
+
 // A key in a code-table field: Backspace or Delete empties it, the arrows
 // move in it, any other key opens the table.
 void TastoCampoTabella(QLineEdit *campo, int key, const std::function<void()> &apri);
