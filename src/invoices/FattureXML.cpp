@@ -313,7 +313,7 @@ void TfrmFattureXML::FormCreate()
     collegaSezioneRiepilogo();
     collegaSezioneXml();
     collegaSezioneAltri();
-    Suggerimenti({{chkSaldata, "Spunta questa casella per indicare che la fattura è stata saldata."}});
+    Suggerimenti(panInfo, {{chkSaldata, "Spunta questa casella per indicare che la fattura è stata saldata."}});
 }
 
 void TfrmFattureXML::FormShow()
@@ -616,39 +616,6 @@ void TfrmFattureXML::ApriTabella(const QString &tag)
             Scrivi({{Linea(n).txtEsenz, Codice(*riga, kCodiceNatura)}, {Linea(n).txtPercIva, QString()}});
             return;
         }
-}
-
-void TfrmFattureXML::CampoTabellaKeyDown(QLineEdit *campo, const QString &tag, int &key, QChar &)
-{
-    if (TastoCancella(key))
-        return campo->clear();
-    if (TastoFreccia(key))
-        return;
-    ApriTabella(tag);
-}
-
-void TfrmFattureXML::ImportoExit(QLineEdit *campo, int decimali) { NormalizzaImporto(campo, decimali, QString()); }
-
-void TfrmFattureXML::CampiTabella(std::initializer_list<std::pair<QLineEdit *, const QString *>> tabelle)
-{
-    for (const auto &[campo, tag] : tabelle)
-        OnKeyDown(campo, [this, campo, tag](int &key, QChar &ch, Qt::KeyboardModifiers) {
-            CampoTabellaKeyDown(campo, *tag, key, ch);
-        });
-}
-
-void TfrmFattureXML::CollegaPulsanti(std::initializer_list<Pulsante> pulsanti)
-{
-    for (const auto &[pulsante, clic, suggerimento] : pulsanti) {
-        Collega(pulsante, &ClickLabel::clicked, this, clic);
-        TestoDiStato(pulsante, panInfo, QString::fromUtf8(suggerimento));
-    }
-}
-
-void TfrmFattureXML::Suggerimenti(std::initializer_list<std::pair<QWidget *, const char *>> suggerimenti)
-{
-    for (const auto &[w, testo] : suggerimenti)
-        TestoDiStato(w, panInfo, QString::fromUtf8(testo));
 }
 
 // ---- browsing --------------------------------------------------------------

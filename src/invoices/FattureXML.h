@@ -160,8 +160,6 @@ public:
     void PreparaArticolo(TfrmImportaMagazzino &dlg, int n);
     // Writes an imported article into line n: description, unit price and VAT rate.
     void ScriviArticolo(int n, const TRecArticolo &r);
-    void CampoTabellaKeyDown(QLineEdit *campo, const QString &tag, int &key, QChar &ch);
-    void ImportoExit(QLineEdit *campo, int decimali);
     // The full line-total reset: the line's amounts emptied, the total "---".
     void AzzeraLinea(int n);
     void txtQuantKeyDown(int n, int &key, QChar &ch);
@@ -277,17 +275,6 @@ private:
     void pulisciSezioneLinee();
     void pulisciSezioneRiepilogo();
     void pulisciSezioneAltri();
-    // What the sections' wiring shares: code-table fields (a key opens the
-    // table, Backspace or Delete empties), buttons with their hints, hints.
-    using Clic = void (TfrmFattureXML::*)();
-    struct Pulsante {
-        ClickLabel *pulsante;
-        Clic clic;
-        const char *suggerimento;
-    };
-    void CampiTabella(std::initializer_list<std::pair<QLineEdit *, const QString *>> tabelle);
-    void CollegaPulsanti(std::initializer_list<Pulsante> pulsanti);
-    void Suggerimenti(std::initializer_list<std::pair<QWidget *, const char *>> suggerimenti);
     // The sections, each made in its own unit (SezioneTestata.cpp ...).
     QWidget *creaIntestazione();
     QWidget *creaSchede();
@@ -306,3 +293,7 @@ private:
 };
 
 extern TfrmFattureXML *frmFattureXML;
+
+// A row of a section's table of edits (SezioniFattura.h), naming its member once:
+// CAMPO_SEZIONE(txtNumero, Colorato, &FiltroAlfanumerico, &TrimMaiuscole).
+#define CAMPO_SEZIONE(membro, ...) CAMPO_MEMBRO(TfrmFattureXML, membro, __VA_ARGS__)

@@ -1,8 +1,6 @@
 // The other data: reason, stamp duty, payment, transport document, notes.
 #include "invoices/FattureXML.h"
 #include "common/controls/Tasti.h"
-#include "common/controls/FiltroIncollato.h"
-#include "common/controls/ColoraCampo.h"
 #include "common/controls/Moduli.h"
 #include "common/controls/Artwork.h"
 #include "common/forms/CampiModulo.h"
@@ -20,29 +18,38 @@
 
 using namespace fattura;
 
+namespace {
+
+// The other data's edits: codes trimmed and upper-cased at every change.
+const CampoSezione<TfrmFattureXML, QLineEdit *> kCampiAltri[] = {
+    CAMPO_SEZIONE(txtCausale, Colorato, &Vietati),
+    CAMPO_SEZIONE(txtImportoBollo, Colorato | Importo),
+    CAMPO_SEZIONE(txtBeneficiario, Colorato, &Vietati),
+    CAMPO_SEZIONE(txtCondizioniPagamento, SoloLettura | Colorato, nullptr, nullptr, &Tag::condizionipagamento),
+    CAMPO_SEZIONE(txtModalitaPagamento, SoloLettura | Colorato, nullptr, nullptr, &Tag::modalitapagamento),
+    CAMPO_SEZIONE(txtImportoPagamento, Colorato | Importo),
+    CAMPO_SEZIONE(txtIBAN, Colorato, &FiltroAlfanumerico, &TrimMaiuscole),
+    CAMPO_SEZIONE(txtNumeroDDT, Colorato, &FiltroAlfanumerico, &TrimMaiuscole),
+    CAMPO_SEZIONE(txtDataDDT, Colorato),
+    CAMPO_SEZIONE(txtAnnotazioni, Colorato, &Vietati),
+};
+
+} // namespace
+
 QWidget *TfrmFattureXML::creaSezioneAltri()
 {
     auto *p = pannello(m_corpo, QStringLiteral("panSezione06"));
     auto *g = new QGridLayout(p);
-    txtCausale = campo(p, QStringLiteral("txtCausale"));
+    CreaCampiSezione(this, p, kCampiAltri);
     impVeicolo = PulsanteVeicolo(p, QStringLiteral("impVeicolo"));
     Collega(impVeicolo, &ClickLabel::clicked, this, &TfrmFattureXML::impVeicoloClick);
     sfoBollo = pannello(p, QStringLiteral("sfoBollo"));
     auto *bl = new QGridLayout(sfoBollo);
-    txtImportoBollo = campo(sfoBollo, QStringLiteral("txtImportoBollo"));
     cella(bl, 0, 0, QStringLiteral("Importo bollo virtuale:"), txtImportoBollo);
-    txtBeneficiario = campo(p, QStringLiteral("txtBeneficiario"));
-    txtCondizioniPagamento = campo(p, QStringLiteral("txtCondizioniPagamento"), true);
-    txtModalitaPagamento = campo(p, QStringLiteral("txtModalitaPagamento"), true);
-    txtImportoPagamento = campo(p, QStringLiteral("txtImportoPagamento"));
-    txtIBAN = campo(p, QStringLiteral("txtIBAN"));
     btnIban = pulsanteCodice(p, QStringLiteral("btnIban"), QStringLiteral("IB"));
-    txtNumeroDDT = campo(p, QStringLiteral("txtNumeroDDT"));
-    txtDataDDT = campo(p, QStringLiteral("txtDataDDT"));
     CampoData(txtDataDDT, this, Tag::fatturexml_dataddt, true);
     impDataDDT = MakePicture(p, QStringLiteral("impDataDDT"), GlifoPixmap(Glifo::Calendario, 22, QColor(0x1F, 0x4E, 0x9A)));
     Collega(impDataDDT, &ClickLabel::clicked, this, &TfrmFattureXML::impDataDDTClick);
-    txtAnnotazioni = campo(p, QStringLiteral("txtAnnotazioni"));
 
     cella(g, 0, 0, QStringLiteral("Causale fattura:"), txtCausale, {impVeicolo}, 3);
     g->addWidget(sfoBollo, 0, 3);
@@ -67,23 +74,8 @@ QWidget *TfrmFattureXML::creaSezioneAltri()
 
 void TfrmFattureXML::collegaSezioneAltri()
 {
-    for (QLineEdit *e : {txtCausale, txtBeneficiario, txtCondizioniPagamento, txtModalitaPagamento,
-                         txtImportoPagamento, txtIBAN, txtNumeroDDT, txtDataDDT, txtAnnotazioni, txtImportoBollo})
-        ColoraCampo(e);
-    for (QLineEdit *e : {txtCausale, txtBeneficiario, txtAnnotazioni})
-        FiltroCampo(e, &Vietati);
-    for (QLineEdit *e : {txtImportoPagamento, txtImportoBollo})
-        FiltroCampo(e, &FiltroImporto);
-    // Codes are trimmed and upper-cased at every change.
-    for (QLineEdit *e : {txtIBAN, txtNumeroDDT})
-        FiltroCampo(e, &FiltroAlfanumerico, &TrimMaiuscole);
-    for (QLineEdit *e : {txtImportoPagamento, txtImportoBollo})
-        OnFocus(e, nullptr, [this, e] { ImportoExit(e, 2); });
-    CampiTabella({
-        {txtCondizioniPagamento, &Tag::condizionipagamento},
-        {txtModalitaPagamento, &Tag::modalitapagamento},
-    });
-    CollegaPulsanti({
+    CollegaCampiSezione(this, kCampiAltri);
+    CollegaPulsanti(this, panInfo, {
         {impCondizioniPagamento, &TfrmFattureXML::impCondizioniPagamentoClick,
          "Seleziona le condizioni di pagamento dall'elenco."},
         {impModalitaPagamento, &TfrmFattureXML::impModalitaPagamentoClick,
@@ -97,9 +89,7 @@ void TfrmFattureXML::collegaSezioneAltri()
 
 void TfrmFattureXML::pulisciSezioneAltri()
 {
-    for (QLineEdit *e : {txtCausale, txtImportoBollo, txtBeneficiario, txtCondizioniPagamento, txtModalitaPagamento,
-                         txtImportoPagamento, txtIBAN, txtNumeroDDT, txtDataDDT, txtAnnotazioni})
-        e->clear();
+    SvuotaCampiSezione(this, kCampiAltri);
 }
 
 void TfrmFattureXML::impDataDDTClick() { ApriCalendario(this, Tag::fatturexml_dataddt, txtDataDDT); }

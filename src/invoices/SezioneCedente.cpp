@@ -1,8 +1,6 @@
 // The issuer section: the firm that issues the invoice.
 #include "invoices/FattureXML.h"
 #include "common/controls/Tasti.h"
-#include "common/controls/FiltroIncollato.h"
-#include "common/controls/ColoraCampo.h"
 #include "common/controls/Moduli.h"
 #include "common/forms/CampiModulo.h"
 #include "common/forms/Etichette.h"
@@ -16,34 +14,47 @@
 
 using namespace fattura;
 
+namespace {
+
+// The edits of the issuer: codes trimmed and upper-cased, e-mail addresses
+// trimmed, at every change.
+const CampoSezione<TfrmFattureXML, QLineEdit *> kCampiDitta[] = {
+    CAMPO_SEZIONE(txtDenominazioneDitta, Colorato, &VietatiTranneE),
+    CAMPO_SEZIONE(txtCognomeDitta, Colorato, &Vietati),
+    CAMPO_SEZIONE(txtNomeDitta, Colorato, &Vietati),
+    CAMPO_SEZIONE(txtIdCodiceDitta, Colorato, &FiltroCifre),
+    CAMPO_SEZIONE(txtCodFiscDitta, Colorato, &FiltroAlfanumerico, &TrimMaiuscole),
+    CAMPO_SEZIONE(txtRegimeFiscaleDitta, SoloLettura | Colorato, nullptr, nullptr, &Tag::regimefiscaleditta),
+    CAMPO_SEZIONE(txtIndirizzoDitta, Colorato, &Vietati),
+    CAMPO_SEZIONE(txtComuneDitta, Colorato, &Vietati),
+    CAMPO_SEZIONE(txtCapDitta, Colorato, &FiltroCifre),
+    CAMPO_SEZIONE(txtProvDitta, SoloLettura | Colorato, nullptr, nullptr, &Tag::provditta),
+    CAMPO_SEZIONE(txtTelefonoDitta, Colorato, &Vietati),
+    CAMPO_SEZIONE(txtEmailDitta, Colorato, &Vietati, &Trim),
+    CAMPO_SEZIONE(txtUfficioDitta, SoloLettura | Colorato, nullptr, nullptr, &Tag::ufficioditta),
+    CAMPO_SEZIONE(txtNumeroREADitta, Colorato, &Vietati, &TrimMaiuscole),
+    CAMPO_SEZIONE(txtCapitaleSociale, Colorato | Importo),
+    CAMPO_SEZIONE(txtSocioUnico, SoloLettura | Colorato, nullptr, nullptr, &Tag::sociounico),
+    CAMPO_SEZIONE(txtStatoLiquidazioneDitta, SoloLettura | Colorato, nullptr, nullptr, &Tag::statoliquidazioneditta),
+};
+
+} // namespace
+
 QWidget *TfrmFattureXML::creaSezioneDitta()
 {
     auto *p = pannello(m_corpo, QStringLiteral("panSezione01"));
     auto *g = new QGridLayout(p);
-    txtDenominazioneDitta = campo(p, QStringLiteral("txtDenominazioneDitta"));
-    txtCognomeDitta = campo(p, QStringLiteral("txtCognomeDitta"));
-    txtNomeDitta = campo(p, QStringLiteral("txtNomeDitta"));
+    CreaCampiSezione(this, p, kCampiDitta);
     optDenominazioneDitta = Named<QRadioButton>(p, QStringLiteral("optDenominazioneDitta"), QStringLiteral("Inserisci in XML"));
     optCognomeDitta = Named<QRadioButton>(p, QStringLiteral("optCognomeDitta"), QStringLiteral("Inserisci in XML"));
     auto *gruppo = new QButtonGroup(p);
     gruppo->addButton(optDenominazioneDitta);
     gruppo->addButton(optCognomeDitta);
-    txtIdCodiceDitta = campo(p, QStringLiteral("txtIdCodiceDitta"));
+    // Tab goes from the names to their choice, then on to the codes.
+    QWidget::setTabOrder(txtNomeDitta, optDenominazioneDitta);
+    QWidget::setTabOrder(optDenominazioneDitta, optCognomeDitta);
     btnIdCodiceDitta = pulsanteCodice(p, QStringLiteral("btnIdCodiceDitta"), QStringLiteral("PI"));
-    txtCodFiscDitta = campo(p, QStringLiteral("txtCodFiscDitta"));
     btnCodFiscDitta = pulsanteCodice(p, QStringLiteral("btnCodFiscDitta"), QStringLiteral("CF"));
-    txtRegimeFiscaleDitta = campo(p, QStringLiteral("txtRegimeFiscaleDitta"), true);
-    txtIndirizzoDitta = campo(p, QStringLiteral("txtIndirizzoDitta"));
-    txtComuneDitta = campo(p, QStringLiteral("txtComuneDitta"));
-    txtCapDitta = campo(p, QStringLiteral("txtCapDitta"));
-    txtProvDitta = campo(p, QStringLiteral("txtProvDitta"), true);
-    txtTelefonoDitta = campo(p, QStringLiteral("txtTelefonoDitta"));
-    txtEmailDitta = campo(p, QStringLiteral("txtEmailDitta"));
-    txtUfficioDitta = campo(p, QStringLiteral("txtUfficioDitta"), true);
-    txtNumeroREADitta = campo(p, QStringLiteral("txtNumeroREADitta"));
-    txtCapitaleSociale = campo(p, QStringLiteral("txtCapitaleSociale"));
-    txtSocioUnico = campo(p, QStringLiteral("txtSocioUnico"), true);
-    txtStatoLiquidazioneDitta = campo(p, QStringLiteral("txtStatoLiquidazioneDitta"), true);
     btnLogo = MakeButton(p, QStringLiteral("btnLogo"), QStringLiteral("Logo"));
     Collega(btnLogo, &QPushButton::clicked, this, &TfrmFattureXML::btnLogoClick);
 
@@ -83,30 +94,8 @@ QWidget *TfrmFattureXML::creaSezioneDitta()
 
 void TfrmFattureXML::collegaSezioneDitta()
 {
-    for (QLineEdit *e : {txtDenominazioneDitta, txtCognomeDitta, txtNomeDitta, txtIdCodiceDitta, txtCodFiscDitta,
-                         txtRegimeFiscaleDitta, txtIndirizzoDitta, txtComuneDitta, txtCapDitta, txtProvDitta,
-                         txtTelefonoDitta, txtEmailDitta, txtUfficioDitta, txtNumeroREADitta, txtCapitaleSociale,
-                         txtSocioUnico, txtStatoLiquidazioneDitta})
-        ColoraCampo(e);
-    for (QLineEdit *e : {txtCognomeDitta, txtNomeDitta, txtIndirizzoDitta, txtComuneDitta, txtTelefonoDitta})
-        FiltroCampo(e, &Vietati);
-    // Codes are trimmed and upper-cased, e-mail addresses trimmed, at every change.
-    FiltroCampo(txtEmailDitta, &Vietati, &Trim);
-    FiltroCampo(txtNumeroREADitta, &Vietati, &TrimMaiuscole);
-    FiltroCampo(txtDenominazioneDitta, &VietatiTranneE);
-    for (QLineEdit *e : {txtIdCodiceDitta, txtCapDitta})
-        FiltroCampo(e, &FiltroCifre);
-    FiltroCampo(txtCapitaleSociale, &FiltroImporto);
-    FiltroCampo(txtCodFiscDitta, &FiltroAlfanumerico, &TrimMaiuscole);
-    OnFocus(txtCapitaleSociale, nullptr, [this] { ImportoExit(txtCapitaleSociale, 2); });
-    CampiTabella({
-        {txtRegimeFiscaleDitta, &Tag::regimefiscaleditta},
-        {txtProvDitta, &Tag::provditta},
-        {txtUfficioDitta, &Tag::ufficioditta},
-        {txtSocioUnico, &Tag::sociounico},
-        {txtStatoLiquidazioneDitta, &Tag::statoliquidazioneditta},
-    });
-    CollegaPulsanti({
+    CollegaCampiSezione(this, kCampiDitta);
+    CollegaPulsanti(this, panInfo, {
         {impRegimeFiscaleDitta, &TfrmFattureXML::impRegimeFiscaleDittaClick,
          "Seleziona il Regime Fiscale dall'elenco."},
         {impProvDittaDitta, &TfrmFattureXML::impProvDittaDittaClick, "Seleziona la provincia dall'elenco."},
@@ -118,7 +107,7 @@ void TfrmFattureXML::collegaSezioneDitta()
         {btnIdCodiceDitta, &TfrmFattureXML::btnIdCodiceDittaClick, "Controlla il numero di partita IVA."},
         {btnCodFiscDitta, &TfrmFattureXML::btnCodFiscDittaClick, "Controlla il codice fiscale."},
     });
-    Suggerimenti({{btnLogo, "Carica il logo della Ditta emittente."}});
+    Suggerimenti(panInfo, {{btnLogo, "Carica il logo della Ditta emittente."}});
     // Over the background the hint goes away.
     TestoDiStato(panSezione[0], panInfo, QString());
 }

@@ -1,7 +1,6 @@
 // The customer section, with its two exclusive pairs.
 #include "invoices/FattureXML.h"
 #include "common/controls/FiltroIncollato.h"
-#include "common/controls/ColoraCampo.h"
 #include "common/controls/Artwork.h"
 #include "common/forms/CampiModulo.h"
 #include "common/forms/Etichette.h"
@@ -39,6 +38,25 @@ protected:
     }
 };
 
+// The edits of the customer, in the order Tab takes them: codes trimmed and
+// upper-cased, e-mail addresses trimmed, at every change. The VAT number's key
+// rule depends on the country: it is wired by hand.
+const CampoSezione<TfrmFattureXML, QLineEdit *> kCampiCliente[] = {
+    CAMPO_SEZIONE(txtDenominazioneCliente, Colorato, &VietatiTranneE),
+    CAMPO_SEZIONE(txtCognomeCliente, Colorato, &Vietati),
+    CAMPO_SEZIONE(txtNomeCliente, Colorato, &Vietati),
+    CAMPO_SEZIONE(txtIdCodiceCliente, Colorato),
+    CAMPO_SEZIONE(txtCodFiscCliente, Colorato, &FiltroAlfanumerico, &TrimMaiuscole),
+    CAMPO_SEZIONE(txtPaeseCliente, SoloLettura | Colorato, nullptr, nullptr, &Tag::paesecliente),
+    CAMPO_SEZIONE(txtIndirizzoCliente, Colorato, &Vietati),
+    CAMPO_SEZIONE(txtComuneCliente, Colorato, &Vietati),
+    CAMPO_SEZIONE(txtCapCliente, Colorato, &FiltroCifre),
+    CAMPO_SEZIONE(txtProvCliente, Colorato, &FiltroLettere, &TrimMaiuscole),
+    CAMPO_SEZIONE(txtNazioneCliente, SoloLettura | Colorato, nullptr, nullptr, &Tag::nazionecliente),
+    CAMPO_SEZIONE(txtCodiceDest, Colorato, &Vietati, &TrimMaiuscole),
+    CAMPO_SEZIONE(txtPecDest, Colorato, &Vietati, &Trim),
+};
+
 } // namespace
 
 QWidget *TfrmFattureXML::creaSezioneCliente()
@@ -47,19 +65,9 @@ QWidget *TfrmFattureXML::creaSezioneCliente()
     auto *g = new QGridLayout(p);
     impDenominazioneCliente = PulsanteCliente(p, QStringLiteral("impDenominazioneCliente"));
     Collega(impDenominazioneCliente, &ClickLabel::clicked, this, &TfrmFattureXML::impDenominazioneClienteClick);
-    txtDenominazioneCliente = campo(p, QStringLiteral("txtDenominazioneCliente"));
-    txtCognomeCliente = campo(p, QStringLiteral("txtCognomeCliente"));
-    txtNomeCliente = campo(p, QStringLiteral("txtNomeCliente"));
-    txtIdCodiceCliente = campo(p, QStringLiteral("txtIdCodiceCliente"));
+    CreaCampiSezione(this, p, kCampiCliente);
     btnIdCodiceCliente = pulsanteCodice(p, QStringLiteral("btnIdCodiceCliente"), QStringLiteral("PI"));
-    txtCodFiscCliente = campo(p, QStringLiteral("txtCodFiscCliente"));
     btnCodFiscCliente = pulsanteCodice(p, QStringLiteral("btnCodFiscCliente"), QStringLiteral("CF"));
-    txtPaeseCliente = campo(p, QStringLiteral("txtPaeseCliente"), true);
-    txtIndirizzoCliente = campo(p, QStringLiteral("txtIndirizzoCliente"));
-    txtComuneCliente = campo(p, QStringLiteral("txtComuneCliente"));
-    txtCapCliente = campo(p, QStringLiteral("txtCapCliente"));
-    txtProvCliente = campo(p, QStringLiteral("txtProvCliente"));
-    txtNazioneCliente = campo(p, QStringLiteral("txtNazioneCliente"), true);
 
     // The two pairs: a click gives the partner the box's state before the click.
     auto coppia = [this](QWidget *parent, const char *name, const bool tick) {
@@ -81,11 +89,12 @@ QWidget *TfrmFattureXML::creaSezioneCliente()
     cCog->primaDelCambio = [this] { chkCognomeClienteClick(); };
     chkDenominazioneCliente = cDen;
     chkCognomeCliente = cCog;
+    // Tab goes from the nation to the first pair, then to the recipient code.
+    QWidget::setTabOrder(txtNazioneCliente, chkDenominazioneCliente);
+    QWidget::setTabOrder(chkDenominazioneCliente, chkCognomeCliente);
 
     panCodiceDest = pannello(p, QStringLiteral("panCodiceDest"));
     auto *cd = new QGridLayout(panCodiceDest);
-    txtCodiceDest = campo(panCodiceDest, QStringLiteral("txtCodiceDest"));
-    txtPecDest = campo(panCodiceDest, QStringLiteral("txtPecDest"));
     auto *cCod = coppia(panCodiceDest, "chkCodiceDest", false);
     auto *cPec = coppia(panCodiceDest, "chkPecDest", true);
     cCod->primaDelCambio = [this] { chkCodiceDestClick(); };
@@ -123,14 +132,7 @@ QWidget *TfrmFattureXML::creaSezioneCliente()
 
 void TfrmFattureXML::collegaSezioneCliente()
 {
-    for (QLineEdit *e : {txtDenominazioneCliente, txtCognomeCliente, txtNomeCliente, txtIdCodiceCliente,
-                         txtCodFiscCliente, txtPaeseCliente, txtCodiceDest, txtPecDest, txtIndirizzoCliente,
-                         txtComuneCliente, txtCapCliente, txtProvCliente, txtNazioneCliente})
-        ColoraCampo(e);
-    for (QLineEdit *e : {txtCognomeCliente, txtNomeCliente, txtIndirizzoCliente, txtComuneCliente})
-        FiltroCampo(e, &Vietati);
-    // Codes are trimmed and upper-cased, e-mail addresses trimmed, at every change.
-    FiltroCampo(txtCodiceDest, &Vietati, &TrimMaiuscole);
+    CollegaCampiSezione(this, kCampiCliente);
     // An Italian VAT number takes digits only, as the customer card's does.
     FiltroCampo(
         txtIdCodiceCliente,
@@ -140,13 +142,7 @@ void TfrmFattureXML::collegaSezioneCliente()
                 FiltroCifre(key, ch);
         },
         &TrimMaiuscole);
-    FiltroCampo(txtPecDest, &Vietati, &Trim);
-    FiltroCampo(txtDenominazioneCliente, &VietatiTranneE);
-    FiltroCampo(txtCapCliente, &FiltroCifre);
-    FiltroCampo(txtCodFiscCliente, &FiltroAlfanumerico, &TrimMaiuscole);
-    FiltroCampo(txtProvCliente, &FiltroLettere, &TrimMaiuscole);
-    CampiTabella({{txtPaeseCliente, &Tag::paesecliente}, {txtNazioneCliente, &Tag::nazionecliente}});
-    CollegaPulsanti({
+    CollegaPulsanti(this, panInfo, {
         {impPaeseCliente, &TfrmFattureXML::impPaeseClienteClick, "Seleziona il Paese dall'elenco."},
         {impNazioneCliente, &TfrmFattureXML::impNazioneClienteClick, "Seleziona il Paese dall'elenco."},
         {impProvCliente, &TfrmFattureXML::impProvClienteClick, "Seleziona la sigla della provincia dall'elenco."},
@@ -160,10 +156,7 @@ void TfrmFattureXML::collegaSezioneCliente()
 
 void TfrmFattureXML::pulisciSezioneCliente()
 {
-    for (QLineEdit *e : {txtDenominazioneCliente, txtCognomeCliente, txtNomeCliente, txtIdCodiceCliente,
-                         txtCodFiscCliente, txtCodiceDest, txtPecDest, txtIndirizzoCliente, txtComuneCliente,
-                         txtCapCliente, txtProvCliente})
-        e->clear();
+    SvuotaCampiSezione(this, kCampiCliente);
     txtPaeseCliente->setText(QStringLiteral("IT - Italia"));
     txtNazioneCliente->setText(QStringLiteral("IT - Italia"));
     chkDenominazioneCliente->setChecked(true);

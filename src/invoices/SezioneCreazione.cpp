@@ -1,7 +1,6 @@
 // The XML file: the data check that releases it and its writing.
 #include "invoices/FattureXML.h"
 #include "common/controls/Tasti.h"
-#include "common/controls/FiltroIncollato.h"
 #include "common/forms/Registro.h"
 #include "common/text/Testo.h"
 #include "invoices/ControlloFattura.h"
@@ -22,14 +21,20 @@ namespace {
 // The revenue agency's e-invoicing portal.
 const QString kPortaleFatture = QStringLiteral("https://ivaservizi.agenziaentrate.gov.it/portale/");
 
+// Not stored: the fiscal code and the number that name the XML file, trimmed
+// and upper-cased at every change.
+const CampoSezione<TfrmFattureXML, QLineEdit *> kCampiXml[] = {
+    CAMPO_SEZIONE(txtCodFiscTra, Normale, &FiltroAlfanumerico, &TrimMaiuscole),
+    CAMPO_SEZIONE(txtProgressivo, Normale, &FiltroAlfanumerico, &TrimMaiuscole),
+};
+
 } // namespace
 
 QWidget *TfrmFattureXML::creaSezioneXml()
 {
     auto *p = pannello(m_corpo, QStringLiteral("panSezione05"));
     auto *g = new QGridLayout(p);
-    txtCodFiscTra = campo(p, QStringLiteral("txtCodFiscTra"));
-    txtProgressivo = campo(p, QStringLiteral("txtProgressivo"));
+    CreaCampiSezione(this, p, kCampiXml);
     btnControlloDati = MakeButton(p, QStringLiteral("btnControlloDati"), QStringLiteral("Controlla dati inseriti"));
     btnCreaXML = MakeButton(p, QStringLiteral("btnCreaXML"), QStringLiteral("Crea file XML"));
     btnCreaXML->setEnabled(false);
@@ -53,14 +58,11 @@ QWidget *TfrmFattureXML::creaSezioneXml()
 
 void TfrmFattureXML::collegaSezioneXml()
 {
-    // Not stored: the fiscal code and the number that name the XML file,
-    // trimmed and upper-cased at every change.
     LimiteDigitazione(txtCodFiscTra, 16);
     LimiteDigitazione(txtProgressivo, 5);
-    for (QLineEdit *e : {txtCodFiscTra, txtProgressivo})
-        FiltroCampo(e, &FiltroAlfanumerico, &TrimMaiuscole);
+    CollegaCampiSezione(this, kCampiXml);
     Collega(btnVisualizzaXML, &QPushButton::clicked, this, &TfrmFattureXML::btnVisualizzaXMLClick);
-    Suggerimenti({
+    Suggerimenti(panInfo, {
         {btnControlloDati, "Controlla di aver inserito tutti i dati richiesti nei campi di testo."},
         {btnCreaXML, "Salva sul tuo computer il file XML da inviare all'Agenzia delle Entrate."},
         {btnVisualizzaXML, "Collegati al sito Fatture e Corrispettivi dell'Agenzia delle Entrate e trasmetti la "

@@ -1,6 +1,5 @@
 // The VAT summary and the data check it runs.
 #include "invoices/FattureXML.h"
-#include "common/controls/FiltroIncollato.h"
 #include "common/controls/Artwork.h"
 #include "common/forms/Registro.h"
 #include "common/forms/SchedaForm.h"
@@ -14,6 +13,23 @@
 #include <QVBoxLayout>
 
 using namespace fattura;
+
+namespace {
+
+// The edits of a rate's row and of a natura's row, numbered after their name
+// (a natura's by its code).
+const CampoSezione<TfrmFattureXML, std::array<QLineEdit *, 3>> kCampiAliquota[] = {
+    CAMPO_SEZIONE(repIva, SoloLettura),
+    CAMPO_SEZIONE(repImponibile, SoloLettura),
+    CAMPO_SEZIONE(repImposta, SoloLettura),
+    CAMPO_SEZIONE(RepRife, Normale, &Vietati),
+};
+const CampoSezione<TfrmFattureXML, std::array<QLineEdit *, 21>> kCampiNatura[] = {
+    {&TfrmFattureXML::repImponibileNatura, {"repImponibile", SoloLettura}},
+    {&TfrmFattureXML::RepRifeNatura, {"RepRife", Normale, &Vietati}},
+};
+
+} // namespace
 
 QWidget *TfrmFattureXML::creaSezioneRiepilogo()
 {
@@ -29,9 +45,8 @@ QWidget *TfrmFattureXML::creaSezioneRiepilogo()
         aliquote->addWidget(didascalia(panRiepilogo, QString::fromUtf8(intestazioni[c])), 0, c);
     for (int i = 0; i < 3; ++i) {
         const QString n = QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'));
-        repIva[i] = campo(panRiepilogo, QStringLiteral("repIva") + n, true);
-        repImponibile[i] = campo(panRiepilogo, QStringLiteral("repImponibile") + n, true);
-        repImposta[i] = campo(panRiepilogo, QStringLiteral("repImposta") + n, true);
+        for (const auto &c : kCampiAliquota)
+            (this->*c.membro)[i] = CreaCampo(panRiepilogo, c.campo, n);
         repIva[i]->setAlignment(Qt::AlignCenter);
         repImponibile[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         repImposta[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -40,7 +55,8 @@ QWidget *TfrmFattureXML::creaSezioneRiepilogo()
                                                QStringLiteral("I - Esigibilità immediata"),
                                                QStringLiteral("S - Scissione dei pagamenti")});
         RepEsigibilita[i]->setFont(carattere(11));
-        RepRife[i] = campo(panRiepilogo, QStringLiteral("RepRife") + n);
+        // Tab takes the payability between the tax and the reference.
+        QWidget::setTabOrder(repImposta[i], RepEsigibilita[i]);
         QWidget *riga[] = {repIva[i], repImponibile[i], repImposta[i], RepEsigibilita[i], RepRife[i]};
         for (int c = 0; c < 5; ++c)
             aliquote->addWidget(riga[c], i + 1, c);
@@ -54,10 +70,10 @@ QWidget *TfrmFattureXML::creaSezioneRiepilogo()
     const QStringList &codici = CodiciNatura();
     for (int k = 0; k < int(codici.size()); ++k) {
         const QString s = SuffissoNatura(codici[k]);
-        repImponibileNatura[k] = campo(panRiepilogo, QStringLiteral("repImponibile") + s, true);
+        for (const auto &c : kCampiNatura)
+            (this->*c.membro)[k] = CreaCampo(panRiepilogo, c.campo, s);
         repImponibileNatura[k]->setMaximumWidth(120);
         repImponibileNatura[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        RepRifeNatura[k] = campo(panRiepilogo, QStringLiteral("RepRife") + s);
         const int riga = k % 7, colonna = (k / 7) * 3;
         auto *codice = didascalia(panRiepilogo, codici[k]);
         codice->setFont(carattere(10, true));
@@ -100,11 +116,13 @@ QWidget *TfrmFattureXML::creaSezioneRiepilogo()
 
 void TfrmFattureXML::collegaSezioneRiepilogo()
 {
-    for (QLineEdit *e : RepRife)
-        FiltroCampo(e, &Vietati);
-    for (QLineEdit *e : RepRifeNatura)
-        FiltroCampo(e, &Vietati);
-    Suggerimenti({{btnRiepilogo, "Controlla i dati immessi nei campi e visualizza il riepilogo degli importi totali."}});
+    for (const auto &c : kCampiAliquota)
+        for (QLineEdit *e : this->*c.membro)
+            CollegaCampo(e, c.campo, nullptr);
+    for (const auto &c : kCampiNatura)
+        for (QLineEdit *e : this->*c.membro)
+            CollegaCampo(e, c.campo, nullptr);
+    Suggerimenti(panInfo, {{btnRiepilogo, "Controlla i dati immessi nei campi e visualizza il riepilogo degli importi totali."}});
     TestoDiStato(panSezione[3], panInfo, QString());
     for (QComboBox *c : RepEsigibilita)
         SoloDaLista(c, false);

@@ -23,6 +23,22 @@
 
 using namespace fattura;
 
+namespace {
+
+// The edits of a line, numbered after their name; the amounts have key rules
+// of their own.
+const CampoSezione<LineaFattura, QLineEdit *> kCampiLinea[] = {
+    CAMPO_MEMBRO(LineaFattura, txtQuant),
+    CAMPO_MEMBRO(LineaFattura, txtDescBene, Normale, &Vietati),
+    CAMPO_MEMBRO(LineaFattura, txtPrezzoUni),
+    CAMPO_MEMBRO(LineaFattura, txtPercSconto),
+    CAMPO_MEMBRO(LineaFattura, txtImponibile, SoloLettura),
+    CAMPO_MEMBRO(LineaFattura, txtEsenz, SoloLettura),
+    CAMPO_MEMBRO(LineaFattura, txtPrezzoTot, SoloLettura),
+};
+
+} // namespace
+
 QWidget *TfrmFattureXML::creaSezioneLinee()
 {
     auto *p = pannello(m_corpo, QStringLiteral("panSezione03"));
@@ -56,16 +72,13 @@ void TfrmFattureXML::creaLineePagina(int pg, int prima, int quante)
         LineaFattura &l = Linea(n);
         l.lblRiga = MakeLabel(pagina, QStringLiteral("lblRiga") + nn, QStringLiteral("%1.").arg(n));
         l.lblRiga->setFont(carattere(10, true));
-        l.txtQuant = campo(pagina, QStringLiteral("txtQuant") + nn);
-        l.txtDescBene = campo(pagina, QStringLiteral("txtDescBene") + nn);
+        for (const auto &c : kCampiLinea)
+            l.*c.membro = CreaCampo(pagina, c.campo, nn);
         l.impLinea = MakePicture(pagina, QStringLiteral("impLinea") + nn, articolo);
-        l.txtPrezzoUni = campo(pagina, QStringLiteral("txtPrezzoUni") + nn);
-        l.txtPercSconto = campo(pagina, QStringLiteral("txtPercSconto") + nn);
-        l.txtImponibile = campo(pagina, QStringLiteral("txtImponibile") + nn, true);
         l.txtPercIva = ComboModificabile(pagina, QStringLiteral("txtPercIva") + nn, {});
         l.txtPercIva->setFont(carattere(11));
-        l.txtEsenz = campo(pagina, QStringLiteral("txtEsenz") + nn, true);
-        l.txtPrezzoTot = campo(pagina, QStringLiteral("txtPrezzoTot") + nn, true);
+        // Tab takes the rate between the taxable amount and the natura.
+        QWidget::setTabOrder(l.txtImponibile, l.txtPercIva);
         for (QLineEdit *e : {l.txtQuant, l.txtPercSconto, l.txtEsenz})
             e->setAlignment(Qt::AlignCenter);
         // The description takes the width the figures leave.
@@ -137,7 +150,7 @@ void TfrmFattureXML::completaSezioneLinee()
 
 void TfrmFattureXML::collegaSezioneLinee()
 {
-    Suggerimenti({
+    Suggerimenti(panInfo, {
         {btnIndietro, "Visualizza la pagina precedente dell'elenco dei beni e servizi."},
         {btnAvanti, "Visualizza la pagina successiva dell'elenco dei beni e servizi."},
         {btnCalcolaTotFattura, "Calcola il totale degli importi in fattura IVA inclusa."},
@@ -163,7 +176,8 @@ void TfrmFattureXML::collegaSezioneLinee()
             FiltroIncollato(campo, &FiltroImporto);
             Collega(campo, &QLineEdit::textEdited, this, [this, n] { AzzeraLinea(n); });
         }
-        FiltroCampo(l.txtDescBene, &Vietati);
+        for (const auto &c : kCampiLinea)
+            CollegaCampo(l.*c.membro, c.campo, nullptr);
         OnKeyDown(l.txtEsenz, [this, n](int &key, QChar &ch, Qt::KeyboardModifiers) { txtEsenzKeyDown(n, key, ch); });
         // The rate comes from the list: the keys of the list open and move it.
         OnKeyDown(l.txtPercIva, [this, n, c = l.txtPercIva](int &key, QChar &ch, Qt::KeyboardModifiers shift) {
@@ -342,11 +356,7 @@ void TfrmFattureXML::txtPercScontoExit(int n) { ImportoExit(Linea(n).txtPercScon
 
 void TfrmFattureXML::txtEsenzKeyDown(int n, int &key, QChar &)
 {
-    if (TastoCancella(key))
-        return Linea(n).txtEsenz->clear();
-    if (TastoFreccia(key))
-        return;
-    ApriTabella(Tag::esenz(n));
+    TastoCampoTabella(Linea(n).txtEsenz, key, [this, n] { ApriTabella(Tag::esenz(n)); });
 }
 
 void TfrmFattureXML::txtPercIvaCanFocus(int n)

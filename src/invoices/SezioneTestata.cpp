@@ -1,8 +1,6 @@
 // The document header, the command bar and the tabs of the six sections.
 #include "invoices/FattureXML.h"
 #include "common/controls/Tasti.h"
-#include "common/controls/FiltroIncollato.h"
-#include "common/controls/ColoraCampo.h"
 #include "common/controls/Moduli.h"
 #include "common/controls/Artwork.h"
 #include "common/controls/ComandiDialoghi.h"
@@ -16,6 +14,18 @@
 #include <QVBoxLayout>
 
 using namespace fattura;
+
+namespace {
+
+// The edits of the document header.
+const CampoSezione<TfrmFattureXML, QLineEdit *> kCampiTestata[] = {
+    CAMPO_SEZIONE(txtTipoDocumento, SoloLettura | Colorato, nullptr, nullptr, &Tag::tipodocumento),
+    CAMPO_SEZIONE(txtNumero, Colorato, &FiltroAlfanumerico, &TrimMaiuscole),
+    CAMPO_SEZIONE(txtData, Colorato),
+    CAMPO_SEZIONE(txtDivisa, SoloLettura | Colorato, nullptr, nullptr, &Tag::divisa),
+};
+
+} // namespace
 
 QWidget *TfrmFattureXML::creaIntestazione()
 {
@@ -43,13 +53,10 @@ QWidget *TfrmFattureXML::creaIntestazione()
     auto *testa = pannello(barra, QStringLiteral("panTesta"));
     auto *g = new QGridLayout(testa);
     g->setContentsMargins(8, 4, 8, 4);
-    txtTipoDocumento = campo(testa, QStringLiteral("txtTipoDocumento"), true);
-    txtNumero = campo(testa, QStringLiteral("txtNumero"));
-    txtData = campo(testa, QStringLiteral("txtData"));
+    CreaCampiSezione(this, testa, kCampiTestata);
     CampoData(txtData, this, Tag::fatturexml_data, true);
     impData = MakePicture(testa, QStringLiteral("impData"), GlifoPixmap(Glifo::Calendario, 22, QColor(0x1F, 0x4E, 0x9A)));
     Collega(impData, &ClickLabel::clicked, this, &TfrmFattureXML::impDataClick);
-    txtDivisa = campo(testa, QStringLiteral("txtDivisa"), true);
     // A date and a ten-character number read whole.
     txtNumero->setMinimumWidth(120);
     txtData->setMinimumWidth(120);
@@ -72,17 +79,13 @@ QWidget *TfrmFattureXML::creaIntestazione()
 void TfrmFattureXML::collegaIntestazione()
 {
     // Every field: focus look, key filter (pasted text kept within it), normal
-    // form while typing.
-    for (QLineEdit *e : {txtNumero, txtData, txtDivisa, txtTipoDocumento})
-        ColoraCampo(e);
-    // Codes are trimmed and upper-cased at every change.
-    FiltroCampo(txtNumero, &FiltroAlfanumerico, &TrimMaiuscole);
-    CampiTabella({{txtTipoDocumento, &Tag::tipodocumento}, {txtDivisa, &Tag::divisa}});
-    CollegaPulsanti({
+    // form while typing (codes trimmed and upper-cased at every change).
+    CollegaCampiSezione(this, kCampiTestata);
+    CollegaPulsanti(this, panInfo, {
         {impTipoDocumento, &TfrmFattureXML::impTipoDocumentoClick, "Seleziona il tipo di documento dall'elenco."},
         {impDivisa, &TfrmFattureXML::impDivisaClick, "Seleziona il tipo di divisa dall'elenco."},
     });
-    Suggerimenti({
+    Suggerimenti(panInfo, {
         {btnSezioneBlu[0], "Visualizza la sezione relativa ai dati della ditta emittente."},
         {btnSezioneBlu[1], "Visualizza la sezione relativa ai dati del cliente."},
         {btnSezioneBlu[2], "Visualizza la sezione relativa ai dati dei beni e servizi."},
@@ -94,10 +97,9 @@ void TfrmFattureXML::collegaIntestazione()
 
 void TfrmFattureXML::pulisciIntestazione()
 {
+    SvuotaCampiSezione(this, kCampiTestata);
     txtTipoDocumento->setText(QStringLiteral("TD01 - Fattura"));
     txtDivisa->setText(QStringLiteral("EUR - Euro"));
-    txtNumero->clear();
-    txtData->clear();
 }
 
 QWidget *TfrmFattureXML::creaSchede()

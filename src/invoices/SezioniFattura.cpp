@@ -1,5 +1,8 @@
 #include "invoices/SezioniFattura.h"
 #include "common/controls/Artwork.h"
+#include "common/controls/ColoraCampo.h"
+#include "common/controls/FiltroIncollato.h"
+#include "common/controls/Numeri.h"
 #include "common/controls/Tasti.h"
 #include "common/text/Testo.h"
 
@@ -95,6 +98,43 @@ QLabel *totale(QWidget *parent, const QString &name)
     l->setMinimumWidth(120);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return l;
+}
+
+QLineEdit *CreaCampo(QWidget *parent, const Campo &c, const QString &numero)
+{
+    return campo(parent, QString::fromLatin1(c.nome) + numero, c.aspetto & SoloLettura);
+}
+
+void CollegaCampo(QLineEdit *e, const Campo &c, const std::function<void(const QString &)> &apri)
+{
+    if (c.aspetto & Colorato)
+        ColoraCampo(e);
+    if (c.aspetto & Importo) {
+        FiltroCampo(e, &FiltroImporto);
+        OnFocus(e, nullptr, [e] { ImportoExit(e, 2); });
+    } else if (c.filtro)
+        FiltroCampo(e, c.filtro, c.riscrivi);
+    if (const QString *tag = c.tabella)
+        OnKeyDown(e, [e, tag, apri](int &key, QChar &, Qt::KeyboardModifiers) {
+            TastoCampoTabella(e, key, [&] { apri(*tag); });
+        });
+}
+
+void TastoCampoTabella(QLineEdit *campo, int key, const std::function<void()> &apri)
+{
+    if (TastoCancella(key))
+        return campo->clear();
+    if (TastoFreccia(key))
+        return;
+    apri();
+}
+
+void ImportoExit(QLineEdit *campo, int decimali) { NormalizzaImporto(campo, decimali, QString()); }
+
+void Suggerimenti(QLabel *info, std::initializer_list<std::pair<QWidget *, const char *>> suggerimenti)
+{
+    for (const auto &[w, testo] : suggerimenti)
+        TestoDiStato(w, info, QString::fromUtf8(testo));
 }
 
 void VietatiTranneE(int &key, QChar &ch) { CaratteriVietati(key, ch, QStringLiteral("&")); }

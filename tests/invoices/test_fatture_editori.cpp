@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 namespace {
@@ -386,6 +387,61 @@ TEST_F(EditoriFatturaTest, HeaderEditsHaveTheFocusLook)
     f()->btnSezioneBlu_03Click();
     QApplication::processEvents();
     EXPECT_NE(colore(f()->Linea(2).txtDescBene), QColor(0xF0, 0xF8, 0xFF));
+}
+
+// Each section makes its edits from its own table: every edit keeps a name of
+// its own, every record field finds exactly its control, and the focus look is
+// on every edit of the header and of sections 1, 2 and 6 and on none of the
+// lines, the summary and the XML file.
+TEST_F(EditoriFatturaTest, EveryEditIsNamedOnceAndHasItsSectionsFocusLook)
+{
+    for (const FieldInfo &c : TRecFattura::Fields())
+        if (!c.control.isEmpty()) {
+            EXPECT_EQ(f()->findChildren<QWidget *>(c.control).size(), 1) << c.control.toStdString();
+        }
+    f()->show();
+    QApplication::processEvents();
+    auto colore = [](QWidget *w) { return w->grab().toImage().pixelColor(w->width() - 4, w->height() / 2); };
+    const QColor giallo(0xFF, 0xFF, 0x00), azzurro(0xF0, 0xF8, 0xFF);
+    const struct {
+        const char *pannello;
+        int sezione; // 0: the header, always shown
+        bool colorati;
+    } sezioni[] = {{"panTesta", 0, true},      {"panSezione01", 1, true},  {"panSezione02", 2, true},
+                   {"panSezione03", 3, false}, {"panSezione04", 4, false}, {"panSezione05", 5, false},
+                   {"panSezione06", 6, true}};
+    // A combo's own edit is the combo's.
+    auto edits = [](const QWidget *w) {
+        QList<QLineEdit *> v = w->findChildren<QLineEdit *>();
+        v.removeIf([](QLineEdit *e) { return qobject_cast<QComboBox *>(e->parent()) != nullptr; });
+        return v;
+    };
+    QSet<QString> nomi;
+    for (const auto &s : sezioni) {
+        if (s.sezione > 0)
+            f()->MostraSezione(s.sezione);
+        const auto *pannello = f()->findChild<QWidget *>(u(s.pannello));
+        ASSERT_NE(pannello, nullptr) << s.pannello;
+        for (QLineEdit *e : edits(pannello)) {
+            const std::string nome = e->objectName().toStdString();
+            EXPECT_FALSE(nome.empty());
+            EXPECT_FALSE(nomi.contains(e->objectName())) << nome;
+            nomi.insert(e->objectName());
+            for (int p = 1; p <= TfrmFattureXML::kPagine; ++p)
+                if (f()->panLinee[p - 1]->isAncestorOf(e))
+                    f()->MostraPaginaLinee(p);
+            QApplication::processEvents();
+            if (!e->hasFocus()) {
+                EXPECT_EQ(colore(e) == azzurro, s.colorati) << nome;
+            }
+            e->setFocus();
+            QApplication::processEvents();
+            ASSERT_TRUE(e->hasFocus()) << nome;
+            EXPECT_EQ(colore(e) == giallo, s.colorati) << nome;
+        }
+    }
+    // No edit lies outside the header and the sections.
+    EXPECT_EQ(nomi.size(), edits(f()).size());
 }
 
 TEST_F(EditoriFatturaTest, BrowsingWalksTheArchiveAndEmptiesTheSummary)
