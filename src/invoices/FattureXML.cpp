@@ -6,6 +6,7 @@
 #include "invoices/NumeroFattura.h"
 #include "common/forms/Etichette.h"
 #include "common/forms/SchedaForm.h"
+#include "common/controls/Moduli.h"
 #include "common/controls/Tasti.h"
 #include "common/text/Testo.h"
 #include "common/text/Date.h"
