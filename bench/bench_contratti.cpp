@@ -11,6 +11,7 @@
 #include "platform/Form.h"
 #include "support/ScriptedUi.h"
 #include "Supporto.h"
+#include "support/FormsProva.h"
 
 #include <QDir>
 #include <benchmark/benchmark.h>
@@ -123,3 +124,6 @@ static void BM_EsportaContratti(benchmark::State &state)
     }
 }
 BENCHMARK(BM_EsportaContratti)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Its start-up creates no form: each benchmark makes the forms it times.
+const std::vector<FormProva> kFormsProva = {};

@@ -14,6 +14,7 @@
 #include "platform/Form.h"
 #include "support/ScriptedUi.h"
 #include "Supporto.h"
+#include "support/FormsProva.h"
 
 #include <QDir>
 #include <benchmark/benchmark.h>
@@ -165,3 +166,6 @@ static void BM_EsportaPreventivi(benchmark::State &state)
     }
 }
 BENCHMARK(BM_EsportaPreventivi)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Its start-up creates no form: each benchmark makes the forms it times.
+const std::vector<FormProva> kFormsProva = {};

@@ -5,6 +5,7 @@
 #include "invoices/FatturaCompilata.h"
 #include "invoices/FatturaXml.h"
 #include "support/ScriptedUi.h"
+#include "support/FormsProva.h"
 
 #include <benchmark/benchmark.h>
 
@@ -106,3 +107,6 @@ void BM_MostraFattura(benchmark::State &state)
 BENCHMARK(BM_MostraFattura)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+// Its start-up creates no form: each benchmark makes the forms it times.
+const std::vector<FormProva> kFormsProva = {};

@@ -15,6 +15,7 @@
 #include "invoices/TrovaFattureXML.h"
 #include "support/ScriptedUi.h"
 #include "Supporto.h"
+#include "support/FormsProva.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -193,3 +194,6 @@ static void BM_GraficoFatturato(benchmark::State &state)
     }
 }
 BENCHMARK(BM_GraficoFatturato)->Unit(benchmark::kMillisecond);
+
+// Its start-up creates no form: each benchmark makes the forms it times.
+const std::vector<FormProva> kFormsProva = {};

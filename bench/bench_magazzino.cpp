@@ -17,6 +17,7 @@
 #include "warehouse/TrovaMagazzino.h"
 #include "warehouse/ValoreTotale.h"
 #include "Supporto.h"
+#include "support/FormsProva.h"
 
 #include <QApplication>
 #include <QDir>
@@ -205,3 +206,6 @@ static void BM_ImportaConGiacenza(benchmark::State &state)
     frmPreventivi = nullptr;
 }
 BENCHMARK(BM_ImportaConGiacenza)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Its start-up creates no form: each benchmark makes the forms it times.
+const std::vector<FormProva> kFormsProva = {};

@@ -10,6 +10,7 @@
 #include "platform/Form.h"
 #include "support/ScriptedUi.h"
 #include "Supporto.h"
+#include "support/FormsProva.h"
 
 #include <QDir>
 #include <benchmark/benchmark.h>
@@ -86,3 +87,6 @@ static void BM_LetturaMulte(benchmark::State &state)
     TempoLettura(state, cartella() + QStringLiteral("/Multe.pro"));
 }
 BENCHMARK(BM_LetturaMulte)->Unit(benchmark::kMillisecond);
+
+// Its start-up creates no form: each benchmark makes the forms it times.
+const std::vector<FormProva> kFormsProva = {};

@@ -9,7 +9,13 @@
 #include "planner/ArchivioPlanning.h"
 #include "planner/MenuDisponibili.h"
 #include "planner/Planning.h"
-#include "shell/Startup.h"
+#include "planner/AnteprimaPlanning.h"
+#include "planner/Disponibilita.h"
+#include "planner/Giorno.h"
+#include "planner/Intervallo.h"
+#include "planner/RiepPrenotazioni.h"
+#include "planner/StampaPlanning.h"
+#include "support/FormsProva.h"
 
 #include "Supporto.h"
 
@@ -50,7 +56,7 @@ void ApriPlanner(benchmark::State &state)
     QTemporaryDir dir;
     ScriptedUiScope ui;
     SetAppDir(dir.path());
-    CreaForms();
+    CreaFormsProva();
     for (int v = 0; v < 2; ++v)
         creaPlanner(v);
     // The forms made at once leave every widget's polish pending; the program's
@@ -70,7 +76,7 @@ void ApriPlanner(benchmark::State &state)
     }
     if (!ui.ui().shown.empty())
         state.SkipWithError("a planner was not loaded or stored whole");
-    DistruggiForms();
+    DistruggiFormsProva();
     SetAppDir(QString());
 }
 
@@ -100,7 +106,7 @@ static void BM_ApriChiudiPlanner(benchmark::State &state)
     QTemporaryDir dir;
     ScriptedUiScope ui;
     SetAppDir(dir.path());
-    CreaForms();
+    CreaFormsProva();
     for (int v = 0; v < kVeicoli; ++v)
         creaPlanner(v);
     int prenotati = 0;
@@ -119,7 +125,19 @@ static void BM_ApriChiudiPlanner(benchmark::State &state)
         state.SkipWithError("a planner was not loaded or stored whole");
     state.counters["per_planner"] = benchmark::Counter(
         double(kVeicoli), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    DistruggiForms();
+    DistruggiFormsProva();
     SetAppDir(QString());
 }
 BENCHMARK(BM_ApriChiudiPlanner)->Unit(benchmark::kMillisecond);
+
+// Its start-up: the planner's forms, in the program's start-up order.
+const std::vector<FormProva> kFormsProva = {
+    Form<&frmMenuDisponibili>(),
+    Form<&frmDisponibilita>(),
+    Form<&frmPlanning>(),
+    Form<&frmAnteprimaPlanning>(),
+    Form<&frmStampaPlanning>(),
+    Form<&frmGiorno>(),
+    Form<&frmIntervallo>(),
+    Form<&frmRiepPrenotazioni>(),
+};

@@ -10,6 +10,7 @@
 #include "platform/Form.h"
 #include "support/ScriptedUi.h"
 #include "Supporto.h"
+#include "support/FormsProva.h"
 
 #include <QApplication>
 #include <QDir>
@@ -96,3 +97,6 @@ static void BM_LetturaPrenotazioni(benchmark::State &state)
     TempoLettura(state, cartella() + QStringLiteral("/2024.car"));
 }
 BENCHMARK(BM_LetturaPrenotazioni)->Unit(benchmark::kMillisecond);
+
+// Its start-up creates no form: each benchmark makes the forms it times.
+const std::vector<FormProva> kFormsProva = {};

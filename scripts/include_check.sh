@@ -17,6 +17,7 @@
 # the '#', a path relative to the including file ("../shell/Logo.h"). A name
 # counts as used only in code, not in a comment or in a string.
 set -euo pipefail
+percorsi=$(cd "$(dirname "$0")" && pwd)/percorsi.awk
 cd "${1:-$(dirname "$0")/..}"
 
 # Files that still declare a record beside their form or reach the shell: the
@@ -26,25 +27,13 @@ pending=''
 headers=$(find src -mindepth 2 -name '*.h' | sort)
 sources=$(for d in src tests bench; do [ ! -d $d ] || find $d -name '*.h' -o -name '*.cpp'; done | sort)
 # shellcheck disable=SC2086
-awk -v pending="$pending" -v apice="'" '
+awk -v pending="$pending" -v apice="'" "$(cat "$percorsi")"'
 function modulo(path, parts) { split(path, parts, "/"); return parts[2] }
 # The last identifier of a text.
 function ultimo(s) {
     gsub(/[^A-Za-z0-9_]+/, " ", s); sub(/ +$/, "", s); sub(/.* /, "", s); return s
 }
 function errore(file, text) { print "include check: " file ": " text > "/dev/stderr"; bad = 1 }
-# A path without its "." and ".." steps and doubled slashes.
-function normale(path,    n, p, q, i, k, out) {
-    n = split(path, p, "/"); k = 0
-    for (i = 1; i <= n; i++) {
-        if (p[i] == "" || p[i] == ".") continue
-        if (p[i] == "..") { if (k > 0) k--; continue }
-        q[++k] = p[i]
-    }
-    out = ""
-    for (i = 1; i <= k; i++) out = out (i > 1 ? "/" : "") q[i]
-    return out
-}
 # The header of src/ that an include line of file names, as the compiler finds
 # it (a quoted path first beside the file, then under src/), or "".
 function inclusione(line, file,    path, vicino) {

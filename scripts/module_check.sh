@@ -15,6 +15,7 @@
 # The records are those of `ninja -t deps` in the build folder, or the file
 # given after it.
 set -euo pipefail
+percorsi=$(cd "$(dirname "$0")" && pwd)/percorsi.awk
 build=$(cd "${1:?build folder}" && pwd)
 usi="$build/usi_moduli.txt"
 [ -f "$usi" ] || { echo "module check: $usi missing: configure again" >&2; exit 1; }
@@ -27,20 +28,8 @@ else
   ninja -C "$build" -n -t deps >"$deps"
 fi
 
-awk -v build="$build" '
+awk -v build="$build" "$(cat "$percorsi")"'
 function errore(text) { print "module check: " text > "/dev/stderr"; bad = 1 }
-# A path without its "." and ".." steps and doubled slashes.
-function normale(path,    n, p, q, i, k, out) {
-    n = split(path, p, "/"); k = 0
-    for (i = 1; i <= n; i++) {
-        if (p[i] == "" || p[i] == ".") continue
-        if (p[i] == "..") { if (k > 0) k--; continue }
-        q[++k] = p[i]
-    }
-    out = ""
-    for (i = 1; i <= k; i++) out = out "/" q[i]
-    return out
-}
 # What target t may read: its own module and its uses, and for a test all the
 # way down.
 function chiudi(t, m,    n, a, i) {
@@ -50,7 +39,7 @@ function chiudi(t, m,    n, a, i) {
     for (i = 1; i <= n; i++) chiudi(t, a[i])
 }
 FNR == NR {
-    if ($1 == "sorgenti") radice = normale($2) "/src/"
+    if ($1 == "sorgenti") radice = "/" normale($2) "/src/"
     else if ($1 == "modulo") {
         tipo[$2] = "modulo"; elenco[$2] = ""
         for (i = 3; i <= NF; i++) { usa[$2] = usa[$2] " " $i; elenco[$2] = elenco[$2] (i > 3 ? " " : "") $i; puo[$2, $i] = 1 }
@@ -77,7 +66,7 @@ FNR == NR {
 }
 obiettivo != "" {
     p = $1; if (p !~ /^\//) p = build "/" p
-    p = normale(p)
+    p = "/" normale(p)
     if (substr(p, 1, length(radice)) != radice) next
     h = substr(p, length(radice) + 1); m = h; sub(/\/.*/, "", m)
     if (!(m in modulo) || ((obiettivo, m) in puo)) next

@@ -3,7 +3,6 @@
 // and the booking form with the year 2024 open.
 #include "bookings/Prenotazioni.h"
 #include "support/Schede.h"
-#include "shell/Avvio.h"
 #include "support/TestEnv.h"
 
 #include <utility>
@@ -46,7 +45,7 @@ protected:
     void SetUp() override
     {
         FormsEnv::SetUp();
-        frmAvvio->imgPrenotazioniClick();
+        frmPrenotazioni->Show();
         frmPrenotazioni->txtAnno->setText(QStringLiteral("2024"));
         frmPrenotazioni->btnApriClick();
     }

@@ -2,7 +2,6 @@
 #include "common/controls/Tasti.h"
 #include "common/text/Date.h"
 #include "common/storage/Archive.h"
-#include "shell/Avvio.h"
 #include "support/TestEnv.h"
 
 #include <QFile>
@@ -15,7 +14,7 @@ protected:
     void SetUp() override
     {
         FormsEnv::SetUp();
-        frmAvvio->imgPrenotazioniClick();
+        frmPrenotazioni->Show();
         apri(QStringLiteral("2024"));
     }
     TfrmPrenotazioni *f() { return frmPrenotazioni; }
@@ -51,7 +50,7 @@ TEST_F(PrenotazioniTest, YearPanelAcceptsExactlyFourDigits)
 {
     for (const char *anno : {"24", " 202", "..\\x", "20a4", ""}) {
         f()->Close();
-        frmAvvio->imgPrenotazioniClick();
+        frmPrenotazioni->Show();
         ui().clear();
         apri(QString::fromUtf8(anno));
         EXPECT_EQ(ui().texts(), QStringList{QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre.")}) << anno;
@@ -143,7 +142,7 @@ TEST_F(PrenotazioniTest, LeapDayDependsOnTheArchiveYear)
 {
     for (const auto &[anno, ok] : {std::pair{"2024", true}, std::pair{"2023", false}}) {
         f()->Close();
-        frmAvvio->imgPrenotazioniClick();
+        frmPrenotazioni->Show();
         apri(QString::fromLatin1(anno));
         fill();
         f()->txtGiornoRit->setEditText(QStringLiteral("29"));
@@ -213,7 +212,7 @@ TEST_F(PrenotazioniTest, TabFollowsTheEnterChainFramesAreYellowAndEnterPressesAp
 
     // Enter on the focused "Apri" opens the year typed.
     f()->Close();
-    frmAvvio->imgPrenotazioniClick();
+    frmPrenotazioni->Show();
     QApplication::setActiveWindow(f());
     f()->txtAnno->setText(QStringLiteral("2025"));
     f()->btnApri->setFocus();

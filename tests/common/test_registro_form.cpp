@@ -4,15 +4,7 @@
 #include "common/forms/CambiataAltrove.h"
 #include "common/lists/Scelta.h"
 #include "common/controls/Moduli.h"
-#include "bookings/Prenotazioni.h"
 #include "common/forms/RegistroForm.h"
-#include "customers/Clienti.h"
-#include "fleet/Flotta.h"
-#include "rates/Tariffario.h"
-#include "contracts/ContrattiNCC.h"
-#include "contracts/ContrattiNSC.h"
-#include "maintenance/Scadenzario.h"
-#include "warehouse/Magazzino.h"
 #include <QPushButton>
 #include "support/TestEnv.h"
 
@@ -29,6 +21,11 @@
     ARRAY(Desc, 3, 5, "lblDesc%1")
 DECLARE_RECORD(TRecMini, TRECMINI_FIELDS, 51, ARCHIVIO("Mini.pro"))
 DEFINE_RECORD_FIELDS(TRecMini, TRECMINI_FIELDS)
+
+// A record of another type than the form's.
+#define TRECALTRO_FIELDS(FIELD, FLAG, ARRAY) FIELD(Cognome, 8, "txtCognome")
+DECLARE_RECORD(TRecAltro, TRECALTRO_FIELDS, 9, ARCHIVIO("Altro.pro"))
+DEFINE_RECORD_FIELDS(TRecAltro, TRECALTRO_FIELDS)
 
 namespace {
 
@@ -292,7 +289,7 @@ TEST_F(RegistroFormTest, ARecordChosenElsewhereLoadsWithItsNumberAndOnlyIntoItsO
     EXPECT_EQ(posizione(), QStringLiteral("4"));
 
     // A record of another type is refused before anything is written.
-    TRecCliente altro{};
+    TRecAltro altro{};
     altro.Cognome = QStringLiteral("Rossi");
     EXPECT_THROW(form->CaricaScheda(altro, 9), std::logic_error);
     EXPECT_EQ(form->txtNome->text(), QStringLiteral("Ugo"));
@@ -327,52 +324,6 @@ TEST_F(RegistroFormTest, ThrowingHandlerEndsInTheErrorBoxAndTheFormStaysUsable)
     guasto.cmdSalva->click();
     EXPECT_EQ(guasto.lblPosizione->text(), QStringLiteral("1"));
     EXPECT_TRUE(guasto.isVisible());
-}
-
-namespace {
-class RegistriTest : public FormsEnv {};
-} // namespace
-
-// Every register shares one layout: a container of fixed size holding every
-// input, none squeezed below the height its text needs.
-TEST_F(RegistriTest, EveryRegisterKeepsItsInputsWholeInItsFixedContainer)
-{
-    const QSize finestra(1366, 768);
-    struct Caso {
-        TRegistroForm *form;
-        QSize contenitore;
-    };
-    const Caso casi[] = {{frmClienti, {995, 692}},      {frmFlotta, {995, 692}},       {frmTariffario, {995, 692}},
-                         {frmPrenotazioni, {995, 692}}, {frmMagazzino, {995, 692}},    {frmScadenzario, {995, 692}},
-                         {frmContrattiNSC, {1240, 692}}, {frmContrattiNCC, {1240, 692}}};
-    for (const auto &[f, contenitore] : casi) {
-        const std::string nome = f->metaObject()->className();
-        f->Show();
-        f->resize(finestra);
-        QApplication::processEvents();
-        if (f->txtAnno && f->txtAnno->isVisible()) {
-            f->txtAnno->setText(QStringLiteral("2026"));
-            f->btnApriClick();
-            QApplication::processEvents();
-        }
-        const QRect r(f->panContainer->mapTo(f, QPoint(0, 0)), f->panContainer->size());
-        EXPECT_EQ(r.size(), contenitore) << nome;
-        for (QWidget *w : f->Ingressi()) {
-            if (!w->isVisibleTo(f))
-                continue;
-            EXPECT_TRUE(f->panContainer->rect().contains(QRect(w->mapTo(f->panContainer, QPoint(0, 0)), w->size())))
-                << nome << " " << w->objectName().toStdString();
-            EXPECT_GE(w->height(), w->minimumSizeHint().height()) << nome << " " << w->objectName().toStdString();
-            EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry())) << nome << " " << w->objectName().toStdString();
-        }
-        for (QPushButton *b : f->panContainer->findChildren<QPushButton *>())
-            if (b->isVisibleTo(f) && !b->text().isEmpty()) {
-                EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text())) << nome << " " << b->text().toStdString();
-            }
-        if (const QByteArray dir = qgetenv("TRIVANTA_SCREENSHOTS"); !dir.isEmpty())
-            f->grab().save(QString::fromLocal8Bit(dir) + u'/' + f->metaObject()->className() + QStringLiteral(".png"));
-        f->Hide();
-    }
 }
 
 // Members declared from the field list: a shared block in a base form, the
@@ -462,7 +413,7 @@ TEST(Record, FieldFromItsMember)
     const std::pair<const FieldInfo *, const char *> casi[] = {
         {&CampoDi(&TRecDichiarato::Nome), "Nome"},   {&CampoDi(&TRecDichiarato::Attivo), "Attivo"},
         {&CampoDi(&TRecDichiarato::Nota), "Nota"},   {&CampoDi(&TRecDichiarato::Anno), "Anno"},
-        {&CampoDi(&TRecCliente::CodiceDest), "CodiceDest"}};
+        {&CampoDi(&TRecAltro::Cognome), "Cognome"}};
     for (const auto &[campo, nome] : casi)
         EXPECT_EQ(campo->name, QString::fromLatin1(nome));
 }

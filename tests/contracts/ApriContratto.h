@@ -4,11 +4,12 @@
 #include "contracts/ContrattiNCC.h"
 #include "contracts/ContrattiNSC.h"
 #include "contracts/MenuContratti.h"
-#include "shell/Avvio.h"
+#include "common/forms/Etichette.h"
 
 inline TContratto *ApriContratto(bool ncc, const QString &anno = QStringLiteral("2024"))
 {
-    frmAvvio->imgContrattiClick();
+    frmMenuContratti->lblMemory->setText(Tag::avvio);
+    frmMenuContratti->Show();
     if (ncc)
         frmMenuContratti->btnContrattoNCCClick();
     else

@@ -1,3 +1,5 @@
-trivanta_test(test_contracts GUI USES rates shell SOURCES
-              contracts/test_contratti.cpp contracts/test_elenchi_contratti.cpp
-              contracts/test_contratto_rtf.cpp contracts/test_stampa_contratto.cpp contracts/ApriContratto.h)
+# With the rate picker's tests, which write into the contract forms.
+trivanta_test(test_contracts GUI USES bookings customers fleet rates SOURCES contracts/Avvio.cpp
+              contracts/test_elenchi_contratti.cpp
+              contracts/test_contratto_rtf.cpp contracts/test_stampa_contratto.cpp contracts/ApriContratto.h
+              rates/test_trova_tariffa.cpp)

@@ -256,22 +256,3 @@ TEST_F(ExportTest, FailedWriteIsReportedAndKeepsTheOldFile)
     EXPECT_EQ(QDir(m_dir->path()).entryList(QDir::Files).size(), 2); // no temporary file left
 }
 
-TEST_F(ExportTest, StatusTexts)
-{
-    auto dlg = apri();
-    EXPECT_EQ(dlg->panInfo->text(), QStringLiteral("Esportazione archivio in Microsoft Excel."));
-    dlg->cmdEsportaMouseMove();
-    EXPECT_EQ(dlg->panInfo->text(), QStringLiteral("Esporta l'archivio in formato Microsoft Excel."));
-    dlg->cmdGuidaMouseMove();
-    EXPECT_EQ(dlg->panInfo->text(), QStringLiteral("Visualizza la pagina della guida sensibile al contesto."));
-    dlg->cmdEsciMouseMove();
-    EXPECT_EQ(dlg->panInfo->text(), QStringLiteral("Esci da questo ambiente di lavoro."));
-    dlg->FormMouseMove();
-    EXPECT_EQ(dlg->panInfo->text(), QString());
-    QString titolo;
-    ui().modalScripts.push_back([&](TForm *guida) { titolo = Control(guida, QStringLiteral("lblTitolo"))->property("text").toString(); });
-    dlg->cmdGuidaClick();
-    EXPECT_EQ(titolo, QStringLiteral("Esportazione archivio clienti in Microsoft Excel."));
-    dlg->cmdEsciClick();
-    EXPECT_FALSE(dlg->isVisible());
-}

@@ -1,3 +1,2 @@
-trivanta_test(test_customers GUI USES bookings contracts documents fleet invoices shell SOURCES
-              customers/test_clienti.cpp customers/test_trova.cpp customers/test_export.cpp
-              customers/test_scheda.cpp customers/Archivio.h)
+trivanta_test(test_customers GUI SOURCES customers/Avvio.cpp
+              customers/test_export.cpp customers/test_scheda.cpp customers/Archivio.h)

@@ -9,7 +9,6 @@
 #include "documents/SospesiDDT.h"
 #include "documents/TrovaDDT.h"
 #include "documents/TrovaPreventivi.h"
-#include "shell/Avvio.h"
 #include "support/CalcStili.h"
 #include "support/Finestre.h"
 #include "support/Schede.h"
@@ -55,7 +54,7 @@ class ElenchiDocumentiTest : public FormsEnv {
 protected:
     template <class TRec> TDocumento *apri()
     {
-        frmAvvio->imgPreventiviClick();
+        frmMenuPreventivi->Show();
         if (Tipo<TRec>::ddt) {
             frmMenuPreventivi->txtAnnoDDT->setText(QStringLiteral("2024"));
             frmMenuPreventivi->btnApriDDTClick();

@@ -2,7 +2,6 @@
 #include "documents/ImportaMagazzinoDoc.h"
 #include "documents/MenuPreventivi.h"
 #include "documents/Preventivi.h"
-#include "shell/Avvio.h"
 #include "support/TestEnv.h"
 #include "warehouse/Articoli.h"
 #include "warehouse/ImportaConGiacenza.h"
@@ -16,7 +15,7 @@ protected:
     void SetUp() override
     {
         FormsEnv::SetUp();
-        frmAvvio->imgPreventiviClick();
+        frmMenuPreventivi->Show();
         frmMenuPreventivi->txtAnnoPreventivi->setText(QStringLiteral("2024"));
         frmMenuPreventivi->btnApriPreventiviClick();
     }

@@ -8,7 +8,6 @@
 #include "documents/Preventivi.h"
 #include "documents/StampaDDT.h"
 #include "documents/StampaPrev.h"
-#include "shell/Avvio.h"
 #include "support/TestEnv.h"
 
 #include <QDir>
@@ -102,7 +101,7 @@ protected:
         FormsEnv::SetUp();
         // Both archives of the year open, as the sub-menu opens them.
         for (const bool ddt : {false, true}) {
-            frmAvvio->imgPreventiviClick();
+            frmMenuPreventivi->Show();
             (ddt ? frmMenuPreventivi->txtAnnoDDT : frmMenuPreventivi->txtAnnoPreventivi)->setText(QStringLiteral("2024"));
             ddt ? frmMenuPreventivi->btnApriDDTClick() : frmMenuPreventivi->btnApriPreventiviClick();
         }

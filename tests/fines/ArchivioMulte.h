@@ -1,7 +1,6 @@
 #pragma once
 // Fines for the tests, and the fine form shown from the main menu.
 #include "fines/Multe.h"
-#include "shell/Avvio.h"
 #include "support/Schede.h"
 #include "support/TestEnv.h"
 
@@ -30,7 +29,7 @@ protected:
     void SetUp() override
     {
         FormsEnv::SetUp();
-        frmAvvio->imgMulteClick();
+        frmMulte->Show();
         QApplication::setActiveWindow(frmMulte);
     }
     TfrmMulte *f() { return frmMulte; }

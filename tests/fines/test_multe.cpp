@@ -4,6 +4,7 @@
 #include "common/storage/Impostazioni.h"
 #include "common/storage/IniFile.h"
 #include "fines/ArchivioMulte.h"
+#include "shell/Avvio.h"
 
 #include <QDir>
 #include <QFile>

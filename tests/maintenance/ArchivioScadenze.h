@@ -2,7 +2,6 @@
 // Deadlines for the tests: built field by field and appended to a yearly
 // archive, and the maintenance form shown from the main menu.
 #include "maintenance/Scadenzario.h"
-#include "shell/Avvio.h"
 #include "support/Schede.h"
 #include "support/TestEnv.h"
 
@@ -40,7 +39,7 @@ protected:
     void SetUp() override
     {
         FormsEnv::SetUp();
-        frmAvvio->imgScadenzarioClick();
+        frmScadenzario->Show();
     }
     TfrmScadenzario *f() { return frmScadenzario; }
     void apri(const QString &anno)

@@ -34,7 +34,7 @@ protected:
     {
         f()->Close();
         ui().clear();
-        frmAvvio->imgScadenzarioClick();
+        frmScadenzario->Show();
     }
     static void lascia(QWidget *w)
     {
@@ -115,7 +115,7 @@ TEST_F(ScadenzarioTest, AlertLooksOnlyAtTheCurrentYearAndSkipsBadRecords)
     // Without a playable sound file: the pictures alone, no message.
     QFile::remove(path(QStringLiteral("Avviso.mp3")));
     ui().clear();
-    frmAvvio->imgScadenzarioClick();
+    frmScadenzario->Show();
     EXPECT_TRUE(f()->imgPresenti->isVisible());
     EXPECT_TRUE(ui().shown.empty());
     f()->Close();
@@ -128,7 +128,7 @@ TEST_F(ScadenzarioTest, UnreadableArchiveIsReportedAndTheAlertKeepsItsState)
     QFile::remove(archivio(AnnoCorrente()));
     QDir(path(QString())).mkdir(AnnoCorrente() + QStringLiteral(".sca"));
     ui().clear();
-    frmAvvio->imgScadenzarioClick();
+    frmScadenzario->Show();
     EXPECT_EQ(ui().texts(QStringLiteral("error")), QStringList{ErroreArchivio()});
     EXPECT_TRUE(f()->imgAssenti->isVisible());
     EXPECT_TRUE(ui().texts(QStringLiteral("sound")).isEmpty());

@@ -4,7 +4,6 @@
 #include "fleet/RecAutomezzo.h"
 #include "planner/MenuDisponibili.h"
 #include "planner/Planning.h"
-#include "shell/Avvio.h"
 #include "support/Schede.h"
 
 #include <QByteArray>
@@ -44,11 +43,3 @@ inline QByteArray RecordPlanning(const std::map<int, QByteArray> &slot, const QB
     return r;
 }
 
-// From the main menu: the entry screen, the year, a line of the list and "Apri".
-inline void ApriPlanner(const QString &anno, int riga = 0)
-{
-    frmAvvio->imgDisponibilitaClick();
-    frmMenuDisponibili->txtAnnoFatture->setText(anno);
-    frmMenuDisponibili->lstRecords->SetItemIndex(riga);
-    frmMenuDisponibili->btnApriFattureClick();
-}

@@ -5,6 +5,7 @@
 #include "planner/Giorno.h"
 #include "planner/GiorniPlanner.h"
 #include "planner/Planner.h"
+#include "shell/Avvio.h"
 #include "support/TestEnv.h"
 
 #include <QDir>
@@ -16,6 +17,16 @@
 #include <set>
 
 namespace {
+
+// From the main menu: the entry screen, the year, a line of the list and "Apri".
+inline void ApriPlanner(const QString &anno, int riga = 0)
+{
+    frmAvvio->imgDisponibilitaClick();
+    frmMenuDisponibili->txtAnnoFatture->setText(anno);
+    frmMenuDisponibili->lstRecords->SetItemIndex(riga);
+    frmMenuDisponibili->btnApriFattureClick();
+}
+
 
 class PlanningTest : public FormsEnv {
 protected:

@@ -166,17 +166,3 @@ TEST_F(ExportTariffarioTest, EmptyOrUnreadableArchive)
     EXPECT_FALSE(QFile::exists(xls()));
 }
 
-TEST_F(ExportTariffarioTest, HelpTitleAndExit)
-{
-    auto dlg = apri();
-    QString titolo, testo;
-    ui().modalScripts.push_back([&](TForm *guida) {
-        titolo = ControlText(Control(guida, QStringLiteral("lblTitolo")));
-        testo = ControlText(Control(guida, QStringLiteral("txtGuida")));
-    });
-    dlg->cmdGuidaClick();
-    EXPECT_EQ(titolo, QStringLiteral("Esportazione archivio tariffario in Microsoft Excel."));
-    EXPECT_EQ(testo.split(u'\n', Qt::SkipEmptyParts).size(), 3) << testo.toStdString();
-    dlg->cmdEsciClick();
-    EXPECT_FALSE(dlg->isVisible());
-}

@@ -5,7 +5,6 @@
 #include "reports/Fatture.h"
 #include "reports/MenuRiepCosti.h"
 #include "reports/RiepCosti.h"
-#include "shell/Avvio.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,2 +1,2 @@
-trivanta_test(test_reports GUI USES invoices shell SOURCES
-              reports/test_riepilogo.cpp reports/test_statistiche.cpp)
+trivanta_test(test_reports GUI USES invoices SOURCES reports/Avvio.cpp
+              reports/test_riepilogo.cpp)

@@ -2,18 +2,14 @@
 #include "support/FormsProva.h"
 #include "support/TestEnv.h"
 
-#include <iterator>
-
 void FormsEnv::SetUp()
 {
     TestEnv::SetUp();
-    for (const FormProva &f : kFormsProva)
-        f.crea();
+    CreaFormsProva();
 }
 
 void FormsEnv::TearDown()
 {
-    for (auto f = std::rbegin(kFormsProva); f != std::rend(kFormsProva); ++f)
-        f->distruggi();
+    DistruggiFormsProva();
     TestEnv::TearDown();
 }

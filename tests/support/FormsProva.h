@@ -1,7 +1,10 @@
 #pragma once
 // The start-up of a test that does not link the shell: FormsEnv creates the
 // forms the test names, in the order given, each into its global, and sets
-// no shell hook.
+// no shell hook; a picker entry sets the picker of its record type.
+#include "common/lists/Scelta.h"
+
+#include <iterator>
 #include <type_traits>
 #include <vector>
 
@@ -21,5 +24,25 @@ template <auto *G> constexpr FormProva Form()
             }};
 }
 
+// The picker of a record type, opened by its type as start-up sets it.
+template <class Picker> constexpr FormProva Scelta()
+{
+    using R = typename Picker::Record;
+    return {[] { SceltaDi<R>() = &ApriScelta<Picker>; }, [] { SceltaDi<R>() = nullptr; }};
+}
+
 // Defined once in each such test: its forms, in creation order.
 extern const std::vector<FormProva> kFormsProva;
+
+// Creates the forms of kFormsProva in order; destroys them in the reverse order.
+inline void CreaFormsProva()
+{
+    for (const FormProva &f : kFormsProva)
+        f.crea();
+}
+
+inline void DistruggiFormsProva()
+{
+    for (auto f = std::rbegin(kFormsProva); f != std::rend(kFormsProva); ++f)
+        f->distruggi();
+}
