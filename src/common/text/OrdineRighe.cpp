@@ -139,8 +139,7 @@ void ImpostaChiave(ChiaveRiga &chiave, TestoCp1252 testo, qsizetype da)
 qsizetype PrefissoComune(TestoCp1252 a, TestoCp1252 b)
 {
     // Each byte decodes to a character of its own: equal bytes, equal characters.
-    const qsizetype n = std::min(a.size(), b.size());
-    return std::mismatch(a.dati, a.dati + n, b.dati).first - a.dati;
+    return PrefissoComune(a.dati, b.dati, std::min(a.size(), b.size()));
 }
 
 int ConfrontaViste(TestoCp1252 a, TestoCp1252 b)

@@ -152,4 +152,6 @@ void FuoriLatino(QStringView testo, QString &out);
 namespace dettaglio {
 // How many characters the two texts share from the start, exactly.
 qsizetype PrefissoComune(QStringView a, QStringView b);
+// How many of their first n bytes the two share.
+qsizetype PrefissoComune(const char *a, const char *b, qsizetype n);
 } // namespace dettaglio
