@@ -321,13 +321,15 @@ void TempoPrimaVolta(benchmark::State &state, const QString &nome, const QString
             o.Parti();
             LeggiFile(file);
             const Misura lettura = o.Ferma();
+            // The peak before the pages measured, which add 48 MB of their own.
+            const qint64 picco = ValoreProcKb("/proc/self/status", "VmHWM:");
             const CostoPagine pagine = MisuraPagine();
             QFile out(qEnvironmentVariable(kPrimaVolta));
             if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
                 out.write(QByteArray::number(uso.muro, 'g', 9) + ' ' + QByteArray::number(uso.cpu, 'g', 9) + ' '
                           + QByteArray::number(uso.fault) + ' ' + QByteArray::number(lettura.muro, 'g', 9) + ' '
                           + QByteArray::number(lettura.cpu, 'g', 9) + ' '
-                          + QByteArray::number(ValoreProcKb("/proc/self/status", "VmHWM:")) + ' '
+                          + QByteArray::number(picco) + ' '
                           + QByteArray::number(pagine.ms4K, 'g', 9) + ' ' + QByteArray::number(pagine.ms2M, 'g', 9)
                           + ' ' + QByteArray::number(pagine.fault2M));
         }
