@@ -1,7 +1,8 @@
 // The body of every benchmark's main: the process set up once, as the
 // program's own main sets it up, offscreen and readied by prepara. With
-// avvia given, the new process of a first use then runs the program's
-// start-up too, so that its timer starts where the user's wait starts.
+// avvia given, the process then runs the program's start-up too (unless the
+// benchmark times it itself: AvvioSaltato), so that a first use starts where
+// the user's wait starts and a warm one finds the heap as the user's program has it.
 #include "Supporto.h"
 #include "platform/FileIo.h"
 #include "platform/Form.h"
@@ -38,13 +39,13 @@ int EseguiBenchmark(int argc, char **argv, void (*prepara)(), void (*avvia)(), v
     TApplication app(argc, argv);
     TApplication::setApplicationName(QStringLiteral("Ruzazeru Trivanta Pro 4.0"));
     prepara();
-    const bool primaVolta = avvia && ProcessoPrimaVolta();
-    if (primaVolta)
+    const bool avviato = avvia && !AvvioSaltato();
+    if (avviato)
         avvia();
     contesto();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    if (primaVolta && chiudi)
+    if (avviato && chiudi)
         chiudi();
     return 0;
 }

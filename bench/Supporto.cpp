@@ -15,9 +15,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
@@ -89,7 +91,50 @@ Misura misuraLettura(const QString &file)
     return mediane(letture);
 }
 
+// 48 MB of a new mapping touched once every 4 KB, in huge pages or not.
+Misura tocca48(bool grandi)
+{
+    constexpr std::size_t kByte = std::size_t(48) << 20, kGrande = std::size_t(2) << 20;
+    void *mappa = mmap(nullptr, kByte + kGrande, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mappa == MAP_FAILED)
+        return {};
+    // Aligned to 2 MB, so that every page of it can be a huge one.
+    auto *p = reinterpret_cast<char *>((reinterpret_cast<std::uintptr_t>(mappa) + kGrande - 1) / kGrande * kGrande);
+    madvise(p, kByte, grandi ? MADV_HUGEPAGE : MADV_NOHUGEPAGE);
+    Orologio o;
+    o.Parti();
+    for (std::size_t i = 0; i < kByte; i += 4096)
+        p[i] = 1;
+    const Misura m = o.Ferma();
+    benchmark::DoNotOptimize(p[kByte - 1]);
+    munmap(mappa, kByte + kGrande);
+    return m;
+}
+
+bool g_avvioSaltato = false;
+
 } // namespace
+
+bool SaltaAvvio()
+{
+    g_avvioSaltato = true;
+    return true;
+}
+
+bool AvvioSaltato() { return g_avvioSaltato; }
+
+CostoPagine MisuraPagine()
+{
+    const Misura piccole = tocca48(false), grandi = tocca48(true);
+    return {piccole.muro * 1e3, grandi.muro * 1e3, piccole.fault, grandi.fault};
+}
+
+void RiportaPagine(benchmark::State &state, const CostoPagine &costo)
+{
+    state.counters["pagine4K_48MB_ms"] = costo.ms4K;
+    state.counters["pagine2M_48MB_ms"] = costo.ms2M;
+    state.counters["pagine2M_fault"] = costo.fault2M;
+}
 
 qint64 ValoreProcKb(const char *file, const char *chiave)
 {
@@ -195,6 +240,7 @@ Cronometro::~Cronometro()
     m_state.counters["ms"] = m.muro * 1e3;
     m_state.counters["cpu_ms"] = m.cpu * 1e3;
     m_state.counters["fault"] = m.fault;
+    RiportaPagine(m_state, MisuraPagine());
     if (m_file.isEmpty())
         return;
     const Misura l = misuraLettura(m_file);
@@ -231,6 +277,14 @@ void TempoRicerca(benchmark::State &state, const QString &file,
                   const std::function<std::unique_ptr<TfrmCercaSchede>()> &crea)
 {
     int righe = 0;
+    // A search before the timed ones: the figures are of a later one.
+    {
+        std::unique_ptr<TfrmCercaSchede> dlg = crea();
+        dlg->Show();
+        QApplication::processEvents();
+        dlg->btnCercaClick();
+        QApplication::processEvents();
+    }
     Cronometro c(state, file);
     for (auto _ : state) {
         std::unique_ptr<TfrmCercaSchede> dlg = crea();
@@ -267,11 +321,17 @@ void TempoPrimaVolta(benchmark::State &state, const QString &nome, const QString
             o.Parti();
             LeggiFile(file);
             const Misura lettura = o.Ferma();
+            // The peak before the pages measured, which add 48 MB of their own.
+            const qint64 picco = ValoreProcKb("/proc/self/status", "VmHWM:");
+            const CostoPagine pagine = MisuraPagine();
             QFile out(qEnvironmentVariable(kPrimaVolta));
             if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
                 out.write(QByteArray::number(uso.muro, 'g', 9) + ' ' + QByteArray::number(uso.cpu, 'g', 9) + ' '
                           + QByteArray::number(uso.fault) + ' ' + QByteArray::number(lettura.muro, 'g', 9) + ' '
-                          + QByteArray::number(lettura.cpu, 'g', 9) + ' ' + QByteArray::number(ValoreProcKb("/proc/self/status", "VmHWM:")));
+                          + QByteArray::number(lettura.cpu, 'g', 9) + ' '
+                          + QByteArray::number(picco) + ' '
+                          + QByteArray::number(pagine.ms4K, 'g', 9) + ' ' + QByteArray::number(pagine.ms2M, 'g', 9)
+                          + ' ' + QByteArray::number(pagine.fault2M));
         }
         return;
     }
@@ -281,7 +341,7 @@ void TempoPrimaVolta(benchmark::State &state, const QString &nome, const QString
     // Names hold letters, digits, "_" and "/" only: nothing to escape.
     const QString filtro = QLatin1Char('^') + nome + QStringLiteral("(/|$)");
     std::vector<Misura> usi, letture;
-    std::vector<double> picchi;
+    std::vector<double> picchi, pagine4K, pagine2M, fault2M;
     for (auto _ : state) {
         QFile::remove(esitoFile);
         QProcess p;
@@ -299,13 +359,16 @@ void TempoPrimaVolta(benchmark::State &state, const QString &nome, const QString
             break;
         }
         const QList<QByteArray> cifre = in.readAll().split(' ');
-        if (cifre.size() != 6) {
+        if (cifre.size() != 9) {
             state.SkipWithError("the first use gave no time");
             break;
         }
         usi.push_back({cifre[0].toDouble(), cifre[1].toDouble(), cifre[2].toDouble()});
         letture.push_back({cifre[3].toDouble(), cifre[4].toDouble(), 0});
         picchi.push_back(cifre[5].toDouble() / 1024);
+        pagine4K.push_back(cifre[6].toDouble());
+        pagine2M.push_back(cifre[7].toDouble());
+        fault2M.push_back(cifre[8].toDouble());
         state.SetIterationTime(usi.back().muro);
     }
     const Misura uso = mediane(usi), lettura = mediane(letture);
@@ -316,6 +379,7 @@ void TempoPrimaVolta(benchmark::State &state, const QString &nome, const QString
     state.counters["lettura_cpu_ms"] = lettura.cpu * 1e3;
     state.counters["rapporto"] = lettura.muro > 0 ? uso.muro / lettura.muro : 0;
     state.counters["picco_MB"] = mediana(picchi);
+    RiportaPagine(state, {mediana(pagine4K), mediana(pagine2M), 0, mediana(fault2M)});
     RiportaCache(state, file);
 }
 

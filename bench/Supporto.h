@@ -54,6 +54,25 @@ private:
     long m_fault = 0;
 };
 
+// The cost of fresh memory in this process: 48 MB faulted in 4 KB pages and
+// in 2 MB pages (each its own new mapping, given back after), wall time and
+// page faults (about 24 for 2 MB pages where the system grants them).
+struct CostoPagine {
+    double ms4K = 0, ms2M = 0;
+    double fault4K = 0, fault2M = 0;
+};
+CostoPagine MisuraPagine();
+// The same as counters of a benchmark: pagine4K_48MB_ms, pagine2M_48MB_ms,
+// pagine2M_fault.
+void RiportaPagine(benchmark::State &state, const CostoPagine &costo);
+
+// Called before main, from the initialiser of a static, by the benchmarks that
+// time the program's start-up themselves: their processes start without it.
+// Every other benchmark that links the shell runs it first, warm ones too, so
+// that the heap is in the state a user's program has.
+bool SaltaAvvio();
+bool AvvioSaltato();
+
 // Reads the whole file in blocks of 512 records of 3,151 bytes, as the
 // archive scan does, and returns the bytes read.
 qint64 LeggiFile(const QString &path);
@@ -64,8 +83,8 @@ void TempoLettura(benchmark::State &state, const QString &path);
 // Times each round's work alone (Parti to Ferma): wall time on the steady
 // clock, as the round's time (register the benchmark with UseManualTime()),
 // and beside it the processor time of the whole process, every thread, and
-// its page faults. When it ends it reports their medians (ms, cpu_ms, fault)
-// and, given a file, the read of that file in the same process (lettura_ms,
+// its page faults. When it ends it reports their medians (ms, cpu_ms, fault),
+// the cost of fresh pages in this process (MisuraPagine) and, given a file, the read of that file in the same process (lettura_ms,
 // lettura_cpu_ms, rapporto = ms / lettura_ms) and its page-cache state.
 class Cronometro {
 public:
@@ -85,8 +104,8 @@ private:
 };
 
 // Times a search from the click on "Cerca" to the filled list on screen, a new
-// dialog each time (crea makes it and fills its filters), beside the read of
-// file; reports the lines. Register the benchmark with UseManualTime().
+// dialog each time (crea makes it and fills its filters), after one search not
+// timed, beside the read of file; reports the lines. Register the benchmark with UseManualTime().
 class TfrmCercaSchede;
 void TempoRicerca(benchmark::State &state, const QString &file,
                   const std::function<std::unique_ptr<TfrmCercaSchede>()> &crea);
@@ -102,7 +121,8 @@ bool ProcessoPrimaVolta();
 // hands back what the user waits for, timed once, wall and processor time;
 // then the file is read as LeggiFile does, the reference. Reports the medians
 // of both, their ratio, the page faults of the use, the peak memory of that
-// process (picco_MB) and the file's page-cache state. Register the benchmark with UseManualTime().
+// process (picco_MB), the file's page-cache state and the cost of fresh pages
+// in that process (MisuraPagine). Register the benchmark with UseManualTime().
 void TempoPrimaVolta(benchmark::State &state, const QString &nome, const QString &file,
                      const std::function<std::function<void()>()> &prepara);
 

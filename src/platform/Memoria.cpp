@@ -6,13 +6,13 @@
 #include <new>
 #include <utility>
 
-BloccoTesto::BloccoTesto(BloccoTesto &&altro) noexcept
+BloccoByte::BloccoByte(BloccoByte &&altro) noexcept
     : m_dati(std::exchange(altro.m_dati, nullptr)), m_size(std::exchange(altro.m_size, 0)),
       m_capacita(std::exchange(altro.m_capacita, 0))
 {
 }
 
-BloccoTesto &BloccoTesto::operator=(BloccoTesto &&altro) noexcept
+BloccoByte &BloccoByte::operator=(BloccoByte &&altro) noexcept
 {
     if (this != &altro) {
         Libera();
@@ -23,33 +23,33 @@ BloccoTesto &BloccoTesto::operator=(BloccoTesto &&altro) noexcept
     return *this;
 }
 
-BloccoTesto::~BloccoTesto() { Libera(); }
+BloccoByte::~BloccoByte() { Libera(); }
 
-void BloccoTesto::Libera() noexcept
+void BloccoByte::Libera() noexcept
 {
     std::free(m_dati);
     m_dati = nullptr;
     m_size = m_capacita = 0;
 }
 
-void BloccoTesto::Riserva(qsizetype caratteri)
+void BloccoByte::Riserva(qsizetype byte)
 {
-    if (caratteri <= m_capacita)
+    if (byte <= m_capacita)
         return;
-    auto *nuovi = static_cast<char16_t *>(std::realloc(m_dati, std::size_t(caratteri) * sizeof(char16_t)));
+    auto *nuovi = static_cast<char *>(std::realloc(m_dati, std::size_t(byte)));
     if (!nuovi)
         throw std::bad_alloc();
     m_dati = nuovi;
-    m_capacita = caratteri;
+    m_capacita = byte;
 }
 
-void BloccoTesto::Aggiungi(QStringView testo)
+void BloccoByte::cresci(qsizetype almeno) { Riserva(std::max(almeno, m_capacita * 2 + 512)); }
+
+void BloccoByte::Aggiungi(const void *dati, qsizetype n)
 {
-    // An empty text may have no characters at all to copy from.
-    if (testo.isEmpty())
+    // An empty text may have no bytes at all to copy from.
+    if (n <= 0)
         return;
-    if (m_size + testo.size() > m_capacita)
-        Riserva(std::max(m_size + testo.size(), m_capacita * 2 + 256));
-    std::memcpy(m_dati + m_size, testo.utf16(), std::size_t(testo.size()) * sizeof(char16_t));
-    m_size += testo.size();
+    std::memcpy(Spazio(n), dati, std::size_t(n));
+    m_size += n;
 }

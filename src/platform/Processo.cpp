@@ -14,13 +14,6 @@
 #include <unistd.h>
 #endif
 
-namespace {
-// The size of a huge page.
-constexpr std::size_t kPagina = std::size_t(2) << 20;
-// The end of the part of the heap marked for huge pages, until start-up ends.
-std::uintptr_t g_fineMarcata = 0;
-} // namespace
-
 void PreparaMemoria()
 {
 #if defined(Q_OS_LINUX)
@@ -49,25 +42,11 @@ void PreparaMemoria()
     const auto dopo = reinterpret_cast<std::uintptr_t>(sbrk(0));
     for (void *b : blocchi)
         std::free(b);
+    // The size of a huge page.
+    constexpr std::size_t kPagina = std::size_t(2) << 20;
     const std::uintptr_t inizio = (prima + kPagina - 1) / kPagina * kPagina;
-    if (dopo > inizio + kPagina) {
-        g_fineMarcata = inizio + (dopo - inizio) / kPagina * kPagina;
-        madvise(reinterpret_cast<void *>(inizio), g_fineMarcata - inizio, MADV_HUGEPAGE);
-    }
-#endif
-}
-
-void FineAvvio()
-{
-#if defined(Q_OS_LINUX)
-    if (g_fineMarcata == 0)
-        return;
-    // The heap's top block, never used yet, starts where start-up's blocks end.
-    const auto cima = reinterpret_cast<std::uintptr_t>(sbrk(0)) - mallinfo2().keepcost;
-    const std::uintptr_t da = (cima + kPagina - 1) / kPagina * kPagina;
-    if (da < g_fineMarcata)
-        madvise(reinterpret_cast<void *>(da), g_fineMarcata - da, MADV_NOHUGEPAGE);
-    g_fineMarcata = 0;
+    if (dopo > inizio + kPagina)
+        madvise(reinterpret_cast<void *>(inizio), (dopo - inizio) / kPagina * kPagina, MADV_HUGEPAGE);
 #endif
 }
 

@@ -368,11 +368,10 @@ void fermaAttesa()
         g_attesa->stop();
 }
 
-// Once the last form exists, start-up is over.
 void creaProssimo()
 {
-    if (kForms[g_creati].passo() && ++g_creati == kQuanti)
-        FineAvvio();
+    if (kForms[g_creati].passo())
+        ++g_creati;
 }
 
 } // namespace

@@ -31,10 +31,9 @@ QStringList flagsDi(const void *p)
 } // namespace
 
 // The heap is asked for in huge pages even when the libraries have made it
-// before main and left room at its top, as they do in every process; once
-// start-up ends, the blocks taken after it come in small pages, while what
-// start-up holds keeps its huge pages.
-TEST(Memoria, TheHeapIsInHugePagesUntilStartUpEnds)
+// before main and left room at its top, as they do in every process: what
+// start-up takes and the long lists taken after it.
+TEST(Memoria, TheHeapIsInHugePages)
 {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the address sanitizer has a heap of its own";
@@ -45,12 +44,9 @@ TEST(Memoria, TheHeapIsInHugePagesUntilStartUpEnds)
     // What start-up takes and keeps.
     std::vector<char> avvio(std::size_t(6) << 20, 1);
     EXPECT_TRUE(flagsDi(avvio.data() + avvio.size() / 2).contains(QStringLiteral("hg")));
-    FineAvvio();
-    EXPECT_TRUE(flagsDi(avvio.data() + avvio.size() / 2).contains(QStringLiteral("hg")));
     // A long list's lines, taken after start-up.
     std::vector<char> lista(std::size_t(8) << 20, 1);
     const QStringList flags = flagsDi(lista.data() + lista.size() / 2);
-    EXPECT_TRUE(flags.contains(QStringLiteral("nh"))) << flags.join(u' ').toStdString();
-    EXPECT_FALSE(flags.contains(QStringLiteral("hg")));
+    EXPECT_TRUE(flags.contains(QStringLiteral("hg"))) << flags.join(u' ').toStdString();
 }
 #endif

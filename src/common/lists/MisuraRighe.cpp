@@ -1,14 +1,14 @@
 #include "common/lists/MisuraRighe.h"
-#include "common/text/Simd.h"
 
 #include <QSet>
 #include <algorithm>
 
-PiuLunghe LineePiuLunghe(int da, int a, const std::function<QStringView(int)> &vista, bool soloAscii)
+PiuLunghe LineePiuLunghe(int da, int a, const std::function<qsizetype(int)> &lunghezza,
+                         const std::function<void(int, QString &)> &fuori, bool soloAscii)
 {
     PiuLunghe l;
     for (int i = da; i < a; ++i)
-        l.caratteri = std::max(l.caratteri, vista(i).size());
+        l.caratteri = std::max(l.caratteri, lunghezza(i));
     QSet<QString> viste;
     bool latina = false;
     // The characters of the line at hand and of the line before: lines in a
@@ -16,14 +16,13 @@ PiuLunghe LineePiuLunghe(int da, int a, const std::function<QStringView(int)> &v
     // is allocated again for them.
     QString chiave, precedente;
     for (int i = da; i < a; ++i) {
-        const QStringView testo = vista(i);
-        if (testo.size() != l.caratteri)
+        if (lunghezza(i) != l.caratteri)
             continue;
         if (soloAscii) {
             l.righe.emplace_back(QString(), i);
             break;
         }
-        simd::FuoriLatino(testo, chiave);
+        fuori(i, chiave);
         if (chiave.isEmpty()) {
             if (latina)
                 continue;

@@ -15,7 +15,9 @@ struct PiuLunghe {
     std::vector<std::pair<QString, int>> righe;
 };
 
-// The lines with the most characters among the lines da to a - 1, vista(i)
-// giving line i. Lines known to be all printable ASCII are not looked into:
-// the first longest stands for every one.
-PiuLunghe LineePiuLunghe(int da, int a, const std::function<QStringView(int)> &vista, bool soloAscii = false);
+// The lines with the most characters among the lines da to a - 1, lunghezza(i)
+// giving the characters of line i and fuori(i, out) its characters outside
+// printable Latin-1 (simd::FuoriLatino). Lines known to be all printable ASCII
+// are not looked into: the first longest stands for every one.
+PiuLunghe LineePiuLunghe(int da, int a, const std::function<qsizetype(int)> &lunghezza,
+                         const std::function<void(int, QString &)> &fuori, bool soloAscii = false);

@@ -28,9 +28,9 @@ ModelloElenco::ModelloElenco(QObject *parent)
     m_altezza = fm.height();
 }
 
-VoceElenco ModelloElenco::Voce(int i) const { return {Vista(i).toString(), Riga(i).record}; }
+VoceElenco ModelloElenco::Voce(int i) const { return {Testo(i), Riga(i).record}; }
 
-QStringView ModelloElenco::Vista(int i) const { return m_righe.Vista(Riga(i)); }
+QString ModelloElenco::Testo(int i) const { return m_righe.Testo(Riga(i)); }
 
 int ModelloElenco::rowCount(const QModelIndex &parent) const
 {
@@ -42,7 +42,7 @@ QVariant ModelloElenco::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() >= Count())
         return {};
     switch (role) {
-    case Qt::DisplayRole: return Vista(index.row()).toString();
+    case Qt::DisplayRole: return Testo(index.row());
     case Qt::FontRole: return m_font;
     case Qt::ForegroundRole: return QColor(Qt::black);
     case Qt::SizeHintRole:
@@ -73,10 +73,13 @@ void ModelloElenco::Imposta(RigheElenco righe)
         // The texts stay where they are; only their places are reordered.
         auto &posti = m_righe.m_righe;
         std::vector<RigheElenco::Riga> ordinate(posti.size());
-        MettiInOrdine(
-            std::move(chiavi), [&](int i) { return m_righe.Vista(posti[std::size_t(i)]); },
-            PartiLavoro(Count(), kRighePerParte),
-            [&](std::size_t posto, int i) { ordinate[posto] = posti[std::size_t(i)]; });
+        const int parti = PartiLavoro(Count(), kRighePerParte);
+        const auto metti = [&](std::size_t posto, int i) { ordinate[posto] = posti[std::size_t(i)]; };
+        if (m_righe.m_decodificate)
+            MettiInOrdine(
+                std::move(chiavi), [&](int i) { return m_righe.Decodificata(posti[std::size_t(i)]); }, parti, metti);
+        else
+            MettiInOrdine(std::move(chiavi), [&](int i) { return m_righe.Byte(posti[std::size_t(i)]); }, parti, metti);
         posti = std::move(ordinate);
     }
     endResetModel();
@@ -89,7 +92,7 @@ int ModelloElenco::Aggiungi(VoceElenco voce)
     if (m_ordinato)
         it = std::upper_bound(posti.begin(), posti.end(), QStringView(voce.testo),
                               [&](QStringView testo, const RigheElenco::Riga &r) {
-                                  return ConfrontaRighe(testo, m_righe.Vista(r)) < 0;
+                                  return ConfrontaRighe(testo, m_righe.Testo(r)) < 0;
                               });
     const int row = int(it - posti.begin());
     const int prima = m_larghezzaTesto;
@@ -153,7 +156,8 @@ void ModelloElenco::MisuraTutte()
         InParallelo(parti, [&](int p) {
             tratti[std::size_t(p)] = LineePiuLunghe(
                 int(qint64(Count()) * p / parti), int(qint64(Count()) * (p + 1) / parti),
-                [this](int i) { return m_righe.Vista(Riga(i)); });
+                [this](int i) { return Riga(i).lunghezza; },
+                [this](int i, QString &out) { m_righe.FuoriLatino(Riga(i), out); });
         });
     }
     m_caratteri = 0;
@@ -169,7 +173,7 @@ void ModelloElenco::MisuraTutte()
             if (misurate.contains(fuori))
                 continue;
             misurate.insert(fuori);
-            m_larghezzaTesto = std::max(m_larghezzaTesto, fm.horizontalAdvance(Vista(riga).toString()));
+            m_larghezzaTesto = std::max(m_larghezzaTesto, fm.horizontalAdvance(Testo(riga)));
         }
     }
 }

@@ -23,7 +23,7 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
 
     VoceElenco Voce(int i) const;
-    QStringView Vista(int i) const;
+    QString Testo(int i) const;
     int Count() const { return m_righe.Count(); }
     // Replaces every line; they are sorted first, unless the list keeps the fill order.
     void Imposta(std::vector<VoceElenco> voci);

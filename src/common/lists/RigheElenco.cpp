@@ -1,6 +1,7 @@
 #include "common/lists/RigheElencoInterno.h"
 #include "common/storage/Archive.h"
 #include "common/lists/MisuraRighe.h"
+#include "common/text/Cp1252.h"
 #include "common/text/Simd.h"
 #include "platform/Parallelo.h"
 
@@ -24,20 +25,59 @@ RigheElenco::Riga RigheElenco::Copia(QStringView testo, int record)
     // The lines expected get room sized on the lines so far (at first, on
     // this one). Past it, the rest go into a new buffer: the full one is
     // neither copied nor faulted in twice.
-    if (const BloccoTesto &ultimo = m_testi.back();
-        m_attese > m_righe.size() && ultimo.Size() + testo.size() > ultimo.Capacita()) {
+    const qsizetype unita = m_decodificate ? qsizetype(sizeof(char16_t)) : 1;
+    if (const BloccoByte &ultimo = m_testi.back();
+        m_attese > m_righe.size() && ultimo.Size() + testo.size() * unita > ultimo.Capacita()) {
         const qsizetype media = m_righe.empty() ? testo.size() : m_caratteri / qsizetype(m_righe.size()) + 1;
         const auto restanti = qsizetype(m_attese - m_righe.size());
         const qsizetype spazio = restanti * (media + media / 4) + testo.size() + 4096;
         if (ultimo.Size() > 0)
             m_testi.emplace_back();
-        m_testi.back().Riserva(spazio);
+        m_testi.back().Riserva(spazio * unita);
     }
-    BloccoTesto &testi = m_testi.back();
-    const Riga r{testi.Size(), testo.size(), record, int(m_testi.size()) - 1};
-    testi.Aggiungi(testo);
+    if (!m_decodificate) {
+        BloccoByte &testi = m_testi.back();
+        if (CodificaCp1252(testi.Spazio(testo.size()), testo)) {
+            const Riga r{testi.Size(), testo.size(), record, int(m_testi.size()) - 1};
+            testi.Scritti(testo.size());
+            m_caratteri += testo.size();
+            return r;
+        }
+        Decodifica();
+    }
+    BloccoByte &testi = m_testi.back();
+    const Riga r{testi.Size() / qsizetype(sizeof(char16_t)), testo.size(), record, int(m_testi.size()) - 1};
+    testi.Aggiungi(testo.utf16(), testo.size() * qsizetype(sizeof(char16_t)));
     m_caratteri += testo.size();
     return r;
+}
+
+void RigheElenco::Decodifica()
+{
+    if (m_decodificate)
+        return;
+    for (BloccoByte &b : m_testi) {
+        BloccoByte decodificato;
+        decodificato.Riserva(b.Capacita() * qsizetype(sizeof(char16_t)));
+        DecodificaCp1252(reinterpret_cast<char16_t *>(decodificato.Spazio(b.Size() * qsizetype(sizeof(char16_t)))),
+                         {b.Dati(), b.Size()});
+        decodificato.Scritti(b.Size() * qsizetype(sizeof(char16_t)));
+        b = std::move(decodificato);
+    }
+    m_decodificate = true;
+}
+
+QString RigheElenco::Testo(const Riga &r) const
+{
+    return m_decodificate ? Decodificata(r).toString() : FromCp1252(Byte(r));
+}
+
+void RigheElenco::FuoriLatino(const Riga &r, QString &out) const
+{
+    if (m_decodificate)
+        simd::FuoriLatino(Decodificata(r), out);
+    else
+        ::FuoriLatino(Byte(r), out);
 }
 
 void RigheElenco::Aggiungi(QStringView testo, int record)
@@ -57,6 +97,12 @@ RigheElenco RigheElenco::Unisci(std::vector<RigheElenco> parti)
         righe += p.m_righe.size();
     tutte.m_righe.reserve(righe);
     tutte.m_chiavi.reserve(righe);
+    // Parts whose texts are bytes are decoded when another part's are not.
+    if (std::any_of(parti.begin(), parti.end(), [](const RigheElenco &p) { return p.m_decodificate; })) {
+        for (auto &p : parti)
+            p.Decodifica();
+        tutte.m_decodificate = true;
+    }
     // The longest lines are kept only if every part found its own.
     const bool trovate =
         std::all_of(parti.begin(), parti.end(), [](const RigheElenco &p) { return !p.m_piuLunghe.empty(); });
@@ -139,9 +185,12 @@ void RigheElenco::TrovaPiuLunghe()
 {
     // The blocks hold the lines' texts and nothing else: most often one pass
     // over them finds them all printable ASCII.
-    const bool ascii = std::all_of(m_testi.begin(), m_testi.end(), [](const BloccoTesto &b) {
-        return simd::SoloAscii(b.Vista(0, b.Size()).utf16(), b.Size());
+    const bool ascii = std::all_of(m_testi.begin(), m_testi.end(), [this](const BloccoByte &b) {
+        return m_decodificate ? simd::SoloAscii(reinterpret_cast<const char16_t *>(b.Dati()),
+                                                b.Size() / qsizetype(sizeof(char16_t)))
+                              : SoloAscii(TestoCp1252{b.Dati(), b.Size()});
     });
-    m_piuLunghe = {
-        LineePiuLunghe(0, Count(), [this](int i) { return Vista(m_righe[std::size_t(i)]); }, ascii)};
+    m_piuLunghe = {LineePiuLunghe(
+        0, Count(), [this](int i) { return m_righe[std::size_t(i)].lunghezza; },
+        [this](int i, QString &out) { FuoriLatino(m_righe[std::size_t(i)], out); }, ascii)};
 }

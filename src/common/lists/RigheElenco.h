@@ -10,7 +10,8 @@
 #include <utility>
 #include <vector>
 
-class BloccoTesto;
+class BloccoByte;
+struct TestoCp1252;
 namespace dettaglio {
 struct ChiaveRiga;
 }
@@ -24,6 +25,9 @@ struct VoceElenco {
 // Lines gathered for a list: their texts one after the other in one buffer,
 // so a long list costs one allocation, not one per line. Lines gathered apart
 // (a stretch of the archive each) are joined with their buffers as they are.
+// The texts are kept in their Windows-1252 bytes, half the bytes of the
+// decoded ones, and decoded when a line is asked for; lines with a character
+// Windows-1252 lacks turn every buffer into decoded texts.
 class RigheElenco {
 public:
     RigheElenco();
@@ -65,10 +69,17 @@ private:
         int record;
         int blocco; // the buffer of its text
     };
-    // Defined where the buffers are known (RigheElencoInterno.h).
-    inline QStringView Vista(const Riga &r) const;
+    // Defined where the buffers are known (RigheElencoInterno.h): a line's
+    // bytes, while the texts are kept so, else its decoded text.
+    inline TestoCp1252 Byte(const Riga &r) const;
+    inline QStringView Decodificata(const Riga &r) const;
+    QString Testo(const Riga &r) const;
+    // The characters of the line outside printable Latin-1 (simd::FuoriLatino).
+    void FuoriLatino(const Riga &r, QString &out) const;
     // Copies a text into the last buffer.
     Riga Copia(QStringView testo, int record);
+    // Every buffer turned into decoded texts, at the same places.
+    void Decodifica();
     // The lines of an archive read in stretches: tratti(n) is told first how
     // many stretches there are, then riga(tratto, record, numero) runs for
     // every record, those of a stretch in archive order, on the thread that
@@ -78,7 +89,9 @@ private:
     static RigheElenco InTratti(const QString &percorso, int dimensione, const std::function<void(int tratti)> &tratti,
                                 F &&riga);
 
-    std::vector<BloccoTesto> m_testi;
+    std::vector<BloccoByte> m_testi;
+    // The buffers hold decoded texts (UTF-16), not bytes.
+    bool m_decodificate = false;
     std::vector<Riga> m_righe;
     // The order key of each line, set as it is added; for the list's sort.
     std::vector<dettaglio::ChiaveRiga> m_chiavi;

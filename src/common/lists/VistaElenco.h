@@ -24,7 +24,7 @@ public:
 
     int Count() const { return m_modello->Count(); }
     VoceElenco Voce(int i) const { return m_modello->Voce(i); }
-    QString Testo(int i) const { return m_modello->Vista(i).toString(); }
+    QString Testo(int i) const { return m_modello->Testo(i); }
     QStringList Righe() const;
     // The selected row, -1 when none. A list of results with rows has one
     // selected, the first until another is chosen, so that the arrows move

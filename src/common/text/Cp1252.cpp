@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <array>
+#include <cstdint>
 
 namespace {
 // 0x80..0x9F; 0 marks the five bytes without a character.
@@ -36,6 +37,53 @@ inline void decodifica(char16_t *out, const char *data, qsizetype size)
         out[i] = kDecodifica[b[i]];
 }
 } // namespace
+
+char16_t CarattereCp1252(unsigned char b) { return kDecodifica[b]; }
+
+void DecodificaCp1252(char16_t *out, TestoCp1252 testo) { decodifica(out, testo.dati, testo.n); }
+
+bool CodificaCp1252(char *out, QStringView testo)
+{
+    const char16_t *p = testo.utf16();
+    const qsizetype n = testo.size();
+    qsizetype i = 0;
+    // Eight characters at a time while they are ASCII, as most are.
+    for (; i + 8 <= n; i += 8)
+        if (!simd::StringiOtto(out + i, p + i))
+            break;
+    for (; i < n; ++i) {
+        const char16_t c = p[i];
+        if (c < 0x80) {
+            out[i] = char(c);
+            continue;
+        }
+        const int b = ByteDecodificato(c);
+        if (b < 0)
+            return false;
+        out[i] = char(b);
+    }
+    return true;
+}
+
+bool SoloAscii(TestoCp1252 testo)
+{
+    const auto *b = reinterpret_cast<const unsigned char *>(testo.dati);
+    unsigned fuori = 0;
+    for (qsizetype i = 0; i < testo.n; ++i)
+        fuori |= unsigned(std::uint8_t(b[i] - 0x20) > 0x5E);
+    return fuori == 0;
+}
+
+void FuoriLatino(TestoCp1252 testo, QString &out)
+{
+    // Emptied only when it holds characters, as simd::FuoriLatino does.
+    out.truncate(0);
+    const auto *b = reinterpret_cast<const unsigned char *>(testo.dati);
+    for (qsizetype i = 0; i < testo.n; ++i)
+        // Bytes below 0x20 and 0x7F-0x9F: every other byte decodes to printable Latin-1.
+        if (b[i] < 0x20 || (b[i] >= 0x7F && b[i] < 0xA0))
+            out += QChar(kDecodifica[b[i]]);
+}
 
 int Cp1252Byte(char16_t c)
 {

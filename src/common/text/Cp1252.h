@@ -32,6 +32,27 @@ inline qsizetype DecodificaCp1252Rifilato16(char16_t *out, const char *data, qsi
         return n;
     return DecodificaCp1252Rifilato(out, data, size);
 }
+// A text kept in its Windows-1252 bytes, one byte for each character: half
+// the bytes of the decoded text, for the lines of long lists.
+struct TestoCp1252 {
+    const char *dati = nullptr;
+    qsizetype n = 0;
+    qsizetype size() const { return n; }
+};
+inline QString FromCp1252(TestoCp1252 testo) { return FromCp1252(testo.dati, testo.n); }
+// Decodes the text into out, which has room for its size.
+void DecodificaCp1252(char16_t *out, TestoCp1252 testo);
+// The character of a byte.
+char16_t CarattereCp1252(unsigned char b);
+// Writes the bytes that decode to the text into out, which has room for its
+// size; false when a character has none (what was written is then of no use).
+bool CodificaCp1252(char *out, QStringView testo);
+// Whether every byte is printable ASCII (0x20-0x7E).
+bool SoloAscii(TestoCp1252 testo);
+// The characters outside printable Latin-1, in order, into out, as
+// simd::FuoriLatino finds them in the decoded text.
+void FuoriLatino(TestoCp1252 testo, QString &out);
+
 // The byte of a character, or -1 when Windows-1252 lacks it (as it lacks the
 // five control characters of the bytes without a character).
 int Cp1252Byte(char16_t c);

@@ -75,12 +75,16 @@ void OrdinaDaByte(ChiaveRiga *p, ChiaveRiga *q, ChiaveRiga *appoggio, int b)
 }
 } // namespace
 
-void OrdinaChiavi(ChiaveRiga *inizio, ChiaveRiga *fine)
+void OrdinaChiavi(ChiaveRiga *inizio, ChiaveRiga *fine, ChiaveRiga *appoggio)
 {
     if (fine - inizio < 2)
         return;
-    const auto appoggio = std::make_unique_for_overwrite<ChiaveRiga[]>(std::size_t(fine - inizio));
-    OrdinaDaByte(inizio, fine, appoggio.get(), 0);
+    if (appoggio) {
+        OrdinaDaByte(inizio, fine, appoggio, 0);
+        return;
+    }
+    const auto proprio = std::make_unique_for_overwrite<ChiaveRiga[]>(std::size_t(fine - inizio));
+    OrdinaDaByte(inizio, fine, proprio.get(), 0);
 }
 
 std::vector<std::size_t> DividiChiavi(const ChiaveRiga *inizio, std::size_t n, int parti,
@@ -121,6 +125,36 @@ void ImpostaChiave(ChiaveRiga &chiave, QStringView testo, qsizetype da)
             c -= 32;
         chiave.k[i / 4] |= std::uint64_t(c) << (16 * (3 - i % 4));
     }
+}
+void ImpostaChiave(ChiaveRiga &chiave, TestoCp1252 testo, qsizetype da)
+{
+    // Sixteen characters decoded, those missing as 0.
+    char16_t caratteri[16] = {};
+    const qsizetype n = std::clamp<qsizetype>(testo.size() - da, 0, 16);
+    if (n > 0)
+        DecodificaCp1252(caratteri, {testo.dati + da, n});
+    simd::ChiaveSedici(chiave.k, caratteri);
+}
+
+qsizetype PrefissoComune(TestoCp1252 a, TestoCp1252 b)
+{
+    // Each byte decodes to a character of its own: equal bytes, equal characters.
+    return PrefissoComune(a.dati, b.dati, std::min(a.size(), b.size()));
+}
+
+int ConfrontaViste(TestoCp1252 a, TestoCp1252 b)
+{
+    // As ConfrontaRighe on the decoded texts.
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = PrefissoComune(a, b); i < n; ++i) {
+        char16_t x = CarattereCp1252(static_cast<unsigned char>(a.dati[i]));
+        char16_t y = CarattereCp1252(static_cast<unsigned char>(b.dati[i]));
+        if (x >= u'a' && x <= u'z') x -= 32;
+        if (y >= u'a' && y <= u'z') y -= 32;
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 } // namespace dettaglio
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/text/Cp1252.h"
 #include "common/text/Simd.h"
 #include "common/text/Testo.h"
 #include "platform/Parallelo.h"
@@ -31,9 +32,17 @@ inline ChiaveRiga ChiaveIniziale(QStringView testo, int indice)
     return c;
 }
 int ConfrontaViste(QStringView a, QStringView b);
+// The same for texts kept in Windows-1252 bytes: they sort as their decoded texts.
+void ImpostaChiave(ChiaveRiga &chiave, TestoCp1252 testo, qsizetype da);
+int ConfrontaViste(TestoCp1252 a, TestoCp1252 b);
+qsizetype PrefissoComune(TestoCp1252 a, TestoCp1252 b);
+// A text as the sort reads it: decoded texts as views, bytes as they are.
+inline QStringView VistaOrdine(QStringView testo) { return testo; }
+inline TestoCp1252 VistaOrdine(TestoCp1252 testo) { return testo; }
 // Sorts keys by PrimaChiave; keys that are equal must come in the order of
-// their indices, as they keep it.
-void OrdinaChiavi(ChiaveRiga *inizio, ChiaveRiga *fine);
+// their indices, as they keep it. appoggio, when given, has room for as many
+// keys and serves the sort instead of a buffer of its own.
+void OrdinaChiavi(ChiaveRiga *inizio, ChiaveRiga *fine, ChiaveRiga *appoggio = nullptr);
 // Deals the keys, in their order, by the first byte where they differ, and
 // cuts the result into at most parti stretches of about equal length: every
 // key of a stretch comes before every key of the next one, and equal keys lie
@@ -78,7 +87,9 @@ template <class F> std::vector<int> OrdineRighe(int n, F &&testo)
 
 namespace dettaglio {
 // Sorts the keys from inizio to fine, their texts' order.
-template <class F> void OrdinaTratto(ChiaveRiga *chiavi, std::size_t inizio, std::size_t fine, F &testo)
+// appoggio, when given, has room for the keys from inizio to fine.
+template <class F>
+void OrdinaTratto(ChiaveRiga *chiavi, std::size_t inizio, std::size_t fine, F &testo, ChiaveRiga *appoggio = nullptr)
 {
     constexpr qsizetype kPasso = 16;
     struct Tratto {
@@ -89,7 +100,7 @@ template <class F> void OrdinaTratto(ChiaveRiga *chiavi, std::size_t inizio, std
     while (!daOrdinare.empty()) {
         const Tratto t = daOrdinare.back();
         daOrdinare.pop_back();
-        OrdinaChiavi(chiavi + t.inizio, chiavi + t.fine);
+        OrdinaChiavi(chiavi + t.inizio, chiavi + t.fine, appoggio ? appoggio + (t.inizio - inizio) : nullptr);
         for (std::size_t i = t.inizio; i < t.fine;) {
             std::size_t j = i + 1;
             while (j < t.fine && StessaChiave(chiavi[i], chiavi[j]))
@@ -97,11 +108,11 @@ template <class F> void OrdinaTratto(ChiaveRiga *chiavi, std::size_t inizio, std
             if (j - i > 1) {
                 // Characters every text of the run shares need no key: the next
                 // key starts where the first of them differs.
-                const QStringView primo(testo(chiavi[i].indice));
+                const auto primo = VistaOrdine(testo(chiavi[i].indice));
                 qsizetype comune = primo.size();
                 bool uguali = true;
                 for (std::size_t h = i + 1; h < j; ++h) {
-                    const QStringView altro(testo(chiavi[h].indice));
+                    const auto altro = VistaOrdine(testo(chiavi[h].indice));
                     comune = std::min(comune, PrefissoComune(primo, altro));
                     uguali = uguali && altro.size() == primo.size();
                 }
@@ -109,17 +120,17 @@ template <class F> void OrdinaTratto(ChiaveRiga *chiavi, std::size_t inizio, std
                 if (!uguali || comune < primo.size()) {
                     const qsizetype da = std::max(t.da + kPasso, comune);
                     const bool oltre = std::any_of(chiavi + i, chiavi + j, [&](const ChiaveRiga &c) {
-                        return QStringView(testo(c.indice)).size() > da;
+                        return VistaOrdine(testo(c.indice)).size() > da;
                     });
                     if (oltre) {
                         for (std::size_t h = i; h < j; ++h)
-                            ImpostaChiave(chiavi[h], QStringView(testo(chiavi[h].indice)), da);
+                            ImpostaChiave(chiavi[h], VistaOrdine(testo(chiavi[h].indice)), da);
                         daOrdinare.push_back({i, j, da});
                     } else {
                         // Equal to their ends, apart from case and characters 0.
                         std::sort(chiavi + i, chiavi + j, [&](const ChiaveRiga &x, const ChiaveRiga &y) {
                             const int c =
-                                ConfrontaViste(QStringView(testo(x.indice)), QStringView(testo(y.indice)));
+                                ConfrontaViste(VistaOrdine(testo(x.indice)), VistaOrdine(testo(y.indice)));
                             return c != 0 ? c < 0 : x.indice < y.indice;
                         });
                     }
@@ -140,9 +151,12 @@ void MettiInOrdine(std::vector<dettaglio::ChiaveRiga> chiavi, F &&testo, int par
     if (parti > 1)
         tratti = DividiChiavi(chiavi.data(), chiavi.size(), parti, divise);
     ChiaveRiga *dati = divise ? divise.get() : chiavi.data();
+    // Keys dealt leave their first place free: it serves each stretch's sort,
+    // in pages already there instead of new ones.
+    ChiaveRiga *appoggio = divise ? chiavi.data() : nullptr;
     InParallelo(int(tratti.size()) - 1, [&](int t) {
         const std::size_t da = tratti[std::size_t(t)], a = tratti[std::size_t(t) + 1];
-        OrdinaTratto(dati, da, a, testo);
+        OrdinaTratto(dati, da, a, testo, appoggio ? appoggio + da : nullptr);
         for (std::size_t i = da; i < a; ++i)
             metti(i, dati[i].indice);
     });

@@ -145,4 +145,27 @@ qsizetype PrefissoComune(QStringView a, QStringView b)
         ++i;
     return i;
 }
+
+qsizetype PrefissoComune(const char *p, const char *q, qsizetype n)
+{
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    for (; i + 16 <= n; i += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i *>(q + i));
+        const unsigned diversi = ~unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(x, y))) & 0xFFFFu;
+        if (diversi)
+            return i + std::countr_zero(diversi);
+    }
+#endif
+    for (std::uint64_t x, y; i + 8 <= n; i += 8) {
+        std::memcpy(&x, p + i, sizeof x);
+        std::memcpy(&y, q + i, sizeof y);
+        if (x != y)
+            break;
+    }
+    while (i < n && p[i] == q[i])
+        ++i;
+    return i;
+}
 } // namespace dettaglio

@@ -44,6 +44,25 @@ inline bool AllargaOtto(char16_t *out, const unsigned char *b)
 #endif
 }
 
+// Eight characters into their bytes when all are ASCII; false, and nothing
+// written, when one is not.
+inline bool StringiOtto(char *out, const char16_t *p)
+{
+#if defined(__SSE2__)
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+    const __m128i alti = _mm_and_si128(c, _mm_set1_epi16(short(0xFF80)));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(alti, _mm_setzero_si128())) != 0xFFFF)
+        return false;
+    _mm_storel_epi64(reinterpret_cast<__m128i *>(out), _mm_packus_epi16(c, c));
+    return true;
+#else
+    if (std::any_of(p, p + 8, [](char16_t c) { return c >= 0x80; }))
+        return false;
+    std::copy(p, p + 8, out);
+    return true;
+#endif
+}
+
 // Decodes at most 16 Windows-1252 bytes without leading and trailing ones of
 // code 32 or less in one step, where 16 bytes can be read from data and out
 // has room for 16 characters: returns how many characters it wrote, or -1
@@ -133,4 +152,6 @@ void FuoriLatino(QStringView testo, QString &out);
 namespace dettaglio {
 // How many characters the two texts share from the start, exactly.
 qsizetype PrefissoComune(QStringView a, QStringView b);
+// How many of their first n bytes the two share.
+qsizetype PrefissoComune(const char *a, const char *b, qsizetype n);
 } // namespace dettaglio
