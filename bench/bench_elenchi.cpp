@@ -16,7 +16,6 @@
 #include "rates/RecTariffa.h"
 #include "rates/TrovaTariffa.h"
 #include "Supporto.h"
-#include "support/FormsProva.h"
 
 #include <QDir>
 #include <benchmark/benchmark.h>
@@ -139,11 +138,3 @@ static void BM_CercaPrimaVolta(benchmark::State &state)
 }
 BENCHMARK(BM_CercaPrimaVolta)->ArgsProduct({{0, 1, 2, 3}, {0, 1}})->Iterations(5)->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-
-// Its start-up: the searches it times, in the program's start-up order.
-const std::vector<FormProva> kFormsProva = {
-    Form<&frmTrovaFlotta>(),
-    Form<&frmTrovaScadenzario>(),
-    Form<&frmTrovaPrenotazioni>(),
-    Form<&frmTrovaTariffa>(),
-};

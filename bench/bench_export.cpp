@@ -10,7 +10,6 @@
 #include "platform/Form.h"
 #include "support/ScriptedUi.h"
 #include "Supporto.h"
-#include "support/FormsProva.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -130,8 +129,3 @@ static void BM_ApriEdEsportaClientiPrimaVolta(benchmark::State &state)
 }
 BENCHMARK(BM_ApriEdEsportaClientiPrimaVolta)->Arg(10000)->Arg(100000)->Iterations(5)->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-
-// Its start-up: the export form.
-const std::vector<FormProva> kFormsProva = {
-    Form<&frmExpClienti>(),
-};

@@ -17,6 +17,7 @@
 #include "warehouse/TrovaMagazzino.h"
 #include "warehouse/ValoreTotale.h"
 #include "Supporto.h"
+#include "common/text/Testo.h"
 #include "support/FormsProva.h"
 
 #include <QApplication>
@@ -197,9 +198,9 @@ static void BM_ImportaConGiacenza(benchmark::State &state)
             c.Parti();
             dlg.btnAggiornaClick();
             c.Ferma();
-            if (dlg.isVisible() || frmPreventivi->txtCodice[0]->text().isEmpty())
+            // The dialog hands the article back; the quote writes its own line.
+            if (dlg.isVisible() || Trim(dlg.Scelta().Codice).isEmpty())
                 state.SkipWithError("the article was not imported");
-            frmPreventivi->txtCodice[0]->clear();
         }
     }
     delete frmPreventivi;

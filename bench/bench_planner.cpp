@@ -9,13 +9,7 @@
 #include "planner/ArchivioPlanning.h"
 #include "planner/MenuDisponibili.h"
 #include "planner/Planning.h"
-#include "planner/AnteprimaPlanning.h"
-#include "planner/Disponibilita.h"
-#include "planner/Giorno.h"
-#include "planner/Intervallo.h"
-#include "planner/RiepPrenotazioni.h"
-#include "planner/StampaPlanning.h"
-#include "support/FormsProva.h"
+#include "shell/Startup.h"
 
 #include "Supporto.h"
 
@@ -56,7 +50,7 @@ void ApriPlanner(benchmark::State &state)
     QTemporaryDir dir;
     ScriptedUiScope ui;
     SetAppDir(dir.path());
-    CreaFormsProva();
+    CreaForms();
     for (int v = 0; v < 2; ++v)
         creaPlanner(v);
     // The forms made at once leave every widget's polish pending; the program's
@@ -76,7 +70,7 @@ void ApriPlanner(benchmark::State &state)
     }
     if (!ui.ui().shown.empty())
         state.SkipWithError("a planner was not loaded or stored whole");
-    DistruggiFormsProva();
+    DistruggiForms();
     SetAppDir(QString());
 }
 
@@ -106,7 +100,7 @@ static void BM_ApriChiudiPlanner(benchmark::State &state)
     QTemporaryDir dir;
     ScriptedUiScope ui;
     SetAppDir(dir.path());
-    CreaFormsProva();
+    CreaForms();
     for (int v = 0; v < kVeicoli; ++v)
         creaPlanner(v);
     int prenotati = 0;
@@ -125,19 +119,7 @@ static void BM_ApriChiudiPlanner(benchmark::State &state)
         state.SkipWithError("a planner was not loaded or stored whole");
     state.counters["per_planner"] = benchmark::Counter(
         double(kVeicoli), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    DistruggiFormsProva();
+    DistruggiForms();
     SetAppDir(QString());
 }
 BENCHMARK(BM_ApriChiudiPlanner)->Unit(benchmark::kMillisecond);
-
-// Its start-up: the planner's forms, in the program's start-up order.
-const std::vector<FormProva> kFormsProva = {
-    Form<&frmMenuDisponibili>(),
-    Form<&frmDisponibilita>(),
-    Form<&frmPlanning>(),
-    Form<&frmAnteprimaPlanning>(),
-    Form<&frmStampaPlanning>(),
-    Form<&frmGiorno>(),
-    Form<&frmIntervallo>(),
-    Form<&frmRiepPrenotazioni>(),
-};

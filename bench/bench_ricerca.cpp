@@ -10,7 +10,6 @@
 #include "platform/Form.h"
 #include "support/ScriptedUi.h"
 #include "Supporto.h"
-#include "support/FormsProva.h"
 
 #include <QDir>
 #include <QFile>
@@ -89,8 +88,3 @@ static void BM_LetturaClienti(benchmark::State &state)
     TempoLettura(state, archivio(int(state.range(0))));
 }
 BENCHMARK(BM_LetturaClienti)->Arg(10000)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond);
-
-// Its start-up: the customer search.
-const std::vector<FormProva> kFormsProva = {
-    Form<&frmTrovaClienti>(),
-};

@@ -8,7 +8,6 @@
 #include "platform/FileIo.h"
 #include "platform/Form.h"
 #include "support/ScriptedUi.h"
-#include "support/FormsProva.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -91,6 +90,3 @@ static void BM_RiepilogoMensileScadenze(benchmark::State &state)
         state.SkipWithError("no deadline listed");
 }
 BENCHMARK(BM_RiepilogoMensileScadenze)->Unit(benchmark::kMillisecond);
-
-// Its start-up creates no form: each benchmark makes the forms it times.
-const std::vector<FormProva> kFormsProva = {};
