@@ -42,11 +42,11 @@ char16_t CarattereCp1252(unsigned char b) { return kDecodifica[b]; }
 
 void DecodificaCp1252(char16_t *out, TestoCp1252 testo) { decodifica(out, testo.dati, testo.n); }
 
-bool CodificaCp1252(char *out, QStringView testo)
+namespace {
+// Writes the bytes of the characters from i on into out, up to the first
+// character without one: its index, or n when every one has a byte.
+qsizetype codifica(char *out, const char16_t *p, qsizetype i, qsizetype n)
 {
-    const char16_t *p = testo.utf16();
-    const qsizetype n = testo.size();
-    qsizetype i = 0;
     // Eight characters at a time while they are ASCII, as most are.
     for (; i + 8 <= n; i += 8)
         if (!simd::StringiOtto(out + i, p + i))
@@ -59,10 +59,16 @@ bool CodificaCp1252(char *out, QStringView testo)
         }
         const int b = ByteDecodificato(c);
         if (b < 0)
-            return false;
+            return i;
         out[i] = char(b);
     }
-    return true;
+    return n;
+}
+} // namespace
+
+bool CodificaCp1252(char *out, QStringView testo)
+{
+    return codifica(out, testo.utf16(), 0, testo.size()) == testo.size();
 }
 
 bool SoloAscii(TestoCp1252 testo)
@@ -106,17 +112,10 @@ int ByteDecodificato(char16_t c)
 QByteArray ToCp1252(const QString &text)
 {
     QByteArray out(text.size(), Qt::Uninitialized);
-    char *o = out.data();
     const auto *s = reinterpret_cast<const char16_t *>(text.utf16());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = s[i];
-        if (c < 0x80) {
-            o[i] = char(c);
-        } else {
-            const int b = ByteDecodificato(c);
-            o[i] = char(b < 0 ? '?' : b);
-        }
-    }
+    // A character without a byte is written '?'.
+    for (qsizetype i = 0; (i = codifica(out.data(), s, i, text.size())) < text.size(); ++i)
+        out[i] = '?';
     return out;
 }
 
