@@ -1,8 +1,7 @@
 // The forms of the document tests, in the program's start-up order, and the pickers
 // their forms open.
-#include "customers/Clienti.h"
-#include "customers/ExpClienti.h"
-#include "customers/Ricontatta.h"
+#include "customers/FormsClienti.h"
+#include "warehouse/FormsMagazzino.h"
 #include "customers/TrovaClienti.h"
 #include "documents/AnteprimaDDT.h"
 #include "documents/AnteprimaPrev.h"
@@ -22,44 +21,32 @@
 #include "documents/StampaPrev.h"
 #include "documents/TrovaDDT.h"
 #include "documents/TrovaPreventivi.h"
-#include "warehouse/DatiPneumatici.h"
-#include "warehouse/ExpMagazzino.h"
-#include "warehouse/Giacenza.h"
-#include "warehouse/Magazzino.h"
-#include "warehouse/Sottoscorta.h"
-#include "warehouse/TrovaMagazzino.h"
-#include "warehouse/ValoreTotale.h"
 #include "support/FormsProva.h"
 
-const std::vector<FormProva> kFormsProva = {
-    Form<&frmClienti>(),
-    Form<&frmRicontatta>(),
-    Form<&frmExpClienti>(),
-    Form<&frmTrovaClienti>(),
-    Form<&frmMagazzino>(),
-    Form<&frmGiacenza>(),
-    Form<&frmSottoscorta>(),
-    Form<&frmExpMagazzino>(),
-    Form<&frmTrovaMagazzino>(),
-    Form<&frmDatiPneumatici>(),
-    Form<&frmValoreTotale>(),
-    Form<&frmMenuPreventivi>(),
-    Form<&frmPreventivi>(),
-    Form<&frmImportaMagazzinoDoc>(),
-    Form<&frmDatiVeicolo>(),
-    Form<&frmExpPreventivi>(),
-    Form<&frmTrovaPreventivi>(),
-    Form<&frmSospesi>(),
-    Form<&frmStampaPrev>(),
-    Form<&frmAnteprimaPrev>(),
-    Form<&frmCrea_PDF_Prev>(),
-    Form<&frmDDT>(),
-    Form<&frmDatiTrasporto>(),
-    Form<&frmSospesiDDT>(),
-    Form<&frmTrovaDDT>(),
-    Form<&frmExpDDT>(),
-    Form<&frmStampaDDT>(),
-    Form<&frmAnteprimaDDT>(),
-    Form<&frmCrea_PDF_DDT>(),
-    Scelta<TfrmTrovaClienti>(),
-};
+const std::vector<FormProva> kFormsProva = Insieme({
+    FormsClienti(),
+    FormsMagazzino(),
+    {
+        Form<&frmMenuPreventivi>(),
+        Form<&frmPreventivi>(),
+        Form<&frmImportaMagazzinoDoc>(),
+        Form<&frmDatiVeicolo>(),
+        Form<&frmExpPreventivi>(),
+        Form<&frmTrovaPreventivi>(),
+        Form<&frmSospesi>(),
+        Form<&frmStampaPrev>(),
+        Form<&frmAnteprimaPrev>(),
+        Form<&frmCrea_PDF_Prev>(),
+        Form<&frmDDT>(),
+        Form<&frmDatiTrasporto>(),
+        Form<&frmSospesiDDT>(),
+        Form<&frmTrovaDDT>(),
+        Form<&frmExpDDT>(),
+        Form<&frmStampaDDT>(),
+        Form<&frmAnteprimaDDT>(),
+        Form<&frmCrea_PDF_DDT>(),
+    },
+    {
+        Scelta<TfrmTrovaClienti>(),
+    },
+});

@@ -1,8 +1,5 @@
 // The forms of the planner tests, in the program's start-up order.
-#include "fleet/Disponibili.h"
-#include "fleet/ExpFlotta.h"
-#include "fleet/Flotta.h"
-#include "fleet/TrovaFlotta.h"
+#include "fleet/FormsFlotta.h"
 #include "planner/AnteprimaPlanning.h"
 #include "planner/Disponibilita.h"
 #include "planner/Giorno.h"
@@ -13,17 +10,16 @@
 #include "planner/StampaPlanning.h"
 #include "support/FormsProva.h"
 
-const std::vector<FormProva> kFormsProva = {
-    Form<&frmFlotta>(),
-    Form<&frmDisponibili>(),
-    Form<&frmExpFlotta>(),
-    Form<&frmTrovaFlotta>(),
-    Form<&frmMenuDisponibili>(),
-    Form<&frmDisponibilita>(),
-    Form<&frmPlanning>(),
-    Form<&frmAnteprimaPlanning>(),
-    Form<&frmStampaPlanning>(),
-    Form<&frmGiorno>(),
-    Form<&frmIntervallo>(),
-    Form<&frmRiepPrenotazioni>(),
-};
+const std::vector<FormProva> kFormsProva = Insieme({
+    FormsFlotta(),
+    {
+        Form<&frmMenuDisponibili>(),
+        Form<&frmDisponibilita>(),
+        Form<&frmPlanning>(),
+        Form<&frmAnteprimaPlanning>(),
+        Form<&frmStampaPlanning>(),
+        Form<&frmGiorno>(),
+        Form<&frmIntervallo>(),
+        Form<&frmRiepPrenotazioni>(),
+    },
+});

@@ -4,6 +4,7 @@
 // no shell hook; a picker entry sets the picker of its record type.
 #include "common/lists/Scelta.h"
 
+#include <initializer_list>
 #include <iterator>
 #include <type_traits>
 #include <vector>
@@ -29,6 +30,15 @@ template <class Picker> constexpr FormProva Scelta()
 {
     using R = typename Picker::Record;
     return {[] { SceltaDi<R>() = &ApriScelta<Picker>; }, [] { SceltaDi<R>() = nullptr; }};
+}
+
+// The forms of several lists, one list after the other.
+inline std::vector<FormProva> Insieme(std::initializer_list<std::vector<FormProva>> liste)
+{
+    std::vector<FormProva> tutte;
+    for (const auto &l : liste)
+        tutte.insert(tutte.end(), l.begin(), l.end());
+    return tutte;
 }
 
 // Defined once in each such test: its forms, in creation order.

@@ -1,19 +1,5 @@
 // The forms of the warehouse tests, in the program's start-up order.
-#include "warehouse/DatiPneumatici.h"
-#include "warehouse/ExpMagazzino.h"
-#include "warehouse/Giacenza.h"
-#include "warehouse/Magazzino.h"
-#include "warehouse/Sottoscorta.h"
-#include "warehouse/TrovaMagazzino.h"
-#include "warehouse/ValoreTotale.h"
+#include "warehouse/FormsMagazzino.h"
 #include "support/FormsProva.h"
 
-const std::vector<FormProva> kFormsProva = {
-    Form<&frmMagazzino>(),
-    Form<&frmGiacenza>(),
-    Form<&frmSottoscorta>(),
-    Form<&frmExpMagazzino>(),
-    Form<&frmTrovaMagazzino>(),
-    Form<&frmDatiPneumatici>(),
-    Form<&frmValoreTotale>(),
-};
+const std::vector<FormProva> kFormsProva = FormsMagazzino();
