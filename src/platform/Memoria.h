@@ -4,6 +4,22 @@
 #include <QStringView>
 
 #include <cstddef>
+#include <memory>
+#include <new>
+#include <utility>
+
+// An allocator whose vectors leave new elements of a trivial type as they
+// find them: a vector resized to its final length is then written once, by
+// whichever threads fill it, not first zeroed on the calling thread.
+template <class T> struct SenzaAzzerare : std::allocator<T> {
+    SenzaAzzerare() noexcept = default;
+    template <class U> SenzaAzzerare(const SenzaAzzerare<U> &) noexcept {}
+    template <class U> void construct(U *p) noexcept { ::new (static_cast<void *>(p)) U; }
+    template <class U, class... A> void construct(U *p, A &&...argomenti)
+    {
+        ::new (static_cast<void *>(p)) U(std::forward<A>(argomenti)...);
+    }
+};
 
 // A growable block of bytes.
 class BloccoByte {

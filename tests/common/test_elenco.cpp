@@ -635,3 +635,70 @@ TEST(Elenco, TheSumOfALongListIsAddedInArchiveOrder)
     ASSERT_EQ(inOrdine, 1e16);
     EXPECT_EQ(somma, inOrdine);
 }
+
+// An archive read in stretches at once makes one list in line order, each
+// line with its record, whatever each stretch lists (every record, some,
+// none); a line outside Windows-1252 in any stretch leaves every text as it
+// was; a line added afterwards finds its place among them.
+TEST(Elenco, AnArchiveReadInStretchesMakesOneList)
+{
+    const int n = 20000;
+    const QStringList testi = RigheCasuali({QString(), QStringLiteral("Rossi Mario     "), QStringLiteral("bianchi")},
+                                           {u'a', u'A', u'b', u' ', u'\u00e8', u'z', u'\u20ac'}, n, 20, 17);
+    QTemporaryDir cartella;
+    const QString percorso = cartella.filePath(QStringLiteral("righe.dat"));
+    {
+        QFile file(percorso);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        for (qint32 i = 0; i < n; ++i)
+            file.write(reinterpret_cast<const char *>(&i), sizeof i);
+    }
+    const QString fuori = QStringLiteral("Rossi \u8061 Mario");
+    struct Caso {
+        const char *nome;
+        std::function<bool(int)> elencato; // by record number, 1-based
+        int conFuori;                      // the record whose line is fuori, 0 for none
+    } casi[] = {
+        {"tutti", [](int) { return true; }, 0},
+        {"uno su tre", [](int r) { return r % 3 == 0; }, 0},
+        {"nessuno in mezzo", [](int r) { return r < 3000 || r > 17000; }, 0},
+        {"solo l'ultimo", [](int r) { return r == n; }, 0},
+        {"nessuno", [](int) { return false; }, 0},
+        {"tutti, uno fuori", [](int) { return true; }, 12000},
+        {"uno su tre, uno fuori", [](int r) { return r % 3 == 0; }, 3},
+    };
+    for (const Caso &c : casi) {
+        const auto testo = [&](int numero) { return numero == c.conFuori ? fuori : testi[numero - 1]; };
+        QStringList attese;
+        std::vector<int> record;
+        for (int r = 1; r <= n; ++r)
+            if (c.elencato(r)) {
+                attese.append(testo(r));
+                record.push_back(r);
+            }
+        TElenco lista;
+        lista.Imposta(RigheElenco::DaArchivio(percorso, int(sizeof(qint32)),
+                                              [&](const char *dati, int numero) -> std::optional<QString> {
+                                                  qint32 i;
+                                                  std::memcpy(&i, dati, sizeof i);
+                                                  EXPECT_EQ(i + 1, numero);
+                                                  if (!c.elencato(numero))
+                                                      return std::nullopt;
+                                                  return testo(numero);
+                                              }));
+        const std::vector<int> ordine = OrdineConfrontaRighe(attese);
+        ASSERT_EQ(lista.Count(), attese.size()) << c.nome;
+        for (int i = 0; i < lista.Count(); ++i) {
+            ASSERT_EQ(lista.Testo(i), attese[ordine[std::size_t(i)]]) << c.nome << " " << i;
+            ASSERT_EQ(lista.Voce(i).record, record[std::size_t(ordine[std::size_t(i)])]) << c.nome << " " << i;
+        }
+        const QString aggiunta = QStringLiteral("Rossi Mario     b");
+        const int riga = lista.Modello()->Aggiungi({aggiunta, n + 1});
+        EXPECT_EQ(lista.Testo(riga), aggiunta) << c.nome;
+        EXPECT_EQ(lista.Voce(riga).record, n + 1) << c.nome;
+        if (riga > 0)
+            EXPECT_LE(ConfrontaRighe(lista.Testo(riga - 1), aggiunta), 0) << c.nome;
+        if (riga + 1 < lista.Count())
+            EXPECT_GT(ConfrontaRighe(lista.Testo(riga + 1), aggiunta), 0) << c.nome;
+    }
+}

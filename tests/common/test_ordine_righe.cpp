@@ -75,7 +75,7 @@ TEST(Testo, OrdineRigheInParti)
     for (const QStringList &righe : casi) {
         const std::vector<int> atteso = OrdineConfrontaRighe(righe);
         for (const int parti : {1, 2, 3, 8, 64}) {
-            std::vector<dettaglio::ChiaveRiga> chiavi;
+            dettaglio::Chiavi chiavi;
             for (int i = 0; i < righe.size(); ++i)
                 chiavi.push_back(dettaglio::ChiaveIniziale(righe[i], i));
             EXPECT_EQ(OrdineRighe(std::move(chiavi), [&](int i) -> const QString & { return righe[i]; }, parti), atteso)

@@ -2,6 +2,7 @@
 // filter text looked for in stored bytes, the list line built in one buffer.
 #include "common/text/Cp1252.h"
 #include "common/lists/RigaLista.h"
+#include "common/text/Simd.h"
 #include "common/text/Testo.h"
 #include "common/storage/TestoVeloce.h"
 
@@ -227,4 +228,26 @@ TEST(Cp1252, CharactersWithoutAByteAreListedOnce)
     };
     for (const auto &c : casi)
         EXPECT_EQ(CaratteriNonCp1252(c.testo), c.caratteri) << c.testo.toStdString();
+}
+
+// The bytes of a list line are looked at many at a time: every byte, at every
+// place of a line, is ASCII and outside Latin-1 as its decoded character is.
+TEST(Cp1252, EveryByteIsCheckedAsItsCharacterAtEveryPlace)
+{
+    for (int b = 0; b < 256; ++b)
+        for (const int lunghezza : {1, 15, 16, 17, 63, 64, 65, 130}) {
+            for (int posto = 0; posto < lunghezza; posto += posto < 20 ? 1 : 13) {
+                QByteArray testo(lunghezza, 'a');
+                testo[posto] = char(b);
+                const QString decodificato = FromCp1252(testo);
+                const TestoCp1252 byte{testo.constData(), testo.size()};
+                EXPECT_EQ(SoloAscii(byte), simd::SoloAscii(reinterpret_cast<const char16_t *>(decodificato.utf16()),
+                                                           decodificato.size()))
+                    << b << " at " << posto << " of " << lunghezza;
+                QString fuori, atteso;
+                FuoriLatino(byte, fuori);
+                simd::FuoriLatino(decodificato, atteso);
+                EXPECT_EQ(fuori, atteso) << b << " at " << posto << " of " << lunghezza;
+            }
+        }
 }

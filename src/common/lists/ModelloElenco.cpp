@@ -72,10 +72,11 @@ void ModelloElenco::Imposta(RigheElenco righe)
     if (m_ordinato) {
         // The texts stay where they are; only their places are reordered.
         auto &posti = m_righe.m_righe;
-        std::vector<RigheElenco::Riga> ordinate(posti.size());
+        RigheElenco::Righe ordinate;
+        ordinate.resize(posti.size());
         const int parti = PartiLavoro(Count(), kRighePerParte);
         const auto metti = [&](std::size_t posto, int i) { ordinate[posto] = posti[std::size_t(i)]; };
-        if (m_righe.m_decodificate)
+        if (m_righe.m_testi.decodificate)
             MettiInOrdine(
                 std::move(chiavi), [&](int i) { return m_righe.Decodificata(posti[std::size_t(i)]); }, parti, metti);
         else

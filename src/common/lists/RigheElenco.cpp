@@ -7,8 +7,107 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <limits>
 
-RigheElenco::RigheElenco() : m_testi(1) {}
+namespace {
+// The most characters of one buffer: a line's start is kept in 32 bits.
+constexpr qsizetype kCaratteriBlocco = qsizetype(1) << 31;
+} // namespace
+
+RigheElenco::Testi::Testi() : blocchi(1) {}
+
+std::pair<std::uint32_t, int> RigheElenco::Testi::Copia(QStringView testo, std::size_t attese, std::size_t righe)
+{
+    // The lines expected get room sized on the lines so far (at first, on
+    // this one). Past it, the rest go into a new buffer: the full one is
+    // neither copied nor faulted in twice.
+    const qsizetype unita = decodificate ? qsizetype(sizeof(char16_t)) : 1;
+    if (const BloccoByte &ultimo = blocchi.back();
+        (attese > righe && ultimo.Size() + testo.size() * unita > ultimo.Capacita())
+        || ultimo.Size() / unita + testo.size() > kCaratteriBlocco) {
+        const qsizetype media = righe == 0 ? testo.size() : caratteri / qsizetype(righe) + 1;
+        const auto restanti = qsizetype(attese > righe ? attese - righe : 1);
+        // An eighth more than the average, for the lines longer than it.
+        const qsizetype spazio =
+            std::min(restanti * (media + media / 8) + testo.size() + 4096, kCaratteriBlocco);
+        if (ultimo.Size() > 0)
+            blocchi.emplace_back();
+        blocchi.back().Riserva(spazio * unita);
+    }
+    if (!decodificate) {
+        BloccoByte &b = blocchi.back();
+        if (CodificaCp1252(b.Spazio(testo.size()), testo)) {
+            const auto inizio = std::uint32_t(b.Size());
+            b.Scritti(testo.size());
+            caratteri += testo.size();
+            return {inizio, int(blocchi.size()) - 1};
+        }
+        Decodifica();
+    }
+    BloccoByte &b = blocchi.back();
+    const auto inizio = std::uint32_t(b.Size() / qsizetype(sizeof(char16_t)));
+    b.Aggiungi(testo.utf16(), testo.size() * qsizetype(sizeof(char16_t)));
+    caratteri += testo.size();
+    return {inizio, int(blocchi.size()) - 1};
+}
+
+void RigheElenco::Testi::Decodifica()
+{
+    if (decodificate)
+        return;
+    for (BloccoByte &b : blocchi) {
+        BloccoByte decodificato;
+        decodificato.Riserva(b.Capacita() * qsizetype(sizeof(char16_t)));
+        DecodificaCp1252(reinterpret_cast<char16_t *>(decodificato.Spazio(b.Size() * qsizetype(sizeof(char16_t)))),
+                         {b.Dati(), b.Size()});
+        decodificato.Scritti(b.Size() * qsizetype(sizeof(char16_t)));
+        b = std::move(decodificato);
+    }
+    decodificate = true;
+}
+
+bool RigheElenco::Testi::SoloAscii() const
+{
+    // The buffers hold the lines' texts and nothing else.
+    return std::all_of(blocchi.begin(), blocchi.end(), [this](const BloccoByte &b) {
+        return decodificate
+                   ? simd::SoloAscii(reinterpret_cast<const char16_t *>(b.Dati()), b.Size() / qsizetype(sizeof(char16_t)))
+                   : ::SoloAscii(TestoCp1252{b.Dati(), b.Size()});
+    });
+}
+
+QString RigheElenco::Testi::Testo(int blocco, std::uint32_t inizio, std::uint32_t n) const
+{
+    return decodificate ? Decodificata(blocco, inizio, n).toString() : FromCp1252(Byte(blocco, inizio, n));
+}
+
+void RigheElenco::Testi::FuoriLatino(int blocco, std::uint32_t inizio, std::uint32_t n, QString &out) const
+{
+    if (decodificate)
+        simd::FuoriLatino(Decodificata(blocco, inizio, n), out);
+    else
+        ::FuoriLatino(Byte(blocco, inizio, n), out);
+}
+
+void RigheElenco::Parte::Aggiungi(QStringView testo, int record)
+{
+    chiavi[righe] = dettaglio::ChiaveIniziale(testo, int(inizio + righe));
+    const auto [da, blocco] = testi.Copia(testo, fine - inizio, righe);
+    posti[righe] = {da, std::uint32_t(testo.size()), record, numero + blocco * parti};
+    ++righe;
+}
+
+void RigheElenco::Parte::TrovaPiuLunghe()
+{
+    // Most often one pass over the buffers finds every line printable ASCII.
+    const auto blocco = [this](int i) { return (posti[i].blocco - numero) / parti; };
+    piuLunghe = {LineePiuLunghe(
+        0, int(righe), [this](int i) { return qsizetype(posti[i].lunghezza); },
+        [&](int i, QString &out) { testi.FuoriLatino(blocco(i), posti[i].inizio, posti[i].lunghezza, out); },
+        testi.SoloAscii())};
+}
+
+RigheElenco::RigheElenco() = default;
 RigheElenco::RigheElenco(RigheElenco &&) noexcept = default;
 RigheElenco &RigheElenco::operator=(RigheElenco &&) noexcept = default;
 RigheElenco::~RigheElenco() = default;
@@ -22,63 +121,11 @@ void RigheElenco::Riserva(std::size_t righe)
 
 RigheElenco::Riga RigheElenco::Copia(QStringView testo, int record)
 {
-    // The lines expected get room sized on the lines so far (at first, on
-    // this one). Past it, the rest go into a new buffer: the full one is
-    // neither copied nor faulted in twice.
-    const qsizetype unita = m_decodificate ? qsizetype(sizeof(char16_t)) : 1;
-    if (const BloccoByte &ultimo = m_testi.back();
-        m_attese > m_righe.size() && ultimo.Size() + testo.size() * unita > ultimo.Capacita()) {
-        const qsizetype media = m_righe.empty() ? testo.size() : m_caratteri / qsizetype(m_righe.size()) + 1;
-        const auto restanti = qsizetype(m_attese - m_righe.size());
-        const qsizetype spazio = restanti * (media + media / 4) + testo.size() + 4096;
-        if (ultimo.Size() > 0)
-            m_testi.emplace_back();
-        m_testi.back().Riserva(spazio * unita);
-    }
-    if (!m_decodificate) {
-        BloccoByte &testi = m_testi.back();
-        if (CodificaCp1252(testi.Spazio(testo.size()), testo)) {
-            const Riga r{testi.Size(), testo.size(), record, int(m_testi.size()) - 1};
-            testi.Scritti(testo.size());
-            m_caratteri += testo.size();
-            return r;
-        }
-        Decodifica();
-    }
-    BloccoByte &testi = m_testi.back();
-    const Riga r{testi.Size() / qsizetype(sizeof(char16_t)), testo.size(), record, int(m_testi.size()) - 1};
-    testi.Aggiungi(testo.utf16(), testo.size() * qsizetype(sizeof(char16_t)));
-    m_caratteri += testo.size();
-    return r;
+    const auto [inizio, blocco] = m_testi.Copia(testo, m_attese, m_righe.size());
+    return {inizio, std::uint32_t(testo.size()), record, blocco};
 }
 
-void RigheElenco::Decodifica()
-{
-    if (m_decodificate)
-        return;
-    for (BloccoByte &b : m_testi) {
-        BloccoByte decodificato;
-        decodificato.Riserva(b.Capacita() * qsizetype(sizeof(char16_t)));
-        DecodificaCp1252(reinterpret_cast<char16_t *>(decodificato.Spazio(b.Size() * qsizetype(sizeof(char16_t)))),
-                         {b.Dati(), b.Size()});
-        decodificato.Scritti(b.Size() * qsizetype(sizeof(char16_t)));
-        b = std::move(decodificato);
-    }
-    m_decodificate = true;
-}
-
-QString RigheElenco::Testo(const Riga &r) const
-{
-    return m_decodificate ? Decodificata(r).toString() : FromCp1252(Byte(r));
-}
-
-void RigheElenco::FuoriLatino(const Riga &r, QString &out) const
-{
-    if (m_decodificate)
-        simd::FuoriLatino(Decodificata(r), out);
-    else
-        ::FuoriLatino(Byte(r), out);
-}
+QString RigheElenco::Testo(const Riga &r) const { return m_testi.Testo(r.blocco, r.inizio, r.lunghezza); }
 
 void RigheElenco::Aggiungi(QStringView testo, int record)
 {
@@ -86,49 +133,96 @@ void RigheElenco::Aggiungi(QStringView testo, int record)
     m_righe.push_back(Copia(testo, record));
 }
 
+std::vector<RigheElenco::Parte> RigheElenco::Stanze(RigheElenco &lista, std::size_t righe, int parti,
+                                                    const std::function<std::size_t(int)> &inizio)
+{
+    lista.m_righe.resize(righe);
+    lista.m_chiavi.resize(righe);
+    std::vector<Parte> stanze(static_cast<std::size_t>(parti));
+    for (int p = 0; p < parti; ++p) {
+        Parte &s = stanze[std::size_t(p)];
+        s.inizio = inizio(p);
+        s.fine = p + 1 < parti ? inizio(p + 1) : righe;
+        s.posti = lista.m_righe.data() + s.inizio;
+        s.chiavi = lista.m_chiavi.data() + s.inizio;
+        s.numero = p;
+        s.parti = parti;
+    }
+    return stanze;
+}
+
+void RigheElenco::Componi(std::vector<Parte> parti)
+{
+    // Parts whose texts are bytes are decoded when another part's are not.
+    if (std::any_of(parti.begin(), parti.end(), [](const Parte &p) { return p.testi.decodificate; })) {
+        for (auto &p : parti)
+            p.testi.Decodifica();
+        m_testi.decodificate = true;
+    }
+    std::size_t blocchi = 0;
+    for (const auto &p : parti)
+        blocchi = std::max(blocchi, p.testi.blocchi.size());
+    m_testi.blocchi.clear();
+    m_testi.blocchi.resize(parti.size() * blocchi);
+    m_testi.caratteri = 0;
+    // The longest lines are kept only if every part found its own.
+    const bool trovate = std::all_of(parti.begin(), parti.end(), [](const Parte &p) { return !p.piuLunghe.empty(); });
+    m_piuLunghe.clear();
+    std::size_t posto = 0;
+    for (auto &p : parti) {
+        for (std::size_t k = 0; k < p.testi.blocchi.size(); ++k)
+            m_testi.blocchi[std::size_t(p.numero) + k * parti.size()] = std::move(p.testi.blocchi[k]);
+        m_testi.caratteri += p.testi.caratteri;
+        // A stretch that listed fewer lines than its records leaves a gap.
+        if (p.inizio != posto) {
+            const std::size_t giu = p.inizio - posto;
+            std::copy(m_righe.begin() + std::ptrdiff_t(p.inizio), m_righe.begin() + std::ptrdiff_t(p.inizio + p.righe),
+                      m_righe.begin() + std::ptrdiff_t(posto));
+            for (std::size_t i = 0; i < p.righe; ++i) {
+                m_chiavi[posto + i] = m_chiavi[p.inizio + i];
+                m_chiavi[posto + i].indice -= int(giu);
+            }
+        }
+        if (trovate)
+            for (auto &l : p.piuLunghe) {
+                for (auto &riga : l.righe)
+                    riga.second += int(posto);
+                m_piuLunghe.push_back(std::move(l));
+            }
+        posto += p.righe;
+    }
+    m_righe.resize(posto);
+    m_chiavi.resize(posto);
+    // Lines added later go into a buffer of their own.
+    m_testi.blocchi.emplace_back();
+}
+
 RigheElenco RigheElenco::Unisci(std::vector<RigheElenco> parti)
 {
     if (parti.size() == 1)
         return std::move(parti.front());
-    RigheElenco tutte;
-    tutte.m_testi.clear();
-    std::size_t righe = 0;
+    std::vector<std::size_t> inizi{0};
     for (const auto &p : parti)
-        righe += p.m_righe.size();
-    tutte.m_righe.reserve(righe);
-    tutte.m_chiavi.reserve(righe);
-    // Parts whose texts are bytes are decoded when another part's are not.
-    if (std::any_of(parti.begin(), parti.end(), [](const RigheElenco &p) { return p.m_decodificate; })) {
-        for (auto &p : parti)
-            p.Decodifica();
-        tutte.m_decodificate = true;
-    }
-    // The longest lines are kept only if every part found its own.
-    const bool trovate =
-        std::all_of(parti.begin(), parti.end(), [](const RigheElenco &p) { return !p.m_piuLunghe.empty(); });
-    for (auto &p : parti) {
-        const int blocchi = int(tutte.m_testi.size());
-        const int prime = tutte.Count();
-        tutte.m_caratteri += p.m_caratteri;
-        for (auto &b : p.m_testi)
-            tutte.m_testi.push_back(std::move(b));
-        for (Riga r : p.m_righe) {
-            r.blocco += blocchi;
-            tutte.m_righe.push_back(r);
+        inizi.push_back(inizi.back() + p.m_righe.size());
+    RigheElenco tutte;
+    std::vector<Parte> stanze = Stanze(tutte, inizi.back(), int(parti.size()),
+                                       [&](int p) { return inizi[std::size_t(p)]; });
+    // Each part's lines go into its room as a stretch gathered there sets them.
+    for (std::size_t p = 0; p < parti.size(); ++p) {
+        Parte &s = stanze[p];
+        RigheElenco &parte = parti[p];
+        for (std::size_t i = 0; i < parte.m_righe.size(); ++i) {
+            Riga r = parte.m_righe[i];
+            r.blocco = s.numero + r.blocco * s.parti;
+            s.posti[i] = r;
+            s.chiavi[i] = parte.m_chiavi[i];
+            s.chiavi[i].indice += int(s.inizio);
         }
-        for (auto c : p.m_chiavi) {
-            c.indice += prime;
-            tutte.m_chiavi.push_back(c);
-        }
-        if (trovate)
-            for (auto &l : p.m_piuLunghe) {
-                for (auto &riga : l.righe)
-                    riga.second += prime;
-                tutte.m_piuLunghe.push_back(std::move(l));
-            }
+        s.righe = parte.m_righe.size();
+        s.testi = std::move(parte.m_testi);
+        s.piuLunghe = std::move(parte.m_piuLunghe);
     }
-    // Lines added later go into a buffer of their own.
-    tutte.m_testi.emplace_back();
+    tutte.Componi(std::move(stanze));
     return tutte;
 }
 
@@ -136,21 +230,26 @@ template <class F>
 RigheElenco RigheElenco::InTratti(const QString &percorso, int dimensione, const std::function<void(int)> &tratti,
                                   F &&riga)
 {
-    const qint64 attese = QFileInfo(percorso).size() / dimensione;
-    const int parti = PartiLavoro(attese, kRighePerParte);
+    const int parti = PartiLavoro(QFileInfo(percorso).size() / dimensione, kRighePerParte);
     if (tratti)
         tratti(parti);
-    std::vector<RigheElenco> righe(static_cast<std::size_t>(parti));
-    for (auto &r : righe)
-        r.Riserva(std::size_t(attese / parti + 1));
+    // Every record has a place and a key in one array for the whole list,
+    // sized once: each stretch writes its lines into the room of its records.
+    RigheElenco tutte;
+    std::vector<Parte> stanze;
     ScorriArchivioInParti(
         percorso, dimensione, parti,
         [&](int parte, const char *record, int numero) {
             if (const std::optional<QString> testo = riga(parte, record, numero))
-                righe[std::size_t(parte)].Aggiungi(*testo, numero);
+                stanze[std::size_t(parte)].Aggiungi(*testo, numero);
         },
-        [&](int parte) { righe[std::size_t(parte)].TrovaPiuLunghe(); });
-    return Unisci(std::move(righe));
+        [&](int parte) { stanze[std::size_t(parte)].TrovaPiuLunghe(); },
+        [&](int records) {
+            stanze = Stanze(tutte, std::size_t(records), parti,
+                            [&](int p) { return std::size_t(InizioTratto(records, p, parti)); });
+        });
+    tutte.Componi(std::move(stanze));
+    return tutte;
 }
 
 RigheElenco RigheElenco::DaArchivio(const QString &percorso, int dimensione,
@@ -183,14 +282,11 @@ RigheElenco RigheElenco::DaArchivio(const QString &percorso, int dimensione,
 
 void RigheElenco::TrovaPiuLunghe()
 {
-    // The blocks hold the lines' texts and nothing else: most often one pass
-    // over them finds them all printable ASCII.
-    const bool ascii = std::all_of(m_testi.begin(), m_testi.end(), [this](const BloccoByte &b) {
-        return m_decodificate ? simd::SoloAscii(reinterpret_cast<const char16_t *>(b.Dati()),
-                                                b.Size() / qsizetype(sizeof(char16_t)))
-                              : SoloAscii(TestoCp1252{b.Dati(), b.Size()});
-    });
     m_piuLunghe = {LineePiuLunghe(
-        0, Count(), [this](int i) { return m_righe[std::size_t(i)].lunghezza; },
-        [this](int i, QString &out) { FuoriLatino(m_righe[std::size_t(i)], out); }, ascii)};
+        0, Count(), [this](int i) { return qsizetype(m_righe[std::size_t(i)].lunghezza); },
+        [this](int i, QString &out) {
+            const Riga &r = m_righe[std::size_t(i)];
+            m_testi.FuoriLatino(r.blocco, r.inizio, r.lunghezza, out);
+        },
+        m_testi.SoloAscii())};
 }

@@ -2,19 +2,16 @@
 // The lines of a list: gathered from an archive in stretches at once, kept
 // one after the other in few buffers.
 #include "common/lists/MisuraRighe.h"
+#include "common/text/OrdineRighe.h"
+#include "platform/Memoria.h"
 
 #include <QString>
 #include <QStringView>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
-
-class BloccoByte;
-struct TestoCp1252;
-namespace dettaglio {
-struct ChiaveRiga;
-}
 
 // A list line and the record (1-based) it was built from.
 struct VoceElenco {
@@ -64,22 +61,64 @@ public:
 private:
     friend class ModelloElenco;
     struct Riga {
-        qsizetype inizio;
-        qsizetype lunghezza;
+        std::uint32_t inizio; // characters from the start of its buffer
+        std::uint32_t lunghezza;
         int record;
         int blocco; // the buffer of its text
+    };
+    using Righe = std::vector<Riga, SenzaAzzerare<Riga>>;
+    // The buffers of the lines' texts, each line copied into the last one.
+    // They hold the texts' Windows-1252 bytes, or their decoded characters
+    // (UTF-16) once a line has a character Windows-1252 lacks: both at the
+    // same places, counted in characters.
+    struct Testi {
+        Testi();
+        std::vector<BloccoByte> blocchi;
+        bool decodificate = false;
+        // The characters of every line copied.
+        qsizetype caratteri = 0;
+        // Copies testo into the last buffer, righe lines copied so far and
+        // attese lines expected in all; returns its start and its buffer.
+        std::pair<std::uint32_t, int> Copia(QStringView testo, std::size_t attese, std::size_t righe);
+        // Every buffer turned into decoded texts, at the same places.
+        void Decodifica();
+        // Whether every buffer holds printable ASCII only.
+        bool SoloAscii() const;
+        inline TestoCp1252 Byte(int blocco, std::uint32_t inizio, std::uint32_t n) const;
+        inline QStringView Decodificata(int blocco, std::uint32_t inizio, std::uint32_t n) const;
+        QString Testo(int blocco, std::uint32_t inizio, std::uint32_t n) const;
+        // The characters outside printable Latin-1 (simd::FuoriLatino).
+        void FuoriLatino(int blocco, std::uint32_t inizio, std::uint32_t n, QString &out) const;
+    };
+    // A stretch of lines gathered apart, into its own room of the places and
+    // keys of the whole list: lines from posto on, up to fine. Its buffers
+    // are its own until the parts are joined; then buffer k of part p is
+    // buffer p + k * parti of the list, and each line says so from the start.
+    struct Parte {
+        Testi testi;
+        Riga *posti;
+        dettaglio::ChiaveRiga *chiavi;
+        std::size_t inizio, fine, righe = 0;
+        int numero, parti;
+        std::vector<PiuLunghe> piuLunghe;
+        void Aggiungi(QStringView testo, int record);
+        void TrovaPiuLunghe();
     };
     // Defined where the buffers are known (RigheElencoInterno.h): a line's
     // bytes, while the texts are kept so, else its decoded text.
     inline TestoCp1252 Byte(const Riga &r) const;
     inline QStringView Decodificata(const Riga &r) const;
     QString Testo(const Riga &r) const;
-    // The characters of the line outside printable Latin-1 (simd::FuoriLatino).
-    void FuoriLatino(const Riga &r, QString &out) const;
+    void FuoriLatino(const Riga &r, QString &out) const { m_testi.FuoriLatino(r.blocco, r.inizio, r.lunghezza, out); }
     // Copies a text into the last buffer.
     Riga Copia(QStringView testo, int record);
-    // Every buffer turned into decoded texts, at the same places.
-    void Decodifica();
+    // Rooms for righe lines, cut in parti stretches at inizio(parte).
+    static std::vector<Parte> Stanze(RigheElenco &lista, std::size_t righe, int parti,
+                                     const std::function<std::size_t(int parte)> &inizio);
+    // The parts, each in its room of this list's places and keys, made one
+    // list in their order: each part's lines move down to follow the lines
+    // before, their buffers become the list's.
+    void Componi(std::vector<Parte> parti);
     // The lines of an archive read in stretches: tratti(n) is told first how
     // many stretches there are, then riga(tratto, record, numero) runs for
     // every record, those of a stretch in archive order, on the thread that
@@ -89,15 +128,11 @@ private:
     static RigheElenco InTratti(const QString &percorso, int dimensione, const std::function<void(int tratti)> &tratti,
                                 F &&riga);
 
-    std::vector<BloccoByte> m_testi;
-    // The buffers hold decoded texts (UTF-16), not bytes.
-    bool m_decodificate = false;
-    std::vector<Riga> m_righe;
-    // The order key of each line, set as it is added; for the list's sort.
-    std::vector<dettaglio::ChiaveRiga> m_chiavi;
+    Testi m_testi;
+    // The places and order keys of the lines, in the order they were added.
+    Righe m_righe;
+    dettaglio::Chiavi m_chiavi;
     std::size_t m_attese = 0;
-    // The characters of every line added.
-    qsizetype m_caratteri = 0;
     // Found by TrovaPiuLunghe, one for each part joined, until the list takes the lines.
     std::vector<PiuLunghe> m_piuLunghe;
 };

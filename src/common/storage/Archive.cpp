@@ -36,17 +36,19 @@ template <class F> void scorriTratto(QFile &f, int recordSize, int da, int a, F 
 
 void ScorriArchivioInParti(const QString &path, int recordSize, int parti,
                            const std::function<void(int, const char *, int)> &ciascuno,
-                           const std::function<void(int)> &finito)
+                           const std::function<void(int)> &finito, const std::function<void(int)> &contati)
 {
     // Counting creates a missing archive; records appended meanwhile are left for the next reading.
     const int count = ArchiveFile(path, recordSize).Count();
     parti = std::max(parti, 1);
+    if (contati)
+        contati(count);
     InParallelo(parti, [&](int parte) {
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly))
             throw EInOutError("cannot open " + path.toStdString());
-        const int da = int(qint64(count) * parte / parti);
-        const int a = int(qint64(count) * (parte + 1) / parti);
+        const int da = InizioTratto(count, parte, parti);
+        const int a = InizioTratto(count, parte + 1, parti);
         scorriTratto(f, recordSize, da, a, [&](const char *record, int numero) { ciascuno(parte, record, numero); });
         if (finito)
             finito(parte);

@@ -53,10 +53,14 @@ void ScorriArchivio(const QString &path, int recordSize,
 // threads that share work (InParallelo), the calling one among them:
 // ciascuno(parte, record, numero) runs on the thread that reads its stretch,
 // and then finito(parte), when given. The first error of a stretch is thrown
-// once every stretch has ended.
+// once every stretch has ended. contati(records), when given, is told first,
+// on the calling thread, how many records the stretches share: stretch parte
+// starts after record InizioTratto(records, parte, parti).
 void ScorriArchivioInParti(const QString &path, int recordSize, int parti,
                            const std::function<void(int parte, const char *record, int numero)> &ciascuno,
-                           const std::function<void(int parte)> &finito = {});
+                           const std::function<void(int parte)> &finito = {},
+                           const std::function<void(int records)> &contati = {});
+inline int InizioTratto(int records, int parte, int parti) { return int(qint64(records) * parte / parti); }
 template <class TRec>
 void ScorriArchivio(const QString &path, const std::function<void(const TRec &record, int numero)> &ciascuno)
 {

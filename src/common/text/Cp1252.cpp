@@ -71,19 +71,14 @@ bool CodificaCp1252(char *out, QStringView testo)
     return codifica(out, testo.utf16(), 0, testo.size()) == testo.size();
 }
 
-bool SoloAscii(TestoCp1252 testo)
-{
-    const auto *b = reinterpret_cast<const unsigned char *>(testo.dati);
-    unsigned fuori = 0;
-    for (qsizetype i = 0; i < testo.n; ++i)
-        fuori |= unsigned(std::uint8_t(b[i] - 0x20) > 0x5E);
-    return fuori == 0;
-}
+bool SoloAscii(TestoCp1252 testo) { return simd::SoloAsciiByte(testo.dati, testo.n); }
 
 void FuoriLatino(TestoCp1252 testo, QString &out)
 {
     // Emptied only when it holds characters, as simd::FuoriLatino does.
     out.truncate(0);
+    if (!simd::FuoriLatinoByte(testo.dati, testo.n))
+        return;
     const auto *b = reinterpret_cast<const unsigned char *>(testo.dati);
     for (qsizetype i = 0; i < testo.n; ++i)
         // Bytes below 0x20 and 0x7F-0x9F: every other byte decodes to printable Latin-1.

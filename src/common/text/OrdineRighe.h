@@ -2,6 +2,7 @@
 #include "common/text/Cp1252.h"
 #include "common/text/Simd.h"
 #include "common/text/Testo.h"
+#include "platform/Memoria.h"
 #include "platform/Parallelo.h"
 
 #include <QStringView>
@@ -21,6 +22,8 @@ struct ChiaveRiga {
     std::uint64_t k[4]; // sixteen characters, a-z as A-Z, 16 bits each
     int indice;
 };
+// Keys for every line, set by whichever threads gather the lines.
+using Chiavi = std::vector<ChiaveRiga, SenzaAzzerare<ChiaveRiga>>;
 // The key of the sixteen characters from da; a missing character counts as 0.
 void ImpostaChiave(ChiaveRiga &chiave, QStringView testo, qsizetype da);
 // The key of a text's first sixteen characters, for the text of that index.
@@ -69,16 +72,16 @@ inline bool PrimaChiave(const ChiaveRiga &x, const ChiaveRiga &y)
 // (ChiaveIniziale, indices 0 to n-1): a list sets each key while its
 // line is still in the cache. The sort is shared among up to parti threads;
 // testo is then called from each of them.
-template <class F> std::vector<int> OrdineRighe(std::vector<dettaglio::ChiaveRiga> chiavi, F &&testo, int parti = 1);
+template <class F> std::vector<int> OrdineRighe(dettaglio::Chiavi chiavi, F &&testo, int parti = 1);
 
 // The same order handed over as it is found: metti(posto, indice) for every
 // place, from the thread that sorted that stretch, each place once.
 template <class F, class M>
-void MettiInOrdine(std::vector<dettaglio::ChiaveRiga> chiavi, F &&testo, int parti, M &&metti);
+void MettiInOrdine(dettaglio::Chiavi chiavi, F &&testo, int parti, M &&metti);
 
 template <class F> std::vector<int> OrdineRighe(int n, F &&testo)
 {
-    std::vector<dettaglio::ChiaveRiga> chiavi;
+    dettaglio::Chiavi chiavi;
     chiavi.reserve(std::size_t(std::max(n, 0)));
     for (int i = 0; i < n; ++i)
         chiavi.push_back(dettaglio::ChiaveIniziale(QStringView(testo(i)), i));
@@ -143,7 +146,7 @@ void OrdinaTratto(ChiaveRiga *chiavi, std::size_t inizio, std::size_t fine, F &t
 } // namespace dettaglio
 
 template <class F, class M>
-void MettiInOrdine(std::vector<dettaglio::ChiaveRiga> chiavi, F &&testo, int parti, M &&metti)
+void MettiInOrdine(dettaglio::Chiavi chiavi, F &&testo, int parti, M &&metti)
 {
     using namespace dettaglio;
     std::vector<std::size_t> tratti{0, chiavi.size()};
@@ -162,7 +165,7 @@ void MettiInOrdine(std::vector<dettaglio::ChiaveRiga> chiavi, F &&testo, int par
     });
 }
 
-template <class F> std::vector<int> OrdineRighe(std::vector<dettaglio::ChiaveRiga> chiavi, F &&testo, int parti)
+template <class F> std::vector<int> OrdineRighe(dettaglio::Chiavi chiavi, F &&testo, int parti)
 {
     std::vector<int> ordine(chiavi.size());
     MettiInOrdine(std::move(chiavi), testo, parti, [&](std::size_t posto, int indice) { ordine[posto] = indice; });

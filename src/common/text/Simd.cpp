@@ -82,6 +82,62 @@ bool SoloAscii(const char16_t *p, qsizetype n)
     return true;
 }
 
+#if defined(__SSE2__)
+namespace {
+// A byte plus 0x60, signed: printable ASCII lies from -128 to -34, 0x7F-0x9F
+// from -33 to -1, 0xA0-0xFF from 0 to 0x5F and 0x00-0x1F above.
+__m128i spostati(const char *p)
+{
+    return _mm_add_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p)), _mm_set1_epi8(0x60));
+}
+// All ones in the lanes of the sixteen bytes outside printable ASCII.
+__m128i oltreAsciiByte(const char *p) { return _mm_cmpgt_epi8(spostati(p), _mm_set1_epi8(-34)); }
+// All ones in the lanes of the sixteen bytes outside printable Latin-1.
+__m128i fuoriLatinoByte(const char *p)
+{
+    const __m128i t = spostati(p);
+    return _mm_or_si128(_mm_and_si128(_mm_cmpgt_epi8(t, _mm_set1_epi8(-34)), _mm_cmpgt_epi8(_mm_setzero_si128(), t)),
+                        _mm_cmpgt_epi8(t, _mm_set1_epi8(0x5F)));
+}
+} // namespace
+#endif
+
+bool SoloAsciiByte(const char *p, qsizetype n)
+{
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    for (; i + 64 <= n; i += 64) {
+        const __m128i a = _mm_or_si128(oltreAsciiByte(p + i), oltreAsciiByte(p + i + 16));
+        const __m128i b = _mm_or_si128(oltreAsciiByte(p + i + 32), oltreAsciiByte(p + i + 48));
+        if (_mm_movemask_epi8(_mm_or_si128(a, b)))
+            return false;
+    }
+    for (; i + 16 <= n; i += 16)
+        if (_mm_movemask_epi8(oltreAsciiByte(p + i)))
+            return false;
+#endif
+    for (; i < n; ++i)
+        if (std::uint8_t(std::uint8_t(p[i]) - 0x20) > 0x5E)
+            return false;
+    return true;
+}
+
+bool FuoriLatinoByte(const char *p, qsizetype n)
+{
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    for (; i + 16 <= n; i += 16)
+        if (_mm_movemask_epi8(fuoriLatinoByte(p + i)))
+            return true;
+#endif
+    for (; i < n; ++i) {
+        const auto b = std::uint8_t(p[i]);
+        if (b < 0x20 || (b >= 0x7F && b < 0xA0))
+            return true;
+    }
+    return false;
+}
+
 void FuoriLatino(QStringView testo, QString &out)
 {
     // Emptied only when it holds characters: a string never filled would

@@ -141,6 +141,11 @@ inline void ChiaveSedici(std::uint64_t k[4], const char16_t *testo)
 // Whether every character lies in printable ASCII (0x20-0x7E), as in most
 // lines.
 bool SoloAscii(const char16_t *p, qsizetype n);
+// The same for Windows-1252 bytes.
+bool SoloAsciiByte(const char *p, qsizetype n);
+// Whether any of the n bytes decodes outside printable Latin-1: below 0x20
+// or from 0x7F to 0x9F.
+bool FuoriLatinoByte(const char *p, qsizetype n);
 
 // The characters of a line outside printable Latin-1, in order, into out
 // (empty when there are none): fixed-pitch lines of one length with the same
