@@ -89,10 +89,13 @@ void RigheElenco::Testi::FuoriLatino(int blocco, std::uint32_t inizio, std::uint
         ::FuoriLatino(Byte(blocco, inizio, n), out);
 }
 
-void RigheElenco::Parte::Aggiungi(QStringView testo, int record)
+void RigheElenco::Parte::Aggiungi(QStringView testo, int record, std::size_t visti)
 {
     chiavi[righe] = dettaglio::ChiaveIniziale(testo, int(inizio + righe));
-    const auto [da, blocco] = testi.Copia(testo, fine - inizio, righe);
+    // The lines the stretch will list, at the rate it has listed them so
+    // far: a search that lists few records reserves room for few texts.
+    const std::size_t attese = std::max(righe + 1, (righe + 1) * (fine - inizio) / std::max<std::size_t>(visti, 1));
+    const auto [da, blocco] = testi.Copia(testo, attese, righe);
     posti[righe] = {da, std::uint32_t(testo.size()), record, numero + blocco * parti};
     ++righe;
 }
@@ -240,8 +243,10 @@ RigheElenco RigheElenco::InTratti(const QString &percorso, int dimensione, const
     ScorriArchivioInParti(
         percorso, dimensione, parti,
         [&](int parte, const char *record, int numero) {
-            if (const std::optional<QString> testo = riga(parte, record, numero))
-                stanze[std::size_t(parte)].Aggiungi(*testo, numero);
+            if (const std::optional<QString> testo = riga(parte, record, numero)) {
+                Parte &s = stanze[std::size_t(parte)];
+                s.Aggiungi(*testo, numero, std::size_t(numero) - s.inizio);
+            }
         },
         [&](int parte) { stanze[std::size_t(parte)].TrovaPiuLunghe(); },
         [&](int records) {

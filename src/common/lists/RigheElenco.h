@@ -91,7 +91,7 @@ private:
         void FuoriLatino(int blocco, std::uint32_t inizio, std::uint32_t n, QString &out) const;
     };
     // A stretch of lines gathered apart, into its own room of the places and
-    // keys of the whole list: lines from posto on, up to fine. Its buffers
+    // keys of the whole list: lines from inizio on, up to fine. Its buffers
     // are its own until the parts are joined; then buffer k of part p is
     // buffer p + k * parti of the list, and each line says so from the start.
     struct Parte {
@@ -101,7 +101,8 @@ private:
         std::size_t inizio, fine, righe = 0;
         int numero, parti;
         std::vector<PiuLunghe> piuLunghe;
-        void Aggiungi(QStringView testo, int record);
+        // The line of record, the visti-th record of the stretch.
+        void Aggiungi(QStringView testo, int record, std::size_t visti);
         void TrovaPiuLunghe();
     };
     // Defined where the buffers are known (RigheElencoInterno.h): a line's

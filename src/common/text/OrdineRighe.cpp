@@ -33,28 +33,43 @@ int PrimoDiverso(const ChiaveRiga *p, const ChiaveRiga *q, int b)
 // How many keys have each value of a byte.
 using Conteggi = std::array<std::size_t, 256>;
 
-// Deals the keys from p to q into out by their byte b, keeping their order
-// within each value.
-Conteggi Distribuisci(const ChiaveRiga *p, const ChiaveRiga *q, int b, ChiaveRiga *out)
+Conteggi Conta(const ChiaveRiga *p, const ChiaveRiga *q, int b)
 {
     Conteggi conta{};
     for (const ChiaveRiga *c = p; c < q; ++c)
         ++conta[ByteChiave(*c, b)];
-    std::size_t posto[256];
-    std::size_t somma = 0;
-    for (int v = 0; v < 256; ++v) {
-        posto[v] = somma;
-        somma += conta[std::size_t(v)];
-    }
-    for (const ChiaveRiga *c = p; c < q; ++c)
-        out[posto[ByteChiave(*c, b)]++] = *c;
     return conta;
 }
 
+// Deals the keys from p to q, in place, into the buckets of their byte b
+// (conta, from Conta): each key is swapped straight into the next free place
+// of its bucket, without a second array.
+void Distribuisci(ChiaveRiga *p, const Conteggi &conta, int b)
+{
+    std::size_t libero[256], fine[256];
+    std::size_t somma = 0;
+    for (int v = 0; v < 256; ++v) {
+        libero[v] = somma;
+        somma += conta[std::size_t(v)];
+        fine[v] = somma;
+    }
+    for (int v = 0; v < 256; ++v)
+        while (libero[v] < fine[v]) {
+            ChiaveRiga c = p[libero[v]];
+            for (unsigned d = ByteChiave(c, b); d != unsigned(v); d = ByteChiave(c, b))
+                std::swap(c, p[libero[d]++]);
+            p[libero[v]++] = c;
+        }
+}
+
+bool PrimoIndice(const ChiaveRiga &x, const ChiaveRiga &y) { return x.indice < y.indice; }
+
 // Sorts by bytes from b on, the most significant first: each pass deals the
-// keys into the buckets of one byte, keeping their order, and each bucket goes
-// on with the next byte where its keys differ. Small buckets are compared.
-void OrdinaDaByte(ChiaveRiga *p, ChiaveRiga *q, ChiaveRiga *appoggio, int b)
+// keys into the buckets of one byte, and each bucket goes on with the next
+// byte where its keys differ. Small buckets are compared. Dealing moves equal
+// keys out of their order: keys equal to the end go back in the order of
+// their indices.
+void OrdinaDaByte(ChiaveRiga *p, ChiaveRiga *q, int b)
 {
     constexpr std::ptrdiff_t kConfronto = 32;
     if (q - p <= kConfronto) {
@@ -62,42 +77,37 @@ void OrdinaDaByte(ChiaveRiga *p, ChiaveRiga *q, ChiaveRiga *appoggio, int b)
         return;
     }
     b = PrimoDiverso(p, q, b);
-    if (b == 32)
+    if (b == 32) {
+        std::sort(p, q, PrimoIndice);
         return;
-    const Conteggi conta = Distribuisci(p, q, b, appoggio);
-    std::copy(appoggio, appoggio + (q - p), p);
+    }
+    const Conteggi conta = Conta(p, q, b);
+    Distribuisci(p, conta, b);
     std::size_t da = 0;
     for (int v = 0; v < 256; ++v) {
         if (conta[v] > 1)
-            OrdinaDaByte(p + da, p + da + conta[v], appoggio, b + 1);
+            OrdinaDaByte(p + da, p + da + conta[v], b + 1);
         da += conta[v];
     }
 }
 } // namespace
 
-void OrdinaChiavi(ChiaveRiga *inizio, ChiaveRiga *fine, ChiaveRiga *appoggio)
+void OrdinaChiavi(ChiaveRiga *inizio, ChiaveRiga *fine)
 {
-    if (fine - inizio < 2)
-        return;
-    if (appoggio) {
-        OrdinaDaByte(inizio, fine, appoggio, 0);
-        return;
-    }
-    const auto proprio = std::make_unique_for_overwrite<ChiaveRiga[]>(std::size_t(fine - inizio));
-    OrdinaDaByte(inizio, fine, proprio.get(), 0);
+    if (fine - inizio >= 2)
+        OrdinaDaByte(inizio, fine, 0);
 }
 
-std::vector<std::size_t> DividiChiavi(const ChiaveRiga *inizio, std::size_t n, int parti,
-                                      std::unique_ptr<ChiaveRiga[]> &divise)
+std::vector<std::size_t> DividiChiavi(ChiaveRiga *inizio, std::size_t n, int parti)
 {
-    const ChiaveRiga *fine = inizio + n;
+    ChiaveRiga *fine = inizio + n;
     if (n < 2 || parti < 2)
         return {0, n};
     const int b = PrimoDiverso(inizio, fine, 0);
     if (b == 32)
         return {0, n};
-    divise = std::make_unique_for_overwrite<ChiaveRiga[]>(n);
-    const Conteggi conta = Distribuisci(inizio, fine, b, divise.get());
+    const Conteggi conta = Conta(inizio, fine, b);
+    Distribuisci(inizio, conta, b);
     // A stretch ends after the byte value that takes it to its share.
     std::vector<std::size_t> tratti{0};
     std::size_t fatti = 0;

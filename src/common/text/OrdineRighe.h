@@ -42,17 +42,13 @@ qsizetype PrefissoComune(TestoCp1252 a, TestoCp1252 b);
 // A text as the sort reads it: decoded texts as views, bytes as they are.
 inline QStringView VistaOrdine(QStringView testo) { return testo; }
 inline TestoCp1252 VistaOrdine(TestoCp1252 testo) { return testo; }
-// Sorts keys by PrimaChiave; keys that are equal must come in the order of
-// their indices, as they keep it. appoggio, when given, has room for as many
-// keys and serves the sort instead of a buffer of its own.
-void OrdinaChiavi(ChiaveRiga *inizio, ChiaveRiga *fine, ChiaveRiga *appoggio = nullptr);
-// Deals the keys, in their order, by the first byte where they differ, and
-// cuts the result into at most parti stretches of about equal length: every
-// key of a stretch comes before every key of the next one, and equal keys lie
-// in one stretch. Returns where the stretches start, and the end; the keys
-// dealt go into divise, which stays empty when they are left as they are.
-std::vector<std::size_t> DividiChiavi(const ChiaveRiga *chiavi, std::size_t n, int parti,
-                                      std::unique_ptr<ChiaveRiga[]> &divise);
+// Sorts keys by PrimaChiave, in place.
+void OrdinaChiavi(ChiaveRiga *inizio, ChiaveRiga *fine);
+// Deals the n keys in place by the first byte where they differ, and cuts
+// them into at most parti stretches of about equal length: every key of a
+// stretch comes before every key of the next one, and equal keys lie in one
+// stretch. Returns where the stretches start, and the end.
+std::vector<std::size_t> DividiChiavi(ChiaveRiga *chiavi, std::size_t n, int parti);
 
 inline bool StessaChiave(const ChiaveRiga &x, const ChiaveRiga &y)
 {
@@ -90,9 +86,7 @@ template <class F> std::vector<int> OrdineRighe(int n, F &&testo)
 
 namespace dettaglio {
 // Sorts the keys from inizio to fine, their texts' order.
-// appoggio, when given, has room for the keys from inizio to fine.
-template <class F>
-void OrdinaTratto(ChiaveRiga *chiavi, std::size_t inizio, std::size_t fine, F &testo, ChiaveRiga *appoggio = nullptr)
+template <class F> void OrdinaTratto(ChiaveRiga *chiavi, std::size_t inizio, std::size_t fine, F &testo)
 {
     constexpr qsizetype kPasso = 16;
     struct Tratto {
@@ -103,7 +97,7 @@ void OrdinaTratto(ChiaveRiga *chiavi, std::size_t inizio, std::size_t fine, F &t
     while (!daOrdinare.empty()) {
         const Tratto t = daOrdinare.back();
         daOrdinare.pop_back();
-        OrdinaChiavi(chiavi + t.inizio, chiavi + t.fine, appoggio ? appoggio + (t.inizio - inizio) : nullptr);
+        OrdinaChiavi(chiavi + t.inizio, chiavi + t.fine);
         for (std::size_t i = t.inizio; i < t.fine;) {
             std::size_t j = i + 1;
             while (j < t.fine && StessaChiave(chiavi[i], chiavi[j]))
@@ -119,7 +113,7 @@ void OrdinaTratto(ChiaveRiga *chiavi, std::size_t inizio, std::size_t fine, F &t
                     comune = std::min(comune, PrefissoComune(primo, altro));
                     uguali = uguali && altro.size() == primo.size();
                 }
-                // Identical texts stay in the order of their indices, as they are.
+                // Identical texts stay in the order of their indices, as the keys' sort left them.
                 if (!uguali || comune < primo.size()) {
                     const qsizetype da = std::max(t.da + kPasso, comune);
                     const bool oltre = std::any_of(chiavi + i, chiavi + j, [&](const ChiaveRiga &c) {
@@ -149,17 +143,13 @@ template <class F, class M>
 void MettiInOrdine(dettaglio::Chiavi chiavi, F &&testo, int parti, M &&metti)
 {
     using namespace dettaglio;
-    std::vector<std::size_t> tratti{0, chiavi.size()};
-    std::unique_ptr<ChiaveRiga[]> divise;
-    if (parti > 1)
-        tratti = DividiChiavi(chiavi.data(), chiavi.size(), parti, divise);
-    ChiaveRiga *dati = divise ? divise.get() : chiavi.data();
-    // Keys dealt leave their first place free: it serves each stretch's sort,
-    // in pages already there instead of new ones.
-    ChiaveRiga *appoggio = divise ? chiavi.data() : nullptr;
+    // The keys are sorted where they are, with no second array.
+    ChiaveRiga *dati = chiavi.data();
+    const std::vector<std::size_t> tratti =
+        parti > 1 ? DividiChiavi(dati, chiavi.size(), parti) : std::vector<std::size_t>{0, chiavi.size()};
     InParallelo(int(tratti.size()) - 1, [&](int t) {
         const std::size_t da = tratti[std::size_t(t)], a = tratti[std::size_t(t) + 1];
-        OrdinaTratto(dati, da, a, testo, appoggio ? appoggio + da : nullptr);
+        OrdinaTratto(dati, da, a, testo);
         for (std::size_t i = da; i < a; ++i)
             metti(i, dati[i].indice);
     });
