@@ -27,9 +27,9 @@ std::pair<std::uint32_t, int> RigheElenco::Testi::Copia(QStringView testo, std::
         || ultimo.Size() / unita + testo.size() > kCaratteriBlocco) {
         const qsizetype media = righe == 0 ? testo.size() : caratteri / qsizetype(righe) + 1;
         const auto restanti = qsizetype(attese > righe ? attese - righe : 1);
-        // An eighth more than the average, for the lines longer than it.
+        // A sixteenth more than the average, for the lines longer than it.
         const qsizetype spazio =
-            std::min(restanti * (media + media / 8) + testo.size() + 4096, kCaratteriBlocco);
+            std::min(restanti * (media + media / 16) + testo.size() + 4096, kCaratteriBlocco);
         if (ultimo.Size() > 0)
             blocchi.emplace_back();
         blocchi.back().Riserva(spazio * unita);

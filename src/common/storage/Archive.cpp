@@ -11,11 +11,12 @@ namespace {
 // Reads the records da+1 to a of an open archive, a block at a time.
 template <class F> void scorriTratto(QFile &f, int recordSize, int da, int a, F &&ciascuno)
 {
-    // Blocks of about 256 KB: fewer reads than smaller ones, and a buffer that
-    // comes from the heap, whose pages are already there, and stays in the
-    // processor's cache while its records are looked at. A much larger one
-    // would be new memory, faulted in, at every scan.
-    constexpr int kByteBlocco = 256 * 1024;
+    // Blocks of about 64 KB: a buffer that comes from the heap and stays in
+    // the processor's cache while its records are looked at. Every thread
+    // reading a stretch has one, and the first list of a session faults each
+    // in: a larger one saves a few reads and costs more fresh pages than they
+    // take.
+    constexpr int kByteBlocco = 64 * 1024;
     const int kBlocco = std::max(1, kByteBlocco / recordSize);
     QByteArray buffer(qsizetype(recordSize) * std::min(kBlocco, std::max(1, a - da)), Qt::Uninitialized);
     if (da > 0 && !f.seek(qint64(da) * recordSize))
