@@ -88,8 +88,8 @@ std::unique_ptr<TfrxReport> CreaInformativa()
     m.Testo(QString(), 10, 57, 73, QStringLiteral("Il Titolare del Trattamento, ai sensi della Legge, è"));
     m.Valore("txtPrivacy", 84, 57, 116);
     const QStringList corpo = ParagrafiRisorsa(QStringLiteral(":/contracts/testi/Privacy.txt"));
-    TfrxObject *testo = m.Testo(QStringLiteral("picPrivacy"), 9, 62, 191, corpo.join(QStringLiteral("\n\n")), 8.5, 193,
-                                Qt::AlignJustify | Qt::AlignVCenter);
+    m.Testo(QStringLiteral("picPrivacy"), 9, 62, 191, corpo.join(QStringLiteral("\n\n")), 8.5, 193,
+            Qt::AlignJustify | Qt::AlignVCenter);
     TfrxObject *data = m.Testo(QStringLiteral("txtData"), 10, 255.8, 190, QString(), 10, 5);
     data->font.setBold(true);
     m.Linea(262.2);

@@ -521,8 +521,9 @@ TEST_F(ArchiveTest, DamagedRollbackFileIsKeptAsACopyAndTold)
         EXPECT_EQ(ReadBytes(a.Path()), strappato); // nothing put back from a file that fails its check
         EXPECT_FALSE(QFile::exists(ripristino));
         EXPECT_EQ(ReadBytes(copia), danneggiato);
-        if (c.copiaPrecedente)
+        if (c.copiaPrecedente) {
             EXPECT_EQ(ReadBytes(ripristino + QStringLiteral(".danneggiato")), QByteArray("earlier"));
+        }
         ASSERT_EQ(ui().texts(QStringLiteral("warning")).size(), 1);
         EXPECT_EQ(ui().texts(QStringLiteral("warning"))[0],
                   QStringLiteral("Attenzione: l'ultima modifica della scheda n. 2 dell'archivio \"Prova.pro\" potrebbe "

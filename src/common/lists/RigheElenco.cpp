@@ -20,13 +20,17 @@ std::pair<std::uint32_t, int> RigheElenco::Testi::Copia(QStringView testo, std::
 {
     // The lines expected get room sized on the lines so far (at first, on
     // this one). Past it, the rest go into a new buffer: the full one is
-    // neither copied nor faulted in twice.
+    // neither copied nor faulted in twice. The first buffer holds the first
+    // lines only: a search that lists few records shows its rate after them,
+    // and a buffer reserved far past what it holds still faults in its start.
     const qsizetype unita = decodificate ? qsizetype(sizeof(char16_t)) : 1;
     if (const BloccoByte &ultimo = blocchi.back();
         (attese > righe && ultimo.Size() + testo.size() * unita > ultimo.Capacita())
         || ultimo.Size() / unita + testo.size() > kCaratteriBlocco) {
         const qsizetype media = righe == 0 ? testo.size() : caratteri / qsizetype(righe) + 1;
-        const auto restanti = qsizetype(attese > righe ? attese - righe : 1);
+        constexpr std::size_t kPrimeRighe = 256;
+        const std::size_t attesi = attese > righe ? attese - righe : 1;
+        const auto restanti = qsizetype(righe == 0 ? std::min(attesi, kPrimeRighe) : attesi);
         // A sixteenth more than the average, for the lines longer than it.
         const qsizetype spazio =
             std::min(restanti * (media + media / 16) + testo.size() + 4096, kCaratteriBlocco);
