@@ -8,15 +8,16 @@
 
 namespace {
 
-// Reads the records da+1 to a of an open archive, a block at a time.
-template <class F> void scorriTratto(QFile &f, int recordSize, int da, int a, F &&ciascuno)
+// Reads the records da+1 to a of an open archive, a block at a time, among
+// parti stretches read at once.
+template <class F> void scorriTratto(QFile &f, int recordSize, int da, int a, int parti, F &&ciascuno)
 {
-    // Blocks of about 64 KB: a buffer that comes from the heap and stays in
-    // the processor's cache while its records are looked at. Every thread
-    // reading a stretch has one, and the first list of a session faults each
-    // in: a larger one saves a few reads and costs more fresh pages than they
-    // take.
-    constexpr int kByteBlocco = 64 * 1024;
+    // Blocks of 256 KB for a reading alone, down to 64 KB when many stretches
+    // are read at once: a buffer that comes from the heap and stays in the
+    // processor's cache while its records are looked at. Each stretch read at
+    // once has its own, and the first list of a session faults them in:
+    // about 1 MB in all, not a few reads fewer for many fresh pages.
+    const int kByteBlocco = std::clamp((1 << 20) / std::max(parti, 1), 64 * 1024, 256 * 1024);
     const int kBlocco = std::max(1, kByteBlocco / recordSize);
     QByteArray buffer(qsizetype(recordSize) * std::min(kBlocco, std::max(1, a - da)), Qt::Uninitialized);
     if (da > 0 && !f.seek(qint64(da) * recordSize))
@@ -50,7 +51,8 @@ void ScorriArchivioInParti(const QString &path, int recordSize, int parti,
             throw EInOutError("cannot open " + path.toStdString());
         const int da = InizioTratto(count, parte, parti);
         const int a = InizioTratto(count, parte + 1, parti);
-        scorriTratto(f, recordSize, da, a, [&](const char *record, int numero) { ciascuno(parte, record, numero); });
+        scorriTratto(f, recordSize, da, a, parti,
+                     [&](const char *record, int numero) { ciascuno(parte, record, numero); });
         if (finito)
             finito(parte);
     });
