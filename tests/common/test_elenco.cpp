@@ -1,6 +1,7 @@
 // The list engine: the lines gathered in parts, their order, their sum, the
 // width of the widest, and the list box that shows them as a list view would.
 #include "common/controls/Artwork.h"
+#include "common/text/Cp1252.h"
 #include "common/text/Date.h"
 #include "common/controls/Layout.h"
 #include "common/lists/ListaSchede.h"
@@ -36,6 +37,7 @@
 #include <QTemporaryDir>
 #include <cstring>
 #include <optional>
+#include <random>
 
 TEST(Elenco, ItemIsAsWideAsItsLongestLineAndScrollsSideways)
 {
@@ -701,4 +703,32 @@ TEST(Elenco, AnArchiveReadInStretchesMakesOneList)
         if (riga + 1 < lista.Count())
             EXPECT_GT(ConfrontaRighe(lista.Testo(riga + 1), aggiunta), 0) << c.nome;
     }
+}
+
+// Lines kept in Windows-1252 bytes sort as their characters do: every byte's
+// character, within the first sixteen places or past them, against letters
+// of either case; equal lines keep their order.
+TEST(Elenco, LinesKeptInBytesSortAsTheirCharacters)
+{
+    QStringList righe;
+    for (int b = 0; b < 256; ++b) {
+        const QChar c = FromCp1252(QByteArray(1, char(b)))[0];
+        for (const int posto : {0, 7, 15, 16, 30})
+            for (const QString &fine : {QStringLiteral("a"), QStringLiteral("A"), QStringLiteral("\u00e0")}) {
+                QString riga = QStringLiteral("Rossi Mario 00 Tel. 333 1234567 x");
+                riga[posto] = c;
+                righe.append(riga + fine);
+            }
+    }
+    std::mt19937 caso(5);
+    std::shuffle(righe.begin(), righe.end(), caso);
+    std::vector<VoceElenco> voci;
+    for (int i = 0; i < righe.size(); ++i)
+        voci.push_back({righe[i], i + 1});
+    TElenco lista;
+    lista.Imposta(std::move(voci));
+    const std::vector<int> atteso = OrdineConfrontaRighe(righe);
+    ASSERT_EQ(lista.Count(), righe.size());
+    for (int i = 0; i < lista.Count(); ++i)
+        ASSERT_EQ(lista.Voce(i).record, atteso[std::size_t(i)] + 1) << i << " " << lista.Testo(i).toStdString();
 }

@@ -93,14 +93,33 @@ void RigheElenco::Testi::FuoriLatino(int blocco, std::uint32_t inizio, std::uint
         ::FuoriLatino(Byte(blocco, inizio, n), out);
 }
 
+void RigheElenco::RifaiChiavi(const Testi &testi, const Riga *posti, dettaglio::ChiaveRiga *chiavi, std::size_t n,
+                              int numero, int parti)
+{
+    for (std::size_t i = 0; i < n; ++i) {
+        const Riga &r = posti[i];
+        dettaglio::ImpostaChiave(chiavi[i], testi.Decodificata((r.blocco - numero) / parti, r.inizio, r.lunghezza), 0);
+    }
+}
+
 void RigheElenco::Parte::Aggiungi(QStringView testo, int record, std::size_t visti)
 {
-    chiavi[righe] = dettaglio::ChiaveIniziale(testo, int(inizio + righe));
     // The lines the stretch will list, at the rate it has listed them so
     // far: a search that lists few records reserves room for few texts.
     const std::size_t attese = std::max(righe + 1, (righe + 1) * (fine - inizio) / std::max<std::size_t>(visti, 1));
+    const bool inByte = !testi.decodificate;
     const auto [da, blocco] = testi.Copia(testo, attese, righe);
     posti[righe] = {da, std::uint32_t(testo.size()), record, numero + blocco * parti};
+    const int indice = int(inizio + righe);
+    if (!testi.decodificate) {
+        // From the bytes just written, while they are in the cache.
+        chiavi[righe] = dettaglio::ChiaveIniziale(testi.Byte(blocco, da, std::uint32_t(testo.size())), indice);
+    } else {
+        // This line has turned the texts before it into decoded ones: so are their keys.
+        if (inByte)
+            RifaiChiavi(testi, posti, chiavi, righe, numero, parti);
+        chiavi[righe] = dettaglio::ChiaveIniziale(testo, indice);
+    }
     ++righe;
 }
 
@@ -136,8 +155,16 @@ QString RigheElenco::Testo(const Riga &r) const { return m_testi.Testo(r.blocco,
 
 void RigheElenco::Aggiungi(QStringView testo, int record)
 {
-    m_chiavi.push_back(dettaglio::ChiaveIniziale(testo, Count()));
-    m_righe.push_back(Copia(testo, record));
+    const bool inByte = !m_testi.decodificate;
+    const Riga r = Copia(testo, record);
+    m_righe.push_back(r);
+    if (!m_testi.decodificate) {
+        m_chiavi.push_back(dettaglio::ChiaveIniziale(Byte(r), Count() - 1));
+    } else {
+        if (inByte)
+            RifaiChiavi(m_testi, m_righe.data(), m_chiavi.data(), m_chiavi.size(), 0, 1);
+        m_chiavi.push_back(dettaglio::ChiaveIniziale(testo, Count() - 1));
+    }
 }
 
 std::vector<RigheElenco::Parte> RigheElenco::Stanze(RigheElenco &lista, std::size_t righe, int parti,
@@ -160,10 +187,14 @@ std::vector<RigheElenco::Parte> RigheElenco::Stanze(RigheElenco &lista, std::siz
 
 void RigheElenco::Componi(std::vector<Parte> parti)
 {
-    // Parts whose texts are bytes are decoded when another part's are not.
+    // Parts whose texts are bytes are decoded when another part's are not,
+    // and their keys set again from the decoded texts.
     if (std::any_of(parti.begin(), parti.end(), [](const Parte &p) { return p.testi.decodificate; })) {
         for (auto &p : parti)
-            p.testi.Decodifica();
+            if (!p.testi.decodificate) {
+                p.testi.Decodifica();
+                RifaiChiavi(p.testi, p.posti, p.chiavi, p.righe, p.numero, p.parti);
+            }
         m_testi.decodificate = true;
     }
     std::size_t blocchi = 0;

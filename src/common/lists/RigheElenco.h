@@ -105,6 +105,10 @@ private:
         void Aggiungi(QStringView testo, int record, std::size_t visti);
         void TrovaPiuLunghe();
     };
+    // The keys of n lines set again from their decoded texts; line i's
+    // buffer is buffer (blocco - numero) / parti of testi.
+    static void RifaiChiavi(const Testi &testi, const Riga *posti, dettaglio::ChiaveRiga *chiavi, std::size_t n,
+                            int numero, int parti);
     // Defined where the buffers are known (RigheElencoInterno.h): a line's
     // bytes, while the texts are kept so, else its decoded text.
     inline TestoCp1252 Byte(const Riga &r) const;

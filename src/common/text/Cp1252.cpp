@@ -36,7 +36,29 @@ inline void decodifica(char16_t *out, const char *data, qsizetype size)
     for (; i < size; ++i)
         out[i] = kDecodifica[b[i]];
 }
+
+constexpr std::array<unsigned char, 256> ranghi()
+{
+    // A character's rank: how many other characters, a-z counted as A-Z, lie below it.
+    const auto piega = [](char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c; };
+    std::array<unsigned char, 256> r{};
+    for (int b = 0; b < 256; ++b) {
+        const char16_t c = piega(kDecodifica[b]);
+        int sotto = 0;
+        for (int altro = 0; altro < 256; ++altro) {
+            const char16_t d = piega(kDecodifica[altro]);
+            // Each lower character once: a-z stand with A-Z.
+            if (d < c && !(altro >= 'a' && altro <= 'z'))
+                ++sotto;
+        }
+        r[b] = static_cast<unsigned char>(sotto);
+    }
+    return r;
+}
+constexpr std::array<unsigned char, 256> kRanghi = ranghi();
 } // namespace
+
+unsigned char RangoCp1252(unsigned char b) { return kRanghi[b]; }
 
 char16_t CarattereCp1252(unsigned char b) { return kDecodifica[b]; }
 

@@ -42,6 +42,10 @@ struct TestoCp1252 {
 inline QString FromCp1252(TestoCp1252 testo) { return FromCp1252(testo.dati, testo.n); }
 // Decodes the text into out, which has room for its size.
 void DecodificaCp1252(char16_t *out, TestoCp1252 testo);
+// The rank of a byte's character among the characters of every byte, a-z
+// counted as A-Z: bytes compare by rank as their characters do, and byte 0,
+// the least, has rank 0.
+unsigned char RangoCp1252(unsigned char b);
 // The character of a byte.
 char16_t CarattereCp1252(unsigned char b);
 // Writes the bytes that decode to the text into out, which has room for its

@@ -12,22 +12,26 @@ namespace dettaglio {
 int ConfrontaViste(QStringView a, QStringView b) { return ConfrontaRighe(a, b); }
 
 namespace {
+// The bytes of a key.
+constexpr int kByteChiave = 16;
+
 // Byte b of a key, 0 the most significant.
 unsigned ByteChiave(const ChiaveRiga &c, int b) { return unsigned(c.k[b / 8] >> (56 - 8 * (b % 8))) & 0xFFu; }
 
-// The first byte from b on where the keys differ; 32 when they are all equal.
+// The first byte from b on where the keys differ; kByteChiave when they are all equal.
 int PrimoDiverso(const ChiaveRiga *p, const ChiaveRiga *q, int b)
 {
-    std::uint64_t d[4] = {};
-    for (const ChiaveRiga *c = p + 1; c < q; ++c)
-        for (int w = 0; w < 4; ++w)
-            d[w] |= c->k[w] ^ p->k[w];
-    for (int w = b / 8; w < 4; ++w) {
+    std::uint64_t d[2] = {};
+    for (const ChiaveRiga *c = p + 1; c < q; ++c) {
+        d[0] |= c->k[0] ^ p->k[0];
+        d[1] |= c->k[1] ^ p->k[1];
+    }
+    for (int w = b / 8; w < 2; ++w) {
         const std::uint64_t x = w == b / 8 ? d[w] & (~std::uint64_t(0) >> (8 * (b % 8))) : d[w];
         if (x)
             return 8 * w + std::countl_zero(x) / 8;
     }
-    return 32;
+    return kByteChiave;
 }
 
 // How many keys have each value of a byte.
@@ -77,7 +81,7 @@ void OrdinaDaByte(ChiaveRiga *p, ChiaveRiga *q, int b)
         return;
     }
     b = PrimoDiverso(p, q, b);
-    if (b == 32) {
+    if (b == kByteChiave) {
         std::sort(p, q, PrimoIndice);
         return;
     }
@@ -104,7 +108,7 @@ std::vector<std::size_t> DividiChiavi(ChiaveRiga *inizio, std::size_t n, int par
     if (n < 2 || parti < 2)
         return {0, n};
     const int b = PrimoDiverso(inizio, fine, 0);
-    if (b == 32)
+    if (b == kByteChiave)
         return {0, n};
     const Conteggi conta = Conta(inizio, fine, b);
     Distribuisci(inizio, conta, b);
@@ -123,12 +127,12 @@ void ImpostaChiave(ChiaveRiga &chiave, QStringView testo, qsizetype da)
 {
     // A missing character counts as 0, below any other: a text before its own
     // continuation, as in ConfrontaRighe.
-    const qsizetype n = std::clamp<qsizetype>(testo.size() - da, 0, 16);
-    if (n == 16) {
-        simd::ChiaveSedici(chiave.k, testo.utf16() + da);
+    const qsizetype n = std::clamp<qsizetype>(testo.size() - da, 0, 8);
+    if (n == 8) {
+        simd::ChiaveOtto(chiave.k, testo.utf16() + da);
         return;
     }
-    chiave.k[0] = chiave.k[1] = chiave.k[2] = chiave.k[3] = 0;
+    chiave.k[0] = chiave.k[1] = 0;
     for (qsizetype i = 0; i < n; ++i) {
         char16_t c = testo.utf16()[da + i];
         if (c >= u'a' && c <= u'z')
@@ -136,14 +140,15 @@ void ImpostaChiave(ChiaveRiga &chiave, QStringView testo, qsizetype da)
         chiave.k[i / 4] |= std::uint64_t(c) << (16 * (3 - i % 4));
     }
 }
+
 void ImpostaChiave(ChiaveRiga &chiave, TestoCp1252 testo, qsizetype da)
 {
-    // Sixteen characters decoded, those missing as 0.
-    char16_t caratteri[16] = {};
+    // Sixteen ranks, those of missing characters 0, as the rank of byte 0.
     const qsizetype n = std::clamp<qsizetype>(testo.size() - da, 0, 16);
-    if (n > 0)
-        DecodificaCp1252(caratteri, {testo.dati + da, n});
-    simd::ChiaveSedici(chiave.k, caratteri);
+    const auto *b = reinterpret_cast<const unsigned char *>(testo.dati + da);
+    chiave.k[0] = chiave.k[1] = 0;
+    for (qsizetype i = 0; i < n; ++i)
+        chiave.k[i / 8] |= std::uint64_t(RangoCp1252(b[i])) << (8 * (7 - i % 8));
 }
 
 qsizetype PrefissoComune(TestoCp1252 a, TestoCp1252 b)

@@ -12,22 +12,30 @@
 #include <vector>
 
 // The stable order (ConfrontaRighe) of n texts given by index: the indices,
-// first to last. Texts are ordered by keys of sixteen characters kept beside
-// each index; a run of equal keys is ordered again by the next sixteen
+// first to last. Texts are ordered by keys of their first characters kept
+// beside each index; a run of equal keys is ordered again by the next
 // characters, and texts are compared themselves only where they tie to the end.
 template <class F> std::vector<int> OrdineRighe(int n, F &&testo);
 
 namespace dettaglio {
+// Sixteen bytes of order: eight characters of a decoded text, a-z as A-Z,
+// 16 bits each, or sixteen of a text kept in Windows-1252 bytes, each as its
+// rank among the characters those bytes decode to (RangoCp1252). The first
+// character lies in the top bits of k[0].
 struct ChiaveRiga {
-    std::uint64_t k[4]; // sixteen characters, a-z as A-Z, 16 bits each
+    std::uint64_t k[2];
     int indice;
 };
 // Keys for every line, set by whichever threads gather the lines.
 using Chiavi = std::vector<ChiaveRiga, SenzaAzzerare<ChiaveRiga>>;
-// The key of the sixteen characters from da; a missing character counts as 0.
+// How many characters a key holds, for a text of each kind.
+template <class Vista> inline constexpr qsizetype kCaratteriChiave = 8;
+template <> inline constexpr qsizetype kCaratteriChiave<TestoCp1252> = 16;
+// The key of the characters from da; a missing character counts as 0.
 void ImpostaChiave(ChiaveRiga &chiave, QStringView testo, qsizetype da);
-// The key of a text's first sixteen characters, for the text of that index.
-inline ChiaveRiga ChiaveIniziale(QStringView testo, int indice)
+void ImpostaChiave(ChiaveRiga &chiave, TestoCp1252 testo, qsizetype da);
+// The key of a text's first characters, for the text of that index.
+template <class Vista> inline ChiaveRiga ChiaveIniziale(Vista testo, int indice)
 {
     ChiaveRiga c;
     c.indice = indice;
@@ -36,7 +44,6 @@ inline ChiaveRiga ChiaveIniziale(QStringView testo, int indice)
 }
 int ConfrontaViste(QStringView a, QStringView b);
 // The same for texts kept in Windows-1252 bytes: they sort as their decoded texts.
-void ImpostaChiave(ChiaveRiga &chiave, TestoCp1252 testo, qsizetype da);
 int ConfrontaViste(TestoCp1252 a, TestoCp1252 b);
 qsizetype PrefissoComune(TestoCp1252 a, TestoCp1252 b);
 // A text as the sort reads it: decoded texts as views, bytes as they are.
@@ -50,16 +57,14 @@ void OrdinaChiavi(ChiaveRiga *inizio, ChiaveRiga *fine);
 // stretch. Returns where the stretches start, and the end.
 std::vector<std::size_t> DividiChiavi(ChiaveRiga *chiavi, std::size_t n, int parti);
 
-inline bool StessaChiave(const ChiaveRiga &x, const ChiaveRiga &y)
-{
-    return x.k[0] == y.k[0] && x.k[1] == y.k[1] && x.k[2] == y.k[2] && x.k[3] == y.k[3];
-}
+inline bool StessaChiave(const ChiaveRiga &x, const ChiaveRiga &y) { return x.k[0] == y.k[0] && x.k[1] == y.k[1]; }
 
 inline bool PrimaChiave(const ChiaveRiga &x, const ChiaveRiga &y)
 {
-    for (int i = 0; i < 4; ++i)
-        if (x.k[i] != y.k[i])
-            return x.k[i] < y.k[i];
+    if (x.k[0] != y.k[0])
+        return x.k[0] < y.k[0];
+    if (x.k[1] != y.k[1])
+        return x.k[1] < y.k[1];
     return x.indice < y.indice;
 }
 } // namespace dettaglio
@@ -88,7 +93,7 @@ namespace dettaglio {
 // Sorts the keys from inizio to fine, their texts' order.
 template <class F> void OrdinaTratto(ChiaveRiga *chiavi, std::size_t inizio, std::size_t fine, F &testo)
 {
-    constexpr qsizetype kPasso = 16;
+    constexpr qsizetype kPasso = kCaratteriChiave<decltype(VistaOrdine(testo(0)))>;
     struct Tratto {
         std::size_t inizio, fine;
         qsizetype da;

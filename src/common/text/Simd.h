@@ -111,25 +111,22 @@ inline void Bianchi(char16_t *da, char16_t *a)
 #endif
 }
 
-// The order key of sixteen characters: a-z as A-Z, 16 bits each, the first
+// The order key of eight characters: a-z as A-Z, 16 bits each, the first
 // character in the top bits of k[0].
-inline void ChiaveSedici(std::uint64_t k[4], const char16_t *testo)
+inline void ChiaveOtto(std::uint64_t k[2], const char16_t *testo)
 {
 #if defined(__SSE2__)
-    // Eight characters at a time: a-z less 32, and each group of four
-    // reversed, so that its first character lands in the top bits.
-    const auto otto = [](const char16_t *p) {
-        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
-        const __m128i minuscola = _mm_cmpeq_epi16(
-            _mm_subs_epu16(_mm_sub_epi16(c, _mm_set1_epi16('a')), _mm_set1_epi16('z' - 'a')), _mm_setzero_si128());
-        const __m128i x = _mm_sub_epi16(c, _mm_and_si128(minuscola, _mm_set1_epi16(32)));
-        return _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, _MM_SHUFFLE(0, 1, 2, 3)), _MM_SHUFFLE(0, 1, 2, 3));
-    };
-    _mm_storeu_si128(reinterpret_cast<__m128i *>(k), otto(testo));
-    _mm_storeu_si128(reinterpret_cast<__m128i *>(k + 2), otto(testo + 8));
+    // a-z less 32, and each group of four reversed, so that its first
+    // character lands in the top bits.
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(testo));
+    const __m128i minuscola = _mm_cmpeq_epi16(
+        _mm_subs_epu16(_mm_sub_epi16(c, _mm_set1_epi16('a')), _mm_set1_epi16('z' - 'a')), _mm_setzero_si128());
+    const __m128i x = _mm_sub_epi16(c, _mm_and_si128(minuscola, _mm_set1_epi16(32)));
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(k),
+                     _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, _MM_SHUFFLE(0, 1, 2, 3)), _MM_SHUFFLE(0, 1, 2, 3)));
 #else
-    k[0] = k[1] = k[2] = k[3] = 0;
-    for (int i = 0; i < 16; ++i) {
+    k[0] = k[1] = 0;
+    for (int i = 0; i < 8; ++i) {
         char16_t c = testo[i];
         if (c >= u'a' && c <= u'z')
             c -= 32;
