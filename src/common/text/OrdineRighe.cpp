@@ -132,13 +132,9 @@ void ImpostaChiave(ChiaveRiga &chiave, QStringView testo, qsizetype da)
         simd::ChiaveOtto(chiave.k, testo.utf16() + da);
         return;
     }
-    chiave.k[0] = chiave.k[1] = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        char16_t c = testo.utf16()[da + i];
-        if (c >= u'a' && c <= u'z')
-            c -= 32;
-        chiave.k[i / 4] |= std::uint64_t(c) << (16 * (3 - i % 4));
-    }
+    char16_t caratteri[8] = {};
+    std::copy_n(testo.utf16() + da, n, caratteri);
+    simd::ChiaveOtto(chiave.k, caratteri);
 }
 
 void ImpostaChiave(ChiaveRiga &chiave, TestoCp1252 testo, qsizetype da)

@@ -172,34 +172,12 @@ namespace dettaglio {
 qsizetype PrefissoComune(QStringView a, QStringView b)
 {
     // Lines of a list often share long beginnings: equal stretches are skipped
-    // many characters at a time.
+    // many bytes at a time. The first byte that differs lies in the first
+    // character that differs.
     const qsizetype n = std::min(a.size(), b.size());
-    const char16_t *p = a.utf16(), *q = b.utf16();
-    qsizetype i = 0;
-#if defined(__SSE2__)
-    // Sixteen characters at a time, then the first of eight that differs.
-    const auto uguali = [&](qsizetype da) {
-        return _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p + da)),
-                               _mm_loadu_si128(reinterpret_cast<const __m128i *>(q + da)));
-    };
-    for (; i + 16 <= n; i += 16)
-        if (_mm_movemask_epi8(_mm_and_si128(uguali(i), uguali(i + 8))) != 0xFFFF)
-            break;
-    for (; i + 8 <= n; i += 8) {
-        const unsigned diversi = ~unsigned(_mm_movemask_epi8(uguali(i))) & 0xFFFFu;
-        if (diversi)
-            return i + std::countr_zero(diversi) / 2;
-    }
-#endif
-    for (std::uint64_t x, y; i + 4 <= n; i += 4) {
-        std::memcpy(&x, p + i, sizeof x);
-        std::memcpy(&y, q + i, sizeof y);
-        if (x != y)
-            break;
-    }
-    while (i < n && p[i] == q[i])
-        ++i;
-    return i;
+    return PrefissoComune(reinterpret_cast<const char *>(a.utf16()), reinterpret_cast<const char *>(b.utf16()),
+                          n * qsizetype(sizeof(char16_t)))
+           / qsizetype(sizeof(char16_t));
 }
 
 qsizetype PrefissoComune(const char *p, const char *q, qsizetype n)
