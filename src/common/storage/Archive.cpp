@@ -8,28 +8,67 @@
 
 namespace {
 
-// Reads the records da+1 to a of an open archive, a block at a time, among
-// parti stretches read at once.
-template <class F> void scorriTratto(QFile &f, int recordSize, int da, int a, int parti, F &&ciascuno)
+// A thread's read buffer, kept from one reading to the next: after the first,
+// a reading takes no fresh memory and no allocation. A reading begun on the
+// same thread while another one is under way (from a record of it) takes a
+// buffer of its own.
+class BufferLettura {
+public:
+    explicit BufferLettura(qsizetype byte)
+    {
+        Tenuto &t = tenuto();
+        if (!t.inUso) {
+            m_tenuto = &t;
+            t.inUso = true;
+        }
+        QByteArray &b = m_tenuto ? t.dati : m_proprio;
+        if (b.size() < byte)
+            b = QByteArray(byte, Qt::Uninitialized);
+        m_dati = b.data();
+    }
+    BufferLettura(const BufferLettura &) = delete;
+    BufferLettura &operator=(const BufferLettura &) = delete;
+    ~BufferLettura()
+    {
+        if (m_tenuto)
+            m_tenuto->inUso = false;
+    }
+    char *Dati() const { return m_dati; }
+
+private:
+    struct Tenuto {
+        QByteArray dati;
+        bool inUso = false;
+    };
+    static Tenuto &tenuto()
+    {
+        thread_local Tenuto t;
+        return t;
+    }
+    Tenuto *m_tenuto = nullptr;
+    QByteArray m_proprio;
+    char *m_dati = nullptr;
+};
+
+// Reads the records da+1 to a of an open archive, a block at a time.
+template <class F> void scorriTratto(QFile &f, int recordSize, int da, int a, F &&ciascuno)
 {
-    // Blocks of 256 KB for a reading alone, down to 64 KB when many stretches
-    // are read at once: a buffer that comes from the heap and stays in the
-    // processor's cache while its records are looked at. Each stretch read at
-    // once has its own, and the first list of a session faults them in:
-    // about 1 MB in all, not a few reads fewer for many fresh pages.
-    const int kByteBlocco = std::clamp((1 << 20) / std::max(parti, 1), 64 * 1024, 256 * 1024);
+    // Blocks of about 256 KB, in the thread's own buffer: a read is a system
+    // call, dear on some virtual machines, and the buffer stays in the
+    // processor's cache while its records are looked at.
+    constexpr int kByteBlocco = 256 * 1024;
     const int kBlocco = std::max(1, kByteBlocco / recordSize);
-    QByteArray buffer(qsizetype(recordSize) * std::min(kBlocco, std::max(1, a - da)), Qt::Uninitialized);
+    const BufferLettura buffer(qsizetype(recordSize) * std::min(kBlocco, std::max(1, a - da)));
     if (da > 0 && !f.seek(qint64(da) * recordSize))
         throw EInOutError("seek failed");
     for (int letti = da; letti < a;) {
         const int n = std::min(kBlocco, a - letti);
         const qint64 bytes = qint64(n) * recordSize;
-        if (f.read(buffer.data(), bytes) != bytes)
+        if (f.read(buffer.Dati(), bytes) != bytes)
             throw EInOutError("read failed");
         ThrottleRead(bytes);
         for (int k = 0; k < n; ++k)
-            ciascuno(buffer.constData() + qsizetype(k) * recordSize, letti + k + 1);
+            ciascuno(buffer.Dati() + qsizetype(k) * recordSize, letti + k + 1);
         letti += n;
     }
 }
@@ -51,7 +90,7 @@ void ScorriArchivioInParti(const QString &path, int recordSize, int parti,
             throw EInOutError("cannot open " + path.toStdString());
         const int da = InizioTratto(count, parte, parti);
         const int a = InizioTratto(count, parte + 1, parti);
-        scorriTratto(f, recordSize, da, a, parti,
+        scorriTratto(f, recordSize, da, a,
                      [&](const char *record, int numero) { ciascuno(parte, record, numero); });
         if (finito)
             finito(parte);
