@@ -83,3 +83,44 @@ TEST(Testo, OrdineRigheInParti)
         }
     }
 }
+
+// Where a third of the lines share their first character, that bucket is cut
+// by the next characters: no stretch is much larger than its share, each
+// stretch's keys come before the next one's, and no key is lost.
+TEST(Testo, DividiChiaviTagliaIGrandiGruppi)
+{
+    QStringList righe;
+    for (int i = 0; i < 9000; ++i)
+        righe.push_back(i % 3 == 0 ? QStringLiteral("R%1").arg(i % 997, 4, 10, QChar(u'0'))
+                                   : QStringLiteral("%1").arg(QChar(u'A' + i % 26)) + QString::number(i));
+    // A bucket of identical keys cannot be cut: it stays in one stretch.
+    for (int i = 0; i < 500; ++i)
+        righe.push_back(QStringLiteral("Sosta vietata   Art. %1").arg(i));
+    dettaglio::Chiavi chiavi;
+    for (int i = 0; i < righe.size(); ++i)
+        chiavi.push_back(dettaglio::ChiaveIniziale(righe[i], i));
+    const int parti = 8;
+    const std::size_t n = chiavi.size();
+    const std::vector<std::size_t> tratti = dettaglio::DividiChiavi(chiavi.data(), n, parti);
+    ASSERT_GE(tratti.size(), 2u);
+    EXPECT_EQ(tratti.front(), 0u);
+    EXPECT_EQ(tratti.back(), n);
+    EXPECT_LE(tratti.size(), std::size_t(parti) + 1);
+    for (std::size_t t = 0; t + 1 < tratti.size(); ++t) {
+        EXPECT_LE(tratti[t + 1] - tratti[t], 2 * n / parti) << t;
+        if (t + 2 < tratti.size()) {
+            const auto ultima = std::max_element(chiavi.begin() + std::ptrdiff_t(tratti[t]),
+                                                 chiavi.begin() + std::ptrdiff_t(tratti[t + 1]), dettaglio::PrimaChiave);
+            const auto prima = std::min_element(chiavi.begin() + std::ptrdiff_t(tratti[t + 1]),
+                                                chiavi.begin() + std::ptrdiff_t(tratti[t + 2]), dettaglio::PrimaChiave);
+            EXPECT_FALSE(dettaglio::StessaChiave(*ultima, *prima)) << t;
+            EXPECT_TRUE(dettaglio::PrimaChiave(*ultima, *prima)) << t;
+        }
+    }
+    std::vector<int> indici;
+    for (const auto &c : chiavi)
+        indici.push_back(c.indice);
+    std::sort(indici.begin(), indici.end());
+    for (std::size_t i = 0; i < n; ++i)
+        ASSERT_EQ(indici[i], int(i));
+}

@@ -102,24 +102,44 @@ void OrdinaChiavi(ChiaveRiga *inizio, ChiaveRiga *fine)
         OrdinaDaByte(inizio, fine, 0);
 }
 
+namespace {
+// Deals the keys from p to q (equal before byte b) by the first byte where
+// they differ, and adds the end of each bucket to fini, in order. A bucket
+// larger than quota is dealt again by its next byte, so that no stretch
+// needs to be much larger than its share; keys equal to the end stay one.
+void Dividi(ChiaveRiga *base, std::size_t p, std::size_t q, int b, std::size_t quota, std::vector<std::size_t> &fini)
+{
+    b = PrimoDiverso(base + p, base + q, b);
+    if (b == kByteChiave) {
+        fini.push_back(q);
+        return;
+    }
+    const Conteggi conta = Conta(base + p, base + q, b);
+    Distribuisci(base + p, conta, b);
+    std::size_t da = p;
+    for (int v = 0; v < 256; ++v) {
+        if (conta[v] == 0)
+            continue;
+        if (conta[v] > quota)
+            Dividi(base, da, da + conta[v], b + 1, quota, fini);
+        else
+            fini.push_back(da + conta[v]);
+        da += conta[v];
+    }
+}
+} // namespace
+
 std::vector<std::size_t> DividiChiavi(ChiaveRiga *inizio, std::size_t n, int parti)
 {
-    ChiaveRiga *fine = inizio + n;
     if (n < 2 || parti < 2)
         return {0, n};
-    const int b = PrimoDiverso(inizio, fine, 0);
-    if (b == kByteChiave)
-        return {0, n};
-    const Conteggi conta = Conta(inizio, fine, b);
-    Distribuisci(inizio, conta, b);
-    // A stretch ends after the byte value that takes it to its share.
+    std::vector<std::size_t> fini;
+    Dividi(inizio, 0, n, 0, n / std::size_t(parti) + 1, fini);
+    // A stretch ends after the bucket that takes it to its share.
     std::vector<std::size_t> tratti{0};
-    std::size_t fatti = 0;
-    for (int v = 0; v < 256; ++v) {
-        fatti += conta[v];
+    for (const std::size_t fatti : fini)
         if (fatti > tratti.back() && fatti * std::size_t(parti) >= n * tratti.size())
             tratti.push_back(fatti);
-    }
     return tratti;
 }
 

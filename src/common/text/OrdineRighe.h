@@ -51,10 +51,11 @@ inline QStringView VistaOrdine(QStringView testo) { return testo; }
 inline TestoCp1252 VistaOrdine(TestoCp1252 testo) { return testo; }
 // Sorts keys by PrimaChiave, in place.
 void OrdinaChiavi(ChiaveRiga *inizio, ChiaveRiga *fine);
-// Deals the n keys in place by the first byte where they differ, and cuts
-// them into at most parti stretches of about equal length: every key of a
-// stretch comes before every key of the next one, and equal keys lie in one
-// stretch. Returns where the stretches start, and the end.
+// Deals the n keys in place by the first byte where they differ (a bucket
+// larger than a stretch's share by the next bytes too), and cuts them into
+// at most parti stretches of about equal length: every key of a stretch comes
+// before every key of the next one, and equal keys lie in one stretch.
+// Returns where the stretches start, and the end.
 std::vector<std::size_t> DividiChiavi(ChiaveRiga *chiavi, std::size_t n, int parti);
 
 inline bool StessaChiave(const ChiaveRiga &x, const ChiaveRiga &y) { return x.k[0] == y.k[0] && x.k[1] == y.k[1]; }
