@@ -1,6 +1,7 @@
 #include "common/text/OrdineRighe.h"
 #include "common/text/Simd.h"
 #include "common/text/Testo.h"
+#include "platform/Parallelo.h"
 
 #include <algorithm>
 #include <array>
@@ -107,24 +108,35 @@ namespace {
 // they differ, and adds the end of each bucket to fini, in order. A bucket
 // larger than quota is dealt again by its next byte, so that no stretch
 // needs to be much larger than its share; keys equal to the end stay one.
-void Dividi(ChiaveRiga *base, std::size_t p, std::size_t q, int b, std::size_t quota, std::vector<std::size_t> &fini)
+// With grandi, such buckets are left whole and added there, to be dealt later.
+struct Segmento {
+    std::size_t da, a;
+    int byte;
+};
+void Dividi(ChiaveRiga *base, Segmento s, std::size_t quota, std::vector<std::size_t> &fini,
+            std::vector<Segmento> *grandi = nullptr)
 {
-    b = PrimoDiverso(base + p, base + q, b);
+    const int b = PrimoDiverso(base + s.da, base + s.a, s.byte);
     if (b == kByteChiave) {
-        fini.push_back(q);
+        fini.push_back(s.a);
         return;
     }
-    const Conteggi conta = Conta(base + p, base + q, b);
-    Distribuisci(base + p, conta, b);
-    std::size_t da = p;
+    const Conteggi conta = Conta(base + s.da, base + s.a, b);
+    Distribuisci(base + s.da, conta, b);
+    std::size_t da = s.da;
     for (int v = 0; v < 256; ++v) {
         if (conta[v] == 0)
             continue;
-        if (conta[v] > quota)
-            Dividi(base, da, da + conta[v], b + 1, quota, fini);
+        const Segmento secchio{da, da + conta[v], b + 1};
+        if (conta[v] <= quota)
+            fini.push_back(secchio.a);
+        else if (grandi)
+            grandi->push_back(secchio);
         else
-            fini.push_back(da + conta[v]);
-        da += conta[v];
+            Dividi(base, secchio, quota, fini);
+        if (grandi && conta[v] > quota)
+            fini.push_back(0); // the place of that bucket's ends
+        da = secchio.a;
     }
 }
 } // namespace
@@ -133,8 +145,26 @@ std::vector<std::size_t> DividiChiavi(ChiaveRiga *inizio, std::size_t n, int par
 {
     if (n < 2 || parti < 2)
         return {0, n};
+    const std::size_t quota = n / std::size_t(parti) + 1;
+    // The first byte on the calling thread; the buckets too large for a
+    // stretch are dealt again at once, each on a thread of its own.
+    std::vector<std::size_t> primi;
+    std::vector<Segmento> grandi;
+    Dividi(inizio, {0, n, 0}, quota, primi, &grandi);
+    std::vector<std::vector<std::size_t>> dentro(grandi.size());
+    if (!grandi.empty())
+        InParallelo(int(grandi.size()),
+                    [&](int g) { Dividi(inizio, grandi[std::size_t(g)], quota, dentro[std::size_t(g)]); });
     std::vector<std::size_t> fini;
-    Dividi(inizio, 0, n, 0, n / std::size_t(parti) + 1, fini);
+    std::size_t g = 0;
+    for (const std::size_t fine : primi) {
+        if (fine != 0) {
+            fini.push_back(fine);
+            continue;
+        }
+        fini.insert(fini.end(), dentro[g].begin(), dentro[g].end());
+        ++g;
+    }
     // A stretch ends after the bucket that takes it to its share.
     std::vector<std::size_t> tratti{0};
     for (const std::size_t fatti : fini)
