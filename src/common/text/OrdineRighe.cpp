@@ -145,7 +145,9 @@ std::vector<std::size_t> DividiChiavi(ChiaveRiga *inizio, std::size_t n, int par
 {
     if (n < 2 || parti < 2)
         return {0, n};
-    const std::size_t quota = n / std::size_t(parti) + 1;
+    // Stretches are more than the processors: a bucket up to two shares long
+    // keeps the threads about as busy as cutting it would.
+    const std::size_t quota = 2 * n / std::size_t(parti) + 1;
     // The first byte on the calling thread; the buckets too large for a
     // stretch are dealt again at once, each on a thread of its own.
     std::vector<std::size_t> primi;
