@@ -60,6 +60,19 @@ constexpr std::array<unsigned char, 256> kRanghi = ranghi();
 
 unsigned char RangoCp1252(unsigned char b) { return kRanghi[b]; }
 
+void RanghiCp1252(std::uint64_t k[2], const char *b, qsizetype n)
+{
+    unsigned char r[16] = {};
+    for (qsizetype i = 0; i < n; ++i)
+        r[i] = kRanghi[static_cast<unsigned char>(b[i])];
+    for (int w = 0; w < 2; ++w) {
+        std::uint64_t x = 0;
+        for (int i = 0; i < 8; ++i)
+            x = x << 8 | r[8 * w + i];
+        k[w] = x;
+    }
+}
+
 char16_t CarattereCp1252(unsigned char b) { return kDecodifica[b]; }
 
 void DecodificaCp1252(char16_t *out, TestoCp1252 testo) { decodifica(out, testo.dati, testo.n); }

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstdint>
 
 // Windows-1252, the code page of every stored text. Characters it cannot hold
 // become '?'.
@@ -46,6 +47,9 @@ void DecodificaCp1252(char16_t *out, TestoCp1252 testo);
 // counted as A-Z: bytes compare by rank as their characters do, and byte 0,
 // the least, has rank 0.
 unsigned char RangoCp1252(unsigned char b);
+// The ranks of the first n (at most 16) bytes, the first in the top byte of
+// k[0], as one big number of 16 bytes; the ranks of missing bytes are 0.
+void RanghiCp1252(std::uint64_t k[2], const char *b, qsizetype n);
 // The character of a byte.
 char16_t CarattereCp1252(unsigned char b);
 // Writes the bytes that decode to the text into out, which has room for its

@@ -192,11 +192,7 @@ void ImpostaChiave(ChiaveRiga &chiave, QStringView testo, qsizetype da)
 void ImpostaChiave(ChiaveRiga &chiave, TestoCp1252 testo, qsizetype da)
 {
     // Sixteen ranks, those of missing characters 0, as the rank of byte 0.
-    const qsizetype n = std::clamp<qsizetype>(testo.size() - da, 0, 16);
-    const auto *b = reinterpret_cast<const unsigned char *>(testo.dati + da);
-    chiave.k[0] = chiave.k[1] = 0;
-    for (qsizetype i = 0; i < n; ++i)
-        chiave.k[i / 8] |= std::uint64_t(RangoCp1252(b[i])) << (8 * (7 - i % 8));
+    RanghiCp1252(chiave.k, testo.dati + da, std::clamp<qsizetype>(testo.size() - da, 0, 16));
 }
 
 qsizetype PrefissoComune(TestoCp1252 a, TestoCp1252 b)
