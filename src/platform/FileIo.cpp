@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -217,6 +218,45 @@ void ThrottleRead(qint64 bytes)
 {
     if (const qint64 rate = readRate.load(); rate > 0 && bytes > 0)
         ::usleep(useconds_t(bytes * 1000000 / rate));
+}
+
+struct BufferLettura::Tenuto {
+    QByteArray dati;
+    bool inUso = false;
+
+    static Tenuto &DelFilo()
+    {
+        thread_local Tenuto t;
+        return t;
+    }
+};
+
+BufferLettura::BufferLettura(qsizetype byte)
+{
+    Tenuto &t = Tenuto::DelFilo();
+    if (!t.inUso) {
+        m_tenuto = &t;
+        t.inUso = true;
+    }
+    QByteArray &b = m_tenuto ? t.dati : m_proprio;
+    if (b.size() < byte)
+        b = QByteArray(byte, Qt::Uninitialized);
+    m_dati = b.data();
+}
+
+BufferLettura::~BufferLettura()
+{
+    if (m_tenuto)
+        m_tenuto->inUso = false;
+}
+
+void PreparaBufferLettura()
+{
+    BufferLettura::Tenuto &t = BufferLettura::Tenuto::DelFilo();
+    if (t.inUso || t.dati.size() >= kByteLettura)
+        return;
+    t.dati = QByteArray(kByteLettura, Qt::Uninitialized);
+    std::memset(t.dati.data(), 0, std::size_t(kByteLettura));
 }
 
 void FailWrites(int okWrites, qint64 partialBytes, int error)

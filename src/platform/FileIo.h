@@ -77,6 +77,31 @@ void SetWriteLatency(int microseconds);
 void SetReadRate(qint64 bytesPerSecond);
 // Waits as long as reading that many bytes takes at the rate set.
 void ThrottleRead(qint64 bytes);
+
+// The bytes a reading of records takes into memory at a time.
+inline constexpr qsizetype kByteLettura = 256 * 1024;
+// The buffer a thread reads files into, kept from one reading to the next:
+// after the first, a reading takes no fresh memory and no allocation. A
+// reading begun on the same thread while another one is under way (from a
+// record of it) takes a buffer of its own. PreparaBufferLettura makes the
+// calling thread's buffer kByteLettura long, its pages faulted in: the
+// threads that share work do it when they start.
+void PreparaBufferLettura();
+class BufferLettura {
+public:
+    explicit BufferLettura(qsizetype byte);
+    BufferLettura(const BufferLettura &) = delete;
+    BufferLettura &operator=(const BufferLettura &) = delete;
+    ~BufferLettura();
+    char *Dati() const { return m_dati; }
+
+private:
+    friend void PreparaBufferLettura();
+    struct Tenuto;
+    Tenuto *m_tenuto = nullptr;
+    QByteArray m_proprio;
+    char *m_dati = nullptr;
+};
 // Makes writes fail as on a full disk (tests only): the next okWrites writes go
 // through, the one after writes only its first partialBytes bytes, and every
 // later one writes nothing, with the error number error. Whole files written

@@ -53,19 +53,24 @@ public:
 
     // The threads are started once, by a thread of their own: the caller
     // does not wait for them.
-    void Avvia()
+    void Avvia(std::function<void()> avvio = {})
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
         if (m_avviati)
             return;
         m_avviati = true;
+        m_inizio = std::move(avvio);
         const int quanti = FiliLavoro() - 1;
         m_avvio = std::thread([this, quanti] {
             for (int i = 0; i < quanti; ++i) {
                 const std::lock_guard<std::mutex> lock(m_mutex);
                 if (m_fine)
                     return;
-                m_fili.emplace_back([this] { Attendi(); });
+                m_fili.emplace_back([this] {
+                    if (m_inizio)
+                        m_inizio();
+                    Attendi();
+                });
             }
         });
     }
@@ -122,6 +127,8 @@ private:
     unsigned m_generazione = 0;
     bool m_avviati = false;
     bool m_fine = false;
+    // Run by each thread as it starts; set before the first is.
+    std::function<void()> m_inizio;
     std::thread m_avvio;
     std::vector<std::thread> m_fili;
 };
@@ -142,7 +149,7 @@ int PartiLavoro(long long elementi, long long minimo, int massimo)
 
 int FiliLavoro() { return std::min(2 * std::max(QThread::idealThreadCount(), 1), kPartiMassime); }
 
-void AvviaFili() { fili().Avvia(); }
+void AvviaFili(std::function<void()> avvio) { fili().Avvia(std::move(avvio)); }
 
 void InParallelo(int parti, const std::function<void(int)> &lavoro)
 {

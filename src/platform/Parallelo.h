@@ -19,8 +19,9 @@ int FiliLavoro();
 int PartiLavoro(long long elementi, long long minimo, int massimo = kPartiMassime);
 
 // Starts the threads that share such work, without waiting for them: until
-// they are there, the work is done by the thread that asks for it.
-void AvviaFili();
+// they are there, the work is done by the thread that asks for it. Each one
+// runs avvio first, when given.
+void AvviaFili(std::function<void()> avvio = {});
 
 // Runs lavoro(0) to lavoro(parti - 1) at once, each part on whichever thread
 // is free, the calling one included; returns when all have ended. The first

@@ -1,4 +1,5 @@
 #include "platform/Processo.h"
+#include "platform/FileIo.h"
 #include "platform/Parallelo.h"
 
 #include <QThreadPool>
@@ -52,8 +53,10 @@ void PreparaMemoria()
 
 void PreparaFili()
 {
-    // Ready before the first long list, which they read and sort.
-    AvviaFili();
+    // Ready before the first long list, which they read and sort, with the
+    // buffers they read it into.
+    PreparaBufferLettura();
+    AvviaFili(PreparaBufferLettura);
     // Qt's painting splits the fill of a large area across the global thread
     // pool; waking a thread for each part costs more than the part, and on a
     // busy machine the paint waits for threads scheduled late. One worker.

@@ -647,3 +647,49 @@ TEST_F(ArchiveTest, AReadingThatWaitedSaysTheArchiveIsInUse)
     StopChild(figlio);
     EXPECT_EQ(a.Read(1).Nome.get(), QStringLiteral("uno"));
 }
+
+// Each thread reads into a buffer it keeps; an archive read from a record of
+// another one on the same thread has a buffer of its own, and neither reading
+// sees the other's records. Records larger than the kept buffer are whole.
+TEST_F(ArchiveTest, AReadingWithinAReadingKeepsItsOwnRecords)
+{
+    const QString esterno = path(QStringLiteral("Esterno.pro"));
+    const QString interno = path(QStringLiteral("Interno.pro"));
+    const auto scrivi = [](const QString &file, const QString &prefisso, int count) {
+        QByteArray dati;
+        for (int i = 1; i <= count; ++i) {
+            const TRecProva r = prova(prefisso + QString::number(i));
+            dati.append(reinterpret_cast<const char *>(&r), sizeof r);
+        }
+        WriteBytes(file, dati);
+    };
+    const int molti = int(2 * kByteLettura / int(sizeof(TRecProva))) + 5;
+    scrivi(esterno, QString(), molti);
+    scrivi(interno, QStringLiteral("I"), 300);
+    int esterni = 0;
+    ScorriArchivio(esterno, int(sizeof(TRecProva)), [&](const char *record, int numero) {
+        if (numero % 97 == 1) {
+            int interni = 0;
+            ScorriArchivio(interno, int(sizeof(TRecProva)), [&](const char *r, int n) {
+                EXPECT_EQ(VistaScheda<TRecProva>(r).Nome.get(), QStringLiteral("I%1").arg(n));
+                ++interni;
+            });
+            EXPECT_EQ(interni, 300);
+        }
+        EXPECT_EQ(VistaScheda<TRecProva>(record).Nome.get(), QString::number(numero));
+        ++esterni;
+    });
+    EXPECT_EQ(esterni, molti);
+    // A record larger than the buffer each thread keeps.
+    const QString grande = path(QStringLiteral("Grande.pro"));
+    QByteArray dati;
+    for (int i = 0; i < 3; ++i)
+        dati.append(QByteArray(kByteLettura + 10, char('a' + i)));
+    WriteBytes(grande, dati);
+    int visti = 0;
+    ScorriArchivio(grande, int(kByteLettura + 10), [&](const char *record, int numero) {
+        EXPECT_EQ(QByteArray(record, kByteLettura + 10), QByteArray(kByteLettura + 10, char('a' + numero - 1)));
+        ++visti;
+    });
+    EXPECT_EQ(visti, 3);
+}

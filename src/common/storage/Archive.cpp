@@ -8,56 +8,13 @@
 
 namespace {
 
-// A thread's read buffer, kept from one reading to the next: after the first,
-// a reading takes no fresh memory and no allocation. A reading begun on the
-// same thread while another one is under way (from a record of it) takes a
-// buffer of its own.
-class BufferLettura {
-public:
-    explicit BufferLettura(qsizetype byte)
-    {
-        Tenuto &t = tenuto();
-        if (!t.inUso) {
-            m_tenuto = &t;
-            t.inUso = true;
-        }
-        QByteArray &b = m_tenuto ? t.dati : m_proprio;
-        if (b.size() < byte)
-            b = QByteArray(byte, Qt::Uninitialized);
-        m_dati = b.data();
-    }
-    BufferLettura(const BufferLettura &) = delete;
-    BufferLettura &operator=(const BufferLettura &) = delete;
-    ~BufferLettura()
-    {
-        if (m_tenuto)
-            m_tenuto->inUso = false;
-    }
-    char *Dati() const { return m_dati; }
-
-private:
-    struct Tenuto {
-        QByteArray dati;
-        bool inUso = false;
-    };
-    static Tenuto &tenuto()
-    {
-        thread_local Tenuto t;
-        return t;
-    }
-    Tenuto *m_tenuto = nullptr;
-    QByteArray m_proprio;
-    char *m_dati = nullptr;
-};
-
 // Reads the records da+1 to a of an open archive, a block at a time.
 template <class F> void scorriTratto(QFile &f, int recordSize, int da, int a, F &&ciascuno)
 {
     // Blocks of about 256 KB, in the thread's own buffer: a read is a system
     // call, dear on some virtual machines, and the buffer stays in the
     // processor's cache while its records are looked at.
-    constexpr int kByteBlocco = 256 * 1024;
-    const int kBlocco = std::max(1, kByteBlocco / recordSize);
+    const int kBlocco = std::max(1, int(kByteLettura / recordSize));
     const BufferLettura buffer(qsizetype(recordSize) * std::min(kBlocco, std::max(1, a - da)));
     if (da > 0 && !f.seek(qint64(da) * recordSize))
         throw EInOutError("seek failed");
