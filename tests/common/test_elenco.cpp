@@ -698,10 +698,12 @@ TEST(Elenco, AnArchiveReadInStretchesMakesOneList)
         const int riga = lista.Modello()->Aggiungi({aggiunta, n + 1});
         EXPECT_EQ(lista.Testo(riga), aggiunta) << c.nome;
         EXPECT_EQ(lista.Voce(riga).record, n + 1) << c.nome;
-        if (riga > 0)
+        if (riga > 0) {
             EXPECT_LE(ConfrontaRighe(lista.Testo(riga - 1), aggiunta), 0) << c.nome;
-        if (riga + 1 < lista.Count())
+        }
+        if (riga + 1 < lista.Count()) {
             EXPECT_GT(ConfrontaRighe(lista.Testo(riga + 1), aggiunta), 0) << c.nome;
+        }
     }
 }
 

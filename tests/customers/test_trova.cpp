@@ -374,8 +374,9 @@ TEST_F(TrovaTest, TagsAreComparedExactlyAfterTrimming)
         EXPECT_EQ(frmClienti->txtCognome->text(), c.scheda ? QStringLiteral("Rossi") : QStringLiteral("prima"))
             << c.tag;
         ASSERT_EQ(dlg->Scelta().has_value(), !c.scheda) << c.tag;
-        if (!c.scheda)
+        if (!c.scheda) {
             EXPECT_EQ(CognomeNome(*dlg->Scelta()), QStringLiteral("Rossi Mario")) << c.tag;
+        }
         EXPECT_EQ(frmContrattiNCC->txtCliente->text(), QStringLiteral("prima")) << c.tag;
     }
     EXPECT_TRUE(ui().shown.empty());

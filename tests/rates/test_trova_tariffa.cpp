@@ -258,8 +258,9 @@ TEST_F(TrovaTariffaTest, TagsAreComparedExactlyAfterTrimming)
         EXPECT_EQ(frmTariffario->txtCauzione->text(), c.scheda ? QStringLiteral("100") : QStringLiteral("prima"))
             << c.tag;
         ASSERT_EQ(dlg->Scelta().has_value(), !c.scheda) << c.tag;
-        if (!c.scheda)
+        if (!c.scheda) {
             EXPECT_EQ(dlg->Scelta()->Cauzione.get(), QStringLiteral("100")) << c.tag;
+        }
         EXPECT_EQ(frmContrattiNSC->txtCauzione->text(), QStringLiteral("prima")) << c.tag;
     }
     EXPECT_TRUE(ui().shown.empty());
