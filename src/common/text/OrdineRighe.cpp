@@ -19,22 +19,6 @@ constexpr int kByteChiave = 16;
 // Byte b of a key, 0 the most significant.
 unsigned ByteChiave(const ChiaveRiga &c, int b) { return unsigned(c.k[b / 8] >> (56 - 8 * (b % 8))) & 0xFFu; }
 
-// The first byte from b on where the keys differ; kByteChiave when they are all equal.
-int PrimoDiverso(const ChiaveRiga *p, const ChiaveRiga *q, int b)
-{
-    std::uint64_t d[2] = {};
-    for (const ChiaveRiga *c = p + 1; c < q; ++c) {
-        d[0] |= c->k[0] ^ p->k[0];
-        d[1] |= c->k[1] ^ p->k[1];
-    }
-    for (int w = b / 8; w < 2; ++w) {
-        const std::uint64_t x = w == b / 8 ? d[w] & (~std::uint64_t(0) >> (8 * (b % 8))) : d[w];
-        if (x)
-            return 8 * w + std::countl_zero(x) / 8;
-    }
-    return kByteChiave;
-}
-
 // How many keys have each value of a byte.
 using Conteggi = std::array<std::size_t, 256>;
 
@@ -44,6 +28,32 @@ Conteggi Conta(const ChiaveRiga *p, const ChiaveRiga *q, int b)
     for (const ChiaveRiga *c = p; c < q; ++c)
         ++conta[ByteChiave(*c, b)];
     return conta;
+}
+
+// The first byte from b on where the keys differ, kByteChiave when they are
+// all equal, and into conta how many keys have each value of it. Keys most
+// often differ at b itself: its values are counted in the same pass.
+int PrimoDiverso(const ChiaveRiga *p, const ChiaveRiga *q, int b, Conteggi &conta)
+{
+    if (b == kByteChiave)
+        return b;
+    conta = {};
+    std::uint64_t d[2] = {};
+    for (const ChiaveRiga *c = p; c < q; ++c) {
+        d[0] |= c->k[0] ^ p->k[0];
+        d[1] |= c->k[1] ^ p->k[1];
+        ++conta[ByteChiave(*c, b)];
+    }
+    for (int w = b / 8; w < 2; ++w) {
+        const std::uint64_t x = w == b / 8 ? d[w] & (~std::uint64_t(0) >> (8 * (b % 8))) : d[w];
+        if (x) {
+            const int primo = 8 * w + std::countl_zero(x) / 8;
+            if (primo != b)
+                conta = Conta(p, q, primo);
+            return primo;
+        }
+    }
+    return kByteChiave;
 }
 
 // Deals the keys from p to q, in place, into the buckets of their byte b
@@ -81,12 +91,12 @@ void OrdinaDaByte(ChiaveRiga *p, ChiaveRiga *q, int b)
         std::sort(p, q, PrimaChiave);
         return;
     }
-    b = PrimoDiverso(p, q, b);
+    Conteggi conta;
+    b = PrimoDiverso(p, q, b, conta);
     if (b == kByteChiave) {
         std::sort(p, q, PrimoIndice);
         return;
     }
-    const Conteggi conta = Conta(p, q, b);
     Distribuisci(p, conta, b);
     std::size_t da = 0;
     for (int v = 0; v < 256; ++v) {
@@ -116,12 +126,12 @@ struct Segmento {
 void Dividi(ChiaveRiga *base, Segmento s, std::size_t quota, std::vector<std::size_t> &fini,
             std::vector<Segmento> *grandi = nullptr)
 {
-    const int b = PrimoDiverso(base + s.da, base + s.a, s.byte);
+    Conteggi conta;
+    const int b = PrimoDiverso(base + s.da, base + s.a, s.byte, conta);
     if (b == kByteChiave) {
         fini.push_back(s.a);
         return;
     }
-    const Conteggi conta = Conta(base + s.da, base + s.a, b);
     Distribuisci(base + s.da, conta, b);
     std::size_t da = s.da;
     for (int v = 0; v < 256; ++v) {
