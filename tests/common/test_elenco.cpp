@@ -707,6 +707,54 @@ TEST(Elenco, AnArchiveReadInStretchesMakesOneList)
     }
 }
 
+// An archive read in stretches is as wide as its widest line, wherever it
+// lies: the longest lines all ASCII, or one of them with a "€" or with a
+// character Windows-1252 lacks, alone or among longest ASCII ones.
+TEST(Elenco, AnArchiveReadInStretchesIsAsWideAsItsWidestLine)
+{
+    const int n = 20000;
+    QTemporaryDir cartella;
+    const QString percorso = cartella.filePath(QStringLiteral("righe.dat"));
+    {
+        QFile file(percorso);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        for (qint32 i = 0; i < n; ++i)
+            file.write(reinterpret_cast<const char *>(&i), sizeof i);
+    }
+    const QString breve = QStringLiteral("Rossi Mario");
+    struct Caso {
+        const char *nome;
+        std::vector<std::pair<int, QString>> diverse; // record, line
+    } casi[] = {
+        {"tutte brevi", {}},
+        {"una lunga in mezzo", {{12345, QString(60, u'a')}}},
+        {"lunghe in due tratti", {{3, QString(60, u'a')}, {19999, QString(60, u'W')}}},
+        {"la lunga con l'euro", {{700, QString(60, u'a')}, {900, QString(59, u'a') + QStringLiteral("\u20ac")}}},
+        {"la lunga fuori", {{15000, QString(60, u'a')}, {15001, QStringLiteral("\u6f22\u6f22") + QString(58, u'a')}}},
+        {"la prima la piu lunga", {{1, QString(80, u'W')}, {2, QString(79, u'W')}}},
+    };
+    for (const Caso &c : casi) {
+        const auto testo = [&](int numero) {
+            for (const auto &[record, riga] : c.diverse)
+                if (record == numero)
+                    return riga;
+            return breve + QString::number(numero % 7);
+        };
+        std::vector<VoceElenco> voci;
+        for (int r = 1; r <= n; ++r)
+            voci.push_back({testo(r), r});
+        TElenco attesa;
+        attesa.Imposta(voci);
+        TElenco lista;
+        lista.Imposta(RigheElenco::DaArchivio(percorso, int(sizeof(qint32)),
+                                              [&](const char *, int numero) -> std::optional<QString> {
+                                                  return testo(numero);
+                                              }));
+        EXPECT_EQ(lista.Modello()->LarghezzaTesto(), attesa.Modello()->LarghezzaTesto()) << c.nome;
+        EXPECT_GT(lista.Modello()->LarghezzaTesto(), 0) << c.nome;
+    }
+}
+
 // Lines kept in Windows-1252 bytes sort as their characters do: every byte's
 // character, within the first sixteen places or past them, against letters
 // of either case; equal lines keep their order.
