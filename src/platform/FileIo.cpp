@@ -250,13 +250,13 @@ BufferLettura::~BufferLettura()
         m_tenuto->inUso = false;
 }
 
-void PreparaBufferLettura()
+void PreparaBufferLettura(qsizetype byte)
 {
     BufferLettura::Tenuto &t = BufferLettura::Tenuto::DelFilo();
-    if (t.inUso || t.dati.size() >= kByteLettura)
+    if (t.inUso || t.dati.size() >= byte)
         return;
-    t.dati = QByteArray(kByteLettura, Qt::Uninitialized);
-    std::memset(t.dati.data(), 0, std::size_t(kByteLettura));
+    t.dati = QByteArray(byte, Qt::Uninitialized);
+    std::memset(t.dati.data(), 0, std::size_t(byte));
 }
 
 void FailWrites(int okWrites, qint64 partialBytes, int error)

@@ -78,15 +78,17 @@ void SetReadRate(qint64 bytesPerSecond);
 // Waits as long as reading that many bytes takes at the rate set.
 void ThrottleRead(qint64 bytes);
 
-// The bytes a reading of records takes into memory at a time.
+// The bytes a reading of records takes into memory at a time: alone, or as
+// one of the stretches read at once, each thread with a buffer of its own.
 inline constexpr qsizetype kByteLettura = 256 * 1024;
+inline constexpr qsizetype kByteLetturaInParti = 128 * 1024;
 // The buffer a thread reads files into, kept from one reading to the next:
 // after the first, a reading takes no fresh memory and no allocation. A
 // reading begun on the same thread while another one is under way (from a
 // record of it) takes a buffer of its own. PreparaBufferLettura makes the
-// calling thread's buffer kByteLettura long, its pages faulted in: the
-// threads that share work do it when they start.
-void PreparaBufferLettura();
+// calling thread's buffer that long, its pages faulted in: the threads that
+// share work do it when they start.
+void PreparaBufferLettura(qsizetype byte);
 class BufferLettura {
 public:
     explicit BufferLettura(qsizetype byte);
@@ -96,7 +98,7 @@ public:
     char *Dati() const { return m_dati; }
 
 private:
-    friend void PreparaBufferLettura();
+    friend void PreparaBufferLettura(qsizetype byte);
     struct Tenuto;
     Tenuto *m_tenuto = nullptr;
     QByteArray m_proprio;
