@@ -114,15 +114,17 @@ void OrdinaChiavi(ChiaveRiga *inizio, ChiaveRiga *fine)
 }
 
 namespace {
-// Deals the keys from p to q (equal before byte b) by the first byte where
-// they differ, and adds the end of each bucket to fini, in order. A bucket
-// larger than quota is dealt again by its next byte, so that no stretch
-// needs to be much larger than its share; keys equal to the end stay one.
-// With grandi, such buckets are left whole and added there, to be dealt later.
+// Keys from da to a, equal before byte.
 struct Segmento {
     std::size_t da, a;
     int byte;
 };
+
+// Deals the keys of s by the first byte where they differ, and adds the end
+// of each bucket to fini, in order. A bucket larger than quota is dealt again
+// by its next byte, so that no stretch needs to be much larger than its
+// share; keys equal to the end stay one. With grandi, such a bucket is left
+// whole and added there, to be dealt later, and 0 stands for its ends in fini.
 void Dividi(ChiaveRiga *base, Segmento s, std::size_t quota, std::vector<std::size_t> &fini,
             std::vector<Segmento> *grandi = nullptr)
 {
@@ -138,14 +140,14 @@ void Dividi(ChiaveRiga *base, Segmento s, std::size_t quota, std::vector<std::si
         if (conta[v] == 0)
             continue;
         const Segmento secchio{da, da + conta[v], b + 1};
-        if (conta[v] <= quota)
+        if (conta[v] <= quota) {
             fini.push_back(secchio.a);
-        else if (grandi)
+        } else if (grandi) {
             grandi->push_back(secchio);
-        else
+            fini.push_back(0);
+        } else {
             Dividi(base, secchio, quota, fini);
-        if (grandi && conta[v] > quota)
-            fini.push_back(0); // the place of that bucket's ends
+        }
         da = secchio.a;
     }
 }
