@@ -1,42 +1,53 @@
 #include "common/lists/MisuraRighe.h"
 
-#include <QSet>
 #include <algorithm>
+#include <utility>
+
+void RaccoltaPiuLunghe::Riparti(qsizetype n)
+{
+    m_vista = true;
+    m_l.caratteri = n;
+    m_l.righe.clear();
+    m_latina = false;
+    m_viste.clear();
+    m_precedente.clear();
+}
+
+void RaccoltaPiuLunghe::Conta(int i)
+{
+    if (m_chiave.isEmpty()) {
+        if (!m_latina) {
+            m_latina = true;
+            m_l.righe.emplace_back(QString(), i);
+        }
+        return;
+    }
+    if (m_chiave == m_precedente)
+        return;
+    std::swap(m_chiave, m_precedente);
+    if (m_viste.contains(m_precedente))
+        return;
+    m_viste.insert(m_precedente);
+    m_l.righe.emplace_back(m_precedente, i);
+}
 
 PiuLunghe LineePiuLunghe(int da, int a, const std::function<qsizetype(int)> &lunghezza,
                          const std::function<void(int, QString &)> &fuori, bool soloAscii)
 {
-    PiuLunghe l;
+    qsizetype massimo = 0;
     for (int i = da; i < a; ++i)
-        l.caratteri = std::max(l.caratteri, lunghezza(i));
-    QSet<QString> viste;
-    bool latina = false;
-    // The characters of the line at hand and of the line before: lines in a
-    // row most often have the same ones (every line's "€"), and neither buffer
-    // is allocated again for them.
-    QString chiave, precedente;
+        massimo = std::max(massimo, lunghezza(i));
+    RaccoltaPiuLunghe r;
     for (int i = da; i < a; ++i) {
-        if (lunghezza(i) != l.caratteri)
+        if (lunghezza(i) != massimo)
             continue;
         if (soloAscii) {
-            l.righe.emplace_back(QString(), i);
+            r.Aggiungi(i, massimo, [](QString &out) { out.clear(); });
             break;
         }
-        fuori(i, chiave);
-        if (chiave.isEmpty()) {
-            if (latina)
-                continue;
-            latina = true;
-            l.righe.emplace_back(QString(), i);
-        } else {
-            if (chiave == precedente)
-                continue;
-            std::swap(chiave, precedente);
-            if (viste.contains(precedente))
-                continue;
-            viste.insert(precedente);
-            l.righe.emplace_back(precedente, i);
-        }
+        r.Aggiungi(i, massimo, [&](QString &out) { fuori(i, out); });
     }
+    PiuLunghe l = std::move(r).Risultato();
+    l.caratteri = massimo;
     return l;
 }

@@ -111,17 +111,11 @@ void RigheElenco::Parte::Aggiungi(QStringView testo, int record, std::size_t vis
     const auto [da, blocco] = testi.Copia(testo, attese, righe);
     posti[righe] = {da, std::uint32_t(testo.size()), record, numero + blocco * parti};
     const int indice = int(inizio + righe);
-    if (std::uint32_t(testo.size()) > massimo || righe == 0) {
-        massimo = std::uint32_t(testo.size());
-        primaLunga = righe;
-    }
+    raccolta.Aggiungi(int(righe), testo.size(), [testo](QString &out) { simd::FuoriLatino(testo, out); });
     if (!testi.decodificate) {
         // From the bytes just written, while they are in the cache.
-        const TestoCp1252 byte = testi.Byte(blocco, da, std::uint32_t(testo.size()));
-        chiavi[righe] = dettaglio::ChiaveIniziale(byte, indice);
-        soloAscii = soloAscii && SoloAscii(byte);
+        chiavi[righe] = dettaglio::ChiaveIniziale(testi.Byte(blocco, da, std::uint32_t(testo.size())), indice);
     } else {
-        soloAscii = false;
         // This line has turned the texts before it into decoded ones: so are their keys.
         if (inByte)
             RifaiChiavi(testi, posti, chiavi, righe, numero, parti);
@@ -130,20 +124,7 @@ void RigheElenco::Parte::Aggiungi(QStringView testo, int record, std::size_t vis
     ++righe;
 }
 
-void RigheElenco::Parte::TrovaPiuLunghe()
-{
-    // Most often every line is printable ASCII: the first longest stands for all.
-    if (soloAscii) {
-        piuLunghe = {PiuLunghe{qsizetype(massimo), {}}};
-        if (righe > 0)
-            piuLunghe.front().righe.emplace_back(QString(), int(primaLunga));
-        return;
-    }
-    const auto blocco = [this](int i) { return (posti[i].blocco - numero) / parti; };
-    piuLunghe = {LineePiuLunghe(
-        0, int(righe), [this](int i) { return qsizetype(posti[i].lunghezza); },
-        [&](int i, QString &out) { testi.FuoriLatino(blocco(i), posti[i].inizio, posti[i].lunghezza, out); })};
-}
+void RigheElenco::Parte::TrovaPiuLunghe() { piuLunghe = {std::move(raccolta).Risultato()}; }
 
 RigheElenco::RigheElenco() = default;
 RigheElenco::RigheElenco(RigheElenco &&) noexcept = default;

@@ -101,12 +101,8 @@ private:
         std::size_t inizio, fine, righe = 0;
         int numero, parti;
         std::vector<PiuLunghe> piuLunghe;
-        // Kept as the lines come, while they are in the cache: the most
-        // characters of a line, the first line that has them, and whether
-        // every line is printable ASCII.
-        std::uint32_t massimo = 0;
-        std::size_t primaLunga = 0;
-        bool soloAscii = true;
+        // The longest lines, found as the lines come, while they are in the cache.
+        RaccoltaPiuLunghe raccolta;
         // The line of record, the visti-th record of the stretch.
         void Aggiungi(QStringView testo, int record, std::size_t visti);
         void TrovaPiuLunghe();
