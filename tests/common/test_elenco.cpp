@@ -638,6 +638,21 @@ TEST(Elenco, TheSumOfALongListIsAddedInArchiveOrder)
     EXPECT_EQ(somma, inOrdine);
 }
 
+namespace {
+// An archive of n records of four bytes, record r holding r - 1; empty when
+// it cannot be written.
+QString ArchivioNumerato(const QTemporaryDir &cartella, int n)
+{
+    const QString percorso = cartella.filePath(QStringLiteral("righe.dat"));
+    QFile file(percorso);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    for (qint32 i = 0; i < n; ++i)
+        file.write(reinterpret_cast<const char *>(&i), sizeof i);
+    return percorso;
+}
+} // namespace
+
 // An archive read in stretches at once makes one list in line order, each
 // line with its record, whatever each stretch lists (every record, some,
 // none); a line outside Windows-1252 in any stretch leaves every text as it
@@ -648,13 +663,8 @@ TEST(Elenco, AnArchiveReadInStretchesMakesOneList)
     const QStringList testi = RigheCasuali({QString(), QStringLiteral("Rossi Mario     "), QStringLiteral("bianchi")},
                                            {u'a', u'A', u'b', u' ', u'\u00e8', u'z', u'\u20ac'}, n, 20, 17);
     QTemporaryDir cartella;
-    const QString percorso = cartella.filePath(QStringLiteral("righe.dat"));
-    {
-        QFile file(percorso);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        for (qint32 i = 0; i < n; ++i)
-            file.write(reinterpret_cast<const char *>(&i), sizeof i);
-    }
+    const QString percorso = ArchivioNumerato(cartella, n);
+    ASSERT_FALSE(percorso.isEmpty());
     const QString fuori = QStringLiteral("Rossi \u8061 Mario");
     struct Caso {
         const char *nome;
@@ -714,13 +724,8 @@ TEST(Elenco, AnArchiveReadInStretchesIsAsWideAsItsWidestLine)
 {
     const int n = 20000;
     QTemporaryDir cartella;
-    const QString percorso = cartella.filePath(QStringLiteral("righe.dat"));
-    {
-        QFile file(percorso);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        for (qint32 i = 0; i < n; ++i)
-            file.write(reinterpret_cast<const char *>(&i), sizeof i);
-    }
+    const QString percorso = ArchivioNumerato(cartella, n);
+    ASSERT_FALSE(percorso.isEmpty());
     const QString breve = QStringLiteral("Rossi Mario");
     struct Caso {
         const char *nome;
