@@ -639,18 +639,22 @@ TEST(Elenco, TheSumOfALongListIsAddedInArchiveOrder)
 }
 
 namespace {
-// An archive of n records of four bytes, record r holding r - 1; empty when
-// it cannot be written.
-QString ArchivioNumerato(const QTemporaryDir &cartella, int n)
-{
-    const QString percorso = cartella.filePath(QStringLiteral("righe.dat"));
-    QFile file(percorso);
-    if (!file.open(QIODevice::WriteOnly))
-        return {};
-    for (qint32 i = 0; i < n; ++i)
-        file.write(reinterpret_cast<const char *>(&i), sizeof i);
-    return percorso;
-}
+// An archive of n records of four bytes, record r holding r - 1, in a
+// folder of its own; written is false when it could not be.
+struct ArchivioNumerato {
+    explicit ArchivioNumerato(int n) : percorso(cartella.filePath(QStringLiteral("righe.dat")))
+    {
+        QFile file(percorso);
+        if (!file.open(QIODevice::WriteOnly))
+            return;
+        for (qint32 i = 0; i < n; ++i)
+            file.write(reinterpret_cast<const char *>(&i), sizeof i);
+        scritto = file.error() == QFileDevice::NoError;
+    }
+    QTemporaryDir cartella;
+    QString percorso;
+    bool scritto = false;
+};
 } // namespace
 
 // An archive read in stretches at once makes one list in line order, each
@@ -662,9 +666,8 @@ TEST(Elenco, AnArchiveReadInStretchesMakesOneList)
     const int n = 20000;
     const QStringList testi = RigheCasuali({QString(), QStringLiteral("Rossi Mario     "), QStringLiteral("bianchi")},
                                            {u'a', u'A', u'b', u' ', u'\u00e8', u'z', u'\u20ac'}, n, 20, 17);
-    QTemporaryDir cartella;
-    const QString percorso = ArchivioNumerato(cartella, n);
-    ASSERT_FALSE(percorso.isEmpty());
+    const ArchivioNumerato archivio(n);
+    ASSERT_TRUE(archivio.scritto);
     const QString fuori = QStringLiteral("Rossi \u8061 Mario");
     struct Caso {
         const char *nome;
@@ -689,7 +692,7 @@ TEST(Elenco, AnArchiveReadInStretchesMakesOneList)
                 record.push_back(r);
             }
         TElenco lista;
-        lista.Imposta(RigheElenco::DaArchivio(percorso, int(sizeof(qint32)),
+        lista.Imposta(RigheElenco::DaArchivio(archivio.percorso, int(sizeof(qint32)),
                                               [&](const char *dati, int numero) -> std::optional<QString> {
                                                   qint32 i;
                                                   std::memcpy(&i, dati, sizeof i);
@@ -723,9 +726,8 @@ TEST(Elenco, AnArchiveReadInStretchesMakesOneList)
 TEST(Elenco, AnArchiveReadInStretchesIsAsWideAsItsWidestLine)
 {
     const int n = 20000;
-    QTemporaryDir cartella;
-    const QString percorso = ArchivioNumerato(cartella, n);
-    ASSERT_FALSE(percorso.isEmpty());
+    const ArchivioNumerato archivio(n);
+    ASSERT_TRUE(archivio.scritto);
     const QString breve = QStringLiteral("Rossi Mario");
     struct Caso {
         const char *nome;
@@ -751,7 +753,7 @@ TEST(Elenco, AnArchiveReadInStretchesIsAsWideAsItsWidestLine)
         TElenco attesa;
         attesa.Imposta(voci);
         TElenco lista;
-        lista.Imposta(RigheElenco::DaArchivio(percorso, int(sizeof(qint32)),
+        lista.Imposta(RigheElenco::DaArchivio(archivio.percorso, int(sizeof(qint32)),
                                               [&](const char *, int numero) -> std::optional<QString> {
                                                   return testo(numero);
                                               }));
