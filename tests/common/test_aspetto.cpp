@@ -1,5 +1,5 @@
 // How the windows look and answer the keyboard: screen fonts, font families,
-// texts fitted into pictures, Qt in Italian, Enter on buttons,
+// texts fitted into pictures, pictures shared, Qt in Italian, Enter on buttons,
 // window placement, windows larger than the screen, destroyed windows.
 #include "common/controls/Artwork.h"
 #include "common/text/Date.h"
@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -109,6 +110,55 @@ TEST(Artwork, PictureButtonCaptionKeepsClearOfTheLight)
         ASSERT_GE(ultimo, 0) << testo;
         EXPECT_GE(primo, bordoLuce + 3) << testo;
         EXPECT_LE(ultimo, img.width() - 8) << testo;
+    }
+}
+
+// Forms that show the same picture share its pixels; any argument that
+// changes the drawing gives a picture of its own, and painting on a copy
+// changes no other.
+TEST(Artwork, APictureIsSharedOnlyByThoseDrawnFromTheSameArguments)
+{
+    using namespace Qt::StringLiterals;
+    const QColor rosso(0xC0, 0x30, 0x30), blu(0x1F, 0x4E, 0x9A);
+    using Disegno = std::function<QPixmap()>;
+    const struct {
+        const char *caso;
+        Disegno base, altro;
+    } casi[] = {
+        {"glifo", [&] { return GlifoPixmap(Glifo::Auto, 40, blu); },
+         [&] { return GlifoPixmap(Glifo::Persona, 40, blu); }},
+        {"glifo, colore", [&] { return GlifoPixmap(Glifo::Auto, 40, blu); },
+         [&] { return GlifoPixmap(Glifo::Auto, 40, rosso); }},
+        {"glifo, lato", [&] { return GlifoPixmap(Glifo::Auto, 40, blu); },
+         [&] { return GlifoPixmap(Glifo::Auto, 41, blu); }},
+        {"tessera, colore", [&] { return TilePixmap(Glifo::Euro, blu, 90, 70); },
+         [&] { return TilePixmap(Glifo::Euro, rosso, 90, 70); }},
+        {"tessera, altezza", [&] { return TilePixmap(Glifo::Euro, blu, 90, 70); },
+         [&] { return TilePixmap(Glifo::Euro, blu, 90, 71); }},
+        {"didascalia", [&] { return CaptionPixmap(u"MAGGIO:"_s, blu); },
+         [&] { return CaptionPixmap(u"GIUGNO:"_s, blu); }},
+        {"didascalia, colore", [&] { return CaptionPixmap(u"MAGGIO:"_s, blu); },
+         [&] { return CaptionPixmap(u"MAGGIO:"_s, rosso); }},
+        {"titolo, colore", [&] { return TitlePixmap(u"CLIENTI"_s, 300, 40, blu); },
+         [&] { return TitlePixmap(u"CLIENTI"_s, 300, 40, rosso); }},
+        {"pulsante", [&] { return PictureButton(u"Esci"_s); }, [&] { return PictureButton(u"Guida"_s); }},
+        {"intestazione, righe",
+         [&] { return HeadingPixmap(Glifo::Documento, u"Esporta"_s, {u"uno"_s, u"due"_s}, 332, 194); },
+         [&] { return HeadingPixmap(Glifo::Documento, u"Esporta"_s, {u"uno due"_s}, 332, 194); }},
+        {"intestazione, titolo nelle righe",
+         [&] { return HeadingPixmap(Glifo::Documento, u"Esporta"_s, {u"uno"_s}, 332, 194); },
+         [&] { return HeadingPixmap(Glifo::Documento, u"Esporta uno"_s, {}, 332, 194); }},
+        {"logo", [&] { return EuroLogo(); }, [&] { return EuroLogo(150, 92); }},
+    };
+    for (const auto &c : casi) {
+        const QPixmap a = c.base(), b = c.altro();
+        EXPECT_EQ(c.base().cacheKey(), a.cacheKey()) << c.caso;
+        EXPECT_NE(b.cacheKey(), a.cacheKey()) << c.caso;
+        EXPECT_NE(b.toImage(), a.toImage()) << c.caso;
+        QPixmap dipinta = c.base();
+        QPainter(&dipinta).fillRect(dipinta.rect(), Qt::green);
+        EXPECT_EQ(c.base().toImage(), a.toImage()) << c.caso;
+        EXPECT_NE(dipinta.toImage(), a.toImage()) << c.caso;
     }
 }
 

@@ -7,6 +7,11 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <QCoreApplication>
+#include <QHash>
+
+#include <functional>
+
 QFont FontCheEntra(const QFont &font, const QSizeF &box, int flags, const QString &text)
 {
     QFont f = font;
@@ -23,6 +28,42 @@ QFont FontCheEntra(const QFont &font, const QSizeF &box, int flags, const QStrin
 }
 
 namespace {
+
+// Pictures already drawn, by what they were drawn from: the forms that show
+// the same picture share its pixels (a pixmap is copied only when painted on).
+QHash<QString, QPixmap> &disegnate()
+{
+    static QHash<QString, QPixmap> h;
+    return h;
+}
+
+// The pixels go before the application does.
+void lasciaDisegnate() { disegnate().clear(); }
+
+// A picture's key: what it is, then what it is drawn from, each part ended by
+// a separator that no caption holds.
+QString chiave(std::initializer_list<QString> parti)
+{
+    QString k;
+    for (const QString &parte : parti)
+        k += parte + QChar(0x1F);
+    return k;
+}
+
+QString numero(int n) { return QString::number(n); }
+QString numero(const QColor &c) { return QString::number(c.rgba(), 16); }
+
+QPixmap condivisa(const QString &chiave, const std::function<QPixmap()> &disegna)
+{
+    QHash<QString, QPixmap> &h = disegnate();
+    if (const auto it = h.constFind(chiave); it != h.constEnd())
+        return *it;
+    if (h.isEmpty())
+        qAddPostRoutine(lasciaDisegnate);
+    const QPixmap pm = disegna();
+    h.insert(chiave, pm);
+    return pm;
+}
 
 // Draws the text in the box, shrunk until it fits.
 void drawFitted(QPainter &p, const QRectF &box, int flags, const QString &text)
@@ -165,86 +206,101 @@ void drawGlyph(QPainter &p, Glifo g, const QRectF &r, const QColor &c)
 
 QPixmap GlifoPixmap(Glifo g, int size, const QColor &color)
 {
-    QPixmap pm(size, size);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    drawGlyph(p, g, QRectF(0, 0, size, size), color);
-    return pm;
+    const QString k = chiave({QStringLiteral("glifo"), numero(int(g)), numero(size), numero(color)});
+    return condivisa(k, [&] {
+        QPixmap pm(size, size);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        drawGlyph(p, g, QRectF(0, 0, size, size), color);
+        return pm;
+    });
 }
 
 QPixmap TilePixmap(Glifo g, const QColor &base, int width, int height)
 {
-    QPixmap pm(width, height);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient grad(0, 0, 0, height);
-    grad.setColorAt(0, base.lighter(140));
-    grad.setColorAt(1, base.darker(120));
-    p.setBrush(grad);
-    p.setPen(QPen(base.darker(150), 2));
-    p.drawRoundedRect(QRectF(2, 2, width - 4, height - 4), 14, 14);
-    drawGlyph(p, g, QRectF(width * 0.2, height * 0.15, width * 0.6, height * 0.7), Qt::white);
-    return pm;
+    const QString k = chiave({QStringLiteral("tessera"), numero(int(g)), numero(base), numero(width), numero(height)});
+    return condivisa(k, [&] {
+        QPixmap pm(width, height);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient grad(0, 0, 0, height);
+        grad.setColorAt(0, base.lighter(140));
+        grad.setColorAt(1, base.darker(120));
+        p.setBrush(grad);
+        p.setPen(QPen(base.darker(150), 2));
+        p.drawRoundedRect(QRectF(2, 2, width - 4, height - 4), 14, 14);
+        drawGlyph(p, g, QRectF(width * 0.2, height * 0.15, width * 0.6, height * 0.7), Qt::white);
+        return pm;
+    });
 }
 
 QPixmap CaptionPixmap(const QString &text, const QColor &color, int width, int height)
 {
-    QPixmap pm(width, height);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(color);
-    p.setPen(Qt::NoPen);
-    p.drawRoundedRect(QRectF(1, 1, width - 2, height - 2), 8, 8);
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setBold(true);
-    f.setPixelSize(height / 2);
-    p.setFont(f);
-    p.setPen(Qt::white);
-    drawFitted(p, QRectF(4, 0, width - 8, height), Qt::AlignCenter, text);
-    return pm;
+    const QString k = chiave({QStringLiteral("didascalia"), text, numero(color), numero(width), numero(height)});
+    return condivisa(k, [&] {
+        QPixmap pm(width, height);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(color);
+        p.setPen(Qt::NoPen);
+        p.drawRoundedRect(QRectF(1, 1, width - 2, height - 2), 8, 8);
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setBold(true);
+        f.setPixelSize(height / 2);
+        p.setFont(f);
+        p.setPen(Qt::white);
+        drawFitted(p, QRectF(4, 0, width - 8, height), Qt::AlignCenter, text);
+        return pm;
+    });
 }
 
 QPixmap TitlePixmap(const QString &text, int width, int height, const QColor &color)
 {
-    QPixmap pm(width, height);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setBold(true);
-    f.setPixelSize(int(height * 0.6));
-    // The relief takes 2 pixels on the right and below.
-    p.setFont(FontCheEntra(f, QSizeF(width - 2, height - 2), Qt::AlignCenter, text));
-    p.setPen(color.darker(200));
-    p.drawText(QRectF(2, 2, width - 2, height - 2), Qt::AlignCenter, text);
-    p.setPen(color);
-    p.drawText(QRectF(0, 0, width - 2, height - 2), Qt::AlignCenter, text);
-    return pm;
+    const QString k = chiave({QStringLiteral("titolo"), text, numero(width), numero(height), numero(color)});
+    return condivisa(k, [&] {
+        QPixmap pm(width, height);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setBold(true);
+        f.setPixelSize(int(height * 0.6));
+        // The relief takes 2 pixels on the right and below.
+        p.setFont(FontCheEntra(f, QSizeF(width - 2, height - 2), Qt::AlignCenter, text));
+        p.setPen(color.darker(200));
+        p.drawText(QRectF(2, 2, width - 2, height - 2), Qt::AlignCenter, text);
+        p.setPen(color);
+        p.drawText(QRectF(0, 0, width - 2, height - 2), Qt::AlignCenter, text);
+        return pm;
+    });
 }
 
 QPixmap PictureButton(const QString &text, int width, int height)
 {
-    QPixmap pm(width, height);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient grad(0, 0, 0, height);
-    grad.setColorAt(0, QColor(0x50, 0x50, 0x50));
-    grad.setColorAt(1, QColor(0x10, 0x10, 0x10));
-    p.setBrush(grad);
-    p.setPen(Qt::NoPen);
-    p.drawRoundedRect(QRectF(2, 8, width - 4, height - 16), (height - 16) / 2.0, (height - 16) / 2.0);
-    QRadialGradient light(QPointF(height / 2.0 + 2, height / 2.0), height / 4.0);
-    light.setColorAt(0, QColor(0x9C, 0xD4, 0xFF));
-    light.setColorAt(1, QColor(0x10, 0x50, 0xC0));
-    p.setBrush(light);
-    p.drawEllipse(QPointF(height / 2.0 + 2, height / 2.0), height / 4.0, height / 4.0);
-    p.setFont(fontDidascalia(height));
-    p.setPen(Qt::white);
-    drawFitted(p, spazioDidascalia(width, height), Qt::AlignCenter, text);
-    return pm;
+    const QString k = chiave({QStringLiteral("pulsante"), text, numero(width), numero(height)});
+    return condivisa(k, [&] {
+        QPixmap pm(width, height);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient grad(0, 0, 0, height);
+        grad.setColorAt(0, QColor(0x50, 0x50, 0x50));
+        grad.setColorAt(1, QColor(0x10, 0x10, 0x10));
+        p.setBrush(grad);
+        p.setPen(Qt::NoPen);
+        p.drawRoundedRect(QRectF(2, 8, width - 4, height - 16), (height - 16) / 2.0, (height - 16) / 2.0);
+        QRadialGradient light(QPointF(height / 2.0 + 2, height / 2.0), height / 4.0);
+        light.setColorAt(0, QColor(0x9C, 0xD4, 0xFF));
+        light.setColorAt(1, QColor(0x10, 0x50, 0xC0));
+        p.setBrush(light);
+        p.drawEllipse(QPointF(height / 2.0 + 2, height / 2.0), height / 4.0, height / 4.0);
+        p.setFont(fontDidascalia(height));
+        p.setPen(Qt::white);
+        drawFitted(p, spazioDidascalia(width, height), Qt::AlignCenter, text);
+        return pm;
+    });
 }
 
 int CorpoPictureButton(const QString &text, int width, int height)
@@ -255,49 +311,56 @@ int CorpoPictureButton(const QString &text, int width, int height)
 
 QPixmap HeadingPixmap(Glifo g, const QString &heading, const QStringList &lines, int width, int height)
 {
-    QPixmap pm(width, height);
-    pm.fill(Qt::white);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0x46, 0x82, 0xB4), 2));
-    p.drawRect(QRectF(1, 1, width - 2, height - 2));
-    QFont titolo(QStringLiteral("DejaVu Sans"));
-    titolo.setBold(true);
-    titolo.setPixelSize(20);
-    QFont righe(QStringLiteral("DejaVu Sans"));
-    righe.setPixelSize(12);
-    const int wrap = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
-    const QString testo = lines.join(u'\n');
-    const QColor blu(0x1F, 0x4E, 0x9A);
+    const QString k = chiave({QStringLiteral("intestazione"), numero(int(g)), heading, numero(int(lines.size())),
+                               lines.join(QChar(0x1F)), numero(width), numero(height)});
+    return condivisa(k, [&] {
+        QPixmap pm(width, height);
+        pm.fill(Qt::white);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(0x46, 0x82, 0xB4), 2));
+        p.drawRect(QRectF(1, 1, width - 2, height - 2));
+        QFont titolo(QStringLiteral("DejaVu Sans"));
+        titolo.setBold(true);
+        titolo.setPixelSize(20);
+        QFont righe(QStringLiteral("DejaVu Sans"));
+        righe.setPixelSize(12);
+        const int wrap = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+        const QString testo = lines.join(u'\n');
+        const QColor blu(0x1F, 0x4E, 0x9A);
 
-    // The icon as tall as the picture, heading and lines beside it; when the
-    // lines would come out too small there, a small icon beside the heading
-    // and the lines across the whole width below.
-    int icon = std::min(height - 16, 90);
-    QRectF headingBox(icon + 20, 8, width - icon - 28, lines.isEmpty() ? height - 16 : 24);
-    QRectF linesBox(headingBox.left(), 8 + 26, headingBox.width(), height - 16 - 26);
-    if (!lines.isEmpty() && FontCheEntra(righe, linesBox.size(), wrap, testo).pixelSize() < 11) {
-        icon = 26;
-        headingBox = QRectF(icon + 16, 8, width - icon - 24, icon);
-        linesBox = QRectF(10, 8 + icon + 4, width - 20, height - 20 - icon - 4);
-    }
-    drawGlyph(p, g, QRectF(8, 8, icon, icon), QColor(0x46, 0x82, 0xB4));
-    p.setFont(titolo);
-    p.setPen(blu);
-    drawFitted(p, headingBox, Qt::AlignLeft | (lines.isEmpty() ? Qt::AlignTop : Qt::AlignVCenter), heading);
-    if (lines.isEmpty())
+        // The icon as tall as the picture, heading and lines beside it; when the
+        // lines would come out too small there, a small icon beside the heading
+        // and the lines across the whole width below.
+        int icon = std::min(height - 16, 90);
+        QRectF headingBox(icon + 20, 8, width - icon - 28, lines.isEmpty() ? height - 16 : 24);
+        QRectF linesBox(headingBox.left(), 8 + 26, headingBox.width(), height - 16 - 26);
+        if (!lines.isEmpty() && FontCheEntra(righe, linesBox.size(), wrap, testo).pixelSize() < 11) {
+            icon = 26;
+            headingBox = QRectF(icon + 16, 8, width - icon - 24, icon);
+            linesBox = QRectF(10, 8 + icon + 4, width - 20, height - 20 - icon - 4);
+        }
+        drawGlyph(p, g, QRectF(8, 8, icon, icon), QColor(0x46, 0x82, 0xB4));
+        p.setFont(titolo);
+        p.setPen(blu);
+        drawFitted(p, headingBox, Qt::AlignLeft | (lines.isEmpty() ? Qt::AlignTop : Qt::AlignVCenter), heading);
+        if (lines.isEmpty())
+            return pm;
+        p.setFont(righe);
+        p.setPen(Qt::black);
+        drawFitted(p, linesBox, wrap, testo);
         return pm;
-    p.setFont(righe);
-    p.setPen(Qt::black);
-    drawFitted(p, linesBox, wrap, testo);
-    return pm;
+    });
 }
 
 QPixmap EuroLogo(int width, int height)
 {
-    QPixmap pm(width, height);
-    pm.fill(Qt::white);
-    QPainter p(&pm);
-    drawGlyph(p, Glifo::Euro, QRectF(0, 0, width, height), QColor(0x1F, 0x4E, 0x9A));
-    return pm;
+    const QString k = chiave({QStringLiteral("euro"), numero(width), numero(height)});
+    return condivisa(k, [&] {
+        QPixmap pm(width, height);
+        pm.fill(Qt::white);
+        QPainter p(&pm);
+        drawGlyph(p, Glifo::Euro, QRectF(0, 0, width, height), QColor(0x1F, 0x4E, 0x9A));
+        return pm;
+    });
 }
