@@ -78,10 +78,9 @@ void SetReadRate(qint64 bytesPerSecond);
 // Waits as long as reading that many bytes takes at the rate set.
 void ThrottleRead(qint64 bytes);
 
-// The bytes a reading of records takes into memory at a time: alone, or as
+// The bytes a reading of records takes into memory at a time, alone or as
 // one of the stretches read at once, each thread with a buffer of its own.
 inline constexpr qsizetype kByteLettura = 256 * 1024;
-inline constexpr qsizetype kByteLetturaInParti = 128 * 1024;
 // The buffer a thread reads files into, kept from one reading to the next:
 // after the first, a reading takes no fresh memory and no allocation. A
 // reading begun on the same thread while another one is under way (from a

@@ -55,8 +55,8 @@ void PreparaFili()
 {
     // Ready before the first long list, which they read and sort, with the
     // buffers they read it into. The calling thread makes its own when it
-    // first reads: a reading alone takes a larger one.
-    AvviaFili([] { PreparaBufferLettura(kByteLetturaInParti); });
+    // first reads.
+    AvviaFili([] { PreparaBufferLettura(kByteLettura); });
     // Qt's painting splits the fill of a large area across the global thread
     // pool; waking a thread for each part costs more than the part, and on a
     // busy machine the paint waits for threads scheduled late. One worker.

@@ -8,16 +8,13 @@
 
 namespace {
 
-// Reads the records da+1 to a of an open archive, a block at a time, among
-// parti stretches read at once.
-template <class F> void scorriTratto(QFile &f, int recordSize, int da, int a, int parti, F &&ciascuno)
+// Reads the records da+1 to a of an open archive, a block at a time.
+template <class F> void scorriTratto(QFile &f, int recordSize, int da, int a, F &&ciascuno)
 {
-    // Blocks of 256 KB for a reading alone, 128 KB for each stretch read at
-    // once, in the thread's own buffer: a read is a system call, dear on some
-    // virtual machines, and the buffer stays in the processor's cache while
-    // its records are looked at.
-    const qsizetype byte = parti > 1 ? kByteLetturaInParti : kByteLettura;
-    const int kBlocco = std::max(1, int(byte / recordSize));
+    // Blocks of 256 KB in the thread's own buffer: a read is a system call,
+    // dear on some virtual machines, and the buffer stays in the processor's
+    // cache while its records are looked at.
+    const int kBlocco = std::max(1, int(kByteLettura / recordSize));
     const BufferLettura buffer(qsizetype(recordSize) * std::min(kBlocco, std::max(1, a - da)));
     if (da > 0 && !f.seek(qint64(da) * recordSize))
         throw EInOutError("seek failed");
@@ -50,7 +47,7 @@ void ScorriArchivioInParti(const QString &path, int recordSize, int parti,
             throw EInOutError("cannot open " + path.toStdString());
         const int da = InizioTratto(count, parte, parti);
         const int a = InizioTratto(count, parte + 1, parti);
-        scorriTratto(f, recordSize, da, a, parti,
+        scorriTratto(f, recordSize, da, a,
                      [&](const char *record, int numero) { ciascuno(parte, record, numero); });
         if (finito)
             finito(parte);
