@@ -65,6 +65,30 @@ QPixmap condivisa(const QString &chiave, const std::function<QPixmap()> &disegna
     return pm;
 }
 
+// A picture on a transparent ground, drawn with antialiasing, shared as
+// condivisa shares.
+QPixmap trasparente(const QString &chiave, int width, int height, const std::function<void(QPainter &)> &disegna)
+{
+    return condivisa(chiave, [&] {
+        QPixmap pm(width, height);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        disegna(p);
+        p.end();
+        return pm;
+    });
+}
+
+// A fill from one colour at the top to another at the bottom.
+QLinearGradient verticale(int height, const QColor &alto, const QColor &basso)
+{
+    QLinearGradient g(0, 0, 0, height);
+    g.setColorAt(0, alto);
+    g.setColorAt(1, basso);
+    return g;
+}
+
 // Draws the text in the box, shrunk until it fits.
 void drawFitted(QPainter &p, const QRectF &box, int flags, const QString &text)
 {
@@ -219,30 +243,18 @@ QPixmap GlifoPixmap(Glifo g, int size, const QColor &color)
 QPixmap TilePixmap(Glifo g, const QColor &base, int width, int height)
 {
     const QString k = chiave({QStringLiteral("tessera"), numero(int(g)), numero(base), numero(width), numero(height)});
-    return condivisa(k, [&] {
-        QPixmap pm(width, height);
-        pm.fill(Qt::transparent);
-        QPainter p(&pm);
-        p.setRenderHint(QPainter::Antialiasing);
-        QLinearGradient grad(0, 0, 0, height);
-        grad.setColorAt(0, base.lighter(140));
-        grad.setColorAt(1, base.darker(120));
-        p.setBrush(grad);
+    return trasparente(k, width, height, [&](QPainter &p) {
+        p.setBrush(verticale(height, base.lighter(140), base.darker(120)));
         p.setPen(QPen(base.darker(150), 2));
         p.drawRoundedRect(QRectF(2, 2, width - 4, height - 4), 14, 14);
         drawGlyph(p, g, QRectF(width * 0.2, height * 0.15, width * 0.6, height * 0.7), Qt::white);
-        return pm;
     });
 }
 
 QPixmap CaptionPixmap(const QString &text, const QColor &color, int width, int height)
 {
     const QString k = chiave({QStringLiteral("didascalia"), text, numero(color), numero(width), numero(height)});
-    return condivisa(k, [&] {
-        QPixmap pm(width, height);
-        pm.fill(Qt::transparent);
-        QPainter p(&pm);
-        p.setRenderHint(QPainter::Antialiasing);
+    return trasparente(k, width, height, [&](QPainter &p) {
         p.setBrush(color);
         p.setPen(Qt::NoPen);
         p.drawRoundedRect(QRectF(1, 1, width - 2, height - 2), 8, 8);
@@ -252,18 +264,13 @@ QPixmap CaptionPixmap(const QString &text, const QColor &color, int width, int h
         p.setFont(f);
         p.setPen(Qt::white);
         drawFitted(p, QRectF(4, 0, width - 8, height), Qt::AlignCenter, text);
-        return pm;
     });
 }
 
 QPixmap TitlePixmap(const QString &text, int width, int height, const QColor &color)
 {
     const QString k = chiave({QStringLiteral("titolo"), text, numero(width), numero(height), numero(color)});
-    return condivisa(k, [&] {
-        QPixmap pm(width, height);
-        pm.fill(Qt::transparent);
-        QPainter p(&pm);
-        p.setRenderHint(QPainter::Antialiasing);
+    return trasparente(k, width, height, [&](QPainter &p) {
         QFont f(QStringLiteral("DejaVu Sans"));
         f.setBold(true);
         f.setPixelSize(int(height * 0.6));
@@ -273,22 +280,14 @@ QPixmap TitlePixmap(const QString &text, int width, int height, const QColor &co
         p.drawText(QRectF(2, 2, width - 2, height - 2), Qt::AlignCenter, text);
         p.setPen(color);
         p.drawText(QRectF(0, 0, width - 2, height - 2), Qt::AlignCenter, text);
-        return pm;
     });
 }
 
 QPixmap PictureButton(const QString &text, int width, int height)
 {
     const QString k = chiave({QStringLiteral("pulsante"), text, numero(width), numero(height)});
-    return condivisa(k, [&] {
-        QPixmap pm(width, height);
-        pm.fill(Qt::transparent);
-        QPainter p(&pm);
-        p.setRenderHint(QPainter::Antialiasing);
-        QLinearGradient grad(0, 0, 0, height);
-        grad.setColorAt(0, QColor(0x50, 0x50, 0x50));
-        grad.setColorAt(1, QColor(0x10, 0x10, 0x10));
-        p.setBrush(grad);
+    return trasparente(k, width, height, [&](QPainter &p) {
+        p.setBrush(verticale(height, QColor(0x50, 0x50, 0x50), QColor(0x10, 0x10, 0x10)));
         p.setPen(Qt::NoPen);
         p.drawRoundedRect(QRectF(2, 8, width - 4, height - 16), (height - 16) / 2.0, (height - 16) / 2.0);
         QRadialGradient light(QPointF(height / 2.0 + 2, height / 2.0), height / 4.0);
@@ -299,7 +298,6 @@ QPixmap PictureButton(const QString &text, int width, int height)
         p.setFont(fontDidascalia(height));
         p.setPen(Qt::white);
         drawFitted(p, spazioDidascalia(width, height), Qt::AlignCenter, text);
-        return pm;
     });
 }
 
