@@ -5,7 +5,6 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -255,8 +254,7 @@ void PreparaBufferLettura(qsizetype byte)
     BufferLettura::Tenuto &t = BufferLettura::Tenuto::DelFilo();
     if (t.inUso || t.dati.size() >= byte)
         return;
-    t.dati = QByteArray(byte, Qt::Uninitialized);
-    std::memset(t.dati.data(), 0, std::size_t(byte));
+    t.dati = QByteArray(byte, '\0');
 }
 
 void FailWrites(int okWrites, qint64 partialBytes, int error)
