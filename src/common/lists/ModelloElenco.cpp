@@ -9,6 +9,8 @@
 #include <QFontMetrics>
 #include <QSet>
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
 
 QFont FaceRighe(QFont font)
 {
@@ -71,17 +73,24 @@ void ModelloElenco::Imposta(RigheElenco righe)
     MisuraTutte();
     if (m_ordinato) {
         // The texts stay where they are; only their places are reordered.
+        // Each place goes into the key of its sorted position, whose index is
+        // read by then, and comes back once every place has been read: no
+        // second array, whose pages a first list would fault in.
+        using Riga = RigheElenco::Riga;
+        static_assert(sizeof(Riga) <= sizeof(dettaglio::ChiaveRiga) && std::is_trivially_copyable_v<Riga>
+                      && std::is_trivially_copyable_v<dettaglio::ChiaveRiga>);
         auto &posti = m_righe.m_righe;
-        RigheElenco::Righe ordinate;
-        ordinate.resize(posti.size());
         const int parti = PartiLavoro(Count(), kRighePerParte);
-        const auto metti = [&](std::size_t posto, int i) { ordinate[posto] = posti[std::size_t(i)]; };
+        const auto metti = [&](std::size_t posto, int i) {
+            std::memcpy(&chiavi[posto], &posti[std::size_t(i)], sizeof(Riga));
+        };
         if (m_righe.m_testi.decodificate)
             MettiInOrdine(
-                std::move(chiavi), [&](int i) { return m_righe.Decodificata(posti[std::size_t(i)]); }, parti, metti);
+                chiavi, [&](int i) { return m_righe.Decodificata(posti[std::size_t(i)]); }, parti, metti);
         else
-            MettiInOrdine(std::move(chiavi), [&](int i) { return m_righe.Byte(posti[std::size_t(i)]); }, parti, metti);
-        posti = std::move(ordinate);
+            MettiInOrdine(chiavi, [&](int i) { return m_righe.Byte(posti[std::size_t(i)]); }, parti, metti);
+        for (std::size_t i = 0; i < posti.size(); ++i)
+            std::memcpy(&posti[i], &chiavi[i], sizeof(Riga));
     }
     endResetModel();
 }

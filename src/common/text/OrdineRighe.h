@@ -77,9 +77,11 @@ inline bool PrimaChiave(const ChiaveRiga &x, const ChiaveRiga &y)
 template <class F> std::vector<int> OrdineRighe(dettaglio::Chiavi chiavi, F &&testo, int parti = 1);
 
 // The same order handed over as it is found: metti(posto, indice) for every
-// place, from the thread that sorted that stretch, each place once.
+// place, from the thread that sorted that stretch, each place once. The keys
+// are sorted where they are and left to the caller; metti may write over the
+// key of its place, whose index it is given.
 template <class F, class M>
-void MettiInOrdine(dettaglio::Chiavi chiavi, F &&testo, int parti, M &&metti);
+void MettiInOrdine(dettaglio::Chiavi &chiavi, F &&testo, int parti, M &&metti);
 
 template <class F> std::vector<int> OrdineRighe(int n, F &&testo)
 {
@@ -146,10 +148,9 @@ template <class F> void OrdinaTratto(ChiaveRiga *chiavi, std::size_t inizio, std
 } // namespace dettaglio
 
 template <class F, class M>
-void MettiInOrdine(dettaglio::Chiavi chiavi, F &&testo, int parti, M &&metti)
+void MettiInOrdine(dettaglio::Chiavi &chiavi, F &&testo, int parti, M &&metti)
 {
     using namespace dettaglio;
-    // The keys are sorted where they are, with no second array.
     ChiaveRiga *dati = chiavi.data();
     const std::vector<std::size_t> tratti =
         parti > 1 ? DividiChiavi(dati, chiavi.size(), parti) : std::vector<std::size_t>{0, chiavi.size()};
@@ -164,6 +165,6 @@ void MettiInOrdine(dettaglio::Chiavi chiavi, F &&testo, int parti, M &&metti)
 template <class F> std::vector<int> OrdineRighe(dettaglio::Chiavi chiavi, F &&testo, int parti)
 {
     std::vector<int> ordine(chiavi.size());
-    MettiInOrdine(std::move(chiavi), testo, parti, [&](std::size_t posto, int indice) { ordine[posto] = indice; });
+    MettiInOrdine(chiavi, testo, parti, [&](std::size_t posto, int indice) { ordine[posto] = indice; });
     return ordine;
 }
