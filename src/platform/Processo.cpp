@@ -54,8 +54,8 @@ void PreparaMemoria()
 void PreparaFili()
 {
     // Ready before the first long list, which they read and sort, with the
-    // buffers they read it into. The calling thread makes its own when it
-    // first reads.
+    // buffers they read it into; the calling thread reads a part of it too.
+    PreparaBufferLettura(kByteLettura);
     AvviaFili([] { PreparaBufferLettura(kByteLettura); });
     // Qt's painting splits the fill of a large area across the global thread
     // pool; waking a thread for each part costs more than the part, and on a
