@@ -110,10 +110,14 @@ RandomAccessFile::~RandomAccessFile()
         ::close(m_fd);
 }
 
-bool RandomAccessFile::Open()
+bool RandomAccessFile::Open() { return apri(O_RDWR | O_CREAT); }
+
+bool RandomAccessFile::OpenForReading() { return apri(O_RDONLY); }
+
+bool RandomAccessFile::apri(int modo)
 {
     do
-        m_fd = ::open(QFile::encodeName(m_path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        m_fd = ::open(QFile::encodeName(m_path).constData(), modo | O_CLOEXEC, 0666);
     while (m_fd < 0 && errno == EINTR);
     if (m_fd < 0)
         m_errore = errno;

@@ -44,6 +44,8 @@ public:
 
     // Opens for reading and writing, creating the file empty when it is missing.
     bool Open();
+    // Opens an existing file for reading only.
+    bool OpenForReading();
     // -1 on failure.
     qint64 Size() const;
     // The bytes read, fewer at the end of the file or on a failure.
@@ -62,6 +64,8 @@ public:
     int Errore() const { return m_errore; }
 
 private:
+    bool apri(int modo);
+
     QString m_path;
     int m_fd = -1;
     mutable int m_errore = 0;

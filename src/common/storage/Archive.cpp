@@ -3,25 +3,23 @@
 #include "platform/FileIo.h"
 #include "platform/Parallelo.h"
 
-#include <QFile>
 #include <algorithm>
 
 namespace {
 
-// Reads the records da+1 to a of an open archive, a block at a time.
-template <class F> void scorriTratto(QFile &f, int recordSize, int da, int a, F &&ciascuno)
+// Reads the records da+1 to a of an open archive, a block at a time; each
+// read says where it starts, so that several threads read the file at once.
+template <class F> void scorriTratto(const RandomAccessFile &f, int recordSize, int da, int a, F &&ciascuno)
 {
     // Blocks of 256 KB in the thread's own buffer: a read is a system call,
     // dear on some virtual machines, and the buffer stays in the processor's
     // cache while its records are looked at.
     const int kBlocco = std::max(1, int(kByteLettura / recordSize));
     const BufferLettura buffer(qsizetype(recordSize) * std::min(kBlocco, std::max(1, a - da)));
-    if (da > 0 && !f.seek(qint64(da) * recordSize))
-        throw EInOutError("seek failed");
     for (int letti = da; letti < a;) {
         const int n = std::min(kBlocco, a - letti);
         const qint64 bytes = qint64(n) * recordSize;
-        if (f.read(buffer.Dati(), bytes) != bytes)
+        if (f.ReadAt(qint64(letti) * recordSize, buffer.Dati(), bytes) != bytes)
             throw EInOutError("read failed");
         ThrottleRead(bytes);
         for (int k = 0; k < n; ++k)
@@ -41,10 +39,13 @@ void ScorriArchivioInParti(const QString &path, int recordSize, int parti,
     parti = std::max(parti, 1);
     if (contati)
         contati(count);
+    // One handle for every stretch, opened here: opening a file takes blocks
+    // of the heap, whose lock a thread with none of its own kept yet (on its
+    // first list) would wait for while another thread faults in new pages.
+    RandomAccessFile f(path);
+    if (!f.OpenForReading())
+        throw EInOutError("cannot open " + path.toStdString());
     InParallelo(parti, [&](int parte) {
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly))
-            throw EInOutError("cannot open " + path.toStdString());
         const int da = InizioTratto(count, parte, parti);
         const int a = InizioTratto(count, parte + 1, parti);
         scorriTratto(f, recordSize, da, a,
