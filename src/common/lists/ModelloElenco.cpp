@@ -89,8 +89,16 @@ void ModelloElenco::Imposta(RigheElenco righe)
                 chiavi, [&](int i) { return m_righe.Decodificata(posti[std::size_t(i)]); }, parti, metti);
         else
             MettiInOrdine(chiavi, [&](int i) { return m_righe.Byte(posti[std::size_t(i)]); }, parti, metti);
-        for (std::size_t i = 0; i < posti.size(); ++i)
-            std::memcpy(&posti[i], &chiavi[i], sizeof(Riga));
+        // Shared among threads only where the copy is long: waking them costs
+        // more than copying a short list.
+        constexpr long long kRighePerCopia = 1 << 15;
+        const int partiCopia = PartiLavoro(Count(), kRighePerCopia);
+        InParallelo(partiCopia, [&](int parte) {
+            const std::size_t da = posti.size() * std::size_t(parte) / std::size_t(partiCopia);
+            const std::size_t a = posti.size() * std::size_t(parte + 1) / std::size_t(partiCopia);
+            for (std::size_t i = da; i < a; ++i)
+                std::memcpy(&posti[i], &chiavi[i], sizeof(Riga));
+        });
     }
     endResetModel();
 }
