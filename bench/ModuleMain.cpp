@@ -10,7 +10,7 @@
 int main(int argc, char **argv)
 {
     return EseguiBenchmark(
-        argc, argv, &PreparaModuli,
+        argc, argv, [] { PreparaModuli(); },
         [] {
             // The forms made, the pending polish done.
             CreaFormsProva();

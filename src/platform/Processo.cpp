@@ -51,12 +51,19 @@ void PreparaMemoria()
 #endif
 }
 
-void PreparaFili()
+void PreparaFili(const std::function<void()> &ancheInOgniFilo)
 {
     // Ready before the first long list, which they read and sort, with the
     // buffers they read it into; the calling thread reads a part of it too.
-    PreparaBufferLettura(kByteLettura);
-    AvviaFili([] { PreparaBufferLettura(kByteLettura); });
+    // A thread's first blocks of the heap wait for its lock, which another
+    // thread may hold while it faults in new pages.
+    const auto prepara = [ancheInOgniFilo] {
+        PreparaBufferLettura(kByteLettura);
+        if (ancheInOgniFilo)
+            ancheInOgniFilo();
+    };
+    prepara();
+    AvviaFili(prepara);
     // Qt's painting splits the fill of a large area across the global thread
     // pool; waking a thread for each part costs more than the part, and on a
     // busy machine the paint waits for threads scheduled late. One worker.

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 // The settings of the whole process, made once as it starts: how its heap
 // grows, when the threads that share long work start, and how many threads
 // Qt's own pool keeps. Each comes with the reason it was measured for.
@@ -13,4 +15,6 @@ void PreparaMemoria();
 
 // Called once the application exists, before its first window: starts the
 // threads that share long work and keeps Qt's own pool to one thread.
-void PreparaFili();
+// ancheInOgniFilo, when given, runs on each of them as it starts and on the
+// calling thread: what a thread makes on its first long list, made before.
+void PreparaFili(const std::function<void()> &ancheInOgniFilo = {});

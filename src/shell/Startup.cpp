@@ -2,6 +2,7 @@
 #include "platform/Processo.h"
 #include "common/forms/Etichette.h"
 #include "common/forms/AvvioModuli.h"
+#include "common/lists/RigaLista.h"
 #include "common/controls/Moduli.h"
 #include "common/forms/Passi.h"
 #include "common/controls/Tasti.h"
@@ -165,7 +166,8 @@ void impostaGuscio()
 
 void PreparaApplicazione()
 {
-    PreparaModuli();
+    // Each thread's buffer for list lines, made before its first list.
+    PreparaModuli(&RigaLista::Prepara);
     impostaGuscio();
 }
 

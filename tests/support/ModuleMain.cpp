@@ -3,4 +3,4 @@
 #include "support/TestMain.h"
 #include "common/forms/AvvioModuli.h"
 
-int main(int argc, char **argv) { return EseguiProve(argc, argv, &PreparaModuli); }
+int main(int argc, char **argv) { return EseguiProve(argc, argv, [] { PreparaModuli(); }); }

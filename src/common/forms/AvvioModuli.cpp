@@ -4,9 +4,9 @@
 #include "platform/Ambiente.h"
 #include "platform/Processo.h"
 
-void PreparaModuli()
+void PreparaModuli(const std::function<void()> &perFilo)
 {
-    PreparaFili();
+    PreparaFili(perFilo);
     PreparaQt();
     MostraRipristini();
     InvioPremePulsanti();

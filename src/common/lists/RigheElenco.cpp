@@ -124,7 +124,11 @@ void RigheElenco::Parte::Aggiungi(QStringView testo, int record, std::size_t vis
     ++righe;
 }
 
-void RigheElenco::Parte::TrovaPiuLunghe() { piuLunghe = {std::move(raccolta).Risultato()}; }
+void RigheElenco::Parte::TrovaPiuLunghe()
+{
+    piuLunghe.clear();
+    piuLunghe.push_back(std::move(raccolta).Risultato());
+}
 
 RigheElenco::RigheElenco() = default;
 RigheElenco::RigheElenco(RigheElenco &&) noexcept = default;
@@ -174,6 +178,10 @@ std::vector<RigheElenco::Parte> RigheElenco::Stanze(RigheElenco &lista, std::siz
         s.chiavi = lista.m_chiavi.data() + s.inizio;
         s.numero = p;
         s.parti = parti;
+        // Room for a stretch's buffers and its longest lines, taken here for
+        // the same reason as its file (ScorriArchivioInParti).
+        s.testi.blocchi.reserve(4);
+        s.piuLunghe.reserve(1);
     }
     return stanze;
 }
