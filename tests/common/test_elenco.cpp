@@ -425,6 +425,28 @@ TEST(Elenco, ALongListKeepsEveryLineAndItsRecordInOrder)
     EXPECT_EQ(lista.Voce(1).record, 1);
 }
 
+// A list long enough that its sorted places are put back by several threads:
+// every line keeps its record, wherever the parts of that copy begin.
+TEST(Elenco, AVeryLongListSortsEveryLineWithItsRecord)
+{
+    const int n = 70001;
+    RigheElenco righe;
+    righe.Riserva(std::size_t(n));
+    // Line k holds number k * 7919 mod n: every number once, in scattered order.
+    for (int k = 0; k < n; ++k)
+        righe.Aggiungi(QStringLiteral("riga %1").arg(qint64(k) * 7919 % n, 6, 10, QLatin1Char('0')), k + 1);
+    TElenco lista;
+    lista.Imposta(std::move(righe));
+    ASSERT_EQ(lista.Count(), n);
+    std::vector<int> recordDelNumero(static_cast<std::size_t>(n));
+    for (int k = 0; k < n; ++k)
+        recordDelNumero[std::size_t(qint64(k) * 7919 % n)] = k + 1;
+    for (int i = 0; i < n; ++i) {
+        ASSERT_EQ(lista.Testo(i), QStringLiteral("riga %1").arg(i, 6, 10, QLatin1Char('0'))) << i;
+        ASSERT_EQ(lista.Voce(i).record, recordDelNumero[std::size_t(i)]) << i;
+    }
+}
+
 // A list sorts its lines by the keys set as they were added: the order is the
 // stable one of ConfrontaRighe, each line with its record, whether the lines
 // were announced or not, tie within or past sixteen characters, or differ in case.
