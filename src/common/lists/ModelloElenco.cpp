@@ -2,6 +2,7 @@
 #include "common/controls/Layout.h"
 #include "common/lists/MisuraRighe.h"
 #include "common/lists/RigheElencoInterno.h"
+#include "common/storage/Archive.h"
 #include "common/text/Testo.h"
 #include "platform/Parallelo.h"
 
@@ -94,10 +95,9 @@ void ModelloElenco::Imposta(RigheElenco righe)
         constexpr long long kRighePerCopia = 1 << 15;
         const int partiCopia = PartiLavoro(Count(), kRighePerCopia);
         InParallelo(partiCopia, [&](int parte) {
-            const std::size_t da = posti.size() * std::size_t(parte) / std::size_t(partiCopia);
-            const std::size_t a = posti.size() * std::size_t(parte + 1) / std::size_t(partiCopia);
-            for (std::size_t i = da; i < a; ++i)
-                std::memcpy(&posti[i], &chiavi[i], sizeof(Riga));
+            const int a = InizioTratto(Count(), parte + 1, partiCopia);
+            for (int i = InizioTratto(Count(), parte, partiCopia); i < a; ++i)
+                std::memcpy(&posti[std::size_t(i)], &chiavi[std::size_t(i)], sizeof(Riga));
         });
     }
     endResetModel();

@@ -105,11 +105,11 @@ public:
         Inizio() << campo;
         return Colonna(larghezza);
     }
+    // Makes the calling thread's buffer before its first line.
+    static void Prepara() { buffer().reserve(kIniziale); }
     // The line shares the buffer instead of copying it: the buffer serves the
     // next line again once the caller lets this one go, as a list does once
     // it has copied the line into its own block.
-    // Makes the calling thread's buffer before its first line.
-    static void Prepara() { buffer().reserve(kIniziale); }
     QString Testo() &&
     {
 #if !defined(NDEBUG)
