@@ -95,9 +95,10 @@ void ModelloElenco::Imposta(RigheElenco righe)
         constexpr long long kRighePerCopia = 1 << 15;
         const int partiCopia = PartiLavoro(Count(), kRighePerCopia);
         InParallelo(partiCopia, [&](int parte) {
-            const int a = InizioTratto(Count(), parte + 1, partiCopia);
-            for (int i = InizioTratto(Count(), parte, partiCopia); i < a; ++i)
-                std::memcpy(&posti[std::size_t(i)], &chiavi[std::size_t(i)], sizeof(Riga));
+            const auto da = std::size_t(InizioTratto(Count(), parte, partiCopia));
+            const auto a = std::size_t(InizioTratto(Count(), parte + 1, partiCopia));
+            for (std::size_t i = da; i < a; ++i)
+                std::memcpy(&posti[i], &chiavi[i], sizeof(Riga));
         });
     }
     endResetModel();
