@@ -1,14 +1,114 @@
 #include "platform/Memoria.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <new>
 #include <utility>
+#include <vector>
+
+#if defined(Q_OS_LINUX)
+#include <sys/mman.h>
+#endif
+
+namespace {
+
+// The address space of an area: far more than any list takes; pages are
+// taken only as they are written.
+constexpr std::size_t kByteArea = std::size_t(256) << 20;
+// The size of a huge page.
+constexpr std::size_t kPaginaGrande = std::size_t(2) << 20;
+// Areas kept for the next lists once free: a list is read while the one it
+// replaces is still shown.
+constexpr std::size_t kAreeTenute = 2;
+
+struct Aree {
+    std::mutex mutex;
+    std::vector<AreaBlocchi *> libere;
+};
+
+// Never destroyed: a list may free its area during the program's exit.
+Aree &aree()
+{
+    static auto *a = new Aree;
+    return *a;
+}
+
+} // namespace
+
+std::shared_ptr<AreaBlocchi> AreaBlocchi::Prendi()
+{
+    AreaBlocchi *area = nullptr;
+    {
+        Aree &a = aree();
+        const std::lock_guard<std::mutex> lock(a.mutex);
+        if (!a.libere.empty()) {
+            area = a.libere.back();
+            a.libere.pop_back();
+        }
+    }
+#if defined(Q_OS_LINUX)
+    if (!area) {
+        // Aligned to a huge page, in huge pages where the system allows them.
+        void *p = mmap(nullptr, kByteArea + kPaginaGrande, PROT_READ | PROT_WRITE,
+                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        if (p == MAP_FAILED)
+            return {};
+        const auto da = reinterpret_cast<std::uintptr_t>(p);
+        const std::uintptr_t inizio = (da + kPaginaGrande - 1) / kPaginaGrande * kPaginaGrande;
+        if (inizio > da)
+            munmap(p, inizio - da);
+        if (const std::size_t dopo = kPaginaGrande - (inizio - da))
+            munmap(reinterpret_cast<void *>(inizio + kByteArea), dopo);
+        madvise(reinterpret_cast<void *>(inizio), kByteArea, MADV_HUGEPAGE);
+        area = new AreaBlocchi(reinterpret_cast<char *>(inizio), kByteArea);
+    }
+#endif
+    if (!area)
+        return {};
+    return std::shared_ptr<AreaBlocchi>(area, &AreaBlocchi::Restituisci);
+}
+
+void AreaBlocchi::Restituisci(AreaBlocchi *area)
+{
+    // No block of it is left: the next list takes it from the start.
+    area->m_usati.store(0, std::memory_order_relaxed);
+    {
+        Aree &a = aree();
+        const std::lock_guard<std::mutex> lock(a.mutex);
+        if (a.libere.size() < kAreeTenute) {
+            a.libere.push_back(area);
+            return;
+        }
+    }
+    delete area;
+}
+
+AreaBlocchi::~AreaBlocchi()
+{
+#if defined(Q_OS_LINUX)
+    munmap(m_inizio, m_byte);
+#endif
+}
+
+char *AreaBlocchi::Blocco(std::size_t n)
+{
+    // Each block starts on a cache line of its own.
+    constexpr std::size_t kRiga = 64;
+    n = (n + kRiga - 1) / kRiga * kRiga;
+    std::size_t usati = m_usati.load(std::memory_order_relaxed);
+    do {
+        if (n > m_byte - usati)
+            return nullptr;
+    } while (!m_usati.compare_exchange_weak(usati, usati + n, std::memory_order_relaxed));
+    return m_inizio + usati;
+}
 
 BloccoByte::BloccoByte(BloccoByte &&altro) noexcept
     : m_dati(std::exchange(altro.m_dati, nullptr)), m_size(std::exchange(altro.m_size, 0)),
-      m_capacita(std::exchange(altro.m_capacita, 0))
+      m_capacita(std::exchange(altro.m_capacita, 0)), m_area(std::move(altro.m_area))
 {
 }
 
@@ -19,6 +119,7 @@ BloccoByte &BloccoByte::operator=(BloccoByte &&altro) noexcept
         m_dati = std::exchange(altro.m_dati, nullptr);
         m_size = std::exchange(altro.m_size, 0);
         m_capacita = std::exchange(altro.m_capacita, 0);
+        m_area = std::move(altro.m_area);
     }
     return *this;
 }
@@ -27,23 +128,43 @@ BloccoByte::~BloccoByte() { Libera(); }
 
 void BloccoByte::Libera() noexcept
 {
-    std::free(m_dati);
+    if (!m_area)
+        std::free(m_dati);
+    m_area.reset();
     m_dati = nullptr;
     m_size = m_capacita = 0;
 }
 
-void BloccoByte::Riserva(qsizetype byte)
+void BloccoByte::Riserva(qsizetype byte, const std::shared_ptr<AreaBlocchi> &area)
 {
     if (byte <= m_capacita)
         return;
-    auto *nuovi = static_cast<char *>(std::realloc(m_dati, std::size_t(byte)));
-    if (!nuovi)
-        throw std::bad_alloc();
-    m_dati = nuovi;
+    if (char *nellArea = area ? area->Blocco(std::size_t(byte)) : nullptr) {
+        if (m_size > 0)
+            std::memcpy(nellArea, m_dati, std::size_t(m_size));
+        if (!m_area)
+            std::free(m_dati);
+        m_dati = nellArea;
+        m_area = area;
+    } else if (m_area) {
+        // Out of the area, into the heap.
+        auto *nuovi = static_cast<char *>(std::malloc(std::size_t(byte)));
+        if (!nuovi)
+            throw std::bad_alloc();
+        if (m_size > 0)
+            std::memcpy(nuovi, m_dati, std::size_t(m_size));
+        m_dati = nuovi;
+        m_area.reset();
+    } else {
+        auto *nuovi = static_cast<char *>(std::realloc(m_dati, std::size_t(byte)));
+        if (!nuovi)
+            throw std::bad_alloc();
+        m_dati = nuovi;
+    }
     m_capacita = byte;
 }
 
-void BloccoByte::cresci(qsizetype almeno) { Riserva(std::max(almeno, m_capacita * 2 + 512)); }
+void BloccoByte::cresci(qsizetype almeno) { Riserva(std::max(almeno, m_capacita * 2 + 512), m_area); }
 
 void BloccoByte::Aggiungi(const void *dati, qsizetype n)
 {

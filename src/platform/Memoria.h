@@ -1,24 +1,82 @@
 #pragma once
-// Growable buffers for long lists: one block from the heap each, so a list
-// uses again the pages an earlier list faulted in.
+// Memory for long lists: growable buffers and vectors, from the heap or from
+// an area several threads take blocks from at once; either way a list uses
+// again the pages an earlier list faulted in.
 #include <QStringView>
 
+#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <new>
+#include <type_traits>
 #include <utility>
+
+// Address space for the buffers of a long list that several threads read at
+// once: each takes its blocks without the heap's lock, and faults in their
+// pages on its own thread while the others go on. An area serves one list;
+// once no block of it is left, it serves the next one, with the pages
+// faulted in so far.
+class AreaBlocchi {
+public:
+    // An area no list is using; null where none can be had.
+    static std::shared_ptr<AreaBlocchi> Prendi();
+    // n bytes, taken from any thread; null once the area lacks room for them.
+    char *Blocco(std::size_t n);
+    bool Contiene(const void *p) const
+    {
+        const auto *c = static_cast<const char *>(p);
+        return c >= m_inizio && c < m_inizio + m_byte;
+    }
+
+    AreaBlocchi(const AreaBlocchi &) = delete;
+    AreaBlocchi &operator=(const AreaBlocchi &) = delete;
+    ~AreaBlocchi();
+
+private:
+    AreaBlocchi(char *inizio, std::size_t byte) : m_inizio(inizio), m_byte(byte) {}
+    static void Restituisci(AreaBlocchi *area);
+
+    char *const m_inizio;
+    const std::size_t m_byte;
+    std::atomic<std::size_t> m_usati{0};
+};
 
 // An allocator whose vectors leave new elements of a trivial type as they
 // find them: a vector resized to its final length is then written once, by
-// whichever threads fill it, not first zeroed on the calling thread.
-template <class T> struct SenzaAzzerare : std::allocator<T> {
+// whichever threads fill it, not first zeroed on the calling thread. Given an
+// area, it takes its blocks from there while the area has room; the vector
+// keeps the area in use, and its copies take theirs from the heap.
+template <class T> struct SenzaAzzerare {
+    using value_type = T;
+    using propagate_on_container_move_assignment = std::true_type;
+    using propagate_on_container_swap = std::true_type;
+
     SenzaAzzerare() noexcept = default;
-    template <class U> SenzaAzzerare(const SenzaAzzerare<U> &) noexcept {}
+    explicit SenzaAzzerare(std::shared_ptr<AreaBlocchi> area) noexcept : area(std::move(area)) {}
+    template <class U> SenzaAzzerare(const SenzaAzzerare<U> &altro) noexcept : area(altro.area) {}
+    SenzaAzzerare select_on_container_copy_construction() const noexcept { return {}; }
+
+    T *allocate(std::size_t n)
+    {
+        if (area)
+            if (char *p = area->Blocco(n * sizeof(T)))
+                return reinterpret_cast<T *>(p);
+        return std::allocator<T>().allocate(n);
+    }
+    // A block of the area stays there until the area is free.
+    void deallocate(T *p, std::size_t n) noexcept
+    {
+        if (!area || !area->Contiene(p))
+            std::allocator<T>().deallocate(p, n);
+    }
     template <class U> void construct(U *p) noexcept { ::new (static_cast<void *>(p)) U; }
     template <class U, class... A> void construct(U *p, A &&...argomenti)
     {
         ::new (static_cast<void *>(p)) U(std::forward<A>(argomenti)...);
     }
+    friend bool operator==(const SenzaAzzerare &a, const SenzaAzzerare &b) noexcept { return a.area == b.area; }
+
+    std::shared_ptr<AreaBlocchi> area;
 };
 
 // A growable block of bytes.
@@ -31,7 +89,8 @@ public:
     BloccoByte &operator=(BloccoByte &&altro) noexcept;
     ~BloccoByte();
 
-    void Riserva(qsizetype byte);
+    // Room for byte bytes in all; from area while it has room, else from the heap.
+    void Riserva(qsizetype byte, const std::shared_ptr<AreaBlocchi> &area = {});
     // Room for n more bytes at the end (the block grows when it lacks it);
     // Scritti(n) then counts those written.
     char *Spazio(qsizetype n)
@@ -53,6 +112,8 @@ private:
     char *m_dati = nullptr;
     qsizetype m_size = 0;
     qsizetype m_capacita = 0;
+    // The area the bytes lie in; none when they are the heap's.
+    std::shared_ptr<AreaBlocchi> m_area;
 };
 
 // A growable text buffer.

@@ -36,7 +36,7 @@ std::pair<std::uint32_t, int> RigheElenco::Testi::Copia(QStringView testo, std::
             std::min(restanti * (media + media / 16) + testo.size() + 4096, kCaratteriBlocco);
         if (ultimo.Size() > 0)
             blocchi.emplace_back();
-        blocchi.back().Riserva(spazio * unita);
+        blocchi.back().Riserva(spazio * unita, area);
     }
     if (!decodificate) {
         BloccoByte &b = blocchi.back();
@@ -61,7 +61,7 @@ void RigheElenco::Testi::Decodifica()
         return;
     for (BloccoByte &b : blocchi) {
         BloccoByte decodificato;
-        decodificato.Riserva(b.Capacita() * qsizetype(sizeof(char16_t)));
+        decodificato.Riserva(b.Capacita() * qsizetype(sizeof(char16_t)), area);
         DecodificaCp1252(reinterpret_cast<char16_t *>(decodificato.Spazio(b.Size() * qsizetype(sizeof(char16_t)))),
                          {b.Dati(), b.Size()});
         decodificato.Scritti(b.Size() * qsizetype(sizeof(char16_t)));
@@ -165,8 +165,12 @@ void RigheElenco::Aggiungi(QStringView testo, int record)
 }
 
 std::vector<RigheElenco::Parte> RigheElenco::Stanze(RigheElenco &lista, std::size_t righe, int parti,
-                                                    const std::function<std::size_t(int)> &inizio)
+                                                    const std::function<std::size_t(int)> &inizio,
+                                                    const std::shared_ptr<AreaBlocchi> &area)
 {
+    // Their pages are faulted in by the stretches that write them.
+    lista.m_righe = Righe(SenzaAzzerare<Riga>(area));
+    lista.m_chiavi = dettaglio::Chiavi(SenzaAzzerare<dettaglio::ChiaveRiga>(area));
     lista.m_righe.resize(righe);
     lista.m_chiavi.resize(righe);
     std::vector<Parte> stanze(static_cast<std::size_t>(parti));
@@ -181,6 +185,7 @@ std::vector<RigheElenco::Parte> RigheElenco::Stanze(RigheElenco &lista, std::siz
         // Room for a stretch's buffers and its longest lines, taken here for
         // the same reason as its file (ScorriArchivioInParti).
         s.testi.blocchi.reserve(4);
+        s.testi.area = area;
         s.piuLunghe.reserve(1);
     }
     return stanze;
@@ -286,8 +291,13 @@ RigheElenco RigheElenco::InTratti(const QString &percorso, int dimensione, const
         },
         [&](int parte) { stanze[std::size_t(parte)].TrovaPiuLunghe(); },
         [&](int records) {
-            stanze = Stanze(tutte, std::size_t(records), parti,
-                            [&](int p) { return std::size_t(InizioTratto(records, p, parti)); });
+            // The list comes from one area, not from the heap under its lock:
+            // on a first list each thread faults in its own pages while the
+            // others go on.
+            stanze = Stanze(
+                tutte, std::size_t(records), parti,
+                [&](int p) { return std::size_t(InizioTratto(records, p, parti)); },
+                parti > 1 ? AreaBlocchi::Prendi() : nullptr);
         });
     tutte.Componi(std::move(stanze));
     return tutte;

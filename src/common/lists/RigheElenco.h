@@ -74,6 +74,8 @@ private:
     struct Testi {
         Testi();
         std::vector<BloccoByte> blocchi;
+        // Where new buffers are taken from, when not from the heap.
+        std::shared_ptr<AreaBlocchi> area;
         bool decodificate = false;
         // The characters of every line copied.
         qsizetype caratteri = 0;
@@ -119,9 +121,11 @@ private:
     void FuoriLatino(const Riga &r, QString &out) const { m_testi.FuoriLatino(r.blocco, r.inizio, r.lunghezza, out); }
     // Copies a text into the last buffer.
     Riga Copia(QStringView testo, int record);
-    // Rooms for righe lines, cut in parti stretches at inizio(parte).
+    // Rooms for righe lines, cut in parti stretches at inizio(parte); the
+    // places, keys and texts taken from area when one is given.
     static std::vector<Parte> Stanze(RigheElenco &lista, std::size_t righe, int parti,
-                                     const std::function<std::size_t(int parte)> &inizio);
+                                     const std::function<std::size_t(int parte)> &inizio,
+                                     const std::shared_ptr<AreaBlocchi> &area = {});
     // The parts, each in its room of this list's places and keys, made one
     // list in their order: each part's lines move down to follow the lines
     // before, their buffers become the list's.
