@@ -18,8 +18,6 @@ namespace {
 // The address space of an area: far more than any list takes; pages are
 // taken only as they are written.
 constexpr std::size_t kByteArea = std::size_t(256) << 20;
-// The size of a huge page.
-constexpr std::size_t kPaginaGrande = std::size_t(2) << 20;
 // Areas kept for the next lists once free: a list is read while the one it
 // replaces is still shown.
 constexpr std::size_t kAreeTenute = 2;

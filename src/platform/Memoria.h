@@ -11,6 +11,9 @@
 #include <type_traits>
 #include <utility>
 
+// The size of a huge page.
+inline constexpr std::size_t kPaginaGrande = std::size_t(2) << 20;
+
 // Address space for the buffers of a long list that several threads read at
 // once: each takes its blocks without the heap's lock, and faults in their
 // pages on its own thread while the others go on. An area serves one list;

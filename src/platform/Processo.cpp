@@ -1,5 +1,6 @@
 #include "platform/Processo.h"
 #include "platform/FileIo.h"
+#include "platform/Memoria.h"
 #include "platform/Parallelo.h"
 
 #include <QThreadPool>
@@ -43,11 +44,9 @@ void PreparaMemoria()
     const auto dopo = reinterpret_cast<std::uintptr_t>(sbrk(0));
     for (void *b : blocchi)
         std::free(b);
-    // The size of a huge page.
-    constexpr std::size_t kPagina = std::size_t(2) << 20;
-    const std::uintptr_t inizio = (prima + kPagina - 1) / kPagina * kPagina;
-    if (dopo > inizio + kPagina)
-        madvise(reinterpret_cast<void *>(inizio), (dopo - inizio) / kPagina * kPagina, MADV_HUGEPAGE);
+    const std::uintptr_t inizio = (prima + kPaginaGrande - 1) / kPaginaGrande * kPaginaGrande;
+    if (dopo > inizio + kPaginaGrande)
+        madvise(reinterpret_cast<void *>(inizio), (dopo - inizio) / kPaginaGrande * kPaginaGrande, MADV_HUGEPAGE);
 #endif
 }
 
