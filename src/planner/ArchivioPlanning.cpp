@@ -2,33 +2,61 @@
 #include "common/storage/Record.h"
 #include "common/storage/FileIntero.h"
 
+#include <algorithm>
+
 DEFINE_RECORD_FIELDS(TRecPlanning, TRECPLANNING_FIELDS)
+
+namespace {
+
+constexpr qsizetype kDimensione = qsizetype(sizeof(TRecPlanning));
+
+// The first record of a file's bytes; of a file cut inside it, what was read.
+TRecPlanning PrimoRecord(QByteArrayView tutto)
+{
+    return tutto.size() >= kDimensione ? RecordFrom<TRecPlanning>(tutto) : RecordTroncato<TRecPlanning>(tutto);
+}
+
+} // namespace
 
 EsitoPlanning LeggiPlanning(const QString &path, TRecPlanning &r, QByteArray *letto)
 {
-    const qsizetype size = qsizetype(sizeof(TRecPlanning));
     const QByteArray tutto = LeggiFileIntero(path, true);
-    if (tutto.size() >= size) {
-        r = RecordFrom<TRecPlanning>(tutto);
-        if (letto)
-            *letto = tutto.first(size);
-        return EsitoPlanning::Intero;
-    }
     if (letto)
-        *letto = tutto;
+        *letto = tutto.first(std::min(tutto.size(), kDimensione));
     if (tutto.isEmpty())
         return EsitoPlanning::Vuoto;
-    r = RecordTroncato<TRecPlanning>(tutto);
-    return EsitoPlanning::Troncato;
+    r = PrimoRecord(tutto);
+    return tutto.size() >= kDimensione ? EsitoPlanning::Intero : EsitoPlanning::Troncato;
 }
 
-bool ScriviPlanning(const QString &path, const TRecPlanning &r, const QByteArray *letto)
+bool UnisciPlanning(const QString &path, const TRecPlanning &r, QByteArrayView letto, const SceltePlanning &scelte,
+                    std::vector<CampoCambiato> &contese, TRecPlanning &scritto)
 {
-    const qsizetype size = qsizetype(sizeof(TRecPlanning));
+    const TRecPlanning prima = PrimoRecord(letto);
     return CambiaFileIntero(path, [&](QByteArray &tutto) {
-        if (letto && tutto.left(size) != *letto)
+        TRecPlanning unito = PrimoRecord(tutto);
+        contese.clear();
+        for (const FieldInfo &f : TRecPlanning::Fields()) {
+            const QString mio = f.get(&r), ora = f.get(&unito), letta = f.get(&prima);
+            // Unchanged here, or stored as typed here: what is stored stays.
+            if (mio == letta || mio == ora)
+                continue;
+            if (ora != letta) {
+                const auto scelta = scelte.find(f.offset);
+                if (scelta == scelte.end() || scelta->second.archiviato != ora) {
+                    contese.push_back({&f, ora, mio});
+                    continue;
+                }
+                if (!scelta->second.proprio)
+                    continue;
+            }
+            const auto *da = reinterpret_cast<const char *>(&r) + f.offset;
+            std::copy(da, da + 1 + f.capacity, reinterpret_cast<char *>(&unito) + f.offset);
+        }
+        if (!contese.empty())
             return false;
-        tutto = BytesOf(r).toByteArray() + tutto.mid(size);
+        tutto = BytesOf(unito).toByteArray() + tutto.mid(kDimensione);
+        scritto = unito;
         return true;
     });
 }

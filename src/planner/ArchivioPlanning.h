@@ -2,9 +2,14 @@
 // The planner file of one vehicle and year: one record of 18850 bytes, the
 // vehicle's header and the 366 day texts (slot k = day k of a leap year). It
 // is a whole file of the shared folder (common/storage/FileIntero.h).
+#include "common/forms/CambiataAltrove.h"
 #include "common/storage/Record.h"
 
+#include <QByteArrayView>
 #include <QString>
+#include <cstddef>
+#include <map>
+#include <vector>
 
 #define TRECPLANNING_FIELDS(FIELD, FLAG, ARRAY) \
     FIELD(Veicolo, 50, "txtVeicolo")            \
@@ -24,10 +29,24 @@ enum class EsitoPlanning {
 // Reads the first record, creating the file empty when it does not exist;
 // letto, when given, receives the bytes of it that were read. Throws EInOutError.
 EsitoPlanning LeggiPlanning(const QString &path, TRecPlanning &r, QByteArray *letto = nullptr);
-// Writes the record as the first one and keeps whatever follows it; the file
-// is replaced as a whole, so a failure leaves it as it was. With letto given,
-// the file must still begin with those bytes (the year as it was read): when
-// another workstation has changed it since, nothing is written and the result
-// is false. Other workstations' writes wait from the reading to the rename.
-// Throws EInOutError.
-bool ScriviPlanning(const QString &path, const TRecPlanning &r, const QByteArray *letto = nullptr);
+
+// The user's answer about a field changed both here and by another
+// workstation: the stored text he was shown, and whether his own goes over it.
+struct SceltaPlanning {
+    QString archiviato;
+    bool proprio;
+};
+// The answers by the field's offset in the record.
+using SceltePlanning = std::map<std::size_t, SceltaPlanning>;
+
+// Stores, as the first record, the year stored now with the fields of r that
+// differ from letto (the bytes of the year as this workstation read or last
+// stored it); the other fields keep what other workstations stored meanwhile,
+// and whatever follows the first record stays. A field changed both here and
+// there, to another text, goes as scelte says when it was answered about the
+// text stored now; otherwise nothing is written, contese receives every such
+// field (its stored text and r's) and the result is false. The reading, the
+// merge and the write are one hold: ask about contese after it. On success
+// scritto is the record stored. Throws EInOutError.
+bool UnisciPlanning(const QString &path, const TRecPlanning &r, QByteArrayView letto, const SceltePlanning &scelte,
+                    std::vector<CampoCambiato> &contese, TRecPlanning &scritto);

@@ -353,19 +353,21 @@ bool TfrmPlanning::Archivia()
         FormToRecord(this, r);
         for (std::size_t i = 0; i < giorni.size(); ++i)
             r.Giorni[giorni[i].slot - 1] = Trim(mem[i]->text());
-        // A year changed by another workstation since it was shown is not
-        // written over without a question; "Sì" writes over what it named.
-        QByteArray attesa = m_letto;
-        while (!ScriviPlanning(Percorso(), r, &attesa)) {
-            TRecPlanning ora;
-            QByteArray archiviata;
-            LeggiPlanning(Percorso(), ora, &archiviata);
-            const auto cambiati = CampiCambiati(TRecPlanning::Fields(), attesa, archiviata);
-            const auto nome = [this](const FieldInfo &f) { return NomeGiorno(f); };
-            if (!cambiati.empty() && !SostituireCambiateAltrove(cambiati, nome))
-                return false;
-            attesa = archiviata;
+        // Only what was changed here since the year was read goes onto the year
+        // stored now. A day changed elsewhere too is asked about, never under
+        // the file's hold; a change made there meanwhile is asked again.
+        SceltePlanning scelte;
+        std::vector<CampoCambiato> contese;
+        TRecPlanning scritto;
+        while (!UnisciPlanning(Percorso(), r, m_letto, scelte, contese, scritto)) {
+            const bool proprio =
+                SostituireCambiateAltrove(contese, [this](const FieldInfo &f) { return NomeGiorno(f); });
+            for (const CampoCambiato &c : contese)
+                scelte[c.campo->offset] = {c.archiviato, proprio};
         }
+        // The form shows what is stored, other workstations' days included.
+        ImpostaGiorni(&scritto);
+        m_letto = BytesOf(scritto).toByteArray();
     } catch (const ETestoNonRegistrabile &e) {
         MessageDlg(AvvisoNonRegistrabile(e), TMsgDlgType::mtWarning, mbOK);
         return false;
@@ -373,7 +375,6 @@ bool TfrmPlanning::Archivia()
         MessageDlg(ErroreArchivio(e), TMsgDlgType::mtError, mbOK);
         return false;
     }
-    m_letto = BytesOf(r).toByteArray();
     lblPosizione->setText(QStringLiteral("1"));
     return true;
 }

@@ -474,17 +474,10 @@ TEST_F(PlanningTest, GridSectionFadesFromBlueToWhiteInsideAWhiteBorder)
     frmPlanning->cmdEsciClick();
 }
 
-TEST_F(PlanningTest, AYearChangedByAnotherWorkstationSinceItWasShownIsNotWrittenOverWithoutAQuestion)
+TEST_F(PlanningTest, AYearChangedByAnotherWorkstationKeepsItsDaysAndOnlyDaysChangedOnBothAreAsked)
 {
     const QString file = pln(QStringLiteral("2024"));
     WriteBytes(file, RecordPlanning({{5, "Rossi"}}));
-    // The question of every card, naming each day changed elsewhere with its
-    // stored and shown texts.
-    const auto domanda = [](const QString &righe) {
-        return QStringLiteral("Attenzione: dopo che è stata aperta, la scheda corrente è stata modificata in archivio "
-                              "da un'altra postazione di lavoro.\n\r\n\r")
-               + righe + QStringLiteral("\n\r\n\rSalvarla comunque e sostituire quelle modifiche?");
-    };
     // Another workstation stores the year in a process of its own.
     const auto altraPostazione = [&](const QByteArray &anno) {
         ASSERT_EQ(RunInChild([&] {
@@ -493,55 +486,45 @@ TEST_F(PlanningTest, AYearChangedByAnotherWorkstationSinceItWasShownIsNotWritten
                   }),
                   0);
     };
-    // No keeps the other workstation's booking; leaving then drops this one's.
+    // Other days: leaving stores this one's day beside them, without a question.
     ApriPlanner(QStringLiteral("2024"));
     prenota("gen_06", QStringLiteral("Bianchi"));
-    const QByteArray altra = RecordPlanning({{5, "Rossi"}, {10, "Verdi"}});
-    altraPostazione(altra);
+    altraPostazione(RecordPlanning({{5, "Rossi"}, {10, "Verdi"}}, "ZZ999ZZ"));
     ui().clear();
-    ui().messageAnswers = {mrNo, mrYes};
     frmPlanning->cmdEsciClick();
-    ASSERT_EQ(ui().shown.size(), 2u);
-    EXPECT_EQ(ui().shown[0].text, domanda(QStringLiteral("Prenotazione del 10 gennaio 2024: in archivio \"Verdi\", "
-                                                         "mostrato \"\"")));
-    EXPECT_EQ(ui().shown[0].buttons, unsigned(mbYes | mbNo | mbDefaultNo));
+    EXPECT_TRUE(ui().texts().isEmpty()) << ui().texts().join(u'|').toStdString();
     EXPECT_FALSE(frmPlanning->isVisible());
-    EXPECT_EQ(ReadBytes(file), altra);
+    EXPECT_EQ(ReadBytes(file), RecordPlanning({{5, "Rossi"}, {6, "Bianchi"}, {10, "Verdi"}}, "ZZ999ZZ"));
 
-    // Yes stores the year as shown; stored once, it is this one's own again.
+    // Twelve days booked on both: one question, past ten days it counts the
+    // rest; No keeps them as stored and stores this one's other day.
     ApriPlanner(QStringLiteral("2024"));
-    EXPECT_EQ(testo("gen_10"), QStringLiteral("Verdi"));
-    prenota("gen_06", QStringLiteral("Bianchi"));
-    altraPostazione(RecordPlanning({{5, "Rossi"}}, "ZZ999ZZ"));
-    ui().clear();
-    ui().messageAnswers = {mrYes};
-    frmPlanning->cmdSalvaClick();
-    EXPECT_EQ(ui().texts(QStringLiteral("confirmation")),
-              QStringList{domanda(QStringLiteral("Targa: in archivio \"ZZ999ZZ\", mostrato \"AB123CD\"\n\r"
-                                                 "Prenotazione del 10 gennaio 2024: in archivio \"\", mostrato \"Verdi\""))});
-    EXPECT_EQ(LeggiCampo(ReadBytes(file), OffsetSlot(6)), QByteArray("Bianchi"));
-    EXPECT_EQ(LeggiCampo(ReadBytes(file), OffsetSlot(10)), QByteArray("Verdi"));
-    ui().clear();
-    frmPlanning->cmdEsciClick();
-    EXPECT_TRUE(ui().texts(QStringLiteral("confirmation")).isEmpty());
-
-    // Past ten days the question counts the rest.
-    ApriPlanner(QStringLiteral("2024"));
+    for (int g = 1; g <= 12; ++g)
+        prenota(qPrintable(QStringLiteral("feb_%1").arg(g, 2, 10, QLatin1Char('0'))), QStringLiteral("Bianchi"));
+    prenota("gen_07", QStringLiteral("Gialli"));
     QByteArray febbraio = ReadBytes(file);
     for (int k = 1; k <= 12; ++k)
         MettiCampo(febbraio, OffsetSlot(31 + k), "Neri");
     altraPostazione(febbraio);
     ui().clear();
-    ui().messageAnswers = {mrNo, mrYes};
+    ui().messageAnswers = {mrNo};
     frmPlanning->cmdEsciClick();
     const QStringList domande = ui().texts(QStringLiteral("confirmation"));
-    ASSERT_FALSE(domande.isEmpty());
+    ASSERT_EQ(domande.size(), 1);
     QStringList righe;
     for (int g = 1; g <= 10; ++g)
-        righe << QStringLiteral("Prenotazione del %1 febbraio 2024: in archivio \"Neri\", mostrato \"\"").arg(g);
+        righe << QStringLiteral("Prenotazione del %1 febbraio 2024: in archivio \"Neri\", mostrato \"Bianchi\"").arg(g);
     righe << QStringLiteral("e altri 2 campi.");
-    EXPECT_EQ(domande[0].section(QStringLiteral("\n\r\n\r"), 1, 1), righe.join(QStringLiteral("\n\r")));
+    EXPECT_EQ(domande[0],
+              QStringLiteral("Attenzione: dopo che è stata aperta, la scheda corrente è stata modificata in archivio "
+                             "da un'altra postazione di lavoro.\n\r\n\r")
+                  + righe.join(QStringLiteral("\n\r")) + QStringLiteral("\n\r\n\rSalvarla comunque e sostituire quelle modifiche?"));
+    EXPECT_EQ(ui().shown[0].buttons, unsigned(mbYes | mbNo | mbDefaultNo));
     EXPECT_FALSE(frmPlanning->isVisible());
+    // The plate shown differs from the one stored: a change made here.
+    MettiCampo(febbraio, OffsetSlot(7), "Gialli");
+    MettiCampo(febbraio, 153, "AB123CD");
+    EXPECT_EQ(ReadBytes(file), febbraio);
 }
 
 // The year is written in Windows-1252: a booking typed in the day dialog keeps

@@ -20,6 +20,8 @@ QString kindName(TMsgDlgType kind)
 int ScriptedUi::messageDlg(const QString &text, TMsgDlgType kind, TMsgDlgButtons buttons)
 {
     shown.push_back({kindName(kind), text, buttons});
+    if (onMessage)
+        onMessage(shown.back());
     if (!messageAnswers.empty()) {
         const int a = messageAnswers.front();
         messageAnswers.pop_front();

@@ -25,6 +25,8 @@ public:
 
     // Answers, taken in order; when a queue is empty the default applies.
     std::deque<int> messageAnswers;                    // default: OK, else Yes
+    // Run as each message box is shown, before it is answered.
+    std::function<void(const ShownItem &)> onMessage;
     std::deque<std::optional<QString>> inputAnswers;   // default: cancelled
     std::deque<QString> fileAnswers;                   // default: cancelled ("")
     std::deque<std::function<void(TForm *)>> modalScripts; // default: closed as is

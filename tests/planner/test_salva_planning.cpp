@@ -1,0 +1,185 @@
+// Two workstations storing the same vehicle's year: each stores only the days
+// it changed, and a day both changed is asked about.
+#include "common/storage/Blocco.h"
+#include "common/storage/FileIntero.h"
+#include "planner/GiorniPlanner.h"
+#include "planner/Giorno.h"
+#include "planner/Planner.h"
+#include "support/TestEnv.h"
+
+#include <QFile>
+#include <map>
+
+namespace {
+
+using Giorni = std::map<QString, QString>; // day key -> booking text
+
+class SalvaPlanningTest : public FormsEnv {
+protected:
+    void SetUp() override
+    {
+        FormsEnv::SetUp();
+        ArchiviaVeicoli({{{"Veicolo", "Autovettura"}, {"Marca", "Fiat"}, {"Modello", "Panda"}, {"Targa", "AB123CD"}}});
+    }
+    QString file() const { return path(QStringLiteral("Prenotazioni veicolo targa AB123CD anno 2024.pln")); }
+    // The planner of 2024 from the entry screen, loaded afresh.
+    void apri()
+    {
+        frmPlanning->Hide();
+        frmMenuDisponibili->Show();
+        frmMenuDisponibili->txtAnnoFatture->setText(QStringLiteral("2024"));
+        frmMenuDisponibili->lstRecords->SetItemIndex(0);
+        frmMenuDisponibili->btnApriFattureClick();
+        ASSERT_TRUE(frmPlanning->isVisible());
+    }
+    // Books (or frees, with an empty text) days through the day dialog.
+    void prenota(const Giorni &giorni)
+    {
+        for (const auto &[chiave, testo] : giorni) {
+            ui().modalScripts.push_back([testo](TForm *f) {
+                auto *g = static_cast<TfrmGiorno *>(f);
+                g->txtPrenotazione->setText(testo);
+                g->btnChiudiClick();
+            });
+            frmPlanning->occGiornoClick(IndiceGiorno(chiave));
+        }
+    }
+    // Another workstation, which opened the year when this one did, books
+    // days and stores them through its own planner, in a process of its own.
+    // Its code: the messages its store showed, 99 when it failed.
+    int altraPostazione(const Giorni &giorni)
+    {
+        return RunInChild([&] {
+            prenota(giorni);
+            ui().clear();
+            frmPlanning->cmdSalvaClick();
+            return int(ui().shown.size());
+        });
+    }
+    // Another workstation stores a day's text in the file, as a store does.
+    int scriviAltrove(const QString &chiave, const QByteArray &testo)
+    {
+        return RunInChild([&] {
+            SetLockWait(500);
+            CambiaFileIntero(file(), [&](QByteArray &b) {
+                MettiCampo(b, OffsetSlot(GiorniPlanner()[std::size_t(IndiceGiorno(chiave))].slot), testo);
+                return true;
+            });
+            return 0;
+        });
+    }
+    // The days the file holds, and those the planner shows: both exactly these.
+    void confronta(const Giorni &attesi)
+    {
+        const QByteArray b = ReadBytes(file());
+        ASSERT_EQ(b.size(), 18850);
+        EXPECT_EQ(LeggiCampo(b, 51), QByteArray("Fiat"));
+        for (const GiornoPlanner &g : GiorniPlanner()) {
+            const auto it = attesi.find(g.chiave);
+            const QString atteso = it == attesi.end() ? QString() : it->second;
+            EXPECT_EQ(QString::fromLatin1(LeggiCampo(b, OffsetSlot(g.slot))), atteso) << "stored " << g.chiave.toStdString();
+            const auto i = std::size_t(IndiceGiorno(g.chiave));
+            EXPECT_EQ(frmPlanning->mem[i]->text(), atteso) << "shown " << g.chiave.toStdString();
+            EXPECT_EQ(frmPlanning->occ[i]->isHidden(), atteso.isEmpty()) << g.chiave.toStdString();
+            EXPECT_NE(frmPlanning->lib[i]->isHidden(), frmPlanning->occ[i]->isHidden()) << g.chiave.toStdString();
+        }
+    }
+};
+
+QString Domanda(const QStringList &righe)
+{
+    return QStringLiteral("Attenzione: dopo che è stata aperta, la scheda corrente è stata modificata in archivio "
+                          "da un'altra postazione di lavoro.\n\r\n\r")
+           + righe.join(QStringLiteral("\n\r")) + QStringLiteral("\n\r\n\rSalvarla comunque e sostituire quelle modifiche?");
+}
+
+} // namespace
+
+// A opens the year with B; A books and stores, then B books and stores.
+TEST_F(SalvaPlanningTest, EachWorkstationStoresTheDaysItChangedAndADayBothChangedIsAsked)
+{
+    struct Caso {
+        const char *nome;
+        std::map<int, QByteArray> prima; // slot -> text, before both opened
+        Giorni a, b;
+        std::vector<int> risposte;
+        QStringList domanda; // the days asked about, in one question
+        Giorni archiviati;
+    };
+    const QString conflitto = QStringLiteral("Prenotazione del 1 marzo 2024: in archivio \"Rossi A\", mostrato \"Bianchi B\"");
+    const Caso casi[] = {
+        {"different days", {}, {{"mar_01", "Rossi A"}}, {{"mar_02", "Bianchi B"}}, {}, {},
+         {{"mar_01", "Rossi A"}, {"mar_02", "Bianchi B"}}},
+        {"the same day, Sì", {}, {{"mar_01", "Rossi A"}, {"mar_03", "Verdi A"}}, {{"mar_01", "Bianchi B"}, {"mar_02", "Neri B"}},
+         {mrYes}, {conflitto}, {{"mar_01", "Bianchi B"}, {"mar_02", "Neri B"}, {"mar_03", "Verdi A"}}},
+        {"the same day, No", {}, {{"mar_01", "Rossi A"}, {"mar_03", "Verdi A"}}, {{"mar_01", "Bianchi B"}, {"mar_02", "Neri B"}},
+         {mrNo}, {conflitto}, {{"mar_01", "Rossi A"}, {"mar_02", "Neri B"}, {"mar_03", "Verdi A"}}},
+        {"the same text typed by both", {}, {{"mar_01", "Rossi A"}}, {{"mar_01", "Rossi A"}, {"mar_02", "Neri B"}}, {}, {},
+         {{"mar_01", "Rossi A"}, {"mar_02", "Neri B"}}},
+        {"freed by B", {{61, "Rossi"}, {5, "Gialli"}}, {{"mar_03", "Verdi A"}}, {{"mar_01", ""}}, {}, {},
+         {{"gen_05", "Gialli"}, {"mar_03", "Verdi A"}}},
+        {"freed by A", {{61, "Rossi"}, {5, "Gialli"}}, {{"mar_01", ""}}, {{"mar_02", "Neri B"}}, {}, {},
+         {{"gen_05", "Gialli"}, {"mar_02", "Neri B"}}},
+        {"freed by A, changed by B", {{61, "Rossi"}}, {{"mar_01", ""}}, {{"mar_01", "Bianchi B"}}, {mrYes},
+         {QStringLiteral("Prenotazione del 1 marzo 2024: in archivio \"\", mostrato \"Bianchi B\"")},
+         {{"mar_01", "Bianchi B"}}},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        QFile::remove(file());
+        if (!c.prima.empty())
+            WriteBytes(file(), RecordPlanning(c.prima));
+        apri();
+        ASSERT_EQ(altraPostazione(c.a), 0);
+        prenota(c.b);
+        ui().clear();
+        ui().messageAnswers.assign(c.risposte.begin(), c.risposte.end());
+        frmPlanning->cmdSalvaClick();
+        if (c.domanda.isEmpty()) {
+            EXPECT_TRUE(ui().shown.empty()) << ui().texts().join(u'|').toStdString();
+        } else {
+            ASSERT_EQ(ui().shown.size(), 1u) << ui().texts().join(u'|').toStdString();
+            EXPECT_EQ(ui().shown[0].text, Domanda(c.domanda));
+            EXPECT_EQ(ui().shown[0].buttons, unsigned(mbYes | mbNo | mbDefaultNo));
+        }
+        confronta(c.archiviati);
+
+        // What was stored is the new starting point: A frees a day B now
+        // shows, and B's next store neither asks nor books it again.
+        const QString primo = c.archiviati.begin()->first;
+        ASSERT_EQ(altraPostazione({{primo, ""}}), 0);
+        ui().clear();
+        frmPlanning->cmdSalvaClick();
+        EXPECT_TRUE(ui().shown.empty()) << ui().texts().join(u'|').toStdString();
+        Giorni dopo = c.archiviati;
+        dopo.erase(primo);
+        confronta(dopo);
+    }
+}
+
+// The question is asked with the file free: another workstation stores while
+// it is shown, and only what that store made new is asked again.
+TEST_F(SalvaPlanningTest, TheQuestionLeavesTheFileFreeAndWhatChangedMeanwhileIsAskedAgain)
+{
+    apri();
+    ASSERT_EQ(altraPostazione({{"mar_01", "Rossi A"}, {"mar_03", "Verdi A"}}), 0);
+    prenota({{"mar_01", "Bianchi B"}, {"mar_02", "Neri B"}, {"mar_03", "Gialli B"}, {"mar_04", "Bruni B"}});
+    int domande = 0;
+    ui().onMessage = [&](const ShownItem &) {
+        if (++domande == 1) {
+            EXPECT_EQ(scriviAltrove(QStringLiteral("mar_01"), "Rossi C"), 0);
+            EXPECT_EQ(scriviAltrove(QStringLiteral("mar_02"), "Bruni C"), 0);
+        }
+    };
+    ui().clear();
+    ui().messageAnswers = {mrNo, mrYes};
+    frmPlanning->cmdSalvaClick();
+    const auto riga = [](const char *giorno, const char *archiviato, const char *mostrato) {
+        return QStringLiteral("Prenotazione del %1 marzo 2024: in archivio \"%2\", mostrato \"%3\"")
+            .arg(QLatin1String(giorno), QLatin1String(archiviato), QLatin1String(mostrato));
+    };
+    EXPECT_EQ(ui().texts(), (QStringList{Domanda({riga("1", "Rossi A", "Bianchi B"), riga("3", "Verdi A", "Gialli B")}),
+                                         Domanda({riga("1", "Rossi C", "Bianchi B"), riga("2", "Bruni C", "Neri B")})}));
+    // No kept 3 March as stored; Sì put this one's 1 and 2 March over the new texts.
+    confronta({{"mar_01", "Bianchi B"}, {"mar_02", "Neri B"}, {"mar_03", "Verdi A"}, {"mar_04", "Bruni B"}});
+}
