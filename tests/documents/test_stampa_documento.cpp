@@ -370,3 +370,55 @@ TEST_F(StampaDocumentoTest, WindowsAsTheyOpen)
     EXPECT_TRUE(ui().texts(QStringLiteral("preview")).isEmpty());
     EXPECT_FALSE(QFile::exists(pdf("Preventivo.pdf")));
 }
+
+// Descriptions that wrap make their lines taller: the lines that do not fit
+// in the table go on in the table of a second page, and the totals with what
+// follows them close the last page; no page without lines.
+TEST_F(StampaDocumentoTest, WrappedDescriptionsTakeMorePagesOnlyForTheirLines)
+{
+    // 55 characters: more than the description column.
+    const QString lunga = QStringLiteral("Sostituzione pneumatici anteriori e convergenza ruote X");
+    ASSERT_EQ(lunga.size(), 55);
+    const struct {
+        const char *caso;
+        bool ddt;
+        int righe; // lines filled from the first, each with the long description
+        int pagine;
+    } casi[] = {
+        {"a quote with one long description", false, 1, 1},
+        {"a transport document with one long description", true, 1, 1},
+        {"a quote with thirty long descriptions", false, 30, 2},
+        {"a transport document with thirty long descriptions", true, 30, 2},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        TDocumento *form = c.ddt ? static_cast<TDocumento *>(frmDDT) : frmPreventivi;
+        metti(form, kPreventivo);
+        for (int k = 1; k <= 30; ++k) {
+            const bool piena = k <= c.righe;
+            SetControlText(Control(form, NomeNumerato("txtCodice", k)), piena ? QStringLiteral("ART-%1").arg(k) : QString());
+            SetControlText(Control(form, NomeNumerato("txtDesc", k)), piena ? lunga : QString());
+        }
+        ui().messageAnswers = {mrNo};
+        esegui(&TDocumento::cmdPDFClick, form);
+        const QString file = pdf(c.ddt ? "DDT.pdf" : "Preventivo.pdf");
+        conserva(file);
+        const QStringList pagine = PdfPagine(file);
+        ASSERT_EQ(pagine.size(), c.pagine);
+        const QString totale = c.ddt ? QStringLiteral("TOT. DDT") : QStringLiteral("TOT. PREVENTIVO");
+        QString tutte;
+        for (int p = 1; p <= c.pagine; ++p) {
+            const QString t = pagine[p - 1].simplified();
+            tutte += t + u' ';
+            EXPECT_TRUE(t.contains(QStringLiteral("ART-"))) << "a page without lines: " << p;
+            EXPECT_EQ(t.count(QStringLiteral("Quant. Codice art. Descrizione")), 1) << p;
+            EXPECT_EQ(t.count(totale), p == c.pagine ? 1 : 0) << p;
+            EXPECT_EQ(t.count(QStringLiteral("I dati")), p == c.pagine ? 1 : 0) << p;
+        }
+        // Every line once, its description whole.
+        for (int k = 1; k <= c.righe; ++k)
+            EXPECT_EQ(tutte.count(QStringLiteral("ART-%1 ").arg(k)), 1) << k;
+        EXPECT_EQ(tutte.count(QStringLiteral("convergenza ruote X")), c.righe);
+        ui().clear();
+    }
+}
