@@ -76,8 +76,9 @@ QString shownText(const TfrxObject &o, int page, int pages)
 struct Placed {
     const TfrxObject *o;
     QRectF rect;
-    int lines = 0;      // a text's lines in its width
-    double spacing = 0; // and their spacing, report units
+    int lines = 0;           // a text's lines in its width
+    double spacing = 0;      // and their spacing, report units
+    std::vector<int> starts; // the first line of each paragraph
 
     // The top of the text's first line inside the rectangle.
     double textTop() const
@@ -131,6 +132,7 @@ LaidBand layObjects(const std::vector<const TfrxObject *> &objects, double heigh
             p.spacing = lineSpacing(o->font, device, k);
             for (const QString &paragraph : paragraphs(shownText(*o, pages, pages))) {
                 QTextLayout layout(paragraph, o->font, device);
+                p.starts.push_back(p.lines);
                 p.lines += layParagraph(layout, o->align, o->rect.width() * k, 0, 0);
             }
             const double needed = p.lines * p.spacing;
@@ -278,40 +280,47 @@ void drawObject(QPainter &p, const Scale &s, const Placed &placed, double dy, in
 }
 
 // The lowest point in (from, to] where a band may be cut without cutting a
-// line of its texts; from when there is none.
+// paragraph of its texts, or when there is none a line; from when there is
+// none either.
 double cutPoint(const LaidBand &b, double from, double to)
 {
-    std::vector<std::pair<double, double>> lines;
-    std::vector<double> candidates{to};
-    for (const Placed &p : b.objects) {
-        double top = p.textTop();
-        for (int i = 0; i < p.lines; ++i, top += p.spacing) {
-            lines.emplace_back(top, top + p.spacing);
-            for (double y : {top, top + p.spacing})
+    for (const bool whole : {true, false}) {
+        std::vector<std::pair<double, double>> spans;
+        std::vector<double> candidates{to};
+        for (const Placed &p : b.objects)
+            for (int i = 0; i < p.lines; ++i) {
+                const bool start = std::find(p.starts.begin(), p.starts.end(), i) != p.starts.end();
+                if (whole && !start && !spans.empty())
+                    spans.back().second += p.spacing;
+                else
+                    spans.emplace_back(p.textTop() + i * p.spacing, p.textTop() + (i + 1) * p.spacing);
+            }
+        for (const auto &[top, bottom] : spans)
+            for (double y : {top, bottom})
                 if (y > from + kEps && y < to)
                     candidates.push_back(y);
+        std::sort(candidates.begin(), candidates.end(), std::greater<>());
+        for (double c : candidates) {
+            const bool cuts = std::any_of(spans.begin(), spans.end(), [c](const std::pair<double, double> &l) {
+                return l.first < c - kEps && l.second > c + kEps;
+            });
+            if (!cuts)
+                return c;
         }
-    }
-    std::sort(candidates.begin(), candidates.end(), std::greater<>());
-    for (double c : candidates) {
-        const bool cuts = std::any_of(lines.begin(), lines.end(), [c](const std::pair<double, double> &l) {
-            return l.first < c - kEps && l.second > c + kEps;
-        });
-        if (!cuts)
-            return c;
     }
     return from;
 }
 
-// The top and the bottom of the lowest line of a band's texts.
+// The top of the lowest paragraph of a band's texts and the bottom of its
+// last line.
 std::pair<double, double> lastLine(const LaidBand &b)
 {
     std::pair<double, double> last{0, 0};
     for (const Placed &p : b.objects)
         if (p.lines > 0 && !p.o->text.isEmpty()) {
-            const double top = p.textTop() + (p.lines - 1) * p.spacing;
-            if (top > last.first)
-                last = {top, top + p.spacing};
+            const double bottom = p.textTop() + p.lines * p.spacing;
+            if (bottom > last.second)
+                last = {p.textTop() + p.starts.back() * p.spacing, bottom};
         }
     return last;
 }

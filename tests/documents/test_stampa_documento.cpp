@@ -376,8 +376,8 @@ TEST_F(StampaDocumentoTest, WindowsAsTheyOpen)
 // follows them close the last page; no page without lines.
 TEST_F(StampaDocumentoTest, WrappedDescriptionsTakeMorePagesOnlyForTheirLines)
 {
-    // 55 characters: more than the description column.
-    const QString lunga = QStringLiteral("Sostituzione pneumatici anteriori e convergenza ruote X");
+    // 55 characters, the most a line takes: more than the description column.
+    const QString lunga = QStringLiteral("SOSTITUZIONE PNEUMATICI ANTERIORI E CONVERGENZA RUOTE X");
     ASSERT_EQ(lunga.size(), 55);
     const struct {
         const char *caso;
@@ -393,7 +393,7 @@ TEST_F(StampaDocumentoTest, WrappedDescriptionsTakeMorePagesOnlyForTheirLines)
     for (const auto &c : casi) {
         SCOPED_TRACE(c.caso);
         TDocumento *form = c.ddt ? static_cast<TDocumento *>(frmDDT) : frmPreventivi;
-        metti(form, kPreventivo);
+        metti(form, c.ddt ? Valori{{"txtNumFatt", "D7"}} : kPreventivo);
         for (int k = 1; k <= 30; ++k) {
             const bool piena = k <= c.righe;
             SetControlText(Control(form, NomeNumerato("txtCodice", k)), piena ? QStringLiteral("ART-%1").arg(k) : QString());
@@ -418,7 +418,7 @@ TEST_F(StampaDocumentoTest, WrappedDescriptionsTakeMorePagesOnlyForTheirLines)
         // Every line once, its description whole.
         for (int k = 1; k <= c.righe; ++k)
             EXPECT_EQ(tutte.count(QStringLiteral("ART-%1 ").arg(k)), 1) << k;
-        EXPECT_EQ(tutte.count(QStringLiteral("convergenza ruote X")), c.righe);
+        EXPECT_EQ(tutte.count(QStringLiteral("CONVERGENZA RUOTE X")), c.righe);
         ui().clear();
     }
 }

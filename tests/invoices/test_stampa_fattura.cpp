@@ -250,11 +250,12 @@ TEST_F(StampaFatturaTest, WrappedDescriptionsAddPagesOnlyForLinesAndEveryPageIsN
         int pagine;
     } casi[] = {
         {"a description over two lines", dueRighe, false, 2},
-        {"a description over two lines and line 50", dueRighe, true, 3},
         {"a row of seven lines", setteRighe.trimmed(), false, 2},
+        {"a description over two lines and line 50", dueRighe, true, 3},
         {"a row of seven lines and line 50", setteRighe.trimmed(), true, 3},
     };
     prepara([](TfrmFattureXML *) {});
+    // Line 50 is filled by the later cases alone: once computed, its cells stay.
     for (const auto &c : casi) {
         SCOPED_TRACE(c.caso);
         // The print takes the form as shown.
