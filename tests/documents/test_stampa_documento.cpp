@@ -138,8 +138,11 @@ protected:
     // A copy of a PDF beside the screenshots, to look at.
     static void conserva(const QString &file)
     {
-        if (const QByteArray dir = qgetenv("TRIVANTA_SCREENSHOTS"); !dir.isEmpty())
-            QFile::copy(file, QString::fromLocal8Bit(dir) + u'/' + QFileInfo(file).fileName());
+        if (const QByteArray dir = qgetenv("TRIVANTA_SCREENSHOTS"); !dir.isEmpty()) {
+            const QString copia = QString::fromLocal8Bit(dir) + u'/' + QFileInfo(file).fileName();
+            QFile::remove(copia);
+            QFile::copy(file, copia);
+        }
     }
 };
 
