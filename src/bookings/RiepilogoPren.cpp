@@ -1,6 +1,7 @@
 #include "bookings/RiepilogoPren.h"
 #include "bookings/AnnoAperto.h"
 #include "bookings/ExpPrenotazioni.h"
+#include "common/controls/ComandiDialoghi.h"
 #include "common/controls/Moduli.h"
 #include "common/storage/Archive.h"
 #include "common/text/Date.h"
@@ -116,6 +117,7 @@ TRiepilogoPeriodo::TRiepilogoPeriodo(const QString &caption, const QString &istr
     TestoDiStato(panAnno, panInfo, QString());
 
     Collega(btnVisualizza, &QPushButton::clicked, this, &TRiepilogoPeriodo::btnVisualizzaClick);
+    InvioPreme(cboSelezione, btnVisualizza);
     Collega(icoGuida, &ClickLabel::clicked, this, &TRiepilogoPeriodo::cmdGuidaClick);
     Collega(icoEsci, &ClickLabel::clicked, this, &TRiepilogoPeriodo::icoEsciClick);
 }

@@ -105,6 +105,8 @@ const ColonnaRiga kColonne[] = {{"txtQuant", 4, 13, C},      {"txtCodice", 19, 3
                             {"txtDesc", 60, 75, Qt::AlignLeft}, {"txtPrezzo", 137, 17, R},
                             {"txtPercSconto", 156, 11, C}, {"txtImporto", 169, 17.2, R}};
 constexpr double kPrimaRiga = 88, kPassoRiga = 5;
+// The bottom of the lines' frame.
+constexpr double kFondoArticoli = 81.5 + 157;
 
 
 std::vector<Oggetto> Totali(ModelloDocumento tipo)
@@ -185,7 +187,7 @@ const std::vector<Oggetto> &DatiTrasporto()
     return t;
 }
 
-void Aggiungi(TfrxBand *pagina, const Oggetto &o)
+TfrxObject *Aggiungi(TfrxBand *pagina, const Oggetto &o)
 {
     const QString nome = QString::fromLatin1(o.nome);
     switch (o.tipo) {
@@ -194,21 +196,19 @@ void Aggiungi(TfrxBand *pagina, const Oggetto &o)
                                 (o.allinea & Qt::AlignVertical_Mask) ? o.allinea : o.allinea | Qt::AlignTop);
         t->font.setBold(o.grassetto);
         t->fill = o.fondo;
-        break;
+        return t;
     }
     case Tipo::Riquadro:
-        pagina->AddFrame(nome, RettangoloMm(o.x, o.y, o.w, o.h), o.fondo);
-        break;
+        return pagina->AddFrame(nome, RettangoloMm(o.x, o.y, o.w, o.h), o.fondo);
     case Tipo::Orizzontale:
     case Tipo::Verticale:
-        pagina->AddLine(nome, RettangoloMm(o.x, o.y, o.w, o.h), 0.75);
-        break;
-    case Tipo::Immagine: {
-        TfrxObject *i = pagina->AddPicture(nome, RettangoloMm(o.x, o.y, o.w, o.h));
-        i->centred = false;
+        return pagina->AddLine(nome, RettangoloMm(o.x, o.y, o.w, o.h), 0.75);
+    case Tipo::Immagine:
         break;
     }
-    }
+    TfrxObject *i = pagina->AddPicture(nome, RettangoloMm(o.x, o.y, o.w, o.h));
+    i->centred = false;
+    return i;
 }
 
 // ---- the filling ------------------------------------------------------------
@@ -366,18 +366,22 @@ std::unique_ptr<TfrxReport> CreaReportDocumento(ModelloDocumento tipo)
                                                   : QStringLiteral("Documento di Trasporto");
     rep->SetOrientation(QPageLayout::Portrait);
     rep->SetMargins(10, 10, 10, 10);
-    // No bands: every object stands at its place on one page-high band.
+    // No bands: every object stands at its place on one page-high band. Lines
+    // that do not fit in the table go on in the table of a copy of the page;
+    // the totals and what follows them close the last page.
     TfrxBand *pagina = rep->AddBand(TfrxBand::Type::ReportTitle, QStringLiteral("Page1"), RettangoloMm(0, 0, 0, 277).height());
     for (const Oggetto &o : Testata(tipo))
         Aggiungi(pagina, o);
     for (const ColonnaRiga &c : kColonne)
         for (int k = 1; k <= TDocumento::kRighe; ++k)
             TestoMm(pagina, NomeNumerato(c.nome, k), c.x, kPrimaRiga + kPassoRiga * (k - 1), c.w, 4.5, 8, QString(),
-                    c.allinea | Qt::AlignTop);
+                    c.allinea | Qt::AlignTop)
+                ->row = k;
+    pagina->rowsBottom = RettangoloMm(0, 0, 0, kFondoArticoli).height();
     for (const Oggetto &o : Totali(tipo))
-        Aggiungi(pagina, o);
+        Aggiungi(pagina, o)->lastPageOnly = true;
     for (const Oggetto &o : tipo == ModelloDocumento::Preventivo ? DatiVeicolo() : DatiTrasporto())
-        Aggiungi(pagina, o);
+        Aggiungi(pagina, o)->lastPageOnly = true;
     return rep;
 }
 

@@ -36,17 +36,22 @@ TfrxObject *memo(TfrxBand *b, const QString &nome, double l, double t, double w,
 }
 
 // A rectangle with a black outline, filled unless the colour is invalid.
-void forma(TfrxBand *b, const QString &nome, double l, double t, double w, double h, const QColor &fill = {})
+TfrxObject *forma(TfrxBand *b, const QString &nome, double l, double t, double w, double h, const QColor &fill = {})
 {
-    b->AddFrame(nome, QRectF(l, t, w, h), fill);
+    return b->AddFrame(nome, QRectF(l, t, w, h), fill);
 }
 
 // The note on the copy's worth, with the page count.
-QString NotaPagine(int pagine)
+const QString kNotaPagine = QStringLiteral("Il presente documento è costituito da %2 pagine, non ha valore fiscale e "
+                                           "ha lo scopo di fornire una sintesi dei dati riportati");
+const QString kPagina = QStringLiteral("Pagina %1 di %2");
+
+// A text that gives its page and the page count of the printout as printed;
+// its design text reads as page pagina of two.
+void NumeraPagine(TfrxObject *o, const QString &formato, int pagina)
 {
-    return QStringLiteral("Il presente documento è costituito da %1 pagine, non ha valore fiscale e ha lo scopo di "
-                          "fornire una sintesi dei dati riportati")
-        .arg(pagine);
+    o->pageFormat = formato;
+    o->text = QString(formato).replace(QStringLiteral("%1"), QString::number(pagina)).replace(QStringLiteral("%2"), QStringLiteral("2"));
 }
 
 struct Riga {
@@ -152,12 +157,13 @@ void pagina1(TfrxBand *p)
 
     // The note on the copy's worth, and the page number.
     forma(p, QStringLiteral("Shape3"), 3.779532, 960.00062, 710.551381, 55.93703);
-    memo(p, QStringLiteral("Memo11"), 14.36221, 971.338663, 695.43352, 15.11811, NotaPagine(2));
+    NumeraPagine(memo(p, QStringLiteral("Memo11"), 14.36221, 971.338663, 695.43352, 15.11811), kNotaPagine, 1);
     memo(p, QStringLiteral("Memo15"), 14.36221, 990.236301, 695.43352, 15.11811,
          QStringLiteral("nella fattura elettronica da trasmettere all'Agenzia delle Entrate in formato XML tramite il "
                         "Sistema di Interscambio."));
-    memo(p, QStringLiteral("txtPagina01"), 278.173228, 1024.251968, 161.76343, 15.11811, QStringLiteral("Pagina 1 di 2"),
-         Qt::AlignHCenter | Qt::AlignTop, 8);
+    NumeraPagine(memo(p, QStringLiteral("txtPagina01"), 278.173228, 1024.251968, 161.76343, 15.11811, {},
+                      Qt::AlignHCenter | Qt::AlignTop, 8),
+                 kPagina, 1);
 }
 
 void pagina2(TfrxBand *p)
@@ -184,10 +190,14 @@ void pagina2(TfrxBand *p)
     const double regole[] = {71.811024, 283.464567, 381.73253, 449.76407, 548.03185, 615.307087};
     for (int k = 0; k < 6; ++k)
         p->AddLine(QStringLiteral("Line%1").arg(k + 1), QRectF(regole[k], 4.535433, 0, 978.897638));
+    // The lines take the frame's height; those that do not fit go on under
+    // the same header on the next page.
     for (const ColonnaSintesi &c : kColonne)
         for (int n = 1; n <= 50; ++n)
             memo(p, NomeNumerato(c.prefisso, n), c.left, 37.7953 + (n - 1) * 18.89765, c.width, 16.629921,
-                 {}, c.align | Qt::AlignVCenter, c.punti);
+                 {}, c.align | Qt::AlignVCenter, c.punti)
+                ->row = n;
+    p->rowsBottom = 26.45671 + 957.732283;
 
     // The totals row under the frame.
     struct Totale {
@@ -212,13 +222,16 @@ void pagina2(TfrxBand *p)
         {"Shape7", kBeige, 600.945268, 990.23623, 113.385441, "txtTotFattura", 606.23622, 102.047244, Qt::AlignRight,
          ""},
     };
+    // On the last page of the lines only.
     for (const Totale &t : totali) {
-        forma(p, QString::fromLatin1(t.forma), t.left, t.top, t.width, 25.70079, t.fill);
+        forma(p, QString::fromLatin1(t.forma), t.left, t.top, t.width, 25.70079, t.fill)->lastPageOnly = true;
         memo(p, QString::fromLatin1(t.nome), t.memoLeft, 994.771663, t.memoWidth, 15.874016, QString::fromLatin1(t.testo),
-             t.align | Qt::AlignVCenter);
+             t.align | Qt::AlignVCenter)
+            ->lastPageOnly = true;
     }
-    memo(p, QStringLiteral("txtPagina02"), 278.173228, 1024.251978, 161.76343, 15.11811, QStringLiteral("Pagina 2 di 2"),
-         Qt::AlignHCenter | Qt::AlignTop, 8);
+    NumeraPagine(memo(p, QStringLiteral("txtPagina02"), 278.173228, 1024.251978, 161.76343, 15.11811, {},
+                      Qt::AlignHCenter | Qt::AlignTop, 8),
+                 kPagina, 2);
 }
 
 } // namespace
@@ -229,7 +242,8 @@ std::unique_ptr<TfrxReport> CreaSintesiFattura()
     rep->name = QStringLiteral("Sintesi fattura elettronica");
     rep->SetOrientation(QPageLayout::Portrait);
     rep->SetMargins(10, 10, 10, 10);
-    // One page-high band a page: the report always prints two pages.
+    // One page-high band a page; the lines of the second go on over more
+    // pages when they do not fit.
     pagina1(rep->AddBand(TfrxBand::Type::MasterData, QStringLiteral("Page1"), kAltezzaPagina));
     pagina2(rep->AddBand(TfrxBand::Type::MasterData, QStringLiteral("Page2"), kAltezzaPagina));
     return rep;
@@ -291,11 +305,4 @@ void CompilaSintesiFattura(TfrxReport &rep, const QImage &logo, const DatiFattur
     imposta("txtAllImponibile", t(C(AllImponibile)) + u' ');
     imposta("txtAllImposta", t(C(AllImposta)) + u' ');
     imposta("txtTotFattura", t(C(TotFattura)) + u' ');
-
-    // Long texts make their rows taller and the print longer than two pages:
-    // the note and the page numbers give the pages as printed.
-    const int pagine = rep.PageCount();
-    rep.FindObject(QStringLiteral("Memo11"))->text = NotaPagine(pagine);
-    for (const char *nome : {"txtPagina01", "txtPagina02"})
-        imposta(nome, QStringLiteral("Pagina %1 di %2").arg(rep.PageOf(QString::fromLatin1(nome))).arg(pagine));
 }

@@ -2,7 +2,9 @@
 // The courtesy copy of an electronic invoice: two A4 portrait pages of objects
 // at fixed places, in report units. Page 1: logo, document data, issuer,
 // customer, other data and the note that the copy has no fiscal value;
-// page 2: the fifty lines in a ruled table and the three totals.
+// page 2: the fifty lines in a ruled table and the three totals. Lines that
+// wrap make the table go on, under its header, on a third page, and the page
+// numbers and the note give the pages as printed.
 #include "invoices/ControlloFattura.h"
 #include "platform/Report.h"
 

@@ -89,9 +89,8 @@ TfrmMenuDisponibili::TfrmMenuDisponibili(QWidget *owner)
     auto *bkgBianco03 = Fascia(Corpo(), QStringLiteral("bkgBianco03"));
     auto *ll = new QVBoxLayout(bkgBianco03);
     ll->setContentsMargins(8, 8, 8, 8);
+    // Opens on its first vehicle, like a list of results; Enter on a vehicle presses "Apri".
     lstRecords = Named<TElenco>(bkgBianco03, QStringLiteral("lstRecords"));
-    // A vehicle is chosen by a click, which shows its data.
-    lstRecords->SenzaPrimaScelta();
     ll->addWidget(lstRecords);
     lay->addWidget(bkgBianco03, 1);
 
@@ -104,6 +103,7 @@ TfrmMenuDisponibili::TfrmMenuDisponibili(QWidget *owner)
 
     AnnoApri(txtAnnoFatture, btnApriFatture);
     Collega(lstRecords, &TElenco::clicked, this, &TfrmMenuDisponibili::lstRecordsClick);
+    Collega(lstRecords, &TElenco::doubleClicked, btnApriFatture, &QPushButton::click);
     Collega(btnApriFatture, &QPushButton::clicked, this, &TfrmMenuDisponibili::btnApriFattureClick);
     AggiungiUscita(Tag::planning, [] { return frmPlanning; });
 }

@@ -12,6 +12,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <stdexcept>
 #include "platform/FileIo.h"
 
@@ -60,12 +61,24 @@ int layParagraph(QTextLayout &layout, Qt::Alignment align, double widthPx, doubl
     return std::max(n, 1);
 }
 
+// The text an object prints on the given page of a printout of pages.
+QString shownText(const TfrxObject &o, int page, int pages)
+{
+    if (o.pageFormat.isEmpty())
+        return o.text;
+    QString t = o.pageFormat;
+    t.replace(QStringLiteral("%1"), QString::number(page));
+    t.replace(QStringLiteral("%2"), QString::number(pages));
+    return t;
+}
+
 // An object where the band's grown layout puts it, with a text's lines.
 struct Placed {
     const TfrxObject *o;
     QRectF rect;
-    int lines = 0;      // a text's lines in its width
-    double spacing = 0; // and their spacing, report units
+    int lines = 0;           // a text's lines in its width
+    double spacing = 0;      // and their spacing, report units
+    std::vector<int> starts; // the first line of each paragraph
 
     // The top of the text's first line inside the rectangle.
     double textTop() const
@@ -81,62 +94,144 @@ struct Placed {
     }
 };
 
+// A text taller than its box, from top, by extra; shiftTop is how far its
+// top is moved by the growths above it.
+struct Growth {
+    double top, extra, shiftTop = 0;
+};
+
 struct LaidBand {
     std::vector<Placed> objects;
     double height = 0;
-};
+    std::vector<Growth> growths; // by top
 
-// A text taller than its box grows and the band grows with it: what begins
-// lower than the grown text moves down, what begins at its height or above
-// and reaches below its top (frames, rules, its row) stretches; pictures keep
-// their size.
-LaidBand layBand(const TfrxBand &b, QPaintDevice *device, double k)
-{
-    LaidBand laid;
-    struct Growth {
-        double top, extra, shiftTop = 0;
-    };
-    std::vector<Growth> growths;
-    for (const auto &o : b.objects) {
-        Placed p{o.get(), o->rect, 0, 0};
-        if (o->kind == TfrxObject::Kind::Text) {
-            p.spacing = lineSpacing(o->font, device, k);
-            for (const QString &paragraph : paragraphs(o->text)) {
-                QTextLayout layout(paragraph, o->font, device);
-                p.lines += layParagraph(layout, o->align, o->rect.width() * k, 0, 0);
-            }
-            const double needed = p.lines * p.spacing;
-            if (p.lines > 1 && needed > o->rect.height() + kEps)
-                growths.push_back({o->rect.top(), needed - o->rect.height()});
-        }
-        laid.objects.push_back(std::move(p));
-    }
-    std::sort(growths.begin(), growths.end(), [](const Growth &a, const Growth &c) { return a.top < c.top; });
     // How far a point of the band moves down: the most that the grown texts
-    // beginning above it push it.
-    auto shiftAt = [&growths](double y, std::size_t known) {
+    // beginning above it push it (of the first known growths).
+    double shiftAt(double y, std::size_t known) const
+    {
         double s = 0;
         for (std::size_t i = 0; i < known; ++i)
             if (growths[i].top < y - kEps)
                 s = std::max(s, growths[i].shiftTop + growths[i].extra);
         return s;
-    };
-    for (std::size_t i = 0; i < growths.size(); ++i)
-        growths[i].shiftTop = shiftAt(growths[i].top, i);
-    for (Placed &p : laid.objects) {
-        const double top = p.rect.top() + shiftAt(p.rect.top(), growths.size());
-        const double bottom = p.o->kind == TfrxObject::Kind::Picture
-            ? top + p.rect.height()
-            : p.rect.bottom() + shiftAt(p.rect.bottom(), growths.size());
-        p.rect = QRectF(p.rect.left(), top, p.rect.width(), bottom - top);
     }
-    laid.height = b.height + shiftAt(b.height, growths.size());
+    double shiftAt(double y) const { return shiftAt(y, growths.size()); }
+};
+
+// The objects of a band, height high, moved up by top. A text taller than its
+// box grows and the band grows with it: what begins lower than the grown text
+// moves down, what begins at its height or above and reaches below its top
+// (frames, rules, its row) stretches; pictures keep their size.
+LaidBand layObjects(const std::vector<const TfrxObject *> &objects, double height, QPaintDevice *device, double k,
+                    int pages, double top = 0)
+{
+    LaidBand laid;
+    for (const TfrxObject *o : objects) {
+        Placed p{o, o->rect.translated(0, -top), 0, 0};
+        if (o->kind == TfrxObject::Kind::Text) {
+            p.spacing = lineSpacing(o->font, device, k);
+            for (const QString &paragraph : paragraphs(shownText(*o, pages, pages))) {
+                QTextLayout layout(paragraph, o->font, device);
+                p.starts.push_back(p.lines);
+                p.lines += layParagraph(layout, o->align, o->rect.width() * k, 0, 0);
+            }
+            const double needed = p.lines * p.spacing;
+            if (p.lines > 1 && needed > o->rect.height() + kEps)
+                laid.growths.push_back({p.rect.top(), needed - o->rect.height()});
+        }
+        laid.objects.push_back(std::move(p));
+    }
+    std::sort(laid.growths.begin(), laid.growths.end(),
+              [](const Growth &a, const Growth &c) { return a.top < c.top; });
+    for (std::size_t i = 0; i < laid.growths.size(); ++i)
+        laid.growths[i].shiftTop = laid.shiftAt(laid.growths[i].top, i);
+    for (Placed &p : laid.objects) {
+        const double t = p.rect.top() + laid.shiftAt(p.rect.top());
+        const double bottom = p.o->kind == TfrxObject::Kind::Picture ? t + p.rect.height()
+                                                                     : p.rect.bottom() + laid.shiftAt(p.rect.bottom());
+        p.rect = QRectF(p.rect.left(), t, p.rect.width(), bottom - t);
+    }
+    laid.height = height + laid.shiftAt(height);
     return laid;
 }
 
-// Draws the object moved down by dy; of a text only the lines whose top lies
-// in [from, to) of the band, so a band cut over pages prints each line once.
-void drawObject(QPainter &p, const Scale &s, const Placed &placed, double dy, double from = -1e9, double to = 1e9)
+bool blank(const TfrxObject &o) { return o.kind == TfrxObject::Kind::Text && o.text.trimmed().isEmpty(); }
+
+// The pages a band takes: one, or for a band with rows one for each page of
+// its rows, each with the band's other objects (those printed on its last
+// page alone only there) and the rows laid on it.
+std::vector<LaidBand> layBand(const TfrxBand &b, QPaintDevice *device, double k, int pages)
+{
+    std::vector<const TfrxObject *> fixed;
+    std::map<int, std::vector<const TfrxObject *>> rows;
+    for (const auto &o : b.objects)
+        (b.rowsBottom > 0 && o->row > 0 ? rows[o->row] : fixed).push_back(o.get());
+    const LaidBand base = layObjects(fixed, b.height, device, k, pages);
+    if (rows.empty())
+        return {base};
+
+    struct Row {
+        double top, pitch;
+        const std::vector<const TfrxObject *> *objects;
+        bool filled;
+    };
+    std::vector<Row> laidRows;
+    for (const auto &[n, objects] : rows) {
+        double top = 1e9;
+        bool filled = false;
+        for (const TfrxObject *o : objects) {
+            top = std::min(top, o->rect.top());
+            filled = filled || !blank(*o);
+        }
+        laidRows.push_back({top, 0, &objects, filled});
+    }
+    for (std::size_t i = 0; i < laidRows.size(); ++i)
+        laidRows[i].pitch = i + 1 < laidRows.size() ? laidRows[i + 1].top - laidRows[i].top
+                            : i > 0               ? laidRows[i].top - laidRows[i - 1].top
+                                                  : b.rowsBottom - laidRows[i].top;
+    std::size_t lastFilled = 0;
+    for (std::size_t i = 0; i < laidRows.size(); ++i)
+        if (laidRows[i].filled)
+            lastFilled = i;
+
+    const double areaTop = laidRows.front().top + base.shiftAt(laidRows.front().top);
+    const double areaBottom = b.rowsBottom + base.shiftAt(b.rowsBottom);
+    std::vector<std::vector<Placed>> onPage(1);
+    double y = areaTop;
+    for (std::size_t i = 0; i < laidRows.size(); ++i) {
+        const Row &r = laidRows[i];
+        LaidBand row = layObjects(*r.objects, r.pitch, device, k, pages, r.top);
+        if (y + row.height > areaBottom + kEps && !onPage.back().empty()) {
+            if (i > lastFilled)
+                break; // blank rows left over
+            onPage.emplace_back();
+            y = areaTop;
+        }
+        for (Placed &p : row.objects) {
+            p.rect.translate(0, y);
+            onPage.back().push_back(p);
+        }
+        y += row.height;
+    }
+
+    std::vector<LaidBand> laid;
+    for (std::size_t i = 0; i < onPage.size(); ++i) {
+        LaidBand page;
+        page.height = base.height;
+        for (const Placed &p : base.objects)
+            if (!p.o->lastPageOnly || i + 1 == onPage.size())
+                page.objects.push_back(p);
+        page.objects.insert(page.objects.end(), onPage[i].begin(), onPage[i].end());
+        laid.push_back(std::move(page));
+    }
+    return laid;
+}
+
+// Draws the object moved down by dy on the given page; of a text only the
+// lines whose top lies in [from, to) of the band, so a band cut over pages
+// prints each line once.
+void drawObject(QPainter &p, const Scale &s, const Placed &placed, double dy, int page, int pages,
+                double from = -1e9, double to = 1e9)
 {
     const TfrxObject &o = *placed.o;
     const QRectF r = s.r(placed.rect, 0, dy);
@@ -151,7 +246,7 @@ void drawObject(QPainter &p, const Scale &s, const Placed &placed, double dy, do
         p.setFont(o.font);
         p.setPen(o.color);
         double top = placed.textTop();
-        for (const QString &paragraph : paragraphs(o.text)) {
+        for (const QString &paragraph : paragraphs(shownText(o, page, pages))) {
             QTextLayout layout(paragraph, o.font, p.device());
             const int n = layParagraph(layout, o.align, r.width(), 0, placed.spacing * s.k);
             for (int i = 0; i < layout.lineCount(); ++i) {
@@ -185,29 +280,49 @@ void drawObject(QPainter &p, const Scale &s, const Placed &placed, double dy, do
 }
 
 // The lowest point in (from, to] where a band may be cut without cutting a
-// line of its texts; from when there is none.
+// paragraph of its texts, or when there is none a line; from when there is
+// none either.
 double cutPoint(const LaidBand &b, double from, double to)
 {
-    std::vector<std::pair<double, double>> lines;
-    std::vector<double> candidates{to};
-    for (const Placed &p : b.objects) {
-        double top = p.textTop();
-        for (int i = 0; i < p.lines; ++i, top += p.spacing) {
-            lines.emplace_back(top, top + p.spacing);
-            for (double y : {top, top + p.spacing})
+    for (const bool whole : {true, false}) {
+        std::vector<std::pair<double, double>> spans;
+        std::vector<double> candidates{to};
+        for (const Placed &p : b.objects)
+            for (int i = 0; i < p.lines; ++i) {
+                const bool start = std::find(p.starts.begin(), p.starts.end(), i) != p.starts.end();
+                if (whole && !start && !spans.empty())
+                    spans.back().second += p.spacing;
+                else
+                    spans.emplace_back(p.textTop() + i * p.spacing, p.textTop() + (i + 1) * p.spacing);
+            }
+        for (const auto &[top, bottom] : spans)
+            for (double y : {top, bottom})
                 if (y > from + kEps && y < to)
                     candidates.push_back(y);
+        std::sort(candidates.begin(), candidates.end(), std::greater<>());
+        for (double c : candidates) {
+            const bool cuts = std::any_of(spans.begin(), spans.end(), [c](const std::pair<double, double> &l) {
+                return l.first < c - kEps && l.second > c + kEps;
+            });
+            if (!cuts)
+                return c;
         }
     }
-    std::sort(candidates.begin(), candidates.end(), std::greater<>());
-    for (double c : candidates) {
-        const bool cuts = std::any_of(lines.begin(), lines.end(), [c](const std::pair<double, double> &l) {
-            return l.first < c - kEps && l.second > c + kEps;
-        });
-        if (!cuts)
-            return c;
-    }
     return from;
+}
+
+// The top of the lowest paragraph of a band's texts and the bottom of its
+// last line.
+std::pair<double, double> lastLine(const LaidBand &b)
+{
+    std::pair<double, double> last{0, 0};
+    for (const Placed &p : b.objects)
+        if (p.lines > 0 && !p.o->text.isEmpty()) {
+            const double bottom = p.textTop() + p.lines * p.spacing;
+            if (bottom > last.second)
+                last = {p.textTop() + p.starts.back() * p.spacing, bottom};
+        }
+    return last;
 }
 
 } // namespace
@@ -294,15 +409,19 @@ int TfrxReport::Render(QPagedPaintDevice &device) const
     QPainter painter;
     if (!painter.begin(&device))
         return 0;
-    const QRectF paint = device.pageLayout().paintRect(QPageLayout::Millimeter);
-    const int pages = layout(&painter, paint.width() * kUnitsPerMm, paint.height() * kUnitsPerMm);
+    const double height = device.pageLayout().paintRect(QPageLayout::Millimeter).height() * kUnitsPerMm;
+    // Texts that give the page count need it before the first page is painted.
+    bool counted = false;
+    for (const auto &b : m_bands)
+        for (const auto &o : b->objects)
+            counted = counted || !o->pageFormat.isEmpty();
+    const int pages = layout(&painter, height, true, counted ? layout(&painter, height, false, 0) : 0);
     painter.end();
     return pages;
 }
 
-int TfrxReport::layout(QPainter *painter, double pageWidth, double pageHeight) const
+int TfrxReport::layout(QPainter *painter, double pageHeight, bool draw, int pages) const
 {
-    Q_UNUSED(pageWidth);
     QPaintDevice *device = painter->device();
     QPagedPaintDevice *paged = static_cast<QPagedPaintDevice *>(device);
     const Scale s{device->logicalDpiY() / 96.0};
@@ -311,21 +430,23 @@ int TfrxReport::layout(QPainter *painter, double pageWidth, double pageHeight) c
     double footerHeight = 0;
     for (const auto &b : m_bands) {
         if (b->type == TfrxBand::Type::PageHeader)
-            headers.push_back(layBand(*b, device, s.k));
+            headers.push_back(layBand(*b, device, s.k, pages).front());
         if (b->type == TfrxBand::Type::PageFooter) {
-            footers.push_back(layBand(*b, device, s.k));
+            footers.push_back(layBand(*b, device, s.k, pages).front());
             footerHeight += footers.back().height;
         }
     }
     const double bottom = pageHeight - footerHeight;
 
-    int pages = 1;
+    int page = 1;
     double y = 0;
     m_pages.clear();
     auto drawBand = [&](const LaidBand &b, double at) {
         for (const Placed &p : b.objects) {
-            drawObject(*painter, s, p, at);
-            m_pages.insert(p.o, pages);
+            if (draw)
+                drawObject(*painter, s, p, at, page, pages);
+            if (!m_pages.contains(p.o))
+                m_pages.insert(p.o, page);
         }
     };
     // The part [from, to) of a band, at the given height of the page.
@@ -333,9 +454,10 @@ int TfrxReport::layout(QPainter *painter, double pageWidth, double pageHeight) c
         painter->save();
         painter->setClipRect(QRectF(-1e6, at * s.k, 2e6, (to - from) * s.k));
         for (const Placed &p : b.objects) {
-            drawObject(*painter, s, p, at - from, from, to);
-            if (p.rect.top() >= from - kEps && p.rect.top() < to - kEps)
-                m_pages.insert(p.o, pages);
+            if (draw)
+                drawObject(*painter, s, p, at - from, page, pages, from, to);
+            if (p.rect.top() >= from - kEps && p.rect.top() < to - kEps && !m_pages.contains(p.o))
+                m_pages.insert(p.o, page);
         }
         painter->restore();
     };
@@ -354,8 +476,9 @@ int TfrxReport::layout(QPainter *painter, double pageWidth, double pageHeight) c
     };
     auto newPage = [&] {
         drawFooters();
-        paged->newPage();
-        ++pages;
+        if (draw)
+            paged->newPage();
+        ++page;
         y = 0;
         drawHeaders();
     };
@@ -365,29 +488,45 @@ int TfrxReport::layout(QPainter *painter, double pageWidth, double pageHeight) c
     for (const LaidBand &b : headers)
         pageTop += b.height;
     // A band that does not fit goes to a new page; one taller than a page, or
-    // one that may split, is cut between the lines of its texts.
-    auto place = [&](const TfrxBand &band) {
-        const LaidBand b = layBand(band, device, s.k);
-        if (y + b.height <= bottom + kEps) {
+    // one that may split, is cut between the lines of its texts. tail is the
+    // height of the bands that keep with it: a split band leaves at least its
+    // last line for their page.
+    auto place = [&](const LaidBand &b, bool allowSplit, double tail) {
+        if (y + b.height + tail <= bottom + kEps || (!allowSplit && y + b.height <= bottom + kEps && y <= pageTop + kEps)) {
             drawBand(b, y);
             y += b.height;
             return;
         }
-        if (!band.allowSplit && y > pageTop + kEps)
+        if (!allowSplit && y > pageTop + kEps)
             newPage();
+        const auto [lastTop, lastBottom] = lastLine(b);
         double consumed = 0;
         while (consumed < b.height - kEps) {
             const double avail = bottom - y;
-            if (b.height - consumed <= avail + kEps) {
+            const double rest = b.height - consumed;
+            const bool restFits = rest <= avail + kEps;
+            if (restFits && (rest + tail <= avail + kEps || !allowSplit)) {
                 drawSlice(b, consumed, b.height, y);
-                y += b.height - consumed;
+                y += rest;
                 break;
             }
-            double cut = avail > kEps ? cutPoint(b, consumed, consumed + avail) : consumed;
+            // Only blank space would go over: the band ends at the page's end.
+            if (!restFits && tail <= 0 && lastBottom - consumed <= avail + kEps) {
+                drawSlice(b, consumed, consumed + avail, y);
+                y = bottom;
+                break;
+            }
+            const double to = tail > 0 ? std::min(consumed + avail, lastTop) : consumed + avail;
+            double cut = avail > kEps ? cutPoint(b, consumed, to) : consumed;
             if (cut <= consumed + kEps) {
                 if (y > pageTop + kEps) {
                     newPage();
                     continue;
+                }
+                if (restFits) { // what keeps with it cannot come along anyway
+                    drawSlice(b, consumed, b.height, y);
+                    y += rest;
+                    break;
                 }
                 cut = consumed + avail; // a line taller than the page
             }
@@ -396,18 +535,35 @@ int TfrxReport::layout(QPainter *painter, double pageWidth, double pageHeight) c
             newPage();
         }
     };
+    // A band, or each page of a band with rows, each after the first on a page of its own.
+    auto placeBand = [&](const TfrxBand &band, double tail) {
+        const std::vector<LaidBand> laid = layBand(band, device, s.k, pages);
+        for (std::size_t i = 0; i < laid.size(); ++i) {
+            if (i > 0)
+                newPage();
+            place(laid[i], band.allowSplit, i + 1 == laid.size() ? tail : 0);
+        }
+    };
 
     for (const auto &b : m_bands)
         if (b->type == TfrxBand::Type::ReportTitle)
-            place(*b);
+            placeBand(*b, 0);
     // A title longer than the first page has had its headers on the next.
-    if (pages == 1)
+    if (page == 1)
         drawHeaders();
+    std::vector<const TfrxBand *> data;
     for (const auto &b : m_bands)
         if (b->type == TfrxBand::Type::MasterData)
-            place(*b);
+            data.push_back(b.get());
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        double tail = 0;
+        for (std::size_t j = i + 1; j < data.size() && data[j]->keepWithPrevious; ++j)
+            for (const LaidBand &b : layBand(*data[j], device, s.k, pages))
+                tail += b.height;
+        placeBand(*data[i], tail);
+    }
     drawFooters();
-    return pages;
+    return page;
 }
 
 int TfrxReport::PageCount() const

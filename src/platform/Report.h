@@ -36,6 +36,13 @@ struct TfrxObject {
     bool keepAspect = true;
     bool centred = true;     // a scaled picture in the middle of its box, else at its top-left
     double lineWidth = 1.0;
+    // The row of a table laid on a page-high band (1, 2, ...; 0 for none).
+    int row = 0;
+    // Printed only on the last page its band takes (the totals under a table).
+    bool lastPageOnly = false;
+    // When set, printed instead of the text, with "%1" the page number and
+    // "%2" the page count of the printout.
+    QString pageFormat;
 
     void SetLines(const QStringList &lines) { text = lines.join(u'\n'); }
     QStringList Lines() const { return text.split(u'\n'); }
@@ -47,6 +54,15 @@ struct TfrxBand {
     QString name;
     double height = 0;
     bool allowSplit = false;
+    // Where the rows of a table on this band end (0: no rows). Rows are laid
+    // one under the other with their real heights, from where the first row
+    // stands; a row that does not fit goes onto a copy of the band on the
+    // next page, which holds the band's other objects and the next rows.
+    // Empty rows after the last filled one are left out where they do not fit.
+    double rowsBottom = 0;
+    // Never begins a page alone: when it does not fit under the band before
+    // it, at least the last line of that band goes to the next page with it.
+    bool keepWithPrevious = false;
     std::vector<std::unique_ptr<TfrxObject>> objects;
 
     TfrxObject *AddText(const QString &name, const QRectF &rect, const QString &text = {},
@@ -104,7 +120,9 @@ private:
     std::vector<std::unique_ptr<TfrxBand>> m_bands;
     mutable QHash<const TfrxObject *, int> m_pages;
 
-    int layout(QPainter *painter, double pageWidth, double pageHeight) const;
+    // Lays the bands out; paints them only when draw is set, with pages the
+    // page count of the printout.
+    int layout(QPainter *painter, double pageHeight, bool draw, int pages) const;
 };
 
 // Reads a picture file into an image; a null image when it cannot be read.

@@ -26,18 +26,31 @@ public:
     void Attendi(const QString &tag);
     // The date chosen with "Importa", none before.
     std::optional<QDate> Scelta() const { return m_scelta; }
+    // A character typed in the calendar: digits and separators make a date,
+    // which the calendar shows once it is a real one; false for another character.
+    bool Digita(QChar c);
 
 public Q_SLOTS:
     void btnImportaDataClick();
     void btnAnnullaClick();
 
 private:
+    // Backspace, Enter and the characters act on the date typed; another key
+    // (an arrow, a click) starts afresh from the date shown.
+    void tastoCalendario(int &key, QChar &ch);
+    // The date typed, none while it names no date the calendar can show.
+    std::optional<QDate> dataDigitata() const;
+    void mostraDigitato();
+
     QString m_tag;
     std::optional<QDate> m_scelta;
+    QString m_digitato;
+    QDate m_base;  // the date shown when the typing began
 };
 
 extern TfrmCalendario *frmCalendario;
 
 // The picker over the owner with the caller's tag, modally: the date chosen.
-// Start-up hands it to common as ScegliData.
-std::optional<QDate> MostraCalendario(QWidget *owner, const QString &tag);
+// What was typed to open it begins the date typed. Start-up hands it to
+// common as ScegliData.
+std::optional<QDate> MostraCalendario(QWidget *owner, const QString &tag, const QString &digitato = QString());

@@ -6,7 +6,10 @@
 #include "common/output/FoglioXls.h"
 #include "support/TestEnv.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QTest>
 #include <QFile>
 
 namespace {
@@ -115,6 +118,26 @@ TEST_F(RiepiloghiTest, MonthlyAndDailySummariesSelectTheirPeriod)
         EXPECT_EQ(colonna(*dlg, kNum), c.numeri) << caso;
         EXPECT_FALSE(dlg->panAnno->isVisible()) << caso;
         EXPECT_TRUE(dlg->panContainer->isVisible()) << caso;
+    }
+}
+
+TEST_F(RiepiloghiTest, EnterOnTheMonthShowsItsSummary)
+{
+    archiviaAnno();
+    for (bool giorno : {false, true}) {
+        std::unique_ptr<TRiepilogoPeriodo> dlg;
+        if (giorno)
+            dlg = giornaliero(4, 0);
+        else
+            dlg = mensile(0);
+        QApplication::setActiveWindow(dlg.get());
+        dlg->cboSelezione->setFocus();
+        QTest::keyClick(dlg->cboSelezione, Qt::Key_Down);
+        QTest::keyClick(dlg->cboSelezione, Qt::Key_Down);
+        ASSERT_EQ(dlg->cboSelezione->currentIndex(), 2) << giorno;
+        QTest::keyClick(dlg->cboSelezione, Qt::Key_Return);
+        EXPECT_TRUE(dlg->panContainer->isVisible()) << giorno;
+        EXPECT_EQ(colonna(*dlg, kTarga), giorno ? QStringList{"C"} : QStringList({"C", "A", "F"})) << giorno;
     }
 }
 

@@ -7,9 +7,11 @@
 #include "common/lists/ListaSchede.h"
 #include "common/controls/Numeri.h"
 #include "common/controls/Tasti.h"
+#include "common/output/StampaElenco.h"
 #include "platform/Ambiente.h"
 #include "platform/Form.h"
 #include "support/RigheCasuali.h"
+#include "support/TestEnv.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -810,4 +812,43 @@ TEST(Elenco, LinesKeptInBytesSortAsTheirCharacters)
     ASSERT_EQ(lista.Count(), righe.size());
     for (int i = 0; i < lista.Count(); ++i)
         ASSERT_EQ(lista.Voce(i).record, atteso[std::size_t(i)] + 1) << i << " " << lista.Testo(i).toStdString();
+}
+
+// The printed summary: where the footer does not fit under the last line of
+// the body, the last line goes with it to the next page, so no page holds
+// the footer alone; nothing is printed twice or lost.
+TEST(Elenco, ThePrintedFooterNeverStandsAloneOnItsPage)
+{
+    const struct {
+        const char *caso;
+        int lunghezza; // of each line; the longer wrap over two lines
+    } casi[] = {{"short lines", 40}, {"lines over two lines", 200}};
+    QTemporaryDir cartella;
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        const auto righe = [&c](int n) {
+            QStringList r;
+            for (int k = 1; k <= n; ++k)
+                r << (QStringLiteral("Riga%1 ").arg(k, 3, 10, QLatin1Char('0')) + QString(c.lunghezza, u'x')).left(c.lunghezza);
+            return r;
+        };
+        // The fewest lines whose footer no longer fits on the first page.
+        auto rep = CreaReportElenco();
+        int n = 1;
+        for (; n < 200; ++n) {
+            PreparaElenco(*rep, QStringLiteral("Riepilogo"), righe(n));
+            if (rep->PageCount() > 1)
+                break;
+        }
+        ASSERT_LT(n, 200);
+        const QString pdf = cartella.filePath(QStringLiteral("elenco.pdf"));
+        ASSERT_TRUE(rep->ExportPdf(pdf, {}));
+        const QStringList pagine = PdfPagine(pdf);
+        ASSERT_EQ(pagine.size(), 2);
+        EXPECT_TRUE(pagine[1].contains(QStringLiteral("Riga%1").arg(n, 3, 10, QLatin1Char('0')))) << n << pagine[1].toStdString();
+        EXPECT_TRUE(pagine[1].contains(QStringLiteral("Stampa eseguita in data")));
+        const QString tutto = pagine.join(QString());
+        for (int k = 1; k <= n; ++k)
+            EXPECT_EQ(tutto.count(QStringLiteral("Riga%1").arg(k, 3, 10, QLatin1Char('0'))), 1) << k;
+    }
 }

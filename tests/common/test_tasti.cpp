@@ -5,6 +5,7 @@
 #include "common/forms/SchedaForm.h"
 #include "common/controls/Tasti.h"
 #include "common/text/Testo.h"
+#include "support/ListaCombo.h"
 #include "support/TestEnv.h"
 
 #include <QAbstractItemView>
@@ -15,8 +16,6 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 #include <QTest>
 #include <functional>
 #include <stdexcept>
@@ -343,32 +342,61 @@ TEST_F(TastiTest, ListOnlyCombosOpenOnTheValueShown)
     QComboBox *ore = ComboDaLista(&finestra, u("cboOre"), NumeriDueCifre(0, 23), 2);
     finestra.show();
     ore->show();
-    const struct {
-        const char *come;
-        std::function<void()> apri;
-    } modi[] = {
-        {"F4", [&] { QTest::keyClick(ore, Qt::Key_F4); }},
-        {"Alt+Down", [&] { QTest::keyClick(ore, Qt::Key_Down, Qt::AltModifier); }},
-        {"click on the arrow", [&] {
-             QStyleOptionComboBox opt;
-             opt.initFrom(ore);
-             opt.editable = true;
-             const QRect freccia =
-                 ore->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, ore);
-             QTest::mouseClick(ore, Qt::LeftButton, {}, freccia.center());
-         }},
-    };
-    for (const auto &m : modi) {
+    for (const auto &[come, apri] : ModiAprireLista()) {
         ore->setCurrentIndex(7);
         // Entering the field leaves the text without its item.
         DeselezionaCombo(ore);
         ASSERT_EQ(ore->currentIndex(), -1);
-        m.apri();
-        ASSERT_TRUE(ore->view()->isVisible()) << m.come;
-        EXPECT_EQ(ore->view()->currentIndex().row(), 7) << m.come;
-        EXPECT_TRUE(ore->view()->selectionModel()->isRowSelected(7, {})) << m.come;
-        EXPECT_EQ(ore->currentText(), u("07")) << m.come;
+        apri(ore);
+        ASSERT_TRUE(ore->view()->isVisible()) << come;
+        EXPECT_EQ(ore->view()->currentIndex().row(), 7) << come;
+        EXPECT_TRUE(ore->view()->selectionModel()->isRowSelected(7, {})) << come;
+        EXPECT_EQ(ore->currentText(), u("07")) << come;
         ore->hidePopup();
+    }
+}
+
+TEST_F(TastiTest, EditableCombosOpenOnTheTextsItemAndEnterKeepsTheText)
+{
+    QComboBox *tipo = ComboModificabile(&finestra, u("txtVeicolo"), TipiVeicolo());
+    tipo->show();
+    // The text shown, the row the list opens on (-1: none).
+    const std::pair<const char *, int> casi[] = {
+        {"Camper", 3}, {"Yacht", int(TipiVeicolo().size()) - 1}, {"Pulmino", -1}, {"camper", -1}, {"", -1}};
+    for (const auto &[come, apri] : ModiAprireLista())
+        for (const auto &[testo, riga] : casi) {
+            const std::string caso = std::string(come) + " " + testo;
+            tipo->setEditText(u(testo));
+            // Entering the field leaves the text without its item.
+            DeselezionaCombo(tipo);
+            ASSERT_EQ(tipo->currentIndex(), -1);
+            apri(tipo);
+            ASSERT_TRUE(tipo->view()->isVisible()) << caso;
+            // The window system gives the open list the keys.
+            QApplication::setActiveWindow(tipo->view()->window());
+            ASSERT_TRUE(tipo->view()->hasFocus()) << caso;
+            EXPECT_EQ(tipo->view()->currentIndex().row(), riga) << caso;
+            EXPECT_EQ(tipo->view()->selectionModel()->selectedRows().size(), riga < 0 ? 0 : 1) << caso;
+            QTest::keyClick(tipo->view(), Qt::Key_Return);
+            EXPECT_FALSE(tipo->view()->isVisible()) << caso;
+            EXPECT_EQ(tipo->currentText(), u(testo)) << caso;
+        }
+    // An item chosen, then another text typed over it.
+    tipo->setCurrentIndex(3);
+    tipo->lineEdit()->selectAll();
+    QTest::keyClicks(tipo->lineEdit(), u("Pulmino"));
+    QTest::keyClick(tipo, Qt::Key_F4);
+    EXPECT_FALSE(tipo->view()->currentIndex().isValid());
+    QTest::keyClick(tipo->view(), Qt::Key_Return);
+    EXPECT_EQ(tipo->currentText(), u("Pulmino"));
+    // A move in the list still chooses: from the text's item, or from the top.
+    for (const auto &[testo, scelta] : {std::pair{"Camper", "Ciclomotore"}, std::pair{"Pulmino", "Autobus"}}) {
+        tipo->setEditText(u(testo));
+        DeselezionaCombo(tipo);
+        QTest::keyClick(tipo, Qt::Key_F4);
+        QTest::keyClick(tipo->view(), Qt::Key_Down);
+        QTest::keyClick(tipo->view(), Qt::Key_Return);
+        EXPECT_EQ(tipo->currentText(), u(scelta)) << testo;
     }
 }
 

@@ -137,6 +137,57 @@ TEST(Date, DataValida)
     EXPECT_EQ(DataInTesto(QDate(2026, 3, 7)), QStringLiteral("07/03/2026"));
 }
 
+TEST(Date, DataDigitataFollowsTheTypingAndNamesOnlyRealDates)
+{
+    const QDate base(2025, 2, 10);
+    const struct {
+        const char *testo;
+        QDate attesa;  // invalid: none
+    } casi[] = {
+        {"", base},
+        {"1", QDate(2025, 2, 1)},
+        {"15", QDate(2025, 2, 15)},
+        {"15/", QDate(2025, 2, 15)},
+        {"15/1", QDate(2025, 1, 15)},
+        {"15/12", QDate(2025, 12, 15)},
+        {"15/12/", QDate(2025, 12, 15)},
+        {"15/12/2", {}},
+        {"15/12/20", QDate(2020, 12, 15)},
+        {"15/12/202", {}},
+        {"15/12/2026", QDate(2026, 12, 15)},
+        {"15.12.2026", QDate(2026, 12, 15)},
+        {"15-12-2026", QDate(2026, 12, 15)},
+        {"5/3/2027", QDate(2027, 3, 5)},
+        {"1512", QDate(2025, 12, 15)},
+        {"15122026", QDate(2026, 12, 15)},
+        {"151220261", {}},
+        {"0", {}},
+        {"00/12/2026", {}},
+        {"15/0", {}},
+        {"15/13", {}},
+        {"31", {}},  // no 31 February
+        {"31/02/2026", {}},
+        {"29/02/2024", QDate(2024, 2, 29)},
+        {"29/02/2023", {}},
+        {"01/01/0000", {}},
+        {"00/-2147483648/0250", {}},
+        {"1/2/3/4", {}},
+        {"123/12/2026", {}},
+        {"15/12/20261", {}},
+        {"1a", {}},
+        {" 15", {}},
+    };
+    for (const auto &c : casi) {
+        const auto data = DataDigitata(QString::fromLatin1(c.testo), base);
+        if (c.attesa.isValid()) {
+            ASSERT_TRUE(data) << c.testo;
+            EXPECT_EQ(*data, c.attesa) << c.testo;
+        } else {
+            EXPECT_FALSE(data) << c.testo << " " << (data ? data->toString().toStdString() : "");
+        }
+    }
+}
+
 TEST(Tasti, Filters)
 {
     auto accepts = [](void (*f)(int &, QChar &), int key, QChar ch) {

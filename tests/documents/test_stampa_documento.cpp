@@ -138,8 +138,11 @@ protected:
     // A copy of a PDF beside the screenshots, to look at.
     static void conserva(const QString &file)
     {
-        if (const QByteArray dir = qgetenv("TRIVANTA_SCREENSHOTS"); !dir.isEmpty())
-            QFile::copy(file, QString::fromLocal8Bit(dir) + u'/' + QFileInfo(file).fileName());
+        if (const QByteArray dir = qgetenv("TRIVANTA_SCREENSHOTS"); !dir.isEmpty()) {
+            const QString copia = QString::fromLocal8Bit(dir) + u'/' + QFileInfo(file).fileName();
+            QFile::remove(copia);
+            QFile::copy(file, copia);
+        }
     }
 };
 
@@ -369,4 +372,56 @@ TEST_F(StampaDocumentoTest, WindowsAsTheyOpen)
     EXPECT_TRUE(ui().texts(QStringLiteral("print")).isEmpty());
     EXPECT_TRUE(ui().texts(QStringLiteral("preview")).isEmpty());
     EXPECT_FALSE(QFile::exists(pdf("Preventivo.pdf")));
+}
+
+// Descriptions that wrap make their lines taller: the lines that do not fit
+// in the table go on in the table of a second page, and the totals with what
+// follows them close the last page; no page without lines.
+TEST_F(StampaDocumentoTest, WrappedDescriptionsTakeMorePagesOnlyForTheirLines)
+{
+    // 55 characters, the most a line takes: more than the description column.
+    const QString lunga = QStringLiteral("SOSTITUZIONE PNEUMATICI ANTERIORI E CONVERGENZA RUOTE X");
+    ASSERT_EQ(lunga.size(), 55);
+    const struct {
+        const char *caso;
+        bool ddt;
+        int righe; // lines filled from the first, each with the long description
+        int pagine;
+    } casi[] = {
+        {"a quote with one long description", false, 1, 1},
+        {"a transport document with one long description", true, 1, 1},
+        {"a quote with thirty long descriptions", false, 30, 2},
+        {"a transport document with thirty long descriptions", true, 30, 2},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        TDocumento *form = c.ddt ? static_cast<TDocumento *>(frmDDT) : frmPreventivi;
+        metti(form, c.ddt ? Valori{{"txtNumFatt", "D7"}} : kPreventivo);
+        for (int k = 1; k <= 30; ++k) {
+            const bool piena = k <= c.righe;
+            SetControlText(Control(form, NomeNumerato("txtCodice", k)), piena ? QStringLiteral("ART-%1").arg(k) : QString());
+            SetControlText(Control(form, NomeNumerato("txtDesc", k)), piena ? lunga : QString());
+        }
+        ui().messageAnswers = {mrNo};
+        esegui(&TDocumento::cmdPDFClick, form);
+        const QString file = pdf(c.ddt ? "DDT.pdf" : "Preventivo.pdf");
+        conserva(file);
+        const QStringList pagine = PdfPagine(file);
+        ASSERT_EQ(pagine.size(), c.pagine);
+        const QString totale = c.ddt ? QStringLiteral("TOT. DDT") : QStringLiteral("TOT. PREVENTIVO");
+        QString tutte;
+        for (int p = 1; p <= c.pagine; ++p) {
+            const QString t = pagine[p - 1].simplified();
+            tutte += t + u' ';
+            EXPECT_TRUE(t.contains(QStringLiteral("ART-"))) << "a page without lines: " << p;
+            EXPECT_EQ(t.count(QStringLiteral("Quant. Codice art. Descrizione")), 1) << p;
+            EXPECT_EQ(t.count(totale), p == c.pagine ? 1 : 0) << p;
+            EXPECT_EQ(t.count(QStringLiteral("I dati")), p == c.pagine ? 1 : 0) << p;
+        }
+        // Every line once, its description whole.
+        for (int k = 1; k <= c.righe; ++k)
+            EXPECT_EQ(tutte.count(QStringLiteral("ART-%1 ").arg(k)), 1) << k;
+        EXPECT_EQ(tutte.count(QStringLiteral("CONVERGENZA RUOTE X")), c.righe);
+        ui().clear();
+    }
 }

@@ -233,3 +233,59 @@ TEST_F(StampaFatturaTest, TheLogoFileOrTheEuroSignAtTheBoxTopLeft)
     EXPECT_EQ(stampato, LogoSintesi(EuroLogo(297, 184).toImage()));
     EXPECT_EQ(ui().shown.size(), 2u); // the dialog and the print dialog
 }
+
+// Descriptions that wrap make the lines taller: the lines that do not fit in
+// the frame go on, under the header, on the next page with the totals, and
+// the note and the page numbers give the pages printed.
+TEST_F(StampaFatturaTest, WrappedDescriptionsAddPagesOnlyForLinesAndEveryPageIsNumbered)
+{
+    const QString dueRighe = u("Noleggio autovettura con conducente per trasferimento aeroporto");
+    QString setteRighe;
+    while (setteRighe.size() < 220)
+        setteRighe += u("chilometri eccedenti ");
+    const struct {
+        const char *caso;
+        QString descrizione; // of line 1
+        bool ultima;         // line 50 filled
+        int pagine;
+    } casi[] = {
+        {"a description over two lines", dueRighe, false, 2},
+        {"a row of seven lines", setteRighe.trimmed(), false, 2},
+        {"a description over two lines and line 50", dueRighe, true, 3},
+        {"a row of seven lines and line 50", setteRighe.trimmed(), true, 3},
+    };
+    prepara([](TfrmFattureXML *) {});
+    // Line 50 is filled by the later cases alone: once computed, its cells stay.
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        // The print takes the form as shown.
+        f()->Linea(1).txtDescBene->setText(c.descrizione);
+        LineaFattura &l = f()->Linea(50);
+        l.txtQuant->setText(c.ultima ? u("3,00") : QString());
+        l.txtDescBene->setText(c.ultima ? u("Ultima linea") : QString());
+        l.txtPrezzoUni->setText(c.ultima ? u("2,00") : QString());
+        const QString pdf = path(u("sintesi.pdf"));
+        ui().printOutput = pdf;
+        stampa([](TfrmStampaFat *d) { d->btnStampaClick(); });
+        const QStringList pagine = PdfPagine(pdf);
+        ASSERT_EQ(pagine.size(), c.pagine);
+        EXPECT_TRUE(pagine[0].simplified().contains(
+            u("Il presente documento è costituito da %1 pagine").arg(c.pagine)));
+        for (int p = 1; p <= c.pagine; ++p) {
+            const QStringList righe = RigheTesto(pagine[p - 1]);
+            EXPECT_EQ(righe.last(), u("Pagina %1 di %2").arg(p).arg(c.pagine)) << p;
+            if (p == 1)
+                continue;
+            // Every page of lines under the header; the totals on the last only.
+            EXPECT_TRUE(righe.first().startsWith(u("Quant. Descrizione bene o servizio"))) << p;
+            const bool totali = righe.size() >= 2 && righe[righe.size() - 2].startsWith(u("Tot. imponibile:"));
+            EXPECT_EQ(totali, p == c.pagine) << p;
+            EXPECT_GE(righe.size() - 2 - (totali ? 1 : 0), 1) << "a page without lines: " << p;
+        }
+        const QString tutto = pagine.join(QString()).simplified();
+        EXPECT_EQ(tutto.count(u("Ultima linea")), c.ultima ? 1 : 0);
+        EXPECT_TRUE(RigheTesto(pagine.last()).join(u' ').contains(c.ultima ? u("3,00 Ultima linea") : u("1,00 ")));
+        EXPECT_TRUE(tutto.contains(u("TOT. DOCUMENTO: ")));
+        ui().clear();
+    }
+}

@@ -8,6 +8,7 @@
 #include "shell/Avvio.h"
 #include "support/TestEnv.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -175,6 +176,37 @@ TEST_F(PlanningTest, ApriTakesTheSelectedLineNotTheLastClickedOne)
     EXPECT_EQ(frmPlanning->txtTarga->text(), QStringLiteral("AB123CD"));
     EXPECT_EQ(frmPlanning->txtMarca->text(), QStringLiteral("Fiat"));
     EXPECT_EQ(m->lblFile->text(), pln(AnnoCorrente()));
+}
+
+TEST_F(PlanningTest, TheVehicleListStartsOnItsFirstRowAndEnterOpensThePlanner)
+{
+    // One vehicle: selected, Down keeps it, Enter presses "Apri".
+    frmAvvio->imgDisponibilitaClick();
+    auto *m = frmMenuDisponibili;
+    QApplication::setActiveWindow(m);
+    ASSERT_EQ(m->lstRecords->Count(), 1);
+    EXPECT_EQ(m->lstRecords->ItemIndex(), 0);
+    m->lstRecords->setFocus();
+    QTest::keyClick(m->lstRecords, Qt::Key_Down);
+    EXPECT_EQ(m->lstRecords->ItemIndex(), 0);
+    QTest::keyClick(m->lstRecords, Qt::Key_Return);
+    EXPECT_TRUE(ui().shown.empty()) << ui().texts().join(u'|').toStdString();
+    EXPECT_TRUE(frmPlanning->isVisible());
+    EXPECT_EQ(frmPlanning->txtTarga->text(), QStringLiteral("AB123CD"));
+    EXPECT_EQ(m->lblFile->text(), pln(AnnoCorrente()));
+    frmPlanning->cmdEsciClick();
+
+    // Two: the arrows move from the first, Enter opens the one reached.
+    ArchiviaVeicoli({{{"Veicolo", "Furgone"}, {"Marca", "Iveco"}, {"Targa", "ZZ999ZZ"}}});
+    frmAvvio->imgDisponibilitaClick();
+    QApplication::setActiveWindow(m);
+    ASSERT_EQ(m->lstRecords->Count(), 2);
+    EXPECT_EQ(m->lstRecords->ItemIndex(), 0);
+    m->lstRecords->setFocus();
+    QTest::keyClick(m->lstRecords, Qt::Key_Down);
+    QTest::keyClick(m->lstRecords, Qt::Key_Return);
+    EXPECT_EQ(frmPlanning->txtTarga->text(), QStringLiteral("ZZ999ZZ"));
+    frmPlanning->cmdEsciClick();
 }
 
 TEST_F(PlanningTest, ApriRefusesAVehicleChangedSinceTheListWasFilled)

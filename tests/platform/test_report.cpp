@@ -149,3 +149,68 @@ TEST_F(ReportTest, ALongTextWrapsAndPushesWhatIsBelowItDownAndOntoNewPages)
         }
     }
 }
+
+// A table on a page-high band: a header, rows of a given number of lines each
+// (0: empty), the totals under the table and the page number on every page.
+TEST_F(ReportTest, RowsThatDoNotFitGoOnUnderTheHeaderOfTheNextPageAndTheTotalsCloseTheLast)
+{
+    const struct {
+        const char *caso;
+        std::vector<int> righe; // lines of each row
+        int pagine;
+    } casi[] = {
+        {"forty short rows", std::vector<int>(40, 1), 1},
+        {"a wrapped row, the others empty", [] { std::vector<int> r(40, 0); r[0] = 2; return r; }(), 1},
+        {"a wrapped row and the last filled", [] { std::vector<int> r(40, 0); r[0] = 2; r[39] = 1; return r; }(), 2},
+        {"a seven-line row and the last filled", [] { std::vector<int> r(40, 0); r[0] = 7; r[39] = 1; return r; }(), 2},
+        {"every row wrapped", std::vector<int>(40, 2), 2},
+        {"every row of seven lines", std::vector<int>(40, 7), 5},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        TfrxReport r;
+        auto *b = r.AddBand(TfrxBand::Type::MasterData, QStringLiteral("Pagina"), 1040);
+        b->AddText(QStringLiteral("txtIntestazione"), QRectF(0, 0, 600, 20), QStringLiteral("Intestazione"));
+        b->AddFrame(QStringLiteral("shpTabella"), QRectF(0, 25, 700, 20 * 40 + 20));
+        for (int k = 1; k <= 40; ++k) {
+            const int n = c.righe[std::size_t(k - 1)];
+            QStringList parole;
+            for (int w = 0; w < n; ++w) // one word a line
+                parole << QStringLiteral("Riga%1").arg(k) + QString(8, QChar(u'a' + w % 26));
+            b->AddText(QStringLiteral("txtDesc%1").arg(k), QRectF(10, 40 + 20 * (k - 1), 120, 16), parole.join(u' '),
+                       QFont(QStringLiteral("Arial"), 8))
+                ->row = k;
+            b->AddText(QStringLiteral("txtPrezzo%1").arg(k), QRectF(300, 40 + 20 * (k - 1), 100, 16),
+                       n > 0 ? QStringLiteral("Prezzo%1").arg(k) : QString())
+                ->row = k;
+        }
+        b->rowsBottom = 25 + 20 * 40 + 20;
+        b->AddText(QStringLiteral("txtTotale"), QRectF(0, 870, 300, 20), QStringLiteral("TOTALE 99,00"))->lastPageOnly = true;
+        b->AddText(QStringLiteral("txtPagina"), QRectF(300, 1000, 200, 20), QStringLiteral("Pagina 1 di 1"))->pageFormat =
+            QStringLiteral("Pagina %1 di %2");
+        const QString pdf = path(QStringLiteral("righe.pdf"));
+        ASSERT_TRUE(r.ExportPdf(pdf, {}));
+        ASSERT_TRUE(PdfInfoText(pdf).contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(c.pagine))))
+            << PdfInfoText(pdf).toStdString();
+        const QStringList pagine = PdfText(pdf).split(u'\f', Qt::SkipEmptyParts);
+        ASSERT_EQ(pagine.size(), c.pagine);
+        QString tutte;
+        for (int p = 1; p <= c.pagine; ++p) {
+            const QString &t = pagine[p - 1];
+            tutte += t;
+            EXPECT_EQ(t.count(QStringLiteral("Pagina %1 di %2").arg(p).arg(c.pagine)), 1) << p;
+            EXPECT_EQ(t.count(QStringLiteral("Intestazione")), 1) << p;
+            EXPECT_EQ(t.count(QStringLiteral("TOTALE")), p == c.pagine ? 1 : 0) << p;
+            EXPECT_TRUE(t.contains(QStringLiteral("Prezzo"))) << "a page without rows: " << p;
+        }
+        // Every filled row once, in order.
+        int dopo = -1;
+        for (int k = 1; k <= 40; ++k)
+            if (c.righe[std::size_t(k - 1)] > 0) {
+                EXPECT_EQ(tutte.count(QStringLiteral("Prezzo%1\n").arg(k)), 1) << k;
+                const int qui = tutte.indexOf(QStringLiteral("Prezzo%1\n").arg(k));
+                EXPECT_GT(qui, dopo) << k;
+                dopo = qui;
+            }
+    }
+}

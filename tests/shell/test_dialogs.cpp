@@ -30,6 +30,7 @@
 
 #include <QDir>
 #include <QCalendarWidget>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QTest>
@@ -789,10 +790,11 @@ bool Scegli(ScriptedUi &ui, const std::function<void()> &azione, const QDate &da
     return true;
 }
 
-TEST_F(CalendarioTest, EveryDateFieldOpensThePickerAndGetsTheDate)
+// The date fields that open the picker, with their tags.
+struct CampoData { TForm *form; QLineEdit *edit; const char *tag; };
+std::vector<CampoData> CampiData()
 {
-    struct Campo { TForm *form; QLineEdit *edit; const char *tag; };
-    const Campo campi[] = {
+    return {
         {frmContrattiNCC, frmContrattiNCC->txtDataInizio, "ncc_datainizio"},
         {frmContrattiNCC, frmContrattiNCC->txtDataFine, "ncc_datafine"},
         {frmContrattiNSC, frmContrattiNSC->txtDataInizio, "nsc_datainizio"},
@@ -801,13 +803,18 @@ TEST_F(CalendarioTest, EveryDateFieldOpensThePickerAndGetsTheDate)
         {frmFattureXML, frmFattureXML->txtData, "fatturexml_data"},
         {frmFattureXML, frmFattureXML->txtDataDDT, "fatturexml_dataddt"},
     };
+}
+
+TEST_F(CalendarioTest, EveryDateFieldOpensThePickerAndGetsTheDate)
+{
+    const std::vector<CampoData> campi = CampiData();
     int giorno = 1;
     for (const auto &c : campi) {
         c.form->Show();
         c.edit->setText(QStringLiteral("testo precedente"));
         const QDate data(2024, 2, giorno++);
         QString tag;
-        EXPECT_TRUE(Scegli(ui(), [&] { QTest::keyClick(c.edit, Qt::Key_5); }, data, &tag)) << c.tag;
+        EXPECT_TRUE(Scegli(ui(), [&] { QTest::keyClick(c.edit, Qt::Key_A); }, data, &tag)) << c.tag;
         EXPECT_EQ(tag, QString::fromUtf8(c.tag));
         EXPECT_EQ(c.edit->text(), DataInTesto(data)) << c.tag;
         EXPECT_EQ(c.edit->text(), QStringLiteral("%1/02/2024").arg(data.day(), 2, 10, QLatin1Char('0')));
@@ -823,6 +830,105 @@ TEST_F(CalendarioTest, EveryDateFieldOpensThePickerAndGetsTheDate)
         EXPECT_EQ(c.edit->text(), QString());
         EXPECT_EQ(ui().texts(QStringLiteral("modal")).size(), 1);
         c.form->Hide();
+    }
+}
+
+// Whether the picker shows a date it can hand over, in the page it shows, and
+// no editor of its own over the days.
+void DataPossibile(const TfrmCalendario &d, const std::string &caso)
+{
+    const QDate data = d.calAppuntamenti->selectedDate();
+    EXPECT_TRUE(data.isValid()) << caso;
+    EXPECT_EQ(d.calAppuntamenti->monthShown(), data.month()) << caso;
+    EXPECT_EQ(d.calAppuntamenti->yearShown(), data.year()) << caso;
+    for (const QLabel *l : d.calAppuntamenti->findChildren<QLabel *>())
+        EXPECT_FALSE(l->isVisible()) << caso << " " << l->text().toStdString();
+}
+
+// Types into the picker where its keys land, as a user does.
+void Digita(TfrmCalendario &d, const QString &tasti, const std::string &caso)
+{
+    QWidget *dove = d.focusWidget();
+    ASSERT_EQ(dove, d.calAppuntamenti->findChild<QTableView *>()) << caso;
+    for (const QChar c : tasti) {
+        if (c == u'<')
+            QTest::keyClick(dove, Qt::Key_Backspace);
+        else
+            QTest::keyClick(dove, c.toLatin1());
+        DataPossibile(d, caso + " at " + QString(c).toStdString());
+    }
+}
+
+TEST_F(CalendarioTest, ADateTypedInAFieldLandsInItWhole)
+{
+    const std::vector<CampoData> campi = CampiData();
+    // What is typed (the first key in the field, the others in the picker it
+    // opens, then Enter) and what the field holds after.
+    const std::pair<const char *, const char *> digitati[] = {
+        {"15/12/2026", "15/12/2026"}, {"5/3/2027", "05/03/2027"}, {"29022028", "29/02/2028"},
+        {"15/12/26", "15/12/2026"},
+    };
+    for (const auto &c : campi) {
+        c.form->Show();
+        for (const auto &[tasti, atteso] : digitati) {
+            const std::string caso = std::string(c.tag) + " " + tasti;
+            c.edit->setText(QStringLiteral("testo precedente"));
+            ui().clear();
+            const QString testo = QString::fromLatin1(tasti);
+            ui().modalScripts.push_back([&](TForm *f) {
+                auto &d = *static_cast<TfrmCalendario *>(f);
+                EXPECT_EQ(d.lblMemory->text(), QString::fromLatin1(c.tag));
+                DataPossibile(d, caso + " at the first key");
+                Digita(d, testo.mid(1), caso);
+                QTest::keyClick(d.focusWidget(), Qt::Key_Return);
+                EXPECT_FALSE(d.isVisible()) << caso;
+            });
+            QTest::keyClick(c.edit, testo.at(0).toLatin1());
+            ui().modalScripts.clear();
+            EXPECT_EQ(ui().texts(QStringLiteral("modal")), QStringList{QStringLiteral(" Importazione data")}) << caso;
+            EXPECT_EQ(c.edit->text(), QString::fromLatin1(atteso)) << caso;
+        }
+        // Escape opens nothing and leaves the field as it is.
+        ui().clear();
+        c.form->Show();
+        QTest::keyClick(c.edit, Qt::Key_Escape);
+        EXPECT_TRUE(ui().texts(QStringLiteral("modal")).isEmpty()) << c.tag;
+        EXPECT_EQ(c.edit->text(), QStringLiteral("15/12/2026")) << c.tag;
+        c.form->Hide();
+    }
+}
+
+TEST_F(CalendarioTest, APartOfADateShowsTheLastRealDateAndEnterHandsOverOnlyAWholeOne)
+{
+    const struct {
+        const char *tasti;  // "<" is Backspace
+        QDate mostrata;     // the date shown after the last key
+        bool consegna;      // whether Enter then hands it over
+    } casi[] = {
+        {"15/13", QDate(2025, 1, 15), false},
+        {"15/13<2/2026", QDate(2026, 12, 15), true},
+        {"31/02/2026", QDate(2025, 2, 3), false},
+        {"31/02/2026<<<<<<3/2026", QDate(2026, 3, 31), true},
+        {"15/12/202", QDate(2020, 12, 15), false},
+        {"00/-2147483648/0250", QDate(2025, 2, 10), false},
+        {"1/1/1600", QDate(2016, 1, 1), false},
+        // A letter starts afresh from the date shown.
+        {"07/08/2031x", QDate(2031, 8, 7), true},
+        {"07/08/2031x5", QDate(2031, 8, 5), true},
+    };
+    for (const auto &c : casi) {
+        const std::string caso = c.tasti;
+        TfrmCalendario d(frmDDT);
+        d.Attendi(QStringLiteral("dataddt"));
+        d.lblMemory->setText(QStringLiteral("dataddt"));
+        d.calAppuntamenti->setSelectedDate(QDate(2025, 2, 10));
+        d.Show();
+        Digita(d, QString::fromLatin1(c.tasti), caso);
+        EXPECT_EQ(d.calAppuntamenti->selectedDate(), c.mostrata) << caso;
+        QTest::keyClick(d.focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(d.Scelta(), c.consegna ? std::optional(c.mostrata) : std::nullopt) << caso;
+        EXPECT_EQ(d.isVisible(), !c.consegna) << caso;
+        d.btnAnnullaClick();
     }
 }
 

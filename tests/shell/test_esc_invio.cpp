@@ -2,6 +2,7 @@
 #include "common/forms/Numerazione.h"
 #include "contracts/ContrattiNCC.h"
 #include "contracts/ContrattiNSC.h"
+#include "contracts/ApriContratto.h"
 #include "contracts/Privacy.h"
 #include "contracts/StampaContrattoNSC.h"
 #include "contracts/StampaNCC.h"
@@ -16,6 +17,7 @@
 #include "documents/Preventivi.h"
 #include "documents/StampaPrev.h"
 #include "fines/Multe.h"
+#include "fleet/Flotta.h"
 #include "fines/StampaRicorso.h"
 #include "invoices/AliquoteIva.h"
 #include "invoices/FattureXML.h"
@@ -45,8 +47,10 @@
 #include "warehouse/DatiPneumatici.h"
 #include "warehouse/Giacenza.h"
 #include "warehouse/Magazzino.h"
+#include "support/ListaCombo.h"
 #include "support/TestEnv.h"
 
+#include <QAbstractItemView>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QTest>
@@ -395,6 +399,40 @@ TEST_F(EscInvioTest, AYearBoxOpensOnTheFirstEnter)
     // The chart opened on that year.
     EXPECT_EQ(frmStatistiche->lblTitolo->text(),
               QStringLiteral("Rappresentazione grafica delle fatture emesse nell'anno 2025."));
+}
+
+TEST_F(EscInvioTest, TheVehicleTypeListOpensOnTheTypeShownAndEnterKeepsIt)
+{
+    const std::pair<const char *, std::function<TForm *()>> schede[] = {
+        {"vehicle card", [] { frmFlotta->Show(); return static_cast<TForm *>(frmFlotta); }},
+        {"N.S.C. contract", [] { return static_cast<TForm *>(ApriContratto(false)); }},
+        {"N.C.C. contract", [] { return static_cast<TForm *>(ApriContratto(true)); }},
+    };
+    // The stored type, the row the list opens on (-1: none).
+    const std::pair<const char *, int> tipi[] = {{"Camper", 3}, {"Motociclo", 10}, {"Pulmino", -1}};
+    for (const auto &[scheda, apri] : schede) {
+        TForm *f = apri();
+        QApplication::setActiveWindow(f);
+        auto *tipo = f->findChild<QComboBox *>(QStringLiteral("txtVeicolo"));
+        ASSERT_NE(tipo, nullptr) << scheda;
+        ASSERT_TRUE(tipo->isVisible()) << scheda;
+        for (const auto &[come, apriLista] : ModiAprireLista())
+            for (const auto &[testo, riga] : tipi) {
+                const std::string caso = std::string(scheda) + ", " + come + ", " + testo;
+                f->findChild<QWidget *>(QStringLiteral("txtMarca"))->setFocus();
+                tipo->setEditText(QString::fromLatin1(testo));
+                tipo->setFocus();
+                apriLista(tipo);
+                ASSERT_TRUE(tipo->view()->isVisible()) << caso;
+                // The window system gives the open list the keys.
+                QApplication::setActiveWindow(tipo->view()->window());
+                EXPECT_EQ(tipo->view()->currentIndex().row(), riga) << caso;
+                QTest::keyClick(tipo->view(), Qt::Key_Return);
+                EXPECT_FALSE(tipo->view()->isVisible()) << caso;
+                EXPECT_EQ(tipo->currentText(), QString::fromLatin1(testo)) << caso;
+            }
+        f->Hide();
+    }
 }
 
 } // namespace

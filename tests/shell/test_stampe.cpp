@@ -136,14 +136,21 @@ TEST_F(StampeTest, EveryPrintShowsEveryTextWhole)
         const QString pdf = path(QStringLiteral("stampa%1.pdf").arg(++i));
         ASSERT_TRUE(rep->ExportPdf(pdf, {}));
         const QString carta = CartaCompatta(pdf);
+        const QString pagine = QString::number(PdfPagine(pdf).size());
         int testi = 0;
         for (const auto &b : rep->Bands())
             for (const auto &o : b->objects) {
-                const QString atteso = QString(o->text).remove(QRegularExpression(QStringLiteral("\\s")));
+                // A page text as printed on the object's first page.
+                const QString testo = o->pageFormat.isEmpty()
+                                          ? o->text
+                                          : QString(o->pageFormat)
+                                                .replace(QStringLiteral("%1"), QString::number(rep->PageOf(o->name)))
+                                                .replace(QStringLiteral("%2"), pagine);
+                const QString atteso = QString(testo).remove(QRegularExpression(QStringLiteral("\\s")));
                 if (o->kind != TfrxObject::Kind::Text || atteso.isEmpty())
                     continue;
                 ++testi;
-                EXPECT_TRUE(carta.contains(atteso)) << o->name.toStdString() << ": " << o->text.toStdString();
+                EXPECT_TRUE(carta.contains(atteso)) << o->name.toStdString() << ": " << testo.toStdString();
             }
         EXPECT_GT(testi, 0);
     }

@@ -67,6 +67,15 @@ QString PdfText(const QString &path) { return run(QStringLiteral("pdftotext"), {
 
 QString PdfInfoText(const QString &path) { return run(QStringLiteral("pdfinfo"), {path}); }
 
+QStringList PdfPagine(const QString &path)
+{
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)$"), QRegularExpression::MultilineOption).match(PdfInfoText(path));
+    QStringList pagine = PdfText(path).split(u'\f');
+    pagine.resize(m.hasMatch() ? m.captured(1).toInt() : 0);
+    return pagine;
+}
+
 QString PdfTitolo(const QString &path)
 {
     const QRegularExpressionMatch m =

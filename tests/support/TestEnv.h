@@ -36,6 +36,8 @@ void WriteBytes(const QString &path, const QByteArray &bytes);
 QString PdfText(const QString &path);
 // The document information of a PDF, through pdfinfo.
 QString PdfInfoText(const QString &path);
+// The text of each page of a PDF, as many as its document information counts.
+QStringList PdfPagine(const QString &path);
 // The title of a PDF's document information: a print job's document name.
 QString PdfTitolo(const QString &path);
 // The sizes of the pictures of a PDF ("297x184"), through pdfimages.

@@ -46,15 +46,18 @@ void CampoData(QLineEdit *campo, QWidget *owner, const QString &tag, bool invioA
             campo->clear();
             return;
         }
-        if (IsEnter(key) && !invioApre)
+        // Escape goes on to the window's closing command.
+        if (key == Qt::Key_Escape || (IsEnter(key) && !invioApre))
             return;
+        // The key that opens the picker is the first of a date typed there.
+        const QString digitato = ch.isNull() ? QString() : QString(ch);
         key = 0;
         ch = QChar();
-        ApriCalendario(owner, tag, campo);
+        ApriCalendario(owner, tag, campo, digitato);
     });
 }
 
-void InvioPreme(QLineEdit *campo, QAbstractButton *comando)
+void InvioPreme(QWidget *campo, QAbstractButton *comando)
 {
     OnKeyDown(campo, [comando](int &key, QChar &ch, Qt::KeyboardModifiers) {
         if (!IsEnter(key))

@@ -14,12 +14,13 @@
 QHBoxLayout *RigaPulsanti(std::initializer_list<QPushButton *> buttons, int width = 150);
 
 // A read-only date field: Backspace or Delete empties it, any other key opens
-// the date picker with the tag; Enter passes on unless invioApre.
+// the date picker with the tag, a character typed starting the date typed
+// there; Escape, and Enter unless invioApre, pass on.
 void CampoData(QLineEdit *campo, QWidget *owner, const QString &tag, bool invioApre = false);
 
-// Enter in the one field of a window presses its command (a disabled one stays
-// unpressed); the key goes no further.
-void InvioPreme(QLineEdit *campo, QAbstractButton *comando);
+// Enter in the one field (an edit, a list-only combo) of a window presses its
+// command (a disabled one stays unpressed); the key goes no further.
+void InvioPreme(QWidget *campo, QAbstractButton *comando);
 // Enter on the selected row of a list does what a double click on it does.
 void InvioDoppioClic(QAbstractItemView *lista);
 

@@ -39,14 +39,14 @@ void MostraGuida(QWidget *owner, const QString &titolo, const QString &testo)
     richiesto(guscio().mostraGuida)(owner, titolo, testo);
 }
 
-std::optional<QDate> ScegliData(QWidget *owner, const QString &tag)
+std::optional<QDate> ScegliData(QWidget *owner, const QString &tag, const QString &digitato)
 {
-    return richiesto(guscio().scegliData)(owner, tag);
+    return richiesto(guscio().scegliData)(owner, tag, digitato);
 }
 
-void ApriCalendario(QWidget *owner, const QString &tag, QLineEdit *campo)
+void ApriCalendario(QWidget *owner, const QString &tag, QLineEdit *campo, const QString &digitato)
 {
-    if (const auto data = ScegliData(owner, tag))
+    if (const auto data = ScegliData(owner, tag, digitato))
         campo->setText(DataInTesto(*data));
 }
 

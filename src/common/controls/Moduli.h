@@ -18,7 +18,7 @@ struct Guscio {
     std::function<void()> mostraMenu{};
     std::function<void(QWidget *caller, const QString &tag)> apriAllegati{};
     std::function<void(QWidget *owner, const QString &titolo, const QString &testo)> mostraGuida{};
-    std::function<std::optional<QDate>(QWidget *owner, const QString &tag)> scegliData{};
+    std::function<std::optional<QDate>(QWidget *owner, const QString &tag, const QString &digitato)> scegliData{};
     std::function<void(QWidget *caller, Dialogo which, const QString &text)> apriControllo{};
     std::function<void(QWidget *owner)> apriLogo{};
     std::function<void(QWidget *owner, const QString &tag, const QString &caption)> apriNumerazione{};
@@ -35,10 +35,11 @@ void ApriAllegati(QWidget *caller, const QString &tag);
 // Opens a help window over the owner with the title and text, modally.
 void MostraGuida(QWidget *owner, const QString &titolo, const QString &testo);
 // The date picker over the owner with a caller tag, modally: the date chosen,
-// none when it was closed without one.
-std::optional<QDate> ScegliData(QWidget *owner, const QString &tag);
+// none when it was closed without one. What was typed in the field to open it
+// is the start of a date typed in the picker.
+std::optional<QDate> ScegliData(QWidget *owner, const QString &tag, const QString &digitato = QString());
 // The same, the date written into the caller's date field as "dd/mm/yyyy".
-void ApriCalendario(QWidget *owner, const QString &tag, QLineEdit *campo);
+void ApriCalendario(QWidget *owner, const QString &tag, QLineEdit *campo, const QString &digitato = QString());
 // The start-up form of another module that a sub-menu's choice key names.
 TForm *FormScelto(const QString &key);
 // The dialog of the three VAT rates over the owner, modally.

@@ -7,8 +7,10 @@
 #include "common/controls/Tasti.h"
 #include "common/text/Testo.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QLineEdit>
 #include <QGridLayout>
@@ -69,16 +71,6 @@ QGroupBox *Sezione(QWidget *parent, const QString &title, const std::vector<Riga
     return g;
 }
 
-QComboBox *ComboModificabile(QWidget *parent, const QString &name, const QStringList &items)
-{
-    auto *c = Named<QComboBox>(parent, name);
-    c->setEditable(true);
-    c->addItems(items);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->setCurrentIndex(-1);
-    return c;
-}
-
 void DeselezionaCombo(QComboBox *combo)
 {
     const QString text = combo->currentText();
@@ -107,6 +99,39 @@ void RiprendiVoce(QComboBox *combo)
     }
 }
 
+// A combo edit whose list opens on the item of its text (F4, Alt+Down, a click
+// on the arrow), with none highlighted when the text is no item; Enter there
+// then closes the list and keeps the text.
+class ComboVoci final : public QComboBox {
+public:
+    explicit ComboVoci(QWidget *parent) : QComboBox(parent) {}
+
+    void showPopup() override
+    {
+        // An item chosen before the text was typed over is no longer the text's.
+        if (currentIndex() >= 0 && itemText(currentIndex()) != Trim(currentText())) {
+            const QSignalBlocker fermo(this);
+            DeselezionaCombo(this);
+        }
+        RiprendiVoce(this);
+        QComboBox::showPopup();
+        // The list would take its first item as the current one on getting the focus.
+        if (currentIndex() < 0)
+            view()->setCurrentIndex(QModelIndex());
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == view() && event->type() == QEvent::KeyPress
+            && IsEnter(static_cast<QKeyEvent *>(event)->key()) && !view()->currentIndex().isValid()) {
+            hidePopup();
+            return true;
+        }
+        return QComboBox::eventFilter(watched, event);
+    }
+};
+
 // The same before a mouse press on the combo itself (its arrow opens the list).
 class VoceAlClic final : public QObject {
 public:
@@ -126,6 +151,18 @@ private:
 };
 
 } // namespace
+
+QComboBox *ComboModificabile(QWidget *parent, const QString &name, const QStringList &items)
+{
+    auto *c = Named<ComboVoci>(parent, name);
+    c->setEditable(true);
+    c->addItems(items);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setCurrentIndex(-1);
+    // Ahead of the list's own handling of Enter.
+    c->view()->installEventFilter(c);
+    return c;
+}
 
 bool TastoDellaLista(QComboBox *combo, int key, Qt::KeyboardModifiers shift)
 {

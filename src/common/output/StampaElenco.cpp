@@ -35,8 +35,9 @@ std::unique_ptr<TfrxReport> CreaReportElenco(const QString &nome)
     b->font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"),
                          QStringLiteral("DejaVu Sans Mono")});
 
-    // Printed once, after the body.
+    // Printed once, after the body, with at least its last line.
     auto *piede = r->AddBand(TfrxBand::Type::MasterData, QStringLiteral("Footer"), 26.46);
+    piede->keepWithPrevious = true;
     auto *p = piede->AddText(QStringLiteral("txtPagina"), QRectF(0, 7.56, larghezza, 18.9),
                              QStringLiteral("Stampa eseguita in data [DATE]"),
                              QFont(QStringLiteral("Verdana"), 8, QFont::Bold));

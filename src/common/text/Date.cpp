@@ -27,6 +27,34 @@ bool DataValida(const QString &text)
     return TestoInData(text, d);
 }
 
+std::optional<QDate> DataDigitata(const QString &testo, const QDate &base)
+{
+    static thread_local const QRegularExpression separatore(QStringLiteral("[/.-]"));
+    // Without separators the parts are two digits, two digits and the year.
+    const QStringList parti = testo.contains(separatore)
+                                  ? testo.split(separatore)
+                                  : QStringList{testo.left(2), testo.mid(2, 2), testo.mid(4)};
+    if (parti.size() > 3)
+        return {};
+    int valori[3] = {base.day(), base.month(), base.year()};
+    for (int i = 0; i < int(parti.size()); ++i) {
+        const QString &p = parti[i];
+        if (p.isEmpty())
+            continue;
+        if (p.size() > (i < 2 ? 2 : 4) || !SoloCifre(p))
+            return {};
+        valori[i] = p.toInt();
+        if (i == 2 && p.size() == 2)
+            valori[i] += 2000;
+        else if (i == 2 && p.size() != 4)
+            return {};
+    }
+    const QDate d(valori[2], valori[1], valori[0]);
+    if (!d.isValid())
+        return {};
+    return d;
+}
+
 QString CifreMese(const QString &nome)
 {
     const QString n = Trim(LowerAZ(nome));

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTime>
+#include <optional>
 
 // Dates are "dd/mm/yyyy" with a literal "/", times "hh:mm", whatever the locale.
 QString DataInTesto(const QDate &d);
@@ -11,6 +12,11 @@ QString OraInTesto(const QTime &t);
 bool TestoInData(const QString &text, QDate &date);
 // True when the text is a real date in the program's format.
 bool DataValida(const QString &text);
+// The date a text being typed names: "15", "15/12", "15/12/2026", "15/12/26" or
+// "15122026" ("/", "." or "-" between the parts). What is not typed yet comes
+// from base. None while the text names no real date: day or month 0,
+// "31/02", a year of one or three digits, another character.
+std::optional<QDate> DataDigitata(const QString &testo, const QDate &base);
 // The two digits of a month name, a-z and A-Z alike ("marzo" -> "03"); "" when it is none.
 QString CifreMese(const QString &nome);
 // The current year as four digits.
