@@ -5,7 +5,7 @@
 #include "contracts/RecContrattoNCC.h"
 #include "contracts/RecContrattoNSC.h"
 #include "common/storage/Blocco.h"
-#include "support/Frecce.h"
+#include "support/NumeroPreso.h"
 #include "support/Schede.h"
 #include "support/TestEnv.h"
 #include "platform/FileIo.h"
@@ -45,25 +45,16 @@ protected:
 
 QString Domanda(const QString &numero, const QString &libero)
 {
-    return QStringLiteral("Attenzione: in archivio c'è già un contratto numero %1 dell'anno 2024.\n\r\n\r"
-                          "Il primo numero libero è %2. Salvare comunque il contratto con il numero %1?")
-        .arg(numero, libero);
+    return DomandaNumero(QStringLiteral("un contratto"), QStringLiteral("il contratto"), numero,
+                         QStringLiteral("2024"), libero);
 }
 
 } // namespace
 
 TEST_F(NumeroContrattoTest, ANumberTakenInTheYearIsAskedAboutAndNoChangesNothing)
 {
-    struct Caso {
-        int scheda;          // 0: a new contract, else the stored one changed
-        const char *numero;  // typed
-        int risposta;        // to the question, when there is one
-        const char *libero;  // named by the question; nullptr: no question
-        const char *campo;   // in the field afterwards
-        QStringList numeri;  // stored afterwards
-    };
     const QStringList prima = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("5")};
-    const Caso casi[] = {
+    const CasoNumero casi[] = {
         {0, "3", mrNo, "4", "3", prima},
         {0, "003", mrNo, "4", "003", prima},
         {0, "3", mrYes, "4", "3", prima + QStringList{QStringLiteral("3")}},
@@ -74,40 +65,23 @@ TEST_F(NumeroContrattoTest, ANumberTakenInTheYearIsAskedAboutAndNoChangesNothing
         {2, "9", mrNo, nullptr, "9", {"1", "9", "3", "5"}},
     };
     for (const bool ncc : {false, true}) {
-        for (const Caso &c : casi) {
+        for (const CasoNumero &c : casi) {
             TContratto *f = ApriContratto(ncc);
             const QString archivio = f->lblFile->text();
             QFile::remove(archivio);
             QFile::remove(archivio + QStringLiteral(".numeri"));
             archivia(ncc, archivio, prima);
-            if (c.scheda > 0) {
-                ASSERT_TRUE(MostraConFrecce(f, c.scheda));
-            } else {
-                f->lblPosizione->clear();
-            }
-            compila(f, QString::fromLatin1(c.numero));
-            ui().clear();
-            ui().messageAnswers.push_back(c.risposta);
-            f->cmdSalvaClick();
-            const QString nome = QStringLiteral("%1 %2 %3").arg(ncc).arg(c.scheda).arg(QString::fromLatin1(c.numero));
-            EXPECT_EQ(numeri(ncc, archivio), c.numeri) << nome.toStdString();
-            EXPECT_EQ(f->txtNumContratto->text(), QString::fromLatin1(c.campo)) << nome.toStdString();
-            const QStringList domande = ui().texts(QStringLiteral("confirmation"));
-            if (!c.libero) {
-                EXPECT_TRUE(domande.isEmpty()) << nome.toStdString();
-                continue;
-            }
-            ASSERT_EQ(domande, QStringList{Domanda(QString::fromLatin1(c.numero), QString::fromLatin1(c.libero))})
-                << nome.toStdString();
-            EXPECT_EQ(ui().shown.front().buttons, mbYes | mbNo | mbDefaultNo);
-            EXPECT_EQ(ui().texts(QStringLiteral("information")).isEmpty(), c.risposta == mrNo) << nome.toStdString();
-            EXPECT_EQ(f->lblPosizione->text().isEmpty(), c.scheda == 0 && c.risposta == mrNo) << nome.toStdString();
+            const std::string nome = std::to_string(ncc) + " " + std::to_string(c.scheda) + " " + c.numero;
+            SalvaCasoNumero(
+                f, c, ui(), f->txtNumContratto, [f](const QString &n) { compila(f, n); },
+                [&] { return numeri(ncc, archivio); }, QStringLiteral("un contratto"), QStringLiteral("il contratto"),
+                nome);
             // After No, a second Salva stores the card as it now stands.
-            if (c.risposta == mrNo && c.scheda > 0) {
+            if (c.libero && c.risposta == mrNo && c.scheda > 0) {
                 ui().clear();
                 f->cmdSalvaClick();
-                EXPECT_TRUE(ui().texts(QStringLiteral("confirmation")).isEmpty());
-                EXPECT_EQ(numeri(ncc, archivio), prima) << nome.toStdString();
+                EXPECT_TRUE(ui().texts(QStringLiteral("confirmation")).isEmpty()) << nome;
+                EXPECT_EQ(numeri(ncc, archivio), prima) << nome;
             }
         }
     }

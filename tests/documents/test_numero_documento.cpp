@@ -7,7 +7,7 @@
 #include "documents/RecDDT.h"
 #include "documents/RecPreventivo.h"
 #include "common/storage/Blocco.h"
-#include "support/Frecce.h"
+#include "support/NumeroPreso.h"
 #include "support/Schede.h"
 #include "support/TestEnv.h"
 
@@ -75,15 +75,7 @@ protected:
 TEST_F(NumeroDocumentoTest, ANumberTakenInTheYearIsAskedAboutAndNoChangesNothing)
 {
     const QStringList prima = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4")};
-    struct Caso {
-        int scheda;          // 0: a new document, else the stored one changed
-        const char *numero;  // typed
-        int risposta;        // to the question, when there is one
-        const char *libero;  // named by the question; nullptr: no question
-        const char *campo;   // in the field afterwards
-        QStringList numeri;  // stored afterwards
-    };
-    const Caso casi[] = {
+    const CasoNumero casi[] = {
         {0, "2", mrNo, "3", "2", prima},
         {0, "2", mrYes, "3", "2", prima + QStringList{QStringLiteral("2")}},
         {0, "3", mrNo, nullptr, "3", prima + QStringList{QStringLiteral("3")}},
@@ -91,32 +83,11 @@ TEST_F(NumeroDocumentoTest, ANumberTakenInTheYearIsAskedAboutAndNoChangesNothing
         {1, "04", mrYes, "5", "04", {"04", "2", "4"}},
     };
     for (const Tipo &t : kTipi)
-        for (const Caso &c : casi) {
+        for (const CasoNumero &c : casi) {
             TDocumento *f = apri(t, prima);
-            if (c.scheda > 0) {
-                ASSERT_TRUE(MostraConFrecce(f, c.scheda));
-            } else {
-                f->lblPosizione->clear();
-            }
-            compila(f, QString::fromLatin1(c.numero));
-            ui().clear();
-            ui().messageAnswers.push_back(c.risposta);
-            f->cmdSalvaClick();
-            const std::string nome = std::string(t.un) + " " + c.numero;
-            EXPECT_EQ(numeri(t, f), c.numeri) << nome;
-            EXPECT_EQ(f->txtNumFatt->text(), QString::fromLatin1(c.campo)) << nome;
-            const QStringList domande = ui().texts(QStringLiteral("confirmation"));
-            if (!c.libero) {
-                EXPECT_TRUE(domande.isEmpty()) << nome;
-                continue;
-            }
-            EXPECT_EQ(domande, QStringList{QStringLiteral("Attenzione: in archivio c'è già %1 numero %2 dell'anno 2024."
-                                                          "\n\r\n\rIl primo numero libero è %3. Salvare comunque %4 "
-                                                          "con il numero %2?")
-                                               .arg(QString::fromLatin1(t.un), QString::fromLatin1(c.numero),
-                                                    QString::fromLatin1(c.libero), QString::fromLatin1(t.il))})
-                << nome;
-            EXPECT_EQ(ui().shown.front().buttons, mbYes | mbNo | mbDefaultNo) << nome;
+            SalvaCasoNumero(
+                f, c, ui(), f->txtNumFatt, [f](const QString &n) { compila(f, n); }, [&] { return numeri(t, f); },
+                QString::fromLatin1(t.un), QString::fromLatin1(t.il), std::string(t.un) + " " + c.numero);
         }
 }
 
