@@ -21,7 +21,7 @@
 #include "common/controls/Moduli.h"
 #include "common/messages/ErroriFile.h"
 #include "common/forms/Navigazione.h"
-#include "common/forms/Numerazione.h"
+#include "common/forms/NumeroDocumento.h"
 
 #include <QDateTime>
 #include <QFrame>
@@ -137,6 +137,15 @@ TContratto::TContratto(const TestiContratto &testi, const TipoRecord &tipo, QWid
     regoleTasti();
     Archivio().SetTipoErrore(Registro::Operazione::Primo, TMsgDlgType::mtWarning);
     Archivio().SetTipoErrore(Registro::Operazione::Salva, TMsgDlgType::mtWarning);
+    // Two workstations may have proposed the same number.
+    Archivio().SetControllo(std::make_unique<ControlloNumero>(numerazione(), txtNumContratto));
+}
+
+NumerazioneDocumento TContratto::numerazione() const
+{
+    return NumerazioneAnnuale(m_testi.tag, [this] { return PercorsoArchivio(); }, Definizione().record,
+                              QStringLiteral("NumContratto"), QStringLiteral("un contratto"),
+                              QStringLiteral("il contratto"));
 }
 
 void TContratto::creaCampi()
@@ -357,8 +366,8 @@ void TContratto::PulisciScheda()
 void TContratto::cmdNuovoClick()
 {
     try {
-        txtNumContratto->setText(NumeroNuovoDocumento(lblInizio, m_testi.tag, PercorsoArchivio(),
-                                                       Definizione().record.dimensione, [this] { PulisciScheda(); }));
+        const NumerazioneDocumento n = numerazione();
+        txtNumContratto->setText(NumeroNuovoDocumento(lblInizio, n, n.anno(nullptr), [this] { PulisciScheda(); }));
     } catch (const EInOutError &e) {
         Avviso(ErroreArchivio(e), TMsgDlgType::mtError);
         return;

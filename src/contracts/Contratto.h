@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+struct NumerazioneDocumento;
 struct TRecCliente;
 
 // One cell of a card row: a field under its caption, or (no caption) a
@@ -103,6 +104,8 @@ protected:
 private:
     const TestiContratto &m_testi;
 
+    // How its documents are numbered.
+    NumerazioneDocumento numerazione() const;
     void creaCampi();
     void creaComandi();
     void disponi();

@@ -26,6 +26,8 @@ const TestiDocumento &testi()
         .flag = QStringLiteral("Consegnato"),
         .statoFlag = QStringLiteral("Contrassegna come consegnata la merce del Documento di Trasporto."),
         .nome = QStringLiteral("del Documento di Trasporto"),
+        .un = QStringLiteral("un documento di trasporto"),
+        .il = QStringLiteral("il documento di trasporto"),
         .captionNumerazione = QStringLiteral(" Impostazione inizio numerazione Documenti di Trasporto"),
         .tagArticolo = QStringLiteral("ddt_art_"),
         .statoCliente = QStringLiteral("Importa i dati del cliente dall'archivio anagrafico."),

@@ -17,7 +17,7 @@
 #include "common/controls/Numeri.h"
 #include "platform/Collega.h"
 #include "common/messages/ErroriFile.h"
-#include "common/forms/Numerazione.h"
+#include "common/forms/NumeroDocumento.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -97,6 +97,8 @@ TDocumento::TDocumento(QWidget *owner, const TipoRecord &tipo, const TestiDocume
     m_passi.Aggiungi([this] {
         creaCoda();
         CreaCampi();
+        // Two workstations may have proposed the same number.
+        Archivio().SetControllo(std::make_unique<ControlloNumero>(numerazione(), txtNumFatt));
     });
     m_passi.Aggiungi([this] { disponiBlocchi(); });
     for (int pg = 1; pg <= kPagine; ++pg)
@@ -616,6 +618,12 @@ void TDocumento::ScriviArticolo(int riga, const TRecArticolo &r)
 
 QString TDocumento::PercorsoArchivio() const { return Trim(lblFile->text()); }
 
+NumerazioneDocumento TDocumento::numerazione() const
+{
+    return NumerazioneAnnuale(m_testi.tag, [this] { return PercorsoArchivio(); }, Definizione().record,
+                              QStringLiteral("NumFatt"), m_testi.un, m_testi.il);
+}
+
 std::vector<QWidget *> TDocumento::Ingressi() const
 {
     return {txtDitta,   txtViaDitta,   txtCapDitta,     txtCittaDitta,     txtProvDitta,   txtIvaDitta,
@@ -680,8 +688,8 @@ void TDocumento::PulisciScheda()
 void TDocumento::cmdNuovoClick()
 {
     try {
-        txtNumFatt->setText(NumeroNuovoDocumento(lblInizio, m_testi.tag, PercorsoArchivio(),
-                                                 Definizione().record.dimensione, [this] { PulisciScheda(); }));
+        const NumerazioneDocumento n = numerazione();
+        txtNumFatt->setText(NumeroNuovoDocumento(lblInizio, n, n.anno(nullptr), [this] { PulisciScheda(); }));
     } catch (const EInOutError &e) {
         Avviso(ErroreArchivio(e), TMsgDlgType::mtError);
         return;

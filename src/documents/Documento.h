@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <array>
 
+struct NumerazioneDocumento;
 class QHBoxLayout;
 
 class TDocumento;
@@ -30,6 +31,7 @@ struct TestiDocumento {
     QString titoloTotale;     // "TOTALE PREVENTIVO:"
     QString flag, statoFlag;  // the check box at the foot and its status text
     QString nome;             // "del preventivo", in the save's warnings
+    QString un, il;           // "un preventivo", "il preventivo", in the question about a number taken
     QString captionNumerazione;
     QString tagArticolo;      // "pre_art_", before the two digits of the line
     QString statoCliente;     // status text of the customer picker
@@ -134,6 +136,8 @@ private:
     QHBoxLayout *m_blocchi = nullptr;
     QWidget *m_pagine = nullptr;
 
+    // How its documents are numbered.
+    NumerazioneDocumento numerazione() const;
     void creaTesta();
     void creaRighe(int prima, int quante);
     void creaCoda();

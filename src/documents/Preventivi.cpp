@@ -23,6 +23,8 @@ const TestiDocumento &testi()
         .flag = QStringLiteral("In sospeso"),
         .statoFlag = QStringLiteral("Contrassegna come preventivo in sospeso."),
         .nome = QStringLiteral("del preventivo"),
+        .un = QStringLiteral("un preventivo"),
+        .il = QStringLiteral("il preventivo"),
         .captionNumerazione = QStringLiteral(" Impostazione inizio numerazione preventivi"),
         .tagArticolo = QStringLiteral("pre_art_"),
         .statoCliente = QStringLiteral("Importa i dati del cliente e del veicolo dall'archivio anagrafico."),

@@ -149,19 +149,7 @@ void TfrmFattureXML::collegaArchivio()
     // Two workstations may have proposed the same number: a second invoice
     // with it would be refused by the exchange system.
     // A stored invoice given another number is asked about as a new one.
-    Archivio().SetControllo(std::make_unique<ControlloNumeroFattura>([this](const TRecFattura &r,
-                                                                            const QString &libero) {
-        const QString numero = Trim(r.Numero);
-        if (MessageDlg(QStringLiteral("Attenzione: in archivio c'è già una fattura numero %1 dell'anno %2.\n\r\n\r"
-                                      "Il primo numero libero è %3. Salvare comunque la fattura con il numero %1?")
-                           .arg(numero, Trim(r.Data).right(4), libero),
-                       TMsgDlgType::mtConfirmation, mbYes | mbNo | mbDefaultNo)
-            == mrYes)
-            return true;
-        txtNumero->setText(libero);
-        txtNumero->setFocus();
-        return false;
-    }));
+    Archivio().SetControllo(std::make_unique<ControlloNumero>(NumerazioneFatture(), txtNumero));
     // A field named by a save warning is shown in its section.
     Archivio().SetMostraCampo([this](QWidget *campo) {
         int sezione = 0;
@@ -381,37 +369,29 @@ void TfrmFattureXML::PulisciScheda()
 
 void TfrmFattureXML::cmdNuovoClick()
 {
-    int conteggio = 0;
+    // The number of a new invoice is free in the year of today's date.
+    const QString oggi = DataInTesto(QDate::currentDate());
+    QString numero;
     try {
-        lblInizio->setText(IniFile(FileFatturazione())
-                               .ReadString(QStringLiteral("Numerazione Fatture"), QStringLiteral("Inizio"), QString()));
-        if (Trim(lblInizio->text()).isEmpty())
-            lblInizio->setText(QStringLiteral("1"));
-        conteggio = Archive<TRecFattura>(ArchivioFatture()).Count();
+        numero = NumeroNuovoDocumento(lblInizio, NumerazioneFatture(), oggi.right(4), [this] {
+            PulisciScheda();
+            btnCreaXML->setEnabled(false);
+        });
     } catch (const EInOutError &e) {
         Avviso(ErroreArchivio(e), TMsgDlgType::mtError);
         return;
     }
-    PulisciScheda();
-    btnCreaXML->setEnabled(false);
-    const std::optional<QString> numero = ProssimoNumero(lblInizio->text(), conteggio);
-    if (!numero) {
-        Avviso(ErroreArchivio(), TMsgDlgType::mtError);
-        return;
-    }
     // A number beyond five digits is proposed whole, where it fits: cut to its
     // last five it would repeat an earlier invoice's number.
-    const bool oltreCinque = numero->size() > 5;
-    if (!oltreCinque)
-        txtNumero->setText(Destra(QStringLiteral("00000") + *numero, 5));
-    else if (numero->size() <= CapacitaCampo(txtNumero->objectName()))
-        txtNumero->setText(*numero);
-    txtData->setText(DataInTesto(QDate::currentDate()));
+    const bool oltreCinque = numero.size() > 5;
+    if (numero.size() <= CapacitaCampo(txtNumero->objectName()))
+        txtNumero->setText(numero);
+    txtData->setText(oggi);
     txtDenominazioneDitta->setFocus();
     if (oltreCinque)
         Avviso(QStringLiteral("Attenzione: il numero della nuova fattura (%1) supera le cinque cifre.\n\r\n\r"
                               "Verificare l'inizio della numerazione delle fatture prima di salvare.")
-                   .arg(*numero),
+                   .arg(numero),
                TMsgDlgType::mtWarning);
 }
 

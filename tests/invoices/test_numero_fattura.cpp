@@ -1,11 +1,13 @@
 // An invoice, new or renumbered, never takes without a question a number
 // that another invoice of its year has, also when two workstations save at once.
 #include "common/storage/Archive.h"
+#include "common/forms/Registro.h"
 #include "invoices/NumeroFattura.h"
 #include "platform/FileIo.h"
 #include "FatturaCompilata.h"
 #include "FormFattura.h"
 
+#include <QDate>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -105,7 +107,8 @@ TEST_F(NumeroFatturaTest, ANumberTakenInTheYearIsAskedAboutAndNoStoresNothing)
             }
         EXPECT_EQ(salvata, c.risposta == mrYes) << c.numero;
         if (c.risposta == mrNo) {
-            EXPECT_EQ(f()->txtNumero->text(), QString::fromLatin1(c.libero));
+            // The number typed stays: it changes only when the user changes it.
+            EXPECT_EQ(f()->txtNumero->text(), QString::fromLatin1(c.numero));
             EXPECT_TRUE(f()->lblPosizione->text().isEmpty());
         } else {
             EXPECT_EQ(f()->lblPosizione->text(), QString::number(c.schede));
@@ -126,11 +129,11 @@ TEST_F(NumeroFatturaTest, TwoWorkstationsSavingTheSameNumbersStoreEachOnce)
         figli.push_back(StartChild([&] {
             for (int i = 1; i <= kNumeri; ++i) {
                 const TRecFattura r = fattura(QByteArray::number(i).constData(), "01/02/2026");
-                NumeriFatture numeri;
+                NumeriDocumenti numeri(NumerazioneFatture());
                 numeri.Leggi();
                 a.Append(r, [&] {
                     numeri.Aggiorna();
-                    return !numeri.Usato(r);
+                    return !numeri.Usato(QStringLiteral("2026"), r.Numero);
                 });
             }
             return 0;
@@ -194,7 +197,8 @@ TEST_F(NumeroFatturaTest, AStoredInvoiceGivenATakenNumberIsAskedAbout)
         EXPECT_EQ(ui().shown.front().buttons, mbYes | mbNo | mbDefaultNo);
         EXPECT_EQ(salvata, c.risposta == mrYes) << c.numero;
         if (c.risposta == mrNo) {
-            EXPECT_EQ(f()->txtNumero->text(), QString::fromLatin1(c.libero));
+            // The field shows the invoice's own number again.
+            EXPECT_EQ(f()->txtNumero->text(), attesi[c.scheda - 1]);
             EXPECT_TRUE(ui().texts(QStringLiteral("information")).isEmpty());
         } else {
             EXPECT_EQ(ui().texts(QStringLiteral("information")),
@@ -204,17 +208,67 @@ TEST_F(NumeroFatturaTest, AStoredInvoiceGivenATakenNumberIsAskedAbout)
     }
 }
 
+TEST_F(NumeroFatturaTest, NoLeavesTheInvoiceAsStoredAndNewProposesAFreeNumber)
+{
+    // Invoice 00002 given 1, No: the field shows 00002 again, and Salva
+    // stores it unchanged; no number is left out or taken twice.
+    const QString anno = QString::number(QDate::currentDate().year());
+    const QString data = QStringLiteral("10/01/") + anno;
+    const Archive<TRecFattura> a(ArchivioFatture());
+    for (const char *numero : {"00001", "00002", "00003"})
+        a.Append(fattura(numero, data.toLatin1().constData()));
+    ASSERT_TRUE(f()->Archivio().Carica(2));
+    f()->txtNumero->setText(QStringLiteral("1"));
+    ui().clear();
+    EXPECT_FALSE(f()->Archivio().Salva());
+    EXPECT_EQ(ui().texts(QStringLiteral("confirmation")),
+              QStringList{Domanda(QStringLiteral("1"), anno, QStringLiteral("00004"))});
+    EXPECT_EQ(f()->txtNumero->text(), QStringLiteral("00002"));
+    ui().clear();
+    EXPECT_TRUE(f()->Archivio().Salva());
+    EXPECT_TRUE(ui().texts(QStringLiteral("confirmation")).isEmpty());
+    EXPECT_EQ(Numeri(), (QStringList{"00001", "00002", "00003"}));
+
+    // Nuovo: the start plus the invoices stored when no invoice of this year
+    // has it, else the first free number after it.
+    const QString annoPrima = QString::number(QDate::currentDate().year() - 1);
+    struct Caso {
+        std::vector<std::pair<const char *, bool>> schede; // number, of this year
+        const char *nuovo;
+    } casi[] = {
+        {{{"00001", true}, {"00002", true}, {"00003", true}}, "00004"},
+        {{{"00001", true}, {"00002", true}, {"00004", true}}, "00005"},
+        {{{"00001", true}, {"00004", true}, {"00005", true}, {"00007", true}}, "00006"},
+        {{{"00001", true}, {"00002", true}, {"00004", false}}, "00004"},
+    };
+    for (const Caso &c : casi) {
+        QFile::remove(a.Path());
+        for (const auto &[numero, questo] : c.schede)
+            a.Append(fattura(numero, ((questo ? QStringLiteral("10/01/") + anno : QStringLiteral("10/01/") + annoPrima))
+                                         .toLatin1()
+                                         .constData()));
+        ui().clear();
+        f()->cmdNuovoClick();
+        EXPECT_EQ(f()->txtNumero->text(), QString::fromLatin1(c.nuovo));
+        EXPECT_TRUE(ui().shown.empty());
+        EXPECT_EQ(Numeri().size(), int(c.schede.size()));
+    }
+}
+
 TEST_F(NumeroFatturaTest, ANumberTakenElsewhereAfterTheReadingIsAskedAbout)
 {
     // The other workstation stores invoice 00007 through its form after this
-    // one has read the numbers and before it holds the archive: the question
-    // comes all the same, for a new invoice and for a renumbered one, whether
-    // the other appended 00007 or renumbered a stored invoice to it.
+    // one has read the numbers, or just before this one holds the archive to
+    // write: the question comes all the same, for a new invoice and for a
+    // renumbered one, whether the other appended 00007 or renumbered a stored
+    // invoice to it.
     struct Caso {
         int scheda;       // saved here: 0 new, else renumbered
         int altrove;      // saved there: 0 new, else renumbered
         int schede;       // stored afterwards
-    } casi[] = {{0, 0, 4}, {0, 3, 3}, {1, 0, 4}, {1, 3, 3}};
+        bool primaDiTenere; // there, between the check's reading and the write
+    } casi[] = {{0, 0, 4, false}, {0, 3, 3, false}, {1, 0, 4, false}, {1, 3, 3, false},
+                {0, 0, 4, true},  {0, 3, 3, true},  {1, 0, 4, true},  {1, 3, 3, true}};
     const Archive<TRecFattura> a(ArchivioFatture());
     SetLockWait(1000);
     for (const auto &c : casi) {
@@ -233,7 +287,7 @@ TEST_F(NumeroFatturaTest, ANumberTakenElsewhereAfterTheReadingIsAskedAbout)
             f()->txtData->setText(QStringLiteral("05/03/2024"));
         };
         int figlio = -2;
-        NumeriFatture::SetDopoLettura([&] {
+        const auto altrove = [&] {
             figlio = FiglioEntro(StartChild([&] {
                                      prepara(c.altrove);
                                      ui().clear();
@@ -241,19 +295,24 @@ TEST_F(NumeroFatturaTest, ANumberTakenElsewhereAfterTheReadingIsAskedAbout)
                                      return salvata && ui().texts(QStringLiteral("confirmation")).isEmpty() ? 0 : 1;
                                  }),
                                  5000);
-        });
+        };
+        if (c.primaDiTenere)
+            Registro::SetPrimaDiTenere(altrove);
+        else
+            NumeriDocumenti::SetDopoLettura(altrove);
         prepara(c.scheda);
         ui().clear();
         ui().messageAnswers.push_back(mrNo);
         EXPECT_FALSE(f()->Archivio().Salva()) << c.scheda << c.altrove;
-        NumeriFatture::SetDopoLettura({});
-        EXPECT_EQ(figlio, 0) << c.scheda << c.altrove;
+        NumeriDocumenti::SetDopoLettura({});
+        Registro::SetPrimaDiTenere({});
+        EXPECT_EQ(figlio, 0) << c.scheda << c.altrove << c.primaDiTenere;
         EXPECT_EQ(ui().texts(QStringLiteral("confirmation")),
                   QStringList{Domanda(QStringLiteral("00007"), QStringLiteral("2024"), QStringLiteral("00008"))})
-            << c.scheda << c.altrove;
+            << c.scheda << c.altrove << c.primaDiTenere;
         const QStringList numeri = Numeri();
-        EXPECT_EQ(numeri.size(), c.schede) << c.scheda << c.altrove;
-        EXPECT_EQ(numeri.count(QStringLiteral("00007")), 1) << c.scheda << c.altrove;
+        EXPECT_EQ(numeri.size(), c.schede) << c.scheda << c.altrove << c.primaDiTenere;
+        EXPECT_EQ(numeri.count(QStringLiteral("00007")), 1) << c.scheda << c.altrove << c.primaDiTenere;
     }
     SetLockWait(5000);
 }
@@ -277,7 +336,7 @@ TEST_F(NumeroFatturaTest, AnotherWorkstationSavesWhileTheNumbersAreRead)
         return f()->Archivio().Salva() && ui().texts(QStringLiteral("confirmation")).isEmpty();
     };
     // Once this one is reading, the other saves, waiting for the archive 0.6 s at most.
-    NumeriFatture::SetDopoLettura({});
+    NumeriDocumenti::SetDopoLettura({});
     const qint64 altrove = StartChild([&] {
         while (!QFile::exists(pronto))
             QThread::msleep(5);

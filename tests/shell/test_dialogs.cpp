@@ -24,6 +24,7 @@
 #include "shell/Iban.h"
 #include "shell/Logo.h"
 #include "common/forms/Numerazione.h"
+#include "common/forms/NumeroDocumento.h"
 #include "shell/PartitaIva.h"
 #include "warehouse/Magazzino.h"
 #include "support/TestEnv.h"

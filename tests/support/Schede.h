@@ -38,3 +38,13 @@ void ArchiviaSchede(const QString &path, const std::vector<ValoriScheda> &schede
     for (const auto &s : schede)
         archivio.Append(Scheda<TRec>(s));
 }
+
+// The text of one field of every record stored, in record order.
+inline QStringList CampoArchiviato(const QString &path, const TipoRecord &tipo, const QString &campo)
+{
+    const FieldInfo &f = Campo(*tipo.campi, campo);
+    QStringList valori;
+    for (const QByteArray &r : ArchiveFile(path, tipo.dimensione).ReadAll())
+        valori << f.get(r.constData());
+    return valori;
+}

@@ -1,10 +1,6 @@
 #include "common/forms/Numerazione.h"
-#include "common/storage/AppDir.h"
-#include "common/storage/Archive.h"
+#include "common/forms/NumeroDocumento.h"
 #include "common/controls/Artwork.h"
-#include "common/storage/Impostazioni.h"
-#include "common/storage/IniFile.h"
-#include "common/forms/Etichette.h"
 #include "common/controls/Numeri.h"
 #include "common/controls/Tasti.h"
 #include "common/text/Testo.h"
@@ -15,10 +11,8 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
-#include <limits>
 
 namespace {
-const QString kChiave = QStringLiteral("Inizio");
 
 // Notes with a bullet each, on white.
 QPixmap Note(const QStringList &notes, int width, int height)
@@ -42,50 +36,6 @@ QPixmap Note(const QStringList &notes, int width, int height)
     return pm;
 }
 } // namespace
-
-QString SezioneNumerazione(const QString &tag)
-{
-    if (tag == Tag::preventivi)
-        return QStringLiteral("Numerazione Preventivi");
-    if (tag == Tag::ddt)
-        return QStringLiteral("Numerazione Documenti di Trasporto");
-    if (tag == Tag::contrattinsc)
-        return QStringLiteral("Numerazione Contratti NSC");
-    if (tag == Tag::contrattincc)
-        return QStringLiteral("Numerazione Contratti NCC");
-    if (tag == Tag::fatture)
-        return QStringLiteral("Numerazione Fatture");
-    return {};
-}
-
-QString FileNumerazione(const QString &tag) { return tag == Tag::fatture ? FileFatturazione() : FileTrivanta(); }
-
-QString InizioNumerazione(const QString &tag)
-{
-    const QString v = Trim(IniFile(FileNumerazione(tag)).ReadString(SezioneNumerazione(tag), kChiave, QString()));
-    return v.isEmpty() ? QStringLiteral("1") : v;
-}
-
-std::optional<QString> ProssimoNumero(const QString &inizio, int conteggio)
-{
-    bool ok = false;
-    const qlonglong primo = Trim(inizio).toLongLong(&ok);
-    if (!ok || primo > std::numeric_limits<qlonglong>::max() - conteggio)
-        return std::nullopt;
-    return QString::number(primo + conteggio);
-}
-
-QString NumeroNuovoDocumento(QLabel *lblInizio, const QString &tag, const QString &archivio, int dimensione,
-                             const std::function<void()> &pulisci)
-{
-    lblInizio->setText(InizioNumerazione(tag));
-    const int conteggio = ArchiveFile(archivio, dimensione).Count();
-    pulisci();
-    const auto numero = ProssimoNumero(lblInizio->text(), conteggio);
-    if (!numero)
-        throw EInOutError("numbering start");
-    return *numero;
-}
 
 TfrmNumerazione::TfrmNumerazione(QWidget *owner) : TForm(owner, true)
 {
@@ -147,9 +97,8 @@ TfrmNumerazione::TfrmNumerazione(QWidget *owner) : TForm(owner, true)
 void TfrmNumerazione::FormShow()
 {
     const QString tag = Trim(lblMemory->text());
-    const QString sezione = SezioneNumerazione(tag);
-    if (!sezione.isEmpty())
-        txtInizio->setText(IniFile(FileNumerazione(tag)).ReadString(sezione, kChiave, QString()));
+    if (!SezioneNumerazione(tag).isEmpty())
+        txtInizio->setText(InizioNumerazione(tag));
     if (Trim(txtInizio->text()).isEmpty())
         txtInizio->setText(QStringLiteral("1"));
     txtInizio->setFocus();
@@ -166,12 +115,11 @@ void TfrmNumerazione::txtInizioExit()
 void TfrmNumerazione::btnApplicaClick()
 {
     const QString tag = Trim(lblMemory->text());
-    const QString sezione = SezioneNumerazione(tag);
-    if (!sezione.isEmpty()) {
+    if (!SezioneNumerazione(tag).isEmpty()) {
         // The value is stored as the field shows it after leaving it.
         NormalizzaIntero(txtInizio, QStringLiteral("1"));
         try {
-            IniFile(FileNumerazione(tag)).WriteString(sezione, kChiave, Trim(txtInizio->text()));
+            ScriviInizioNumerazione(tag, Trim(txtInizio->text()));
         } catch (const EInOutError &e) {
             MessageDlg(ErroreScrittura(FileNumerazione(tag), e), TMsgDlgType::mtError, mbOK);
             return;

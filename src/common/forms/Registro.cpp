@@ -18,6 +18,17 @@
 #include <QLineEdit>
 #include <QWidget>
 
+namespace {
+std::function<void()> primaDiTenere;
+void PrimaDiTenere()
+{
+    if (auto f = std::exchange(primaDiTenere, {}))
+        f();
+}
+} // namespace
+
+void Registro::SetPrimaDiTenere(std::function<void()> f) { primaDiTenere = std::move(f); }
+
 void Avviso(const QString &text, TMsgDlgType kind) { MessageDlg(text, kind, mbOK | mbCancel); }
 
 void AvvisoArchivioVuoto()
@@ -170,6 +181,7 @@ bool Registro::sovrascrivi(const ArchiveFile &a, int n, QByteArray &r, const Cam
     for (;;) {
         if (m_controllo && !doppioConfermato)
             m_controllo->Prepara(r, n);
+        PrimaDiTenere();
         std::vector<CampoCambiato> cambiati;
         bool rifiutata = false, doppio = false;
         QByteArray scritta = r;
@@ -239,6 +251,7 @@ bool Registro::Salva(const CambioArchiviato &cambio)
         } else {
             if (m_controllo)
                 m_controllo->Prepara(r, 0);
+            PrimaDiTenere();
             bool doppio = false;
             int n = a.Append(r, [&] { return !(doppio = m_controllo && m_controllo->Doppio(r, 0, {})); });
             if (doppio) {

@@ -99,6 +99,9 @@ public:
 
     // Checks every record against the others of its archive before it is stored.
     void SetControllo(std::unique_ptr<ControlloArchivio> controllo) { m_controllo = std::move(controllo); }
+    // Runs once, at the start of the next append or overwrite of a register,
+    // before its archive is held (tests only: another workstation's save).
+    static void SetPrimaDiTenere(std::function<void()> f);
     // Brings a field into view (its section, its page) before its warning.
     void SetMostraCampo(std::function<void(QWidget *)> f) { m_mostraCampo = std::move(f); }
 

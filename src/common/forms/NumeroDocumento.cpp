@@ -1,0 +1,269 @@
+#include "common/forms/NumeroDocumento.h"
+#include "common/forms/Etichette.h"
+#include "common/storage/Archive.h"
+#include "common/storage/Impostazioni.h"
+#include "common/storage/IniFile.h"
+#include "common/messages/ErroriFile.h"
+#include "common/text/Testo.h"
+#include "platform/Ui.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QtEndian>
+#include <algorithm>
+#include <limits>
+#include <set>
+
+namespace {
+
+const QString kChiave = QStringLiteral("Inizio");
+
+// A number of digits alone compares as a number ("00012" is 12); any other as its text.
+QString Chiave(const QString &numero)
+{
+    const QString t = Trim(numero);
+    if (t.isEmpty() || std::any_of(t.begin(), t.end(), [](QChar c) { return c < u'0' || c > u'9'; }))
+        return t;
+    qsizetype zeri = 0;
+    while (zeri < t.size() - 1 && t[zeri] == u'0')
+        ++zeri;
+    return t.mid(zeri);
+}
+
+// The log of the renumbered documents: the record number of each, four bytes.
+constexpr int kNota = 4;
+QString FileNote(const QString &archivio) { return archivio + QStringLiteral(".numeri"); }
+
+int NoteScritte(const QString &archivio)
+{
+    return QFileInfo::exists(FileNote(archivio)) ? ArchiveFile(FileNote(archivio), kNota).Count() : 0;
+}
+
+std::function<void()> dopoLettura;
+
+} // namespace
+
+NumerazioneDocumento NumerazioneAnnuale(const QString &tag, std::function<QString()> archivio, const TipoRecord &tipo,
+                                        const QString &campo, const QString &un, const QString &il)
+{
+    NumerazioneDocumento n{.tag = tag,
+                           .archivio = std::move(archivio),
+                           .dimensione = tipo.dimensione,
+                           .numero = &Campo(*tipo.campi, campo),
+                           .anno = {},
+                           .un = un,
+                           .il = il};
+    n.anno = [percorso = n.archivio](const char *) { return QFileInfo(percorso()).completeBaseName(); };
+    return n;
+}
+
+QString SezioneNumerazione(const QString &tag)
+{
+    if (tag == Tag::preventivi)
+        return QStringLiteral("Numerazione Preventivi");
+    if (tag == Tag::ddt)
+        return QStringLiteral("Numerazione Documenti di Trasporto");
+    if (tag == Tag::contrattinsc)
+        return QStringLiteral("Numerazione Contratti NSC");
+    if (tag == Tag::contrattincc)
+        return QStringLiteral("Numerazione Contratti NCC");
+    if (tag == Tag::fatture)
+        return QStringLiteral("Numerazione Fatture");
+    return {};
+}
+
+QString FileNumerazione(const QString &tag) { return tag == Tag::fatture ? FileFatturazione() : FileTrivanta(); }
+
+QString InizioNumerazione(const QString &tag)
+{
+    const QString v = Trim(IniFile(FileNumerazione(tag)).ReadString(SezioneNumerazione(tag), kChiave, QString()));
+    return v.isEmpty() ? QStringLiteral("1") : v;
+}
+
+void ScriviInizioNumerazione(const QString &tag, const QString &inizio)
+{
+    IniFile(FileNumerazione(tag)).WriteString(SezioneNumerazione(tag), kChiave, inizio);
+}
+
+std::optional<QString> ProssimoNumero(const QString &inizio, int conteggio)
+{
+    bool ok = false;
+    const qlonglong primo = Trim(inizio).toLongLong(&ok);
+    if (!ok || primo > std::numeric_limits<qlonglong>::max() - conteggio)
+        return std::nullopt;
+    return QString::number(primo + conteggio);
+}
+
+// ---- the numbers of the stored documents -------------------------------------
+
+void NumeriDocumenti::SetDopoLettura(std::function<void()> f) { dopoLettura = std::move(f); }
+
+std::pair<QString, QString> NumeriDocumenti::AnnoNumero(const char *r) const
+{
+    return {m_num.anno(r), Chiave(m_num.numero->get(r))};
+}
+
+void NumeriDocumenti::Dimentica()
+{
+    m_numeri.clear();
+    m_schede = -1;
+    m_note = 0;
+}
+
+void NumeriDocumenti::leggiTutto()
+{
+    m_numeri.clear();
+    ScorriArchivio(m_num.archivio(), m_num.dimensione, [&](const char *r, int) { m_numeri.push_back(AnnoNumero(r)); });
+}
+
+void NumeriDocumenti::Leggi()
+{
+    // Where the archive and its log stand, seen with the archive held: a
+    // change noted before then was also written before then, so the reading
+    // below sees it; one noted later is read again by Aggiorna.
+    const QString archivio = m_num.archivio();
+    const ArchiveFile a(archivio, m_num.dimensione);
+    a.Append(QByteArray(a.RecordSize(), '\0'), [&] {
+        m_schede = a.Count();
+        m_note = NoteScritte(archivio);
+        return false;
+    });
+    leggiTutto();
+    if (auto f = std::exchange(dopoLettura, {}))
+        f();
+}
+
+void NumeriDocumenti::Aggiorna()
+{
+    const QString archivio = m_num.archivio();
+    const ArchiveFile a(archivio, m_num.dimensione);
+    const int schede = a.Count();
+    const int note = NoteScritte(archivio);
+    // Without a reading, or with an archive or a log that got shorter, every
+    // document is read again.
+    if (m_schede < 0 || schede < m_schede || note < m_note || int(m_numeri.size()) < m_schede) {
+        leggiTutto();
+    } else {
+        m_numeri.resize(std::size_t(schede));
+        std::set<int> rileggere;
+        for (int n = m_schede + 1; n <= schede; ++n)
+            rileggere.insert(n);
+        const ArchiveFile log(FileNote(archivio), kNota);
+        for (int k = m_note + 1; k <= note; ++k) {
+            const int n = qFromLittleEndian<qint32>(log.Read(k).constData());
+            if (n >= 1 && n <= schede)
+                rileggere.insert(n);
+        }
+        for (const int n : rileggere)
+            m_numeri[std::size_t(n - 1)] = AnnoNumero(a.Read(n).constData());
+    }
+    m_schede = schede;
+    m_note = note;
+}
+
+void NumeriDocumenti::Annota(int n, const QByteArray &vecchia, const QByteArray &nuova) const
+{
+    if (AnnoNumero(vecchia.constData()) == AnnoNumero(nuova.constData()))
+        return;
+    QByteArray nota(kNota, '\0');
+    qToLittleEndian<qint32>(n, nota.data());
+    ArchiveFile(FileNote(m_num.archivio()), kNota).Append(nota);
+}
+
+bool NumeriDocumenti::Usato(const QString &anno, const QString &numero, int escluso) const
+{
+    const std::pair cercato{anno, Chiave(numero)};
+    for (std::size_t i = 0; i < m_numeri.size(); ++i)
+        if (int(i) + 1 != escluso && m_numeri[i] == cercato)
+            return true;
+    return false;
+}
+
+QString NumeriDocumenti::Libero(const QString &anno, const QString &numero) const
+{
+    std::set<QString> numeri;
+    for (const auto &[a, n] : m_numeri)
+        if (a == anno)
+            numeri.insert(n);
+    bool ok = false;
+    qlonglong n = Chiave(numero).toLongLong(&ok);
+    if (!ok)
+        n = 0;
+    do
+        ++n;
+    while (numeri.count(QString::number(n)));
+    const QString testo = QString::number(n);
+    return testo.size() < m_num.cifre ? Destra(QString(m_num.cifre, u'0') + testo, m_num.cifre) : testo;
+}
+
+// ---- a new document ------------------------------------------------------------
+
+QString NumeroNuovoDocumento(QLabel *lblInizio, const NumerazioneDocumento &numerazione, const QString &anno,
+                             const std::function<void()> &pulisci)
+{
+    lblInizio->setText(InizioNumerazione(numerazione.tag));
+    NumeriDocumenti numeri(numerazione);
+    numeri.Aggiorna();
+    const int conteggio = ArchiveFile(numerazione.archivio(), numerazione.dimensione).Count();
+    pulisci();
+    const auto numero = ProssimoNumero(lblInizio->text(), conteggio);
+    if (!numero)
+        throw EInOutError("numbering start");
+    if (numeri.Usato(anno, *numero))
+        return numeri.Libero(anno, *numero);
+    return numero->size() < numerazione.cifre ? Destra(QString(numerazione.cifre, u'0') + *numero, numerazione.cifre)
+                                              : *numero;
+}
+
+// ---- the check of a save ---------------------------------------------------------
+
+void ControlloNumero::Prepara(const QByteArray &record, int n)
+{
+    m_numeri.Dimentica();
+    m_archiviato.reset();
+    // A stored document that keeps its number and year needs no reading;
+    // should another workstation have changed them meanwhile, Doppio reads all.
+    const NumerazioneDocumento &num = m_numeri.Numerazione();
+    if (n > 0
+        && m_numeri.AnnoNumero(ArchiveFile(num.archivio(), num.dimensione).Read(n).constData())
+               == m_numeri.AnnoNumero(record.constData()))
+        return;
+    m_numeri.Leggi();
+}
+
+bool ControlloNumero::Doppio(const QByteArray &record, int n, const QByteArray &archiviata)
+{
+    if (n > 0) {
+        m_archiviato = m_numeri.Numerazione().numero->get(archiviata.constData());
+        if (m_numeri.AnnoNumero(archiviata.constData()) == m_numeri.AnnoNumero(record.constData()))
+            return false;
+    }
+    m_numeri.Aggiorna();
+    const auto [anno, numero] = m_numeri.AnnoNumero(record.constData());
+    return m_numeri.Usato(anno, numero, n);
+}
+
+void ControlloNumero::Sovrascrive(int n, const QByteArray &archiviata, const QByteArray &record)
+{
+    m_numeri.Annota(n, archiviata, record);
+}
+
+bool ControlloNumero::Conferma(const QByteArray &record)
+{
+    const NumerazioneDocumento &num = m_numeri.Numerazione();
+    const QString numero = Trim(num.numero->get(record.constData()));
+    const QString anno = num.anno(record.constData());
+    if (MessageDlg(QStringLiteral("Attenzione: in archivio c'è già %4 numero %1 dell'anno %2.\n\r\n\r"
+                                  "Il primo numero libero è %3. Salvare comunque %5 con il numero %1?")
+                       .arg(numero, anno, m_numeri.Libero(anno, numero), num.un, num.il),
+                   TMsgDlgType::mtConfirmation, mbYes | mbNo | mbDefaultNo)
+        == mrYes)
+        return true;
+    // The number changes only when the user says so: a stored document shows
+    // its own again.
+    if (m_archiviato)
+        m_campo->setText(*m_archiviato);
+    m_campo->setFocus();
+    return false;
+}

@@ -1,0 +1,120 @@
+#pragma once
+// How a document of a year is numbered: invoices, contracts, quotes and
+// transport documents. A new one is proposed the start of its numbering plus
+// the records of its archive, or the first free number after that; a number
+// taken in the year is asked about before it is stored, with the archive held;
+// a stored document whose number or year changes is noted in a log beside the
+// archive (archive + ".numeri", the record number of each, four bytes).
+#include "common/forms/Registro.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+struct FieldInfo;
+
+// What tells one numbering from another.
+struct NumerazioneDocumento {
+    QString tag;                                   // its start in the settings ("fatture", "ddt", ...)
+    std::function<QString()> archivio;             // the archive file, asked at every use
+    int dimensione = 0;                            // its record size
+    const FieldInfo *numero = nullptr;             // the number's field
+    std::function<QString(const char *record)> anno; // the year a record belongs to
+    int cifre = 0;                                 // a proposed number has at least these digits
+    QString un, il;                                // "una fattura", "la fattura", in the question
+};
+
+// The numbering of a register of yearly archives ("2024.nsc"): every record of
+// an archive belongs to the year its file is named after; campo names the
+// number's field.
+NumerazioneDocumento NumerazioneAnnuale(const QString &tag, std::function<QString()> archivio, const TipoRecord &tipo,
+                                        const QString &campo, const QString &un, const QString &il);
+
+// The settings section of a numbering tag ("preventivi", "ddt",
+// "contrattinsc", "contrattincc" in "Trivanta.ini", "fatture" in
+// "Fatturazione_Elettronica_B2B.ini"); empty for any other tag.
+QString SezioneNumerazione(const QString &tag);
+// The settings file that keeps a tag's numbering.
+QString FileNumerazione(const QString &tag);
+// The stored start of a tag's numbering; an empty or missing value gives "1".
+QString InizioNumerazione(const QString &tag);
+// Stores the start of a tag's numbering; throws EInOutError when it cannot.
+void ScriviInizioNumerazione(const QString &tag, const QString &inizio);
+// The start of a numbering plus the records already in the archive; none when
+// the start is not a whole number.
+std::optional<QString> ProssimoNumero(const QString &inizio, int conteggio);
+
+// The year and number of every stored document, read without holding the
+// archive and brought up to date, with it held, from what other workstations
+// wrote since: the documents appended, and those whose number or year changed,
+// which every such change notes in the log.
+class NumeriDocumenti {
+public:
+    explicit NumeriDocumenti(NumerazioneDocumento numerazione) : m_num(std::move(numerazione)) {}
+    // Reads every document; the archive is held only for a moment, to see where
+    // it and its log stand.
+    void Leggi();
+    // With the archive held: reads what was appended or renumbered since Leggi
+    // (everything, without a Leggi).
+    void Aggiorna();
+    // True when a document other than record escluso has the number in the year.
+    bool Usato(const QString &anno, const QString &numero, int escluso = 0) const;
+    // The first number after numero that no document of the year has, with the
+    // digits of a proposed number.
+    QString Libero(const QString &anno, const QString &numero) const;
+    // With the archive held, before record n changes from vecchia to nuova: a
+    // change of its number or year goes into the log.
+    void Annota(int n, const QByteArray &vecchia, const QByteArray &nuova) const;
+    // The year and number that record r is compared by.
+    std::pair<QString, QString> AnnoNumero(const char *r) const;
+    const NumerazioneDocumento &Numerazione() const { return m_num; }
+    // Forgets what was read: the next Aggiorna reads everything.
+    void Dimentica();
+    // Runs once, after the next Leggi has read and before anything is held
+    // (tests only).
+    static void SetDopoLettura(std::function<void()> f);
+
+private:
+    NumerazioneDocumento m_num;
+    // Year and number of records 1, 2, ...
+    std::vector<std::pair<QString, QString>> m_numeri;
+    // The records and log entries there were when the reading began; -1 before it.
+    int m_schede = -1;
+    int m_note = 0;
+
+    void leggiTutto();
+};
+
+// The number of a new document of the year: the stored start shown in
+// lblInizio, the records of the archive counted and their numbers read, the
+// card cleared (pulisci), then the start plus the count or, when a document of
+// the year has that number, the first free one after it. Throws EInOutError
+// when the archive cannot be read or the start is not a whole number.
+QString NumeroNuovoDocumento(QLabel *lblInizio, const NumerazioneDocumento &numerazione, const QString &anno,
+                             const std::function<void()> &pulisci);
+
+// A number taken in the document's year is asked about before it is stored,
+// for a new document and for a stored one whose number or year changes; the
+// question names the first free number and defaults to No. After No the field
+// shows the number the document has in the archive (a new one keeps its text).
+class ControlloNumero : public ControlloArchivio {
+public:
+    ControlloNumero(NumerazioneDocumento numerazione, QLineEdit *campo)
+        : m_numeri(std::move(numerazione)), m_campo(campo)
+    {
+    }
+    void Prepara(const QByteArray &record, int n) override;
+    bool Doppio(const QByteArray &record, int n, const QByteArray &archiviata) override;
+    void Sovrascrive(int n, const QByteArray &archiviata, const QByteArray &record) override;
+    bool Conferma(const QByteArray &record) override;
+
+private:
+    NumeriDocumenti m_numeri;
+    QLineEdit *m_campo;
+    // The number the record has in the archive, for a stored one.
+    std::optional<QString> m_archiviato;
+};

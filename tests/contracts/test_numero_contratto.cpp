@@ -1,0 +1,197 @@
+// A contract never takes without a question a number another contract of its
+// year has: typed, proposed, or taken by another workstation at the same time.
+#include "common/forms/Registro.h"
+#include "contracts/ApriContratto.h"
+#include "contracts/RecContrattoNCC.h"
+#include "contracts/RecContrattoNSC.h"
+#include "common/storage/Blocco.h"
+#include "support/NumeroPreso.h"
+#include "support/Schede.h"
+#include "support/TestEnv.h"
+#include "platform/FileIo.h"
+
+#include <QFile>
+#include <QThread>
+#include <cstdio>
+#include <map>
+
+namespace {
+
+class NumeroContrattoTest : public FormsEnv {
+protected:
+    static void compila(TContratto *f, const QString &numero)
+    {
+        f->txtDitta->setText(QStringLiteral("Noleggi Rossi"));
+        f->txtNumContratto->setText(numero);
+        f->txtData->setText(QStringLiteral("10/05/2024"));
+        f->txtLuogo->setText(QStringLiteral("Torino"));
+        f->txtCliente->setText(QStringLiteral("Bianchi Anna"));
+    }
+    static void archivia(bool ncc, const QString &archivio, const QStringList &numeri)
+    {
+        for (const QString &n : numeri)
+            if (ncc)
+                ArchiviaSchede<TRecContrattoNCC>(archivio, {{{"NumContratto", n}}});
+            else
+                ArchiviaSchede<TRecContrattoNSC>(archivio, {{{"NumContratto", n}}});
+    }
+    static QStringList numeri(bool ncc, const QString &archivio)
+    {
+        return CampoArchiviato(archivio,
+                               ncc ? TipoRecord::Di<TRecContrattoNCC>() : TipoRecord::Di<TRecContrattoNSC>(),
+                               QStringLiteral("NumContratto"));
+    }
+};
+
+QString Domanda(const QString &numero, const QString &libero)
+{
+    return DomandaNumero(QStringLiteral("un contratto"), QStringLiteral("il contratto"), numero,
+                         QStringLiteral("2024"), libero);
+}
+
+} // namespace
+
+TEST_F(NumeroContrattoTest, ANumberTakenInTheYearIsAskedAboutAndNoChangesNothing)
+{
+    const QStringList prima = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("5")};
+    const CasoNumero casi[] = {
+        {0, "3", mrNo, "4", "3", prima},
+        {0, "003", mrNo, "4", "003", prima},
+        {0, "3", mrYes, "4", "3", prima + QStringList{QStringLiteral("3")}},
+        {0, "4", mrNo, nullptr, "4", prima + QStringList{QStringLiteral("4")}},
+        {2, "5", mrNo, "6", "2", prima},
+        {2, "5", mrYes, "6", "5", {"1", "5", "3", "5"}},
+        {2, "2", mrNo, nullptr, "2", prima},
+        {2, "9", mrNo, nullptr, "9", {"1", "9", "3", "5"}},
+    };
+    for (const bool ncc : {false, true}) {
+        for (const CasoNumero &c : casi) {
+            TContratto *f = ApriContratto(ncc);
+            const QString archivio = f->lblFile->text();
+            QFile::remove(archivio);
+            QFile::remove(archivio + QStringLiteral(".numeri"));
+            archivia(ncc, archivio, prima);
+            const std::string nome = std::to_string(ncc) + " " + std::to_string(c.scheda) + " " + c.numero;
+            SalvaCasoNumero(
+                f, c, ui(), f->txtNumContratto, [f](const QString &n) { compila(f, n); },
+                [&] { return numeri(ncc, archivio); }, QStringLiteral("un contratto"), QStringLiteral("il contratto"),
+                nome);
+            // After No, a second Salva stores the card as it now stands.
+            if (c.libero && c.risposta == mrNo && c.scheda > 0) {
+                ui().clear();
+                f->cmdSalvaClick();
+                EXPECT_TRUE(ui().texts(QStringLiteral("confirmation")).isEmpty()) << nome;
+                EXPECT_EQ(numeri(ncc, archivio), prima) << nome;
+            }
+        }
+    }
+}
+
+TEST_F(NumeroContrattoTest, NewProposesTheStartPlusTheRecordsOrTheFirstFreeNumberAfter)
+{
+    struct Caso {
+        QStringList numeri; // stored
+        const char *nuovo;  // proposed
+    } casi[] = {
+        {{"1", "2", "3"}, "4"},
+        {{"1", "2", "4"}, "5"},
+        {{"4", "5", "7", "1"}, "6"},
+        {{}, "1"},
+    };
+    for (const bool ncc : {false, true})
+        for (const Caso &c : casi) {
+            TContratto *f = ApriContratto(ncc);
+            QFile::remove(f->lblFile->text());
+            archivia(ncc, f->lblFile->text(), c.numeri);
+            ui().clear();
+            f->cmdNuovoClick();
+            EXPECT_EQ(f->txtNumContratto->text(), QString::fromLatin1(c.nuovo)) << c.numeri.join(u',').toStdString();
+            EXPECT_TRUE(ui().shown.empty());
+        }
+}
+
+TEST_F(NumeroContrattoTest, ANumberTakenBetweenTheCheckAndTheWriteIsAskedAbout)
+{
+    // The other workstation stores contract 7 through its form when this one
+    // is about to hold the archive: the check made with it held sees it.
+    SetLockWait(1000);
+    for (const bool ncc : {false, true})
+        for (const int scheda : {0, 2}) {
+            TContratto *f = ApriContratto(ncc);
+            const QString archivio = f->lblFile->text();
+            QFile::remove(archivio);
+            QFile::remove(archivio + QStringLiteral(".numeri"));
+            archivia(ncc, archivio, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+            int figlio = -2;
+            Registro::SetPrimaDiTenere([&] {
+                figlio = RunInChild([&] {
+                    f->lblPosizione->clear();
+                    compila(f, QStringLiteral("7"));
+                    ui().clear();
+                    f->cmdSalvaClick();
+                    return f->lblPosizione->text() == QStringLiteral("4")
+                                   && ui().texts(QStringLiteral("confirmation")).isEmpty()
+                               ? 0
+                               : 1;
+                });
+            });
+            if (scheda > 0) {
+                ASSERT_TRUE(MostraConFrecce(f, scheda));
+            } else {
+                f->lblPosizione->clear();
+            }
+            compila(f, QStringLiteral("7"));
+            ui().clear();
+            f->cmdSalvaClick();
+            Registro::SetPrimaDiTenere({});
+            EXPECT_EQ(figlio, 0) << ncc << scheda;
+            EXPECT_EQ(ui().texts(QStringLiteral("confirmation")),
+                      QStringList{Domanda(QStringLiteral("7"), QStringLiteral("8"))})
+                << ncc << scheda;
+            EXPECT_EQ(numeri(ncc, archivio), (QStringList{"1", "2", "3", "7"})) << ncc << scheda;
+        }
+    SetLockWait(5000);
+}
+
+TEST_F(NumeroContrattoTest, TwoWorkstationsPressingNewAndSavingStoreEveryNumberOnce)
+{
+    // Each presses Nuovo and saves the proposed number; a question is answered
+    // No (its default) and the contract started again with Nuovo.
+    constexpr int kContratti = 30;
+    TContratto *f = ApriContratto(false);
+    const QString archivio = f->lblFile->text();
+    QFile::remove(archivio);
+    SetWriteLatency(300);
+    std::vector<qint64> figli;
+    for (int p = 0; p < 2; ++p)
+        figli.push_back(StartChild([&, p] {
+            int domande = 0;
+            for (int i = 0; i < kContratti;) {
+                f->cmdNuovoClick();
+                const QString numero = f->txtNumContratto->text();
+                compila(f, numero);
+                ui().clear();
+                f->cmdSalvaClick();
+                domande += int(ui().texts(QStringLiteral("confirmation")).size());
+                if (!f->lblPosizione->text().isEmpty())
+                    ++i;
+                else if (ui().texts(QStringLiteral("confirmation")).isEmpty())
+                    return 2; // neither stored nor asked
+            }
+            WriteBytes(path(QStringLiteral("domande%1").arg(p)), QByteArray::number(domande));
+            return 0;
+        }));
+    SetWriteLatency(0);
+    for (const qint64 figlio : figli)
+        ASSERT_EQ(WaitChild(figlio), 0);
+    std::map<QString, int> volte;
+    for (const QString &n : numeri(false, archivio))
+        ++volte[n];
+    int doppi = 0;
+    for (const auto &[numero, n] : volte)
+        doppi += n > 1;
+    EXPECT_EQ(doppi, 0);
+    EXPECT_EQ(numeri(false, archivio).size(), 2 * kContratti);
+    std::printf("[ figures ] %d contracts, numbers stored twice %d, questions %d + %d\n", 2 * kContratti, doppi,
+                ReadBytes(path(QStringLiteral("domande0"))).toInt(), ReadBytes(path(QStringLiteral("domande1"))).toInt());
+}
