@@ -386,6 +386,8 @@ TEST_F(ArchiveTest, OverwriteWithoutItsRollbackFileTouchesNothing)
     EXPECT_TRUE(ui().shown.empty());
 }
 
+// The writes wait in a child process that must end within seconds: a wait that
+// lost its bound fails the test instead of holding it.
 TEST_F(ArchiveTest, WriteWaitsForAnotherWorkstationOnlyAWhile)
 {
     Archive<TRecProva> a(path(QStringLiteral("Prova.pro")));
@@ -396,20 +398,29 @@ TEST_F(ArchiveTest, WriteWaitsForAnotherWorkstationOnlyAWhile)
     SetLockWait(300);
     QElapsedTimer tempo;
     tempo.start();
-    for (const auto &scrivi : std::vector<std::function<void()>>{
-             [&] { a.Append(prova(QStringLiteral("due"))); },
-             [&] { a.Overwrite(1, prova(QStringLiteral("NUOVO"))); }}) {
-        try {
-            scrivi();
-            ADD_FAILURE() << "written while held";
-        } catch (const EInOutError &e) {
-            EXPECT_TRUE(ErroreArchivio(e).startsWith(
-                QStringLiteral("Attenzione: l'archivio è in uso da un'altra postazione di lavoro")));
+    const auto messaggi = RunInChildWithin(3000, [&] {
+        QStringList m;
+        for (const auto &scrivi : std::vector<std::function<void()>>{
+                 [&] { a.Append(prova(QStringLiteral("due"))); },
+                 [&] { a.Overwrite(1, prova(QStringLiteral("NUOVO"))); }}) {
+            try {
+                scrivi();
+                m << QStringLiteral("written while held");
+            } catch (const EInOutError &e) {
+                m << ErroreArchivio(e);
+            }
         }
-    }
-    EXPECT_LT(tempo.elapsed(), 5000);
+        return m;
+    });
+    const qint64 durata = tempo.elapsed();
     SetLockWait(5000);
     StopChild(figlio);
+    ASSERT_TRUE(messaggi) << "the writes still waited after " << durata << " ms";
+    ASSERT_EQ(messaggi->size(), 2);
+    for (const QString &m : *messaggi)
+        EXPECT_TRUE(m.startsWith(QStringLiteral("Attenzione: l'archivio è in uso da un'altra postazione di lavoro")))
+            << m.toStdString();
+    EXPECT_LT(durata, 3000);
     EXPECT_EQ(ReadBytes(a.Path()), before);
     // The hold ends with its process.
     a.Overwrite(1, prova(QStringLiteral("NUOVO")));
@@ -452,28 +463,6 @@ TEST_F(ArchiveTest, ChangesOfOneRecordByTwoProcessesAreAllKept)
 
 namespace {
 
-// A folder where files can be created but not removed: append-only where the
-// system lets the test make it so, otherwise removals refused by the file layer.
-class CartellaSenzaRimozioni {
-public:
-    explicit CartellaSenzaRimozioni(const QString &cartella) : m_cartella(cartella)
-    {
-        m_attributo = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+a"), cartella}) == 0;
-        if (!m_attributo)
-            FailRemoves(true);
-    }
-    ~CartellaSenzaRimozioni()
-    {
-        if (m_attributo)
-            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-a"), m_cartella});
-        FailRemoves(false);
-    }
-
-private:
-    QString m_cartella;
-    bool m_attributo = false;
-};
-
 // Three records, the second changed while the disk fills: torn, its rollback
 // file left whole.
 QByteArray StrappaSeconda(const Archive<TRecProva> &a)
@@ -498,9 +487,17 @@ TEST_F(ArchiveTest, DamagedRollbackFileIsKeptAsACopyAndTold)
     struct Caso {
         const char *dove;
         int byte; // from the start, or from the end when negative
+        char maschera;
         bool copiaPrecedente;
+        const char *scheda; // as the warning names it
     };
-    for (const Caso &c : {Caso{"old bytes", 20, false}, Caso{"checksum", -1, true}, Caso{"signature", 0, false}}) {
+    // The record number is the first byte after the signature: 2 becomes 9 or
+    // 0, records this archive of 3 does not have, and the warning names none.
+    for (const Caso &c : {Caso{"old bytes", 20, 0x20, false, "della scheda n. 2"},
+                          Caso{"checksum", -1, 0x20, true, "della scheda n. 2"},
+                          Caso{"signature", 0, 0x20, false, "della scheda n. 2"},
+                          Caso{"record number 9", 8, 0x0B, false, "di una scheda"},
+                          Caso{"record number 0", 8, 0x02, false, "di una scheda"}}) {
         SCOPED_TRACE(c.dove);
         QFile::remove(path(QStringLiteral("Prova.pro")));
         for (const QString &copia : {ripristino + QStringLiteral(".danneggiato"), ripristino + QStringLiteral(".danneggiato2")})
@@ -510,7 +507,7 @@ TEST_F(ArchiveTest, DamagedRollbackFileIsKeptAsACopyAndTold)
         const QByteArray strappato = ReadBytes(a.Path());
         QByteArray danneggiato = ReadBytes(ripristino);
         ASSERT_FALSE(danneggiato.isEmpty());
-        danneggiato[c.byte >= 0 ? c.byte : danneggiato.size() + c.byte] ^= 0x20;
+        danneggiato[c.byte >= 0 ? c.byte : danneggiato.size() + c.byte] ^= c.maschera;
         WriteBytes(ripristino, danneggiato);
         if (c.copiaPrecedente)
             WriteBytes(ripristino + QStringLiteral(".danneggiato"), "earlier");
@@ -526,11 +523,11 @@ TEST_F(ArchiveTest, DamagedRollbackFileIsKeptAsACopyAndTold)
         }
         ASSERT_EQ(ui().texts(QStringLiteral("warning")).size(), 1);
         EXPECT_EQ(ui().texts(QStringLiteral("warning"))[0],
-                  QStringLiteral("Attenzione: l'ultima modifica della scheda n. 2 dell'archivio \"Prova.pro\" potrebbe "
+                  QStringLiteral("Attenzione: l'ultima modifica %1 dell'archivio \"Prova.pro\" potrebbe "
                                  "non essere stata scritta per intero e il file che permetteva di annullarla è "
                                  "danneggiato: la scheda potrebbe essere danneggiata.\n\r\n\rUna copia di quel file "
-                                 "è stata conservata in %1.")
-                      .arg(copia));
+                                 "è stata conservata in %2.")
+                      .arg(QString::fromLatin1(c.scheda), copia));
         // Once only.
         a.Read(1);
         EXPECT_EQ(ui().shown.size(), 1u);
@@ -624,6 +621,49 @@ TEST_F(ArchiveTest, FullDiskIsToldAsAFullDisk)
     }
 }
 
+// A change left half done that must be put back on a full disk (the write or,
+// on a copy-on-write disk, its sync fails) says that the disk is full, to a
+// reading and to a write alike, and nothing is lost: once there is room the
+// record is put back, once.
+TEST_F(ArchiveTest, PuttingBackOnAFullDiskIsToldAsAFullDisk)
+{
+    const Archive<TRecProva> a(path(QStringLiteral("Prova.pro")));
+    const QByteArray prima = StrappaSeconda(a);
+    const QString lettura = QStringLiteral("Attenzione: il disco è pieno e l'archivio non può essere letto finché "
+                                           "l'ultima modifica di una sua scheda, rimasta a metà, non è annullata."
+                                           "\n\r\n\rLiberare spazio sul disco e riprovare.");
+    const QString scrittura = QStringLiteral("Attenzione: il disco è pieno e non è stato salvato nulla.\n\r\n\r"
+                                             "Liberare spazio sul disco e riprovare.");
+    ui().clear();
+    for (const bool sync : {false, true}) {
+        SCOPED_TRACE(sync ? "at the sync" : "at the write");
+        const std::vector<std::pair<std::function<void()>, QString>> operazioni{
+            {[&] { a.Read(1); }, lettura},
+            {[&] { a.Count(); }, lettura},
+            {[&] { a.ReadAll(); }, lettura},
+            {[&] { a.Overwrite(1, prova(QStringLiteral("NUOVO"))); }, scrittura},
+            {[&] { a.Append(prova(QStringLiteral("quattro"))); }, scrittura}};
+        for (const auto &[operazione, messaggio] : operazioni) {
+            if (sync)
+                FailSyncs(ENOSPC);
+            else
+                FailWrites(0, 0, ENOSPC);
+            try {
+                operazione();
+                ADD_FAILURE() << "went on without putting the record back";
+            } catch (const EInOutError &e) {
+                EXPECT_EQ(ErroreArchivio(e), messaggio);
+            }
+            FailSyncs(0);
+            FailWrites(-1, 0);
+        }
+    }
+    EXPECT_TRUE(ui().shown.empty());
+    EXPECT_EQ(a.Read(2).Nome.get(), QStringLiteral("due"));
+    EXPECT_EQ(ReadBytes(a.Path()), prima);
+    EXPECT_EQ(ui().texts(QStringLiteral("warning")).size(), 1);
+}
+
 // A reading that waits for another workstation (a change of it may be half
 // done) and gives up says that the archive is in use, not that nothing was saved.
 TEST_F(ArchiveTest, AReadingThatWaitedSaysTheArchiveIsInUse)
@@ -633,18 +673,25 @@ TEST_F(ArchiveTest, AReadingThatWaitedSaysTheArchiveIsInUse)
     WriteBytes(a.Path() + QStringLiteral(".ripristino"), "TRVRIP1\n");
     const qint64 figlio = HoldInChild(a.Path());
     SetLockWait(300);
-    for (const auto &leggi : std::vector<std::function<void()>>{[&] { a.Read(1); }, [&] { a.Count(); },
-                                                                [&] { a.ReadAll(); }}) {
-        try {
-            leggi();
-            ADD_FAILURE() << "read while a change may be half done";
-        } catch (const EInOutError &e) {
-            EXPECT_EQ(ErroreArchivio(e), QStringLiteral("Attenzione: l'archivio è in uso da un'altra postazione di "
-                                                        "lavoro.\n\r\n\rRiprovare tra qualche istante."));
+    // The readings wait in a child process that must end within seconds.
+    const auto messaggi = RunInChildWithin(3000, [&] {
+        QStringList m;
+        for (const auto &leggi : std::vector<std::function<void()>>{[&] { a.Read(1); }, [&] { a.Count(); },
+                                                                    [&] { a.ReadAll(); }}) {
+            try {
+                leggi();
+                m << QStringLiteral("read while a change may be half done");
+            } catch (const EInOutError &e) {
+                m << ErroreArchivio(e);
+            }
         }
-    }
+        return m;
+    });
     SetLockWait(5000);
     StopChild(figlio);
+    ASSERT_TRUE(messaggi) << "the readings still waited";
+    EXPECT_EQ(*messaggi, QStringList(3, QStringLiteral("Attenzione: l'archivio è in uso da un'altra postazione di "
+                                                        "lavoro.\n\r\n\rRiprovare tra qualche istante.")));
     EXPECT_EQ(a.Read(1).Nome.get(), QStringLiteral("uno"));
 }
 

@@ -4,10 +4,12 @@
 #include "common/storage/IniFile.h"
 #include "support/TestEnv.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QWidget>
 #include <sys/stat.h>
+#include <cerrno>
 #include <csignal>
 #include <unistd.h>
 #include <QThread>
@@ -149,16 +151,21 @@ TEST_F(IniTest, SaveWaitsForAnotherWorkstationOnlyAWhile)
     IniFile(p).WriteString(QStringLiteral("Ditta"), QStringLiteral("Nome"), QStringLiteral("Prima"));
     const qint64 figlio = HoldInChild(p + QStringLiteral(".blocco"));
     SetLockWait(300);
-    try {
-        IniFile(p).WriteString(QStringLiteral("Ditta"), QStringLiteral("Nome"), QStringLiteral("Dopo"));
-        ADD_FAILURE() << "written while held";
-    } catch (const EInOutError &e) {
-        EXPECT_EQ(ErroreScrittura(p, e), QStringLiteral("Attenzione: il file ") + p
-                                             + QStringLiteral(" è in uso da un'altra postazione di lavoro e non è "
-                                                              "stato salvato nulla.\n\r\n\rRiprovare tra qualche istante."));
-    }
+    // The save waits in a child process that must end within seconds.
+    const auto messaggio = RunInChildWithin(3000, [&] {
+        try {
+            IniFile(p).WriteString(QStringLiteral("Ditta"), QStringLiteral("Nome"), QStringLiteral("Dopo"));
+            return QStringList{QStringLiteral("written while held")};
+        } catch (const EInOutError &e) {
+            return QStringList{ErroreScrittura(p, e)};
+        }
+    });
     SetLockWait(5000);
     StopChild(figlio);
+    ASSERT_TRUE(messaggio) << "the save still waited";
+    EXPECT_EQ(*messaggio, QStringList{QStringLiteral("Attenzione: il file ") + p
+                                      + QStringLiteral(" è in uso da un'altra postazione di lavoro e non è "
+                                                       "stato salvato nulla.\n\r\n\rRiprovare tra qualche istante.")});
     EXPECT_EQ(IniFile(p).ReadString(QStringLiteral("Ditta"), QStringLiteral("Nome"), QString()), QStringLiteral("Prima"));
 }
 
@@ -198,4 +205,43 @@ TEST_F(IniTest, AValueTheFileCannotHoldIsRefusedByKeyAndNothingIsWritten)
     IniFile(p).WriteString(QStringLiteral("Ditta Emittente"), QStringLiteral("Nome"),
                            QStringLiteral("€ Œ ÿ") + QChar(0x81));
     EXPECT_EQ(ReadBytes(p), QByteArray("[Ditta Emittente]\r\nNome=\x80 \x8C \xFF\x81\r\n"));
+}
+
+// Where files can be created but not removed, settings saves refused one after
+// the other (the disk full at the sync, or the rename itself refused) leave at
+// most one temporary file beside the settings, and the file as it was.
+TEST_F(IniTest, RefusedSavesWhereFilesCannotBeRemovedLeaveOneTemporaryFile)
+{
+    const QString p = path(QStringLiteral("Trivanta.ini"));
+    IniFile(p).WriteString(QStringLiteral("Ditta"), QStringLiteral("Nome"), QStringLiteral("Prima"));
+    const QByteArray prima = ReadBytes(p);
+    const QStringList tenuti{QStringLiteral("Trivanta.ini"), QStringLiteral("Trivanta.ini.blocco")};
+    const auto altri = [&] {
+        QStringList l = QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden);
+        for (const QString &t : tenuti)
+            l.removeAll(t);
+        return l;
+    };
+    ASSERT_EQ(altri(), QStringList());
+    {
+        const CartellaSenzaRimozioni cartella(m_dir->path());
+        for (const bool pieno : {true, false})
+            for (int i = 0; i < 5; ++i) {
+                FailSyncs(pieno ? ENOSPC : 0);
+                try {
+                    IniFile(p).WriteString(QStringLiteral("Ditta"), QStringLiteral("Nome"), QStringLiteral("Dopo"));
+                    EXPECT_FALSE(pieno) << "written on a full disk";
+                } catch (const EInOutError &) {
+                }
+                FailSyncs(0);
+                EXPECT_LE(altri().size(), 1) << altri().join(u' ').toStdString();
+                if (pieno) {
+                    EXPECT_EQ(ReadBytes(p), prima);
+                }
+            }
+    }
+    // With removals allowed again, a save leaves nothing beside the file.
+    IniFile(p).WriteString(QStringLiteral("Ditta"), QStringLiteral("Nome"), QStringLiteral("Ultimo"));
+    EXPECT_EQ(IniFile(p).ReadString(QStringLiteral("Ditta"), QStringLiteral("Nome"), QString()), QStringLiteral("Ultimo"));
+    EXPECT_EQ(altri(), QStringList());
 }

@@ -7,9 +7,14 @@
 #include "common/forms/RegistroForm.h"
 #include <QPushButton>
 #include "support/TestEnv.h"
+#include "common/messages/ErroriFile.h"
+#include "common/controls/Layout.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
+#include <QGridLayout>
+#include <QLabel>
 #include <QTest>
 #include <stdexcept>
 
@@ -21,6 +26,14 @@
     ARRAY(Desc, 3, 5, "lblDesc%1")
 DECLARE_RECORD(TRecMini, TRECMINI_FIELDS, 51, ARCHIVIO("Mini.pro"))
 DEFINE_RECORD_FIELDS(TRecMini, TRECMINI_FIELDS)
+
+// A card of a customer and two numbered rows of items and prices.
+#define TRECRIGHE_FIELDS(FIELD, FLAG, ARRAY) \
+    FIELD(Cliente, 10, "txtCliente")         \
+    ARRAY(Voce, 2, 8, "txtVoce%1")           \
+    ARRAY(Prezzo, 2, 6, "txtPrezzo%1")
+DECLARE_RECORD(TRecRighe, TRECRIGHE_FIELDS, 43, ARCHIVIO("Righe.pro"))
+DEFINE_RECORD_FIELDS(TRecRighe, TRECRIGHE_FIELDS)
 
 // A record of another type than the form's.
 #define TRECALTRO_FIELDS(FIELD, FLAG, ARRAY) FIELD(Cognome, 8, "txtCognome")
@@ -495,5 +508,107 @@ TEST(CampiCambiati, FieldsWhoseStoredTextDiffersFromTheShownOne)
         for (const CampoCambiato &cc : CampiCambiati(TRecMini::Fields(), mostrati, c.archiviati, c.esclusi))
             trovati << cc.campo->name << cc.archiviato << cc.mostrato;
         EXPECT_EQ(trovati, c.attesi) << c.nome;
+    }
+}
+
+namespace {
+
+// The customer in a captioned row beside a button, the items in a grid whose
+// columns have captions above and whose rows have numbers at their start.
+class TfrmRighe : public TRegistroForm {
+public:
+    TfrmRighe()
+        : TRegistroForm(nullptr, {.record = TipoRecord::Di<TRecRighe>(),
+                                  .titolo = QStringLiteral(" Righe"),
+                                  .comandi = {{Cmd::Nuovo}, {Cmd::Salva}}})
+    {
+        CreaCampi();
+        auto *lay = new QVBoxLayout(Contenitore());
+        auto *cliente = new QWidget(Contenitore());
+        auto *cl = new QHBoxLayout(cliente);
+        cl->addWidget(Control(this, QStringLiteral("txtCliente")));
+        cl->addWidget(new QPushButton(QStringLiteral("..."), cliente));
+        lay->addWidget(FieldRow(QStringLiteral("Ragione sociale:"), cliente));
+        auto *righe = new QWidget(Contenitore());
+        auto *g = new QGridLayout(righe);
+        g->addWidget(new QLabel(QStringLiteral("Descrizione:"), righe), 0, 1);
+        g->addWidget(new QLabel(QStringLiteral("Prezzo unitario:"), righe), 0, 2);
+        for (int r = 1; r <= 2; ++r) {
+            g->addWidget(new QLabel(QStringLiteral("%1.").arg(r), righe), r, 0);
+            // The item in a box of its own, as an edit in its frame.
+            auto *voce = new QWidget(righe);
+            (new QHBoxLayout(voce))->addWidget(Control(this, QStringLiteral("txtVoce%1").arg(r, 2, 10, QLatin1Char('0'))));
+            g->addWidget(voce, r, 1);
+            g->addWidget(Control(this, QStringLiteral("txtPrezzo%1").arg(r, 2, 10, QLatin1Char('0'))), r, 2);
+        }
+        lay->addWidget(righe);
+        lay->addWidget(BarraStato());
+        lay->addWidget(ColonnaComandi({cmdNuovo, cmdSalva}));
+        FineCampi();
+    }
+    QLineEdit *edit(const QString &nome) { return findChild<QLineEdit *>(nome); }
+};
+
+} // namespace
+
+// The question about a card changed elsewhere names each field as the form
+// shows it (the caption beside it; in a grid of rows its column's caption and
+// its row's number) and gives, beside the stored text, the one the user sees
+// now and is about to store. A field the user set to what is stored is not asked about.
+TEST_F(RegistroFormTest, ACardChangedElsewhereIsAskedAboutByCaptionsWithTheTextsShownNow)
+{
+    TfrmRighe f;
+    f.Show();
+    f.cmdNuovoClick();
+    const std::pair<const char *, const char *> testi[] = {{"txtCliente", "Rossi"}, {"txtVoce01", "a"},
+                                                           {"txtVoce02", "b"},      {"txtPrezzo01", "1"},
+                                                           {"txtPrezzo02", "2"}};
+    for (const auto &[nome, testo] : testi)
+        f.edit(QString::fromLatin1(nome))->setText(QString::fromLatin1(testo));
+    f.cmdSalvaClick();
+    const Archive<TRecRighe> a(TRecRighe::Archivio());
+    ASSERT_EQ(a.Count(), 1);
+    TRecRighe altra = a.Read(1);
+    altra.Cliente = QStringLiteral("Bianchi");
+    altra.Voce[1] = QStringLiteral("bb");
+    altra.Prezzo[0] = QStringLiteral("5");
+    a.Overwrite(1, altra);
+
+    f.edit(QStringLiteral("txtCliente"))->setText(QStringLiteral("Rossi Srl"));
+    f.edit(QStringLiteral("txtPrezzo01"))->setText(QStringLiteral("5"));
+    ui().clear();
+    ui().messageAnswers.push_back(mrNo);
+    f.cmdSalvaClick();
+    EXPECT_EQ(ui().texts(QStringLiteral("confirmation")),
+              QStringList{QStringLiteral("Attenzione: dopo che è stata aperta, la scheda corrente è stata modificata "
+                                         "in archivio da un'altra postazione di lavoro.\n\r\n\r"
+                                         "Ragione sociale: in archivio \"Bianchi\", mostrato \"Rossi Srl\"\n\r"
+                                         "Descrizione della riga 2: in archivio \"bb\", mostrato \"b\"\n\r\n\r"
+                                         "Salvarla comunque e sostituire quelle modifiche?")});
+    EXPECT_EQ(a.Read(1).Cliente.get(), QStringLiteral("Bianchi"));
+}
+
+// A text holding characters that no stored text can hold is refused by the
+// register's save, new card or stored one, naming its field: nothing is written.
+TEST_F(RegistroFormTest, SaveRefusesTextsWindows1252CannotHold)
+{
+    const Archive<TRecMini> a(TRecMini::Archivio());
+    for (const bool nuova : {true, false}) {
+        SCOPED_TRACE(nuova ? "new card" : "stored card");
+        if (nuova) {
+            scheda(QStringLiteral("Łu"), QStringLiteral("Roma"));
+        } else {
+            scheda(QStringLiteral("Anna"), QStringLiteral("Roma"));
+            form->cmdSalvaClick();
+            form->txtCitta->setText(QStringLiteral("Bř✓"));
+        }
+        const QByteArray prima = QFile::exists(a.Path()) ? ReadBytes(a.Path()) : QByteArray();
+        ui().clear();
+        form->cmdSalvaClick();
+        EXPECT_EQ(ui().texts(QStringLiteral("warning")),
+                  QStringList{nuova ? AvvisoNonRegistrabile(QStringLiteral("Nome"), QStringLiteral("Ł"))
+                                    : AvvisoNonRegistrabile(QStringLiteral("Citta"), QStringLiteral("ř ✓"))});
+        EXPECT_EQ(QFile::exists(a.Path()) ? ReadBytes(a.Path()) : QByteArray(), prima);
+        EXPECT_EQ(posizione(), nuova ? QString() : QStringLiteral("1"));
     }
 }

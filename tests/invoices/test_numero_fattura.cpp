@@ -30,20 +30,7 @@ TRecFattura fattura(const char *numero, const char *data)
 
 // The exit code of a child, or -1 once it has taken more than ms: it is ended
 // then, so that a wait that lost its bound fails the test at once.
-int FiglioEntro(qint64 figlio, int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    int stato = 0;
-    while (::waitpid(pid_t(figlio), &stato, WNOHANG) == 0) {
-        if (t.elapsed() > ms) {
-            StopChild(figlio);
-            return -1;
-        }
-        QThread::msleep(5);
-    }
-    return WIFEXITED(stato) ? WEXITSTATUS(stato) : 128 + WTERMSIG(stato);
-}
+int FiglioEntro(qint64 figlio, int ms) { return WaitChildWithin(figlio, ms); }
 
 // The numbers stored, in record order.
 QStringList Numeri()

@@ -7,7 +7,10 @@
 #include "common/storage/Archive.h"
 #include "platform/FileIo.h"
 
+#include <QDataStream>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QTemporaryFile>
 #include <QThread>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -125,6 +128,47 @@ int WaitChild(qint64 child)
     if (waitpid(pid_t(child), &status, 0) != pid_t(child))
         return -1;
     return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+}
+
+int WaitChildWithin(qint64 child, int ms)
+{
+    if (child <= 0)
+        return -1;
+    QElapsedTimer tempo;
+    tempo.start();
+    int status = 0;
+    pid_t r;
+    while ((r = waitpid(pid_t(child), &status, WNOHANG)) == 0) {
+        if (tempo.elapsed() > ms) {
+            StopChild(child);
+            return -1;
+        }
+        QThread::msleep(5);
+    }
+    if (r != pid_t(child))
+        return -1;
+    return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+}
+
+std::optional<QStringList> RunInChildWithin(int ms, const std::function<QStringList()> &body)
+{
+    QTemporaryFile risposta;
+    if (!risposta.open())
+        return std::nullopt;
+    const QString nome = risposta.fileName();
+    const qint64 figlio = StartChild([&] {
+        QByteArray dati;
+        QDataStream scritti(&dati, QIODevice::WriteOnly);
+        scritti << body();
+        WriteBytes(nome, dati);
+        return 0;
+    });
+    if (WaitChildWithin(figlio, ms) != 0)
+        return std::nullopt;
+    QStringList testi;
+    QDataStream letti(ReadBytes(nome));
+    letti >> testi;
+    return testi;
 }
 
 bool DropRoot()
@@ -275,6 +319,8 @@ void ConfrontaRiga(const std::vector<QStringList> &celle, size_t riga, const QSt
 
 qint64 HoldInChild(const QString &file)
 {
+    // Longer than any wait of a test for a held file, far shorter than the test's timeout.
+    constexpr unsigned kTenutaMassima = 4;
     const QString pronto = file + QStringLiteral(".tenuto");
     QFile::remove(pronto);
     const qint64 figlio = StartChild([&] {
@@ -283,19 +329,45 @@ qint64 HoldInChild(const QString &file)
             return 1;
         BloccaFile(f, file);
         WriteBytes(pronto, "1");
-        ::pause();
+        ::sleep(kTenutaMassima);
         return 0;
     });
-    while (!QFile::exists(pronto))
+    QElapsedTimer tempo;
+    tempo.start();
+    while (!QFile::exists(pronto)) {
+        const bool finito = waitpid(pid_t(figlio), nullptr, WNOHANG) != 0;
+        if (finito || tempo.elapsed() > 10000) {
+            if (!finito)
+                StopChild(figlio);
+            ADD_FAILURE() << "the file could not be held: " << file.toStdString();
+            return -1;
+        }
         QThread::msleep(5);
+    }
     QFile::remove(pronto);
     return figlio;
 }
 
 void StopChild(qint64 child)
 {
+    if (child <= 0)
+        return;
     ::kill(pid_t(child), SIGKILL);
     WaitChild(child);
+}
+
+CartellaSenzaRimozioni::CartellaSenzaRimozioni(const QString &cartella) : m_cartella(cartella)
+{
+    m_attributo = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+a"), cartella}) == 0;
+    if (!m_attributo)
+        FailRemoves(true);
+}
+
+CartellaSenzaRimozioni::~CartellaSenzaRimozioni()
+{
+    if (m_attributo)
+        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-a"), m_cartella});
+    FailRemoves(false);
 }
 
 void Digita(QWidget *w, const QString &testo)

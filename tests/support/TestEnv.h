@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <vector>
 #include <QStringList>
 
@@ -51,10 +52,33 @@ void LimitFileSize(qint64 bytes);
 qint64 StartChild(const std::function<int()> &body);
 int WaitChild(qint64 child);
 inline int RunInChild(const std::function<int()> &body) { return WaitChild(StartChild(body)); }
+// The exit code of a child as WaitChild gives it, or -1 once it has run longer
+// than ms: it is ended then, so that a wait that lost its bound fails the test
+// at once instead of holding it.
+int WaitChildWithin(qint64 child, int ms);
+// Runs body in a child process that must end within ms, and gives the texts
+// it returned; nothing when it did not end in time or threw. The test's
+// assertions stay in this process: body returns what they look at.
+std::optional<QStringList> RunInChildWithin(int ms, const std::function<QStringList()> &body);
 // Another workstation stopped while it holds the file against writes: a child
-// process that holds it until StopChild ends it.
+// process that holds it until StopChild ends it, and for a few seconds at most,
+// so that a wait for it that lost its bound ends, and the test fails, in seconds.
 qint64 HoldInChild(const QString &file);
 void StopChild(qint64 child);
+// A folder where files can be created but not removed, while this lives:
+// append-only where the system lets the test make it so, otherwise removals
+// refused by the file layer.
+class CartellaSenzaRimozioni {
+public:
+    explicit CartellaSenzaRimozioni(const QString &cartella);
+    ~CartellaSenzaRimozioni();
+    CartellaSenzaRimozioni(const CartellaSenzaRimozioni &) = delete;
+    CartellaSenzaRimozioni &operator=(const CartellaSenzaRimozioni &) = delete;
+
+private:
+    QString m_cartella;
+    bool m_attributo = false;
+};
 // In a child process: gives up the administrator's rights, so that file
 // permissions apply (nothing to do for an ordinary user). False on failure.
 bool DropRoot();

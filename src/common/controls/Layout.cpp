@@ -148,15 +148,17 @@ QString DidascaliaCampo(const QWidget *campo)
 {
     if (!campo)
         return {};
+    // The label may name the row or frame the field sits in: the nearest one.
     const QList<QLabel *> etichette = campo->window()->findChildren<QLabel *>();
-    for (const QLabel *l : etichette) {
-        if (l->buddy() != campo)
-            continue;
-        QString t = l->text().simplified();
-        if (t.endsWith(u':'))
-            t.chop(1);
-        return t.trimmed();
-    }
+    for (const QWidget *w = campo; w; w = w->isWindow() ? nullptr : w->parentWidget())
+        for (const QLabel *l : etichette) {
+            if (l->buddy() != w)
+                continue;
+            QString t = l->text().simplified();
+            if (t.endsWith(u':'))
+                t.chop(1);
+            return t.trimmed();
+        }
     return {};
 }
 

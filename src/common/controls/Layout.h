@@ -92,8 +92,8 @@ private:
     QWidget *m_frame;
 };
 
-// The caption of the label that names a field (its buddy), without the colon;
-// empty when no label names it.
+// The caption of the label that names a field (its buddy, or that of the row
+// or frame holding it), without the colon; empty when no label names it.
 QString DidascaliaCampo(const QWidget *campo);
 // A row "caption: field" for a form layout.
 QWidget *FieldRow(const QString &caption, QWidget *field, int captionWidth = 160);

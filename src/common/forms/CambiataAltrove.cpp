@@ -2,6 +2,8 @@
 #include "common/controls/Layout.h"
 #include "platform/Ui.h"
 
+#include <QGridLayout>
+#include <QLabel>
 #include <QStringList>
 #include <algorithm>
 
@@ -29,32 +31,80 @@ QString TestoCampo(QByteArrayView bytes, const FieldInfo &f)
     return ShortStringRef{reinterpret_cast<uint8_t *>(campo.data()), f.capacity}.get();
 }
 
+// Two field texts alike, a field cut short as empty as a missing one.
+bool Uguali(QByteArrayView a, QByteArrayView b) { return (a.size() <= 1 && b.size() <= 1) || a == b; }
+
+// A caption as it reads in a sentence: no colon or full stop after it.
+QString Didascalia(const QLabel *l)
+{
+    QString t = l->text().simplified();
+    while (t.endsWith(u':') || t.endsWith(u'.'))
+        t.chop(1);
+    return t.trimmed();
+}
+
+// A field of a grid of numbered rows (the lines of an invoice or a document):
+// the caption above it in its column and the number at the start of its row.
+QString DidascaliaGriglia(const QWidget *controllo)
+{
+    for (const QWidget *w = controllo; w && !w->isWindow(); w = w->parentWidget()) {
+        auto *griglia = qobject_cast<QGridLayout *>(w->parentWidget()->layout());
+        const int i = griglia ? griglia->indexOf(w) : -1;
+        if (i < 0)
+            continue;
+        int riga = 0, colonna = 0, righe = 0, colonne = 0;
+        griglia->getItemPosition(i, &riga, &colonna, &righe, &colonne);
+        const auto etichetta = [griglia](int r, int c) -> const QLabel * {
+            const QLayoutItem *item = griglia->itemAtPosition(r, c);
+            return item ? qobject_cast<const QLabel *>(item->widget()) : nullptr;
+        };
+        const QLabel *testa = nullptr;
+        for (int r = riga - 1; r >= 0 && !testa; --r)
+            testa = etichetta(r, colonna);
+        const QLabel *numero = colonna > 0 ? etichetta(riga, 0) : nullptr;
+        bool numerata = false;
+        if (numero)
+            Didascalia(numero).toInt(&numerata);
+        if (!testa || !numerata)
+            return {};
+        return Didascalia(testa) + QStringLiteral(" della riga ") + Didascalia(numero);
+    }
+    return {};
+}
+
 // The fields the question lists; the rest are counted.
 constexpr int kCampiElencati = 10;
 
 } // namespace
 
 std::vector<CampoCambiato> CampiCambiati(const FieldList &campi, QByteArrayView mostrati, QByteArrayView archiviati,
-                                         const std::vector<const FieldInfo *> &esclusi)
+                                         const std::vector<const FieldInfo *> &esclusi,
+                                         std::optional<QByteArrayView> ora)
 {
     std::vector<CampoCambiato> cambiati;
     for (const FieldInfo &f : campi) {
         if (std::ranges::find(esclusi, &f) != esclusi.end())
             continue;
         const QByteArrayView m = BytesCampo(mostrati, f), a = BytesCampo(archiviati, f);
-        // A field cut short counts as empty, as a missing one does.
-        const bool mVuoto = m.size() <= 1, aVuoto = a.size() <= 1;
-        if (mVuoto && aVuoto)
+        if (Uguali(m, a))
             continue;
-        if (m != a)
+        if (!ora) {
             cambiati.push_back({&f, TestoCampo(a, f), TestoCampo(m, f)});
+            continue;
+        }
+        // Storing what is stored already replaces nothing.
+        const QByteArrayView o = BytesCampo(*ora, f);
+        if (!Uguali(o, a))
+            cambiati.push_back({&f, TestoCampo(a, f), TestoCampo(o, f)});
     }
     return cambiati;
 }
 
 QString NomeCampo(const QWidget *controllo, const FieldInfo &campo)
 {
-    const QString didascalia = DidascaliaCampo(controllo);
+    QString didascalia = DidascaliaCampo(controllo);
+    if (didascalia.isEmpty() && controllo)
+        didascalia = DidascaliaGriglia(controllo);
     return didascalia.isEmpty() ? campo.name : didascalia;
 }
 

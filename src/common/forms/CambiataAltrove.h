@@ -7,6 +7,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 struct CampoCambiato {
@@ -17,11 +18,15 @@ struct CampoCambiato {
 // The fields whose text differs between the bytes shown and the bytes stored,
 // in the record's order, but for those in esclusi. Either may be shorter than
 // a record (a file cut short, a new one): a field past its end is empty.
+// With ora, the record the form would store now, each field is shown with its
+// text there, and one that would store what is stored already is left out.
 std::vector<CampoCambiato> CampiCambiati(const FieldList &campi, QByteArrayView mostrati, QByteArrayView archiviati,
-                                         const std::vector<const FieldInfo *> &esclusi = {});
+                                         const std::vector<const FieldInfo *> &esclusi = {},
+                                         std::optional<QByteArrayView> ora = std::nullopt);
 
-// A field as the user knows it: the caption of its control (when given), else
-// its name in the record.
+// A field as the user knows it: the caption of its control (when given), or
+// in a grid of numbered rows its column's caption and its row's number ("Quant.
+// della riga 3"), else its name in the record.
 QString NomeCampo(const QWidget *controllo, const FieldInfo &campo);
 
 // The question's text: every changed field by its name, with its stored and

@@ -187,7 +187,7 @@ bool Registro::sovrascrivi(const ArchiveFile &a, int n, QByteArray &r, const Cam
         QByteArray scritta = r;
         const QByteArray letta = a.Modify(n, [&](QByteArray &archiviata) {
             if (mostrata) {
-                cambiati = CampiCambiati(m_fields, attesa, archiviata, esclusi);
+                cambiati = CampiCambiati(m_fields, attesa, archiviata, esclusi, QByteArrayView(scritta));
                 if (!cambiati.empty())
                     return false;
                 if (cambio.cambia && !cambio.cambia(scritta, archiviata))

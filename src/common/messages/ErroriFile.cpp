@@ -29,9 +29,12 @@ QString ErroreArchivio(const EInOutError &e)
                    : QStringLiteral("Attenzione: l'archivio è in uso da un'altra postazione di lavoro e non è stato "
                                     "salvato nulla.\n\r\n\r")
                          + kRiprovare;
-    if (dynamic_cast<const EDiscoPieno *>(&e))
-        return QStringLiteral("Attenzione: il disco è pieno e non è stato salvato nulla.\n\r\n\r"
-                              "Liberare spazio sul disco e riprovare.");
+    if (const auto *pieno = dynamic_cast<const EDiscoPieno *>(&e))
+        return (pieno->Durante() == EArchivioInUso::Lettura
+                    ? QStringLiteral("Attenzione: il disco è pieno e l'archivio non può essere letto finché "
+                                     "l'ultima modifica di una sua scheda, rimasta a metà, non è annullata.\n\r\n\r")
+                    : QStringLiteral("Attenzione: il disco è pieno e non è stato salvato nulla.\n\r\n\r"))
+               + QStringLiteral("Liberare spazio sul disco e riprovare.");
     return ErroreArchivio();
 }
 

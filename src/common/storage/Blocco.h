@@ -37,10 +37,18 @@ private:
     Operazione m_durante;
 };
 
-// A write found the disk full, or the user's quota used up.
+// A write found the disk full, or the user's quota used up; also the write
+// that a reading must make first (a change left half done to put back).
 class EDiscoPieno : public EInOutError {
 public:
-    using EInOutError::EInOutError;
+    explicit EDiscoPieno(const std::string &what, EArchivioInUso::Operazione durante = EArchivioInUso::Scrittura)
+        : EInOutError(what), m_durante(durante)
+    {
+    }
+    EArchivioInUso::Operazione Durante() const { return m_durante; }
+
+private:
+    EArchivioInUso::Operazione m_durante;
 };
 
 // Throws the error of a failed write: EDiscoPieno when the system's error

@@ -3,7 +3,41 @@
 
 #include "platform/FileIo.h"
 
+#include <cerrno>
+
 #include <QFile>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+// Writes dati as the whole file under its hold: into "<path>.nuovo", on disk,
+// then renamed over it, so a failure leaves the old file. Only the holder writes
+// the temporary file, so it has one name: where files cannot be removed, a
+// failed write leaves that one, and the next write uses it again.
+void Sostituisci(const QString &path, const QByteArray &dati)
+{
+    const QString nuovo = path + QStringLiteral(".nuovo");
+    int errore = 0;
+    {
+        RandomAccessFile f(nuovo);
+        if (!(f.Open() && f.Resize(0) && f.WriteAt(0, dati.constData(), dati.size()) == dati.size() && f.Sync()))
+            errore = f.Errore() ? f.Errore() : EIO;
+    }
+    if (!errore) {
+        if (QFile::exists(path))
+            QFile::setPermissions(nuovo, QFile::permissions(path));
+        std::error_code e;
+        std::filesystem::rename(QFile::encodeName(nuovo).toStdString(), QFile::encodeName(path).toStdString(), e);
+        if (!e)
+            return;
+        errore = e.value();
+    }
+    RemoveFile(nuovo);
+    ScritturaFallita("cannot write " + path.toStdString(), errore);
+}
+
+} // namespace
 
 std::optional<QByteArray> ContenutoFile(const QString &path)
 {
@@ -36,18 +70,14 @@ bool CambiaFileIntero(const QString &path, const std::function<bool(QByteArray &
     QByteArray contenuto = LeggiFileIntero(path);
     if (!cambia(contenuto))
         return false;
-    int errore = 0;
-    if (!WriteFileAtomic(path, contenuto, &errore))
-        ScritturaFallita("cannot write " + path.toStdString(), errore);
+    Sostituisci(path, contenuto);
     return true;
 }
 
 void ScriviFileIntero(const QString &path, const QByteArray &dati)
 {
     const BloccoAccanto blocco(path);
-    int errore = 0;
-    if (!WriteFileAtomic(path, dati, &errore))
-        ScritturaFallita("cannot write " + path.toStdString(), errore);
+    Sostituisci(path, dati);
 }
 
 QString ConservaCopia(const QString &path)

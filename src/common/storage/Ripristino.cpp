@@ -42,7 +42,8 @@ struct LettoRipristino {
     QByteArray vecchio;
 };
 
-LettoRipristino LeggiRipristino(const QByteArray &b, int size)
+// schede: the records the archive holds; a file naming another is damaged.
+LettoRipristino LeggiRipristino(const QByteArray &b, int size, qint64 schede)
 {
     const int testa = int(sizeof kFirma) + 8;
     if (b.isEmpty())
@@ -52,7 +53,9 @@ LettoRipristino LeggiRipristino(const QByteArray &b, int size)
     qint32 numero, dimensione;
     memcpy(&numero, b.constData() + sizeof kFirma, 4);
     memcpy(&dimensione, b.constData() + sizeof kFirma + 4, 4);
-    const int n = std::max(0, int(qFromLittleEndian(numero)));
+    const qint32 letto = qFromLittleEndian(numero);
+    // Damaged bytes of the number may name a record the archive does not have.
+    const int n = letto >= 1 && letto <= schede ? int(letto) : 0;
     if (!b.startsWith(QByteArrayView(kFirma, sizeof kFirma)) || qFromLittleEndian(dimensione) != size
         || QCryptographicHash::hash(b.first(testa + size), QCryptographicHash::Sha1) != b.last(kHash) || n < 1)
         return {LettoRipristino::Danneggiato, n, {}};
@@ -100,7 +103,10 @@ void RipristinaSottoBlocco(const RandomAccessFile &f, const QString &archivio, i
     if (r.error() != QFileDevice::NoError)
         throw EInOutError("cannot read " + file.toStdString());
     r.close();
-    const LettoRipristino letto = LeggiRipristino(b, size);
+    const qint64 dimensioneArchivio = f.Size();
+    if (dimensioneArchivio < 0)
+        throw EInOutError("cannot read " + archivio.toStdString());
+    const LettoRipristino letto = LeggiRipristino(b, size, dimensioneArchivio / size);
     if (letto.stato == LettoRipristino::Vuoto) {
         RemoveFile(file); // harmless where it cannot be removed
         return;
@@ -113,7 +119,8 @@ void RipristinaSottoBlocco(const RandomAccessFile &f, const QString &archivio, i
     } else if (letto.stato == LettoRipristino::Valido) {
         const qint64 at = qint64(letto.n - 1) * size;
         if (f.WriteAt(at, letto.vecchio.constData(), size) != size || !f.Sync())
-            throw EInOutError("cannot restore record " + std::to_string(letto.n) + " of " + archivio.toStdString());
+            ScritturaFallita("cannot restore record " + std::to_string(letto.n) + " of " + archivio.toStdString(),
+                             f.Errore());
     }
     if (!Chiudi(file))
         throw EInOutError("cannot remove " + file.toStdString());
@@ -134,5 +141,9 @@ void RipristinaSeLasciato(const QString &archivio, int size)
     } catch (const EArchivioInUso &e) {
         throw EArchivioInUso(e.what(), EArchivioInUso::Lettura);
     }
-    RipristinaSottoBlocco(f, archivio, size);
+    try {
+        RipristinaSottoBlocco(f, archivio, size);
+    } catch (const EDiscoPieno &e) {
+        throw EDiscoPieno(e.what(), EArchivioInUso::Lettura);
+    }
 }

@@ -15,7 +15,7 @@ class RandomAccessFile;
 // What a reading of an archive found left by a change that did not end.
 struct Ripristinato {
     QString archivio;
-    int scheda = 0; // 0 when the damaged file does not say which
+    int scheda = 0; // 0 when the damaged file names no record the archive has
     // Empty: the record was put back as it was before the change. Otherwise the
     // rollback file failed its check and was kept here: the record may be damaged.
     QString copia;
@@ -29,7 +29,8 @@ void ScriviRipristino(const QString &archivio, int n, const QByteArray &vecchio)
 // Ends the rollback file after its overwrite; false when it can be neither
 // removed nor emptied.
 bool ChiudiRipristino(const QString &archivio);
-// Plays back a rollback file left behind, the archive held by f.
+// Plays back a rollback file left behind, the archive held by f. A disk too
+// full for it is EDiscoPieno, of a reading when RipristinaSeLasciato plays it back.
 void RipristinaSottoBlocco(const RandomAccessFile &f, const QString &archivio, int size);
 // The same, taking the archive's hold for it; none is taken when there is
 // nothing to play back. A hold that waits too long is EArchivioInUso of a reading.
