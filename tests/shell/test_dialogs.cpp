@@ -13,7 +13,6 @@
 #include "documents/DDT.h"
 #include "documents/Preventivi.h"
 #include "fines/Multe.h"
-#include "fleet/Flotta.h"
 #include "invoices/FattureXML.h"
 #include "invoices/ImpDivisa.h"
 #include "rates/Tariffario.h"
