@@ -322,14 +322,10 @@ void TfrmPrenotazioni::cmdEmailClick()
 // What a booking takes of a stored vehicle and of a customer.
 void TfrmPrenotazioni::impVeicoloClick()
 {
-    if (const auto r = ScegliDi<TRecAutomezzo>(this, Tag::prenotazioni))
-        Scrivi({{txtVeicolo, Trim(r->Veicolo)},
-                {txtMarca, Trim(r->Marca)},
-                {txtModello, Trim(r->Modello)},
-                {txtColore, Trim(r->Colore)},
-                {txtAlimentazione, Trim(r->Alimentazione)},
-                {txtTarga, Trim(r->Targa)},
-                {txtPosti, Trim(r->Posti)}});
+    if (const auto r = ScegliDi<TRecAutomezzo>(this, Tag::prenotazioni)) {
+        ScriviVeicolo(*r, txtVeicolo, txtMarca, txtModello, txtColore, txtAlimentazione, txtTarga);
+        Scrivi({{txtPosti, Trim(r->Posti)}});
+    }
 }
 void TfrmPrenotazioni::impClienteClick()
 {

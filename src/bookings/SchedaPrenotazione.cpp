@@ -1,5 +1,6 @@
 #include "bookings/SchedaPrenotazione.h"
 #include "common/storage/Record.h"
+#include "common/forms/Legame.h"
 #include "common/text/Testo.h"
 
 #include <functional>

@@ -7,6 +7,7 @@
 #include "common/controls/Artwork.h"
 #include "common/text/Date.h"
 #include "common/storage/Impostazioni.h"
+#include "common/forms/Legame.h"
 #include "common/forms/Etichette.h"
 #include "common/controls/Numeri.h"
 #include "common/forms/Province.h"

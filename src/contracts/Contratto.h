@@ -4,6 +4,7 @@
 // record's field list, the toolbar, and the commands over the year's archive.
 #include "common/controls/Layout.h"
 #include "common/storage/Record.h"
+#include "common/forms/Legame.h"
 #include "common/forms/RegistroForm.h"
 #include "contracts/RecContratto.h"
 

@@ -1,6 +1,7 @@
 #include "contracts/ModelliContratto.h"
 #include "common/text/Date.h"
 #include "common/storage/Record.h"
+#include "common/forms/Legame.h"
 #include "common/text/Risorse.h"
 #include "common/output/SchedaStampa.h"
 #include "common/text/Testo.h"

@@ -7,6 +7,7 @@
 #include "common/controls/Artwork.h"
 #include "common/text/Date.h"
 #include "common/storage/Impostazioni.h"
+#include "common/forms/Legame.h"
 #include "common/controls/Moduli.h"
 #include "common/forms/Province.h"
 #include "common/forms/SchedaForm.h"

@@ -1,6 +1,7 @@
 #include "documents/StampaDocumento.h"
 #include "common/controls/Artwork.h"
 #include "common/storage/Record.h"
+#include "common/forms/Legame.h"
 #include "common/output/SchedaStampa.h"
 #include "common/text/Testo.h"
 #include "documents/DDT.h"

@@ -5,6 +5,7 @@
 #include "common/text/Date.h"
 #include "common/messages/ErroriFile.h"
 #include "common/storage/Impostazioni.h"
+#include "common/forms/Legame.h"
 #include "common/forms/Etichette.h"
 #include "common/controls/Moduli.h"
 #include "common/lists/Scelta.h"

@@ -1,5 +1,6 @@
 #include "fleet/RecAutomezzo.h"
 #include "common/lists/RigaLista.h"
+#include "common/lists/Scelta.h"
 
 DEFINE_RECORD_FIELDS(TRecAutomezzo, TRECAUTOMEZZO_FIELDS)
 
@@ -12,4 +13,15 @@ QString RigaElencoAutomezzi(const TRecAutomezzo &r)
     l.Colonna(r.Conducente, 25) << u"  Tel. ";
     l.Colonna(r.Recapito, 15) << u"  " << r.Note;
     return std::move(l).Testo();
+}
+
+void ScriviVeicolo(const TRecAutomezzo &r, QWidget *txtVeicolo, QWidget *txtMarca, QWidget *txtModello,
+                   QWidget *txtColore, QWidget *txtAlimentazione, QWidget *txtTarga)
+{
+    Scrivi({{txtVeicolo, Trim(r.Veicolo)},
+            {txtMarca, Trim(r.Marca)},
+            {txtModello, Trim(r.Modello)},
+            {txtColore, Trim(r.Colore)},
+            {txtAlimentazione, Trim(r.Alimentazione)},
+            {txtTarga, Trim(r.Targa)}});
 }

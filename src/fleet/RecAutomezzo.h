@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class QWidget;
+
 #define TRECAUTOMEZZO_FIELDS(FIELD, FLAG, ARRAY)                \
     FIELD(Veicolo, 50, txtVeicolo, QComboBox)                   \
     FIELD(Marca, 50, txtMarca, QLineEdit)                       \
@@ -45,6 +47,12 @@ DECLARE_RECORD(TRecAutomezzo, TRECAUTOMEZZO_FIELDS, 3635, ARCHIVIO("Flotta_Autom
 inline QString ArchivioFlotta() { return TRecAutomezzo::Archivio(); }
 // Make and model, each trimmed, with a blank between them.
 inline QString MarcaModello(const TRecAutomezzo &r) { return Trim(r.Marca) + u' ' + Trim(r.Modello); }
+
+// Writes what a booking or a maintenance card takes of a stored vehicle into
+// the card's controls of the same names: vehicle, make, model, colour, fuel
+// and plate, each trimmed.
+void ScriviVeicolo(const TRecAutomezzo &r, QWidget *txtVeicolo, QWidget *txtMarca, QWidget *txtModello,
+                   QWidget *txtColore, QWidget *txtAlimentazione, QWidget *txtTarga);
 
 // The list line of a vehicle: make and model, plate, owner, phone, the note.
 QString RigaElencoAutomezzi(const TRecAutomezzo &r);

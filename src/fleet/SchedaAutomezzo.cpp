@@ -1,5 +1,6 @@
 #include "fleet/SchedaAutomezzo.h"
 #include "common/storage/Record.h"
+#include "common/forms/Legame.h"
 #include "common/text/Testo.h"
 
 std::vector<RigaScheda> RigheSchedaAutomezzo(QWidget *form)

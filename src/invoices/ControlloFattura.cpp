@@ -2,8 +2,8 @@
 #include "common/text/Date.h"
 #include "common/controls/Numeri.h"
 #include "common/text/Testo.h"
-#include "invoices/FatturaXml.h"
 #include "invoices/RecFattura.h"
+#include "invoices/TestiXml.h"
 #include "invoices/TotaliFattura.h"
 #include "platform/Collega.h"
 

@@ -7,12 +7,6 @@
 struct DatiFattura;
 struct EsitoControllo;
 
-// The text conversions of the file.
-QString ImportoXml(const QString &testo);      // "12,50" -> "12.50"
-QString DataXml(const QString &testo);         // "05/03/2024" -> "2024-03-05"
-QString CodiceXml(const QString &testo, int n); // the code at the start of a table row
-QString DenominazioneXml(const QString &testo); // "&" -> "e"
-
 // The document, from the invoice and the lines and summary rows of the
 // data check that released it; righeScritte gets the count of invoice lines.
 QByteArray FatturaXml(const DatiFattura &dati, const EsitoControllo &controllo, int *righeScritte = nullptr);

@@ -34,6 +34,7 @@
 #include "invoices/TrovaFattureXML.h"
 #include "common/storage/Archive.h"
 #include "common/storage/Impostazioni.h"
+#include "common/forms/Legame.h"
 #include "common/storage/IniFile.h"
 #include "common/controls/Numeri.h"
 #include "common/forms/Passi.h"

@@ -1,5 +1,6 @@
 #pragma once
 #include "common/storage/Impostazioni.h"
+#include "common/forms/Legame.h"
 #include "common/controls/Layout.h"
 #include "common/forms/Passi.h"
 #include "common/storage/Record.h"

@@ -24,6 +24,8 @@ list(APPEND FORMS_SOURCES
   src/invoices/ControlloFattura.cpp
   src/invoices/FatturaXml.h
   src/invoices/FatturaXml.cpp
+  src/invoices/TestiXml.h
+  src/invoices/TestiXml.cpp
   src/invoices/NumerazioneXML.h
   src/invoices/NumerazioneXML.cpp
   src/invoices/ImportaMagazzino.h

@@ -424,16 +424,12 @@ void TfrmScadenzario::cmdTrovaClick() { ApriModale<TfrmTrovaScadenzario>(this, T
 // A maintenance card takes a stored vehicle, its person responsible included.
 void TfrmScadenzario::cmdImportaClick()
 {
-    if (const auto r = ScegliDi<TRecAutomezzo>(this, Tag::scadenzario))
-        Scrivi({{txtVeicolo, Trim(r->Veicolo)},
-                {txtMarca, Trim(r->Marca)},
-                {txtModello, Trim(r->Modello)},
-                {txtColore, Trim(r->Colore)},
-                {txtAlimentazione, Trim(r->Alimentazione)},
-                {txtTarga, Trim(r->Targa)},
-                {txtConducente, Trim(r->Conducente)},
+    if (const auto r = ScegliDi<TRecAutomezzo>(this, Tag::scadenzario)) {
+        ScriviVeicolo(*r, txtVeicolo, txtMarca, txtModello, txtColore, txtAlimentazione, txtTarga);
+        Scrivi({{txtConducente, Trim(r->Conducente)},
                 {txtCodFisc, Trim(r->CodFisc)},
                 {txtRecapito, Trim(r->Recapito)}});
+    }
 }
 void TfrmScadenzario::cmdEsportaClick() { ApriModale<TfrmExpScadenzario>(this); }
 void TfrmScadenzario::cmdDaConfermareClick() { ApriModale<TfrmDaConfermare>(this); }

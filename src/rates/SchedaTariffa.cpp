@@ -1,5 +1,6 @@
 #include "rates/SchedaTariffa.h"
 #include "common/storage/Record.h"
+#include "common/forms/Legame.h"
 #include "common/text/Testo.h"
 
 std::vector<RigaScheda> RigheSchedaTariffa(QWidget *form)

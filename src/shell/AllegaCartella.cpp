@@ -2,18 +2,9 @@
 #include "common/forms/Allegati.h"
 #include "common/controls/Artwork.h"
 #include "common/forms/Etichette.h"
-#include "common/storage/Record.h"
 #include "common/text/Testo.h"
-#include "contracts/ContrattiNCC.h"
-#include "contracts/ContrattiNSC.h"
-#include "customers/Clienti.h"
-#include "fines/Multe.h"
-#include "fleet/Flotta.h"
-#include "invoices/FattureXML.h"
-#include "rates/Tariffario.h"
 #include "common/controls/ComandiDialoghi.h"
 #include "common/controls/Tasti.h"
-#include "warehouse/Magazzino.h"
 #include "platform/Collega.h"
 
 #include <QCoreApplication>
@@ -22,9 +13,8 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstdio>
-#include <functional>
-#include <utility>
 
 TfrmAllegaCartella *frmAllegaCartella = nullptr;
 
@@ -32,16 +22,10 @@ namespace {
 
 constexpr int kCapacita = 250;
 
-// The forms whose attachment labels the dialog fills, by tag.
-const std::pair<const QString &, std::function<QWidget *()>> kDestinazioni[] = {
-    {Tag::clienti, [] { return frmClienti; }},
-    {Tag::flotta, [] { return frmFlotta; }},
-    {Tag::magazzino, [] { return frmMagazzino; }},
-    {Tag::tariffario, [] { return frmTariffario; }},
-    {Tag::contrattinsc, [] { return frmContrattiNSC; }},
-    {Tag::contrattincc, [] { return frmContrattiNCC; }},
-    {Tag::multe, [] { return frmMulte; }},
-    {Tag::fattureXML, [] { return frmFattureXML; }},
+// The callers that take the attachments back, by tag.
+const std::reference_wrapper<const QString> kChiamanti[] = {
+    Tag::clienti, Tag::flotta, Tag::magazzino, Tag::tariffario,
+    Tag::contrattinsc, Tag::contrattincc, Tag::multe, Tag::fattureXML,
 };
 
 QString Numero(int i) { return QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0')); }
@@ -148,6 +132,16 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget *owner) : TForm(owner, true)
     EscPreme(this, btnAnnulla);
 }
 
+void TfrmAllegaCartella::Mostra(const AllegatiScheda &attuali)
+{
+    for (int i = 0; i < 3; ++i) {
+        m_file[i]->setText(attuali.file[i]);
+        m_file[i]->setCursorPosition(0);
+        m_desc[i]->setText(attuali.descrizione[i]);
+        m_desc[i]->setCursorPosition(0);
+    }
+}
+
 void TfrmAllegaCartella::Sfoglia(int i)
 {
     const QString scelto = Ui().openFileName(this, QStringLiteral("Selezionare il file da allegare:"),
@@ -203,17 +197,15 @@ void TfrmAllegaCartella::FileCambiato(int i) { m_apri[i]->setEnabled(!Trim(m_fil
 void TfrmAllegaCartella::btnApplicaClick()
 {
     const QString tag = Trim(lblMemory->text());
-    for (const auto &[t, destinazione] : kDestinazioni) {
-        if (tag != t)
-            continue;
-        QWidget *form = destinazione();
-        for (int i = 0; i < 3; ++i) {
-            SetControlText(Control(form, QStringLiteral("lblFile") + Numero(i)), Trim(m_file[i]->text()));
-            SetControlText(Control(form, QStringLiteral("lblDesc") + Numero(i)), Trim(m_desc[i]->text()));
-        }
-        Close();
+    if (std::ranges::none_of(kChiamanti, [&](const QString &t) { return t == tag; }))
         return;
+    AllegatiScheda scelta;
+    for (int i = 0; i < 3; ++i) {
+        scelta.file[i] = Trim(m_file[i]->text());
+        scelta.descrizione[i] = Trim(m_desc[i]->text());
     }
+    m_scelta = scelta;
+    Close();
 }
 
 void TfrmAllegaCartella::btnAnnullaClick() { Close(); }

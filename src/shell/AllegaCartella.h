@@ -1,19 +1,25 @@
 #pragma once
 #include "common/forms/Allegati.h" // the routines the attachments dialog works with
 #include "common/controls/Layout.h"
+#include "common/controls/Moduli.h"
 #include "platform/Form.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <array>
+#include <optional>
 
 // The three attachments of a record: each document is copied into the folder
-// "Documenti_Allegati" when chosen; the names and descriptions go back into
-// the calling form's hidden labels, chosen by the caller's tag.
+// "Documenti_Allegati" when chosen; the names and descriptions go back to a
+// caller of a known tag, which shows them.
 class TfrmAllegaCartella : public TForm {
     Q_OBJECT
 public:
     explicit TfrmAllegaCartella(QWidget *owner = nullptr);
+    // Shows a record's attachments in the three slots.
+    void Mostra(const AllegatiScheda &attuali);
+    // The attachments applied, trimmed; none until they are.
+    std::optional<AllegatiScheda> Scelta() const { return m_scelta; }
 
     QLabel *lblMemory;
     ClickLabel *imgLogo;
@@ -44,6 +50,7 @@ public Q_SLOTS:
 private:
     std::array<QLineEdit *, 3> m_file, m_desc;
     std::array<QPushButton *, 3> m_apri;
+    std::optional<AllegatiScheda> m_scelta;
     // Chooses a document for slot i and copies it into the attachment folder.
     void Sfoglia(int i);
     // Opens the stored copy of slot i.

@@ -1,6 +1,5 @@
 #include "shell/Dialoghi.h"
-#include "common/storage/Record.h"
-#include "common/text/Testo.h"
+#include "common/forms/Legame.h"
 #include "shell/AllegaCartella.h"
 #include "shell/Carta.h"
 #include "shell/CodFisc.h"
@@ -9,29 +8,27 @@
 
 #include <memory>
 
-void ApriAllegatiCartella(QWidget *caller, const QString &tag)
+std::optional<AllegatiScheda> ApriAllegatiCartella(QWidget *caller, const QString &tag, const AllegatiScheda &attuali)
 {
     auto dlg = std::make_unique<TfrmAllegaCartella>(caller);
-    SetControlText(Control(dlg.get(), QStringLiteral("lblMemory")), tag);
-    for (int i = 1; i <= 3; ++i)
-        for (const char *kind : {"File", "Desc"}) {
-            const QString suffix = QString::fromLatin1(kind) + QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
-            SetControlText(Control(dlg.get(), QStringLiteral("txt") + suffix),
-                           TestoControllo(caller, QStringLiteral("lbl") + suffix));
-        }
+    dlg->lblMemory->setText(tag);
+    dlg->Mostra(attuali);
     dlg->ShowModal();
+    return dlg->Scelta();
 }
 
 void MostraControllo(QWidget *caller, Dialogo which, const QString &text)
 {
-    std::unique_ptr<TForm> dlg;
-    QString edit;
+    // Each dialog with the edit that shows the text.
+    const auto apri = [&]<class D>(QLineEdit *D::*edit) {
+        auto dlg = std::make_unique<D>(caller);
+        SetControlText(dlg.get()->*edit, text);
+        dlg->ShowModal();
+    };
     switch (which) {
-    case Dialogo::CodFisc: dlg = std::make_unique<TfrmCodFisc>(caller); edit = QStringLiteral("txtCodFisc"); break;
-    case Dialogo::PartitaIva: dlg = std::make_unique<TfrmPartitaIva>(caller); edit = QStringLiteral("txtPartitaIva"); break;
-    case Dialogo::Carta: dlg = std::make_unique<TfrmCarta>(caller); edit = QStringLiteral("txtNumero"); break;
-    case Dialogo::Iban: dlg = std::make_unique<TfrmIban>(caller); edit = QStringLiteral("txtIban"); break;
+    case Dialogo::CodFisc: return apri(&TfrmCodFisc::txtCodFisc);
+    case Dialogo::PartitaIva: return apri(&TfrmPartitaIva::txtPartitaIva);
+    case Dialogo::Carta: return apri(&TfrmCarta::txtNumero);
+    case Dialogo::Iban: return apri(&TfrmIban::txtIban);
     }
-    SetControlText(Control(dlg.get(), edit), text);
-    dlg->ShowModal();
 }

@@ -1,15 +1,15 @@
 #pragma once
 // How a register form opens the shared dialogs: the attachments of its record
-// and the checks of a code. The dialogs are found by their controls' names.
+// and the checks of a code.
 #include "common/controls/Moduli.h"
 #include <QString>
 
 class QWidget;
 
-// Opens the attachments dialog with the caller's tag, pre-filled from the
-// caller's lblFile01..03 and lblDesc01..03; the dialog writes them back.
-// Start-up hands it to common as ApriAllegati.
-void ApriAllegatiCartella(QWidget *caller, const QString &tag);
+// Opens the attachments dialog with the caller's tag and attachments; gives
+// back those applied, none when it was closed without applying. Start-up
+// hands it to common as ApriAllegati.
+std::optional<AllegatiScheda> ApriAllegatiCartella(QWidget *caller, const QString &tag, const AllegatiScheda &attuali);
 
 // Opens a check dialog with the text; nothing is written back. Start-up hands
 // it to common as ApriControllo.

@@ -1,5 +1,6 @@
 #include "warehouse/SchedaArticolo.h"
 #include "common/storage/Record.h"
+#include "common/forms/Legame.h"
 #include "common/text/Testo.h"
 
 std::vector<RigaScheda> RigheSchedaArticolo(QWidget *form)

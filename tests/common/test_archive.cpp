@@ -3,6 +3,7 @@
 #include "common/messages/ErroriFile.h"
 #include "common/storage/IniFile.h"
 #include "common/storage/Record.h"
+#include "common/forms/Legame.h"
 #include "platform/FileIo.h"
 #include "support/TestEnv.h"
 

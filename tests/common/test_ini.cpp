@@ -1,6 +1,7 @@
 #include "common/storage/Archive.h"
 #include "common/text/Cp1252.h"
 #include "common/storage/Impostazioni.h"
+#include "common/forms/Legame.h"
 #include "common/storage/IniFile.h"
 #include "support/TestEnv.h"
 

@@ -55,7 +55,8 @@ public:
     {
         chkAttivo = Named<QCheckBox>(Contenitore(), QStringLiteral("chkAttivo"), QStringLiteral("Attivo"));
         CreaCampi();
-        LEGA_CAMPI(txtNome, txtCitta);
+        txtNome = ControlOf<QLineEdit>(this, QStringLiteral("txtNome"));
+        txtCitta = ControlOf<QLineEdit>(this, QStringLiteral("txtCitta"));
         auto *lay = new QVBoxLayout(Contenitore());
         lay->addWidget(txtNome);
         lay->addWidget(txtCitta);
@@ -79,7 +80,11 @@ protected:
     {
         TestEnv::SetUp();
         ImpostaGuscio({[this] { ++menu; },
-                       [this](QWidget *, const QString &tag) { allegati << tag; },
+                       [this](QWidget *, const QString &tag, const AllegatiScheda &attuali) {
+                           allegati << tag;
+                           mostrati.push_back(attuali);
+                           return risposta;
+                       },
                        [this](QWidget *, const QString &titolo, const QString &testo) { guida << titolo << testo; }});
         form = std::make_unique<TfrmMini>(kTutti);
         form->Show();
@@ -101,6 +106,8 @@ protected:
     std::unique_ptr<TfrmMini> form;
     int menu = 0;
     QStringList allegati, guida;
+    std::vector<AllegatiScheda> mostrati;       // what the attachments dialog was shown
+    std::optional<AllegatiScheda> risposta;     // what it hands back
 };
 
 } // namespace
@@ -270,8 +277,24 @@ TEST_F(RegistroFormTest, EmptyArchiveAndDuplicate)
 
 TEST_F(RegistroFormTest, AttachmentsHelpAndCloseGoThroughTheShell)
 {
+    form->lblFile01->setText(QStringLiteral(" a.pdf "));
+    form->lblDesc03->setText(QStringLiteral("Carta"));
+    const AllegatiScheda prima{{QStringLiteral("a.pdf"), QString(), QString()},
+                               {QString(), QString(), QStringLiteral("Carta")}};
+    // closed without applying: the labels stay
     form->cmdFileClick();
     EXPECT_EQ(allegati, QStringList{QStringLiteral("mini")});
+    ASSERT_EQ(mostrati.size(), 1u);
+    EXPECT_EQ(mostrati[0], prima);
+    EXPECT_EQ(form->lblFile01->text(), QStringLiteral(" a.pdf "));
+    // applied: each label takes its own slot
+    risposta = AllegatiScheda{{QString(), QStringLiteral("b.pdf"), QStringLiteral("c.pdf")},
+                              {QStringLiteral("Uno"), QStringLiteral("Due"), QString()}};
+    form->cmdFileClick();
+    EXPECT_EQ(QStringList({form->lblFile01->text(), form->lblFile02->text(), form->lblFile03->text(),
+                           form->lblDesc01->text(), form->lblDesc02->text(), form->lblDesc03->text()}),
+              QStringList({QString(), QStringLiteral("b.pdf"), QStringLiteral("c.pdf"), QStringLiteral("Uno"),
+                           QStringLiteral("Due"), QString()}));
     form->cmdGuidaClick();
     EXPECT_EQ(guida, (QStringList{QStringLiteral("Guida mini."), QStringLiteral("Uno.\r\n\r\nDue.")}));
     form->cmdEsciClick();

@@ -2,6 +2,7 @@
 #include "common/controls/FiltroIncollato.h"
 #include "common/forms/Periodo.h"
 #include "common/storage/Record.h"
+#include "common/forms/Legame.h"
 #include "common/forms/SchedaForm.h"
 #include "common/controls/Tasti.h"
 #include "common/text/Testo.h"

@@ -1,6 +1,7 @@
 // The text routines of the long work: the code page decoded in place, the
 // filter text looked for in stored bytes, the list line built in one buffer.
 #include "common/text/Cp1252.h"
+#include "common/text/Cp1252Sedici.h"
 #include "common/lists/RigaLista.h"
 #include "common/text/Simd.h"
 #include "common/text/Testo.h"

@@ -1,4 +1,5 @@
 #include "common/storage/Record.h"
+#include "common/forms/Legame.h"
 #include "contracts/ContrattiNCC.h"
 #include "contracts/ContrattiNSC.h"
 #include "contracts/ApriContratto.h"

@@ -1,6 +1,7 @@
 #include "common/controls/Artwork.h"
 #include "common/controls/Tasti.h"
 #include "common/storage/Record.h"
+#include "common/forms/Legame.h"
 #include "contracts/ContrattiNCC.h"
 #include "contracts/ContrattiNSC.h"
 #include "contracts/Privacy.h"

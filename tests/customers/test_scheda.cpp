@@ -1,5 +1,6 @@
 #include "common/text/Date.h"
 #include "common/storage/Record.h"
+#include "common/forms/Legame.h"
 #include "common/output/SchedaStampa.h"
 #include "customers/Clienti.h"
 #include "customers/SchedaCliente.h"

@@ -1,5 +1,6 @@
 #include "common/storage/Archive.h"
 #include "common/storage/Impostazioni.h"
+#include "common/forms/Legame.h"
 #include "common/storage/IniFile.h"
 #include "documents/ImportaMagazzinoDoc.h"
 #include "documents/MenuPreventivi.h"

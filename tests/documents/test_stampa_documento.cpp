@@ -1,4 +1,5 @@
 #include "common/storage/Record.h"
+#include "common/forms/Legame.h"
 #include "documents/AnteprimaDDT.h"
 #include "documents/AnteprimaPrev.h"
 #include "documents/Crea_PDF_DDT.h"

@@ -2,6 +2,7 @@
 #include "common/controls/Tasti.h"
 #include "common/text/Date.h"
 #include "common/storage/Impostazioni.h"
+#include "common/forms/Legame.h"
 #include "common/storage/IniFile.h"
 #include "fines/ArchivioMulte.h"
 #include "shell/Avvio.h"

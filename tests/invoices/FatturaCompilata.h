@@ -1,6 +1,7 @@
 #pragma once
 // An invoice that passes every check, for the form and for the check alone.
 #include "common/storage/Record.h"
+#include "common/forms/Legame.h"
 #include "invoices/ControlloFattura.h"
 #include "invoices/FattureXML.h"
 

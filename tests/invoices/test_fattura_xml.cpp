@@ -3,6 +3,7 @@
 #include "common/text/Testo.h"
 #include "invoices/FatturaCompilata.h"
 #include "invoices/FatturaXml.h"
+#include "invoices/TestiXml.h"
 #include "invoices/FormFattura.h"
 
 #include <QApplication>

@@ -1,6 +1,7 @@
 // The invoice form's field editors and the browsing commands.
 #include "common/storage/Archive.h"
 #include "common/storage/Record.h"
+#include "common/forms/Legame.h"
 #include "common/text/Testo.h"
 #include "invoices/FattureXML.h"
 #include "support/Schede.h"

@@ -4,6 +4,7 @@
 #include "common/text/Date.h"
 #include "common/messages/ErroriFile.h"
 #include "common/storage/Impostazioni.h"
+#include "common/forms/Legame.h"
 #include "common/storage/IniFile.h"
 #include "common/text/Testo.h"
 #include "common/lists/ListaSchede.h"

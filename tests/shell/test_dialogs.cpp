@@ -3,6 +3,7 @@
 #include "common/text/Date.h"
 #include "common/storage/IniFile.h"
 #include "common/storage/Record.h"
+#include "common/forms/Legame.h"
 #include "contracts/ContrattiNCC.h"
 #include "contracts/ContrattiNSC.h"
 #include "contracts/DaSaldare.h"
@@ -12,7 +13,6 @@
 #include "documents/DDT.h"
 #include "documents/Preventivi.h"
 #include "fines/Multe.h"
-#include "fleet/Flotta.h"
 #include "invoices/FattureXML.h"
 #include "invoices/ImpDivisa.h"
 #include "rates/Tariffario.h"
@@ -449,39 +449,41 @@ TEST_F(AllegatiTest, RealCallersPreFillAndGetTheValuesBack)
     }
 }
 
-TEST_F(AllegatiTest, EveryTagReachesItsFormAndNoOther)
+TEST_F(AllegatiTest, AKnownTagTakesTheAttachmentsBackAndNoOtherTagDoes)
 {
-    const std::pair<const char *, QWidget *> forms[] = {
-        {"clienti", frmClienti},           {"flotta", frmFlotta},           {"magazzino", frmMagazzino},
-        {"tariffario", frmTariffario},     {"contrattinsc", frmContrattiNSC}, {"contrattincc", frmContrattiNCC},
-        {"multe", frmMulte},               {"fattureXML", frmFattureXML},
-    };
-    for (const auto &[tag, form] : forms) {
-        TfrmAllegaCartella d;
-        d.Show();
-        d.lblMemory->setText(QString::fromUtf8(tag) + QStringLiteral(" ")); // the tag is trimmed
-        d.txtFile02->setText(QStringLiteral("doc-") + QString::fromUtf8(tag));
-        d.btnApplicaClick();
-        EXPECT_FALSE(d.isVisible()) << tag;
-        for (const auto &[other, otherForm] : forms)
-            EXPECT_EQ(ControlText(Control(otherForm, QStringLiteral("lblFile02"))),
-                      other == tag ? QStringLiteral("doc-") + QString::fromUtf8(tag) : QString())
-                << tag << " -> " << other;
-        SetControlText(Control(form, QStringLiteral("lblFile02")), QString());
+    const AllegatiScheda attuali{{QStringLiteral("a.pdf"), QString(), QStringLiteral("c.pdf")},
+                                 {QStringLiteral("Uno"), QStringLiteral("Due"), QString()}};
+    for (const char *tag : {"clienti", "flotta", "magazzino", "tariffario", "contrattinsc", "contrattincc", "multe",
+                            "fattureXML"}) {
+        std::optional<AllegatiScheda> scelta;
+        ui().modalScripts.push_back([&](TForm *f) {
+            auto *d = static_cast<TfrmAllegaCartella *>(f);
+            EXPECT_EQ(QStringList({d->txtFile01->text(), d->txtFile03->text(), d->txtDesc02->text()}),
+                      QStringList({QStringLiteral("a.pdf"), QStringLiteral("c.pdf"), QStringLiteral("Due")}));
+            d->lblMemory->setText(d->lblMemory->text() + QStringLiteral(" ")); // the tag is trimmed
+            d->txtFile02->setText(QStringLiteral(" doc-") + QString::fromUtf8(tag));
+            d->btnApplicaClick();
+            EXPECT_FALSE(d->isVisible()) << tag;
+        });
+        scelta = ApriAllegatiCartella(nullptr, QString::fromUtf8(tag), attuali);
+        AllegatiScheda attesa = attuali;
+        attesa.file[1] = QStringLiteral("doc-") + QString::fromUtf8(tag);
+        EXPECT_EQ(scelta, std::optional(attesa)) << tag;
     }
     for (const char *tag : {"fatturexml", "Multe", "", "clienti_"}) {
-        TfrmAllegaCartella d;
-        d.Show();
-        d.lblMemory->setText(QString::fromUtf8(tag));
-        d.txtFile01->setText(QStringLiteral("x.pdf"));
-        d.btnApplicaClick();
-        EXPECT_TRUE(d.isVisible()) << tag;
-        for (const auto &[other, otherForm] : forms)
-            EXPECT_EQ(ControlText(Control(otherForm, QStringLiteral("lblFile01"))), QString()) << tag;
-        d.btnAnnullaClick();
-        EXPECT_FALSE(d.isVisible());
+        ui().modalScripts.push_back([&](TForm *f) {
+            auto *d = static_cast<TfrmAllegaCartella *>(f);
+            d->txtFile01->setText(QStringLiteral("x.pdf"));
+            d->btnApplicaClick();
+            EXPECT_TRUE(d->isVisible()) << tag;
+            d->btnAnnullaClick();
+            EXPECT_FALSE(d->isVisible());
+        });
+        EXPECT_EQ(ApriAllegatiCartella(nullptr, QString::fromUtf8(tag), attuali), std::nullopt) << tag;
     }
-    EXPECT_TRUE(ui().shown.empty());
+    // the dialogs and no message
+    EXPECT_EQ(ui().texts(), ui().texts(QStringLiteral("modal")));
+    EXPECT_EQ(ui().texts().size(), 12);
 }
 
 // ---------------------------------------------------------------- numbering

@@ -1,5 +1,6 @@
 // The export dialogs' help, which opens the shell's help window.
 #include "common/storage/Record.h"
+#include "common/forms/Legame.h"
 #include "customers/ExpClienti.h"
 #include "rates/ExpTariffario.h"
 #include "support/TestEnv.h"

@@ -3,6 +3,7 @@
 #include "common/controls/Tasti.h"
 #include "common/text/Cp1252.h"
 #include "common/storage/Impostazioni.h"
+#include "common/forms/Legame.h"
 #include "common/storage/IniFile.h"
 #include "shell/Avvio.h"
 #include "support/TestEnv.h"

@@ -32,7 +32,10 @@ void TornaAlMenu(TForm *form)
     form->Hide();
 }
 
-void ApriAllegati(QWidget *caller, const QString &tag) { richiesto(guscio().apriAllegati)(caller, tag); }
+std::optional<AllegatiScheda> ApriAllegati(QWidget *caller, const QString &tag, const AllegatiScheda &attuali)
+{
+    return richiesto(guscio().apriAllegati)(caller, tag, attuali);
+}
 
 void MostraGuida(QWidget *owner, const QString &titolo, const QString &testo)
 {

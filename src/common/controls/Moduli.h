@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -14,9 +15,16 @@ class TForm;
 
 enum class Dialogo { CodFisc, PartitaIva, Carta, Iban };
 
+// The three attachments of a record: file names and their descriptions.
+struct AllegatiScheda {
+    std::array<QString, 3> file, descrizione;
+    bool operator==(const AllegatiScheda &) const = default;
+};
+
 struct Guscio {
     std::function<void()> mostraMenu{};
-    std::function<void(QWidget *caller, const QString &tag)> apriAllegati{};
+    std::function<std::optional<AllegatiScheda>(QWidget *caller, const QString &tag, const AllegatiScheda &attuali)>
+        apriAllegati{};
     std::function<void(QWidget *owner, const QString &titolo, const QString &testo)> mostraGuida{};
     std::function<std::optional<QDate>(QWidget *owner, const QString &tag, const QString &digitato)> scegliData{};
     std::function<void(QWidget *caller, Dialogo which, const QString &text)> apriControllo{};
@@ -30,8 +38,9 @@ void ImpostaGuscio(Guscio guscio);
 
 // Shows the main menu, then hides the form.
 void TornaAlMenu(TForm *form);
-// The attachments dialog over the caller, for the record shown in its lblFile/lblDesc labels.
-void ApriAllegati(QWidget *caller, const QString &tag);
+// The attachments dialog over the caller with its tag, showing the record's
+// attachments: those applied, none when it was closed without applying.
+std::optional<AllegatiScheda> ApriAllegati(QWidget *caller, const QString &tag, const AllegatiScheda &attuali);
 // Opens a help window over the owner with the title and text, modally.
 void MostraGuida(QWidget *owner, const QString &titolo, const QString &testo);
 // The date picker over the owner with a caller tag, modally: the date chosen,

@@ -1,8 +1,12 @@
 #include "common/forms/AvvioModuli.h"
 #include "common/messages/ErroriFile.h"
 #include "common/controls/Tasti.h"
+#include "common/storage/Blocco.h"
 #include "platform/Ambiente.h"
 #include "platform/Processo.h"
+
+#include <QGuiApplication>
+#include <QThread>
 
 void PreparaModuli(const std::function<void()> &perFilo)
 {
@@ -10,4 +14,14 @@ void PreparaModuli(const std::function<void()> &perFilo)
     PreparaQt();
     MostraRipristini();
     InvioPremePulsanti();
+    // A hold that waits on the interface's thread shows the busy cursor.
+    SetAttesaBlocco([](bool inAttesa) {
+        QCoreApplication *app = QCoreApplication::instance();
+        if (!qobject_cast<QGuiApplication *>(app) || QThread::currentThread() != app->thread())
+            return;
+        if (inAttesa)
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QGuiApplication::restoreOverrideCursor();
+    });
 }

@@ -190,11 +190,15 @@ bool Registro::sovrascrivi(const ArchiveFile &a, int n, QByteArray &r, const Cam
                 cambiati = CampiCambiati(m_fields, attesa, archiviata, esclusi, QByteArrayView(scritta));
                 if (!cambiati.empty())
                     return false;
-                if (cambio.cambia && !cambio.cambia(scritta, archiviata))
-                    return !(rifiutata = true);
+                if (cambio.cambia && !cambio.cambia(scritta, archiviata)) {
+                    rifiutata = true;
+                    return false;
+                }
             }
-            if (m_controllo && !doppioConfermato && m_controllo->Doppio(scritta, n, archiviata))
-                return !(doppio = true);
+            if (m_controllo && !doppioConfermato && m_controllo->Doppio(scritta, n, archiviata)) {
+                doppio = true;
+                return false;
+            }
             if (m_controllo)
                 m_controllo->Sovrascrive(n, archiviata, scritta);
             archiviata = scritta;

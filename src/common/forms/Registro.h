@@ -2,6 +2,7 @@
 // What every register form does with its archive: load a record into the
 // controls, browse, save (overwrite or append), duplicate. The form keeps the
 // shown record's 1-based number in lblPosizione ("" for a record not stored).
+#include "common/forms/Legame.h"
 #include "common/storage/Record.h"
 #include "platform/Ui.h"
 

@@ -343,7 +343,25 @@ void TRegistroForm::FormClose()
 }
 void TRegistroForm::cmdNuovoClick() { PulisciScheda(); }
 void TRegistroForm::cmdDuplicaClick() { m_registro->Duplica(Ingressi().front()); }
-void TRegistroForm::cmdFileClick() { ApriAllegati(this, m_def.allegati); }
+void TRegistroForm::cmdFileClick()
+{
+    QLabel *const file[] = {lblFile01, lblFile02, lblFile03};
+    QLabel *const descrizione[] = {lblDesc01, lblDesc02, lblDesc03};
+    if (std::ranges::count(file, nullptr) + std::ranges::count(descrizione, nullptr))
+        throw std::logic_error("the form keeps no attachments");
+    AllegatiScheda attuali;
+    for (int i = 0; i < 3; ++i) {
+        attuali.file[i] = Trim(file[i]->text());
+        attuali.descrizione[i] = Trim(descrizione[i]->text());
+    }
+    const std::optional<AllegatiScheda> scelti = ApriAllegati(this, m_def.allegati, attuali);
+    if (!scelti)
+        return;
+    for (int i = 0; i < 3; ++i) {
+        file[i]->setText(scelti->file[i]);
+        descrizione[i]->setText(scelti->descrizione[i]);
+    }
+}
 
 void TRegistroForm::cmdSalvaClick()
 {

@@ -36,6 +36,7 @@
 // ArchivioAnnuale and opens on it.
 #include "common/controls/Layout.h"
 #include "common/storage/Record.h"
+#include "common/forms/Legame.h"
 #include "common/forms/Registro.h"
 #include "common/forms/SchedaForm.h"
 #include "platform/Form.h"
@@ -201,15 +202,6 @@ protected:
         return nullptr;
     }
 
-    // Finds the controls named as the members: LEGA_CAMPI(txtNome, txtCognome),
-    // for a form that declares its members by hand.
-    template <class... T> void LegaCampi(const char *nomi, T *&...membri)
-    {
-        const QStringList n = QString::fromLatin1(nomi).split(u',');
-        int i = 0;
-        ((membri = Trovato<T>(n[i++].trimmed())), ...);
-    }
-
 private:
     DefinizioneRegistro m_def;
     std::unique_ptr<Registro> m_registro;
@@ -222,10 +214,7 @@ private:
 
     void mostraPannelloAnno();
 
-    template <class T> T *Trovato(const QString &nome) { return ControlOf<T>(this, nome); }
 };
-
-#define LEGA_CAMPI(...) LegaCampi(#__VA_ARGS__, __VA_ARGS__)
 
 // Inside a register's class: a member for every field of the list bound to a
 // control and its widget type (FIELD(Cognome, 50, txtCognome, QLineEdit) gives

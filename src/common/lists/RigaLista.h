@@ -4,8 +4,8 @@
 // buffer serves every line of the thread: one line is built at a time. Its
 // characters are written directly, without a call into the string class for
 // every piece: a long list builds tens of thousands of lines.
+#include "common/text/Cp1252Sedici.h"
 #include "common/text/Simd.h"
-#include "common/text/Cp1252.h"
 #include "common/storage/ShortString.h"
 
 #include <QString>

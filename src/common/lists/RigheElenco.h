@@ -2,7 +2,8 @@
 // The lines of a list: gathered from an archive in stretches at once, kept
 // one after the other in few buffers.
 #include "common/lists/MisuraRighe.h"
-#include "common/text/OrdineRighe.h"
+#include "common/text/ChiaveRiga.h"
+#include "common/text/Cp1252.h"
 #include "platform/Memoria.h"
 
 #include <QString>

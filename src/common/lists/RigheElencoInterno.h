@@ -2,6 +2,7 @@
 // What the units of the list engine share and its public headers leave out:
 // how a line's text is found in its buffer.
 #include "common/lists/RigheElenco.h"
+#include "common/text/OrdineRighe.h"
 
 // A part of fewer lines costs more to hand to another thread than it saves.
 inline constexpr int kRighePerParte = 1024;

@@ -1,5 +1,6 @@
 #include "common/lists/Scelta.h"
 #include "common/storage/Record.h"
+#include "common/forms/Legame.h"
 
 void Scrivi(std::initializer_list<std::pair<QWidget *, QString>> valori)
 {

@@ -1,6 +1,7 @@
 #include "common/output/DialogoRtf.h"
 #include "common/controls/Artwork.h"
 #include "common/storage/Record.h"
+#include "common/forms/Legame.h"
 #include "common/output/Rtf.h"
 #include "common/text/Testo.h"
 #include "common/controls/Tasti.h"

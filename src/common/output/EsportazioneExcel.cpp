@@ -170,6 +170,24 @@ QString TEsportazioneExcel::PercorsoArchivio() const
     return m_def.record.archivio();
 }
 
+void TEsportazioneExcel::ScriviCelle(TabellaTesti &righe, const char *record, int kChiave,
+                                     const std::function<QString(const char *)> &chiave) const
+{
+    QString &t = righe.Testo();
+    for (int k = 1; k <= int(m_celle.size()); ++k) {
+        if (k == kChiave)
+            t += chiave(record);
+        else
+            for (const Pezzo &p : m_celle[size_t(k - 1)]) {
+                if (p.campo)
+                    AggiungiCampo(t, *p.campo, record);
+                else
+                    t += p.testo;
+            }
+        righe.FineCella();
+    }
+}
+
 void TEsportazioneExcel::FormShow()
 {
     TabellaTesti righe(int(m_celle.size()) + 1);
@@ -180,15 +198,7 @@ void TEsportazioneExcel::FormShow()
             QString &t = righe.Testo();
             t += QString::number(numero);
             righe.FineCella();
-            for (const auto &pezzi : m_celle) {
-                for (const Pezzo &p : pezzi) {
-                    if (p.campo)
-                        AggiungiCampo(t, *p.campo, record);
-                    else
-                        t += p.testo;
-                }
-                righe.FineCella();
-            }
+            ScriviCelle(righe, record);
             righe.FineRiga();
         });
     } catch (const EInOutError &e) {
@@ -220,18 +230,7 @@ TEsportazioneExcel::Esito TEsportazioneExcel::RiempiSelezione(const std::functio
             QString &t = righe.Testo();
             t += QString::number(righe.Righe() + 1);
             righe.FineCella();
-            for (int k = 1; k <= int(m_celle.size()); ++k) {
-                if (k == kChiave)
-                    t += chiave(record);
-                else
-                    for (const Pezzo &p : m_celle[size_t(k - 1)]) {
-                        if (p.campo)
-                            AggiungiCampo(t, *p.campo, record);
-                        else
-                            t += p.testo;
-                    }
-                righe.FineCella();
-            }
+            ScriviCelle(righe, record, kChiave, chiave);
             righe.FineRiga();
         });
         // Sorted before the grid is filled: the order of OrdinaGriglia by the key,

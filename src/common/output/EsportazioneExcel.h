@@ -93,4 +93,9 @@ private:
     DefinizioneEsportazione m_def;
     std::vector<std::vector<Pezzo>> m_celle;
     bool m_completa = true;
+
+    // The cells of a record after its number: column kChiave (1-based; 0 for
+    // none) takes the text of chiave instead of its pieces.
+    void ScriviCelle(TabellaTesti &righe, const char *record, int kChiave = 0,
+                     const std::function<QString(const char *)> &chiave = {}) const;
 };

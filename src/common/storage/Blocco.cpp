@@ -1,18 +1,33 @@
 #include "common/storage/Blocco.h"
-#include "common/controls/Attesa.h"
 
 #include "platform/FileIo.h"
 
-#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QThread>
 #include <atomic>
 #include <cerrno>
-#include <optional>
 
 namespace {
 // The longest a hold waits for another workstation's.
 std::atomic<int> attesaBlocco{5000};
+std::function<void(bool)> mostraAttesa;
+
+// The wait shown for as long as it lives.
+class AttesaMostrata {
+public:
+    AttesaMostrata()
+    {
+        if (mostraAttesa)
+            mostraAttesa(true);
+    }
+    ~AttesaMostrata()
+    {
+        if (mostraAttesa)
+            mostraAttesa(false);
+    }
+    AttesaMostrata(const AttesaMostrata &) = delete;
+    AttesaMostrata &operator=(const AttesaMostrata &) = delete;
+};
 } // namespace
 
 void ScritturaFallita(const std::string &cosa, int errore)
@@ -24,14 +39,13 @@ void ScritturaFallita(const std::string &cosa, int errore)
 
 void SetLockWait(int milliseconds) { attesaBlocco = milliseconds; }
 
+void SetAttesaBlocco(std::function<void(bool)> attesa) { mostraAttesa = std::move(attesa); }
+
 void BloccaFile(const RandomAccessFile &f, const QString &path)
 {
     RandomAccessFile::LockResult r = f.TryLock();
     if (r == RandomAccessFile::LockResult::Busy) {
-        std::optional<CursoreAttesa> cursore;
-        if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())
-            && QThread::currentThread() == QCoreApplication::instance()->thread())
-            cursore.emplace();
+        const AttesaMostrata attesa;
         QDeadlineTimer fine(attesaBlocco.load());
         while (r == RandomAccessFile::LockResult::Busy && !fine.hasExpired()) {
             QThread::msleep(10);

@@ -11,8 +11,9 @@
 //   rename; a reading takes no hold, as it finds the old file or the new one.
 // A hold waits for another workstation's at most the lock wait, then gives up.
 // Storage words nothing for the user: it throws the errors below, and the
-// messages unit (common/ErroriFile.h) words them.
+// messages unit (common/messages/ErroriFile.h) words them.
 #include <QString>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -59,9 +60,14 @@ private:
 // (tests shorten it).
 void SetLockWait(int milliseconds);
 
+// What the user is shown while a hold waits for another workstation's: called
+// with true when the wait starts and false when it ends, on the waiting
+// thread. Nothing until the module windows' start-up sets the busy cursor.
+void SetAttesaBlocco(std::function<void(bool inAttesa)> attesa);
+
 // Holds a file against the holds of other workstations, for as long as the
-// handle f stays open; waits for another's hold at most the lock wait, with
-// the busy cursor, then throws EArchivioInUso.
+// handle f stays open; waits for another's hold at most the lock wait, shown
+// as SetAttesaBlocco says, then throws EArchivioInUso.
 class RandomAccessFile;
 void BloccaFile(const RandomAccessFile &f, const QString &path);
 

@@ -1,35 +1,9 @@
 #include "common/storage/Impostazioni.h"
 #include "common/storage/AppDir.h"
 #include "common/storage/IniFile.h"
-#include "common/storage/Record.h"
-#include "common/controls/Tasti.h"
 #include "common/text/Testo.h"
 
 QString FileTrivanta() { return AppDir() + QStringLiteral("Trivanta.ini"); }
-
-void LeggiSezione(const QString &file, const QString &section, const ChiaviControlli &keys)
-{
-    const IniFile ini(file);
-    for (const auto &[key, control] : keys) {
-        // What is typed there is written back to the file: its characters too.
-        if (QLineEdit *e = EditDi(control))
-            SoloCaratteriRegistrabili(e);
-        SetTestoIntero(control, ini.ReadString(section, key, QString()));
-    }
-}
-
-IniFile::Valori TestiControlli(const ChiaviControlli &keys)
-{
-    IniFile::Valori values;
-    for (const auto &[key, control] : keys)
-        values.emplace_back(key, Trim(ControlText(control)));
-    return values;
-}
-
-void ScriviSezione(const QString &file, const QString &section, const ChiaviControlli &keys)
-{
-    IniFile(file).WriteStrings(section, TestiControlli(keys));
-}
 
 QString FileFatturazione() { return AppDir() + QStringLiteral("Fatturazione_Elettronica_B2B.ini"); }
 

@@ -1,8 +1,7 @@
 #pragma once
-#include "common/text/Simd.h"
-
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 #include <cstdint>
 
 // Windows-1252, the code page of every stored text. Characters it cannot hold
@@ -24,15 +23,8 @@ void AppendCp1252Trimmed(QString &out, const char *data, qsizetype size);
 // Decodes the bytes without leading and trailing ones of code 32 or less into
 // out, which has room for size characters; returns how many it wrote.
 qsizetype DecodificaCp1252Rifilato(char16_t *out, const char *data, qsizetype size);
-// The same for at most 16 bytes, where 16 bytes can be read from data and out
-// has room for 16 characters: most stored fields are decoded in one step.
-inline qsizetype DecodificaCp1252Rifilato16(char16_t *out, const char *data, qsizetype size)
-{
-    const qsizetype n = simd::DecodificaSedici(out, data, size);
-    if (n >= 0)
-        return n;
-    return DecodificaCp1252Rifilato(out, data, size);
-}
+// The same for at most 16 bytes in one step: DecodificaCp1252Rifilato16
+// (Cp1252Sedici.h).
 // A text kept in its Windows-1252 bytes, one byte for each character: half
 // the bytes of the decoded text, for the lines of long lists.
 struct TestoCp1252 {

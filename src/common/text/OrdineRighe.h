@@ -1,4 +1,5 @@
 #pragma once
+#include "common/text/ChiaveRiga.h"
 #include "common/text/Cp1252.h"
 #include "common/text/Simd.h"
 #include "common/text/Testo.h"
@@ -18,16 +19,6 @@
 template <class F> std::vector<int> OrdineRighe(int n, F &&testo);
 
 namespace dettaglio {
-// Sixteen bytes of order: eight characters of a decoded text, a-z as A-Z,
-// 16 bits each, or sixteen of a text kept in Windows-1252 bytes, each as its
-// rank among the characters those bytes decode to (RangoCp1252). The first
-// character lies in the top bits of k[0].
-struct ChiaveRiga {
-    std::uint64_t k[2];
-    int indice;
-};
-// Keys for every line, set by whichever threads gather the lines.
-using Chiavi = std::vector<ChiaveRiga, SenzaAzzerare<ChiaveRiga>>;
 // How many characters a key holds, for a text of each kind.
 template <class Vista> inline constexpr qsizetype kCaratteriChiave = 8;
 template <> inline constexpr qsizetype kCaratteriChiave<TestoCp1252> = 16;
