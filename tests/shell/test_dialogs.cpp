@@ -914,7 +914,7 @@ TEST_F(CalendarioTest, APartOfADateShowsTheLastRealDateAndEnterHandsOverOnlyAWho
         {"31/02/2026<<<<<<3/2026", QDate(2026, 3, 31), true},
         {"15/12/202", QDate(2020, 12, 15), false},
         {"00/-2147483648/0250", QDate(2025, 2, 10), false},
-        {"1/1/1600", QDate(2016, 1, 1), false},
+        {"1/1/0000", QDate(2000, 1, 1), false},
         // A letter starts afresh from the date shown.
         {"07/08/2031x", QDate(2031, 8, 7), true},
         {"07/08/2031x5", QDate(2031, 8, 5), true},
