@@ -13,15 +13,22 @@
 #include <sys/mman.h>
 #endif
 
+// The address sanitizer sees the blocks of an area as the heap's: a block is
+// readable from when it is handed out until its area is free again.
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define AREA_CHIUDI(p, n) ASAN_POISON_MEMORY_REGION(p, n)
+#define AREA_APRI(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
+#else
+#define AREA_CHIUDI(p, n) ((void)(p), (void)(n))
+#define AREA_APRI(p, n) ((void)(p), (void)(n))
+#endif
+
 namespace {
 
 // The address space of an area: far more than any list takes; pages are
 // taken only as they are written.
 constexpr std::size_t kByteArea = std::size_t(256) << 20;
-// Areas kept for the next lists once free: a list is read while the one it
-// replaces is still shown.
-constexpr std::size_t kAreeTenute = 2;
-
 struct Aree {
     std::mutex mutex;
     std::vector<AreaBlocchi *> libere;
@@ -62,6 +69,7 @@ std::shared_ptr<AreaBlocchi> AreaBlocchi::Prendi()
             munmap(reinterpret_cast<void *>(inizio + kByteArea), dopo);
         madvise(reinterpret_cast<void *>(inizio), kByteArea, MADV_HUGEPAGE);
         area = new AreaBlocchi(reinterpret_cast<char *>(inizio), kByteArea);
+        AREA_CHIUDI(area->m_inizio, area->m_byte);
     }
 #endif
     if (!area)
@@ -72,7 +80,16 @@ std::shared_ptr<AreaBlocchi> AreaBlocchi::Prendi()
 void AreaBlocchi::Restituisci(AreaBlocchi *area)
 {
     // No block of it is left: the next list takes it from the start.
-    area->m_usati.store(0, std::memory_order_relaxed);
+    const std::size_t usati = area->m_usati.exchange(0, std::memory_order_relaxed);
+    AREA_CHIUDI(area->m_inizio, usati);
+#if defined(Q_OS_LINUX)
+    // It keeps its pages up to kTenuta for the next list; those past it go
+    // back to the system, as an earlier list's did when it ended.
+    if (usati > kTenuta) {
+        const std::size_t fine = std::min(area->m_byte, (usati + kPaginaGrande - 1) / kPaginaGrande * kPaginaGrande);
+        madvise(area->m_inizio + kTenuta, fine - kTenuta, MADV_DONTNEED);
+    }
+#endif
     {
         Aree &a = aree();
         const std::lock_guard<std::mutex> lock(a.mutex);
@@ -86,6 +103,7 @@ void AreaBlocchi::Restituisci(AreaBlocchi *area)
 
 AreaBlocchi::~AreaBlocchi()
 {
+    AREA_APRI(m_inizio, m_byte);
 #if defined(Q_OS_LINUX)
     munmap(m_inizio, m_byte);
 #endif
@@ -95,12 +113,14 @@ char *AreaBlocchi::Blocco(std::size_t n)
 {
     // Each block starts on a cache line of its own.
     constexpr std::size_t kRiga = 64;
+    const std::size_t chiesti = n;
     n = (n + kRiga - 1) / kRiga * kRiga;
     std::size_t usati = m_usati.load(std::memory_order_relaxed);
     do {
         if (n > m_byte - usati)
             return nullptr;
     } while (!m_usati.compare_exchange_weak(usati, usati + n, std::memory_order_relaxed));
+    AREA_APRI(m_inizio + usati, chiesti);
     return m_inizio + usati;
 }
 

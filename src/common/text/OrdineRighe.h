@@ -27,7 +27,7 @@ struct ChiaveRiga {
     int indice;
 };
 // Keys for every line, set by whichever threads gather the lines.
-using Chiavi = std::vector<ChiaveRiga, SenzaAzzerare<ChiaveRiga>>;
+using Chiavi = std::vector<ChiaveRiga, SenzaAzzerareInArea<ChiaveRiga>>;
 // How many characters a key holds, for a text of each kind.
 template <class Vista> inline constexpr qsizetype kCaratteriChiave = 8;
 template <> inline constexpr qsizetype kCaratteriChiave<TestoCp1252> = 16;
