@@ -41,6 +41,44 @@ Aree &aree()
     return *a;
 }
 
+// The large heap block kept for the next one.
+struct Tenuto {
+    std::mutex mutex;
+    char *dati = nullptr;
+    qsizetype byte = 0;
+};
+
+Tenuto &tenuto()
+{
+    static auto *t = new Tenuto;
+    return *t;
+}
+
+// The kept block when it holds byte bytes (its size into byte); null otherwise.
+char *prendiTenuto(qsizetype &byte)
+{
+    Tenuto &t = tenuto();
+    const std::lock_guard<std::mutex> lock(t.mutex);
+    if (!t.dati || t.byte < byte)
+        return nullptr;
+    byte = std::exchange(t.byte, 0);
+    return std::exchange(t.dati, nullptr);
+}
+
+// Frees a heap block; a large one is kept instead, the larger of it and the kept one.
+void liberaHeap(char *dati, qsizetype byte)
+{
+    if (dati && std::size_t(byte) >= kBloccoMappato) {
+        Tenuto &t = tenuto();
+        const std::lock_guard<std::mutex> lock(t.mutex);
+        if (byte > t.byte) {
+            std::swap(dati, t.dati);
+            t.byte = byte;
+        }
+    }
+    std::free(dati);
+}
+
 } // namespace
 
 std::shared_ptr<AreaBlocchi> AreaBlocchi::Prendi()
@@ -147,7 +185,7 @@ BloccoByte::~BloccoByte() { Libera(); }
 void BloccoByte::Libera() noexcept
 {
     if (!m_area)
-        std::free(m_dati);
+        liberaHeap(m_dati, m_capacita);
     m_area.reset();
     m_dati = nullptr;
     m_size = m_capacita = 0;
@@ -157,24 +195,28 @@ void BloccoByte::Riserva(qsizetype byte, const std::shared_ptr<AreaBlocchi> &are
 {
     if (byte <= m_capacita)
         return;
-    if (char *nellArea = area ? area->Blocco(std::size_t(byte)) : nullptr) {
-        if (m_size > 0)
-            std::memcpy(nellArea, m_dati, std::size_t(m_size));
-        if (!m_area)
-            std::free(m_dati);
-        m_dati = nellArea;
-        m_area = area;
-    } else if (m_area) {
+    char *nuovi = area ? area->Blocco(std::size_t(byte)) : nullptr;
+    const bool nellArea = nuovi != nullptr;
+    if (!nuovi && std::size_t(byte) >= kBloccoMappato)
+        nuovi = prendiTenuto(byte);
+    if (!nuovi && m_area) {
         // Out of the area, into the heap.
-        auto *nuovi = static_cast<char *>(std::malloc(std::size_t(byte)));
+        nuovi = static_cast<char *>(std::malloc(std::size_t(byte)));
         if (!nuovi)
             throw std::bad_alloc();
+    }
+    if (nuovi) {
         if (m_size > 0)
             std::memcpy(nuovi, m_dati, std::size_t(m_size));
+        if (!m_area)
+            liberaHeap(m_dati, m_capacita);
         m_dati = nuovi;
-        m_area.reset();
+        if (nellArea)
+            m_area = area;
+        else
+            m_area.reset();
     } else {
-        auto *nuovi = static_cast<char *>(std::realloc(m_dati, std::size_t(byte)));
+        nuovi = static_cast<char *>(std::realloc(m_dati, std::size_t(byte)));
         if (!nuovi)
             throw std::bad_alloc();
         m_dati = nuovi;

@@ -13,6 +13,8 @@
 
 // The size of a huge page.
 inline constexpr std::size_t kPaginaGrande = std::size_t(2) << 20;
+// The heap gives a block from this size up a mapping of its own.
+inline constexpr std::size_t kBloccoMappato = std::size_t(32) << 20;
 
 // Address space for the buffers of a long list that several threads read at
 // once: each takes its blocks without the heap's lock, and faults in their
@@ -91,7 +93,9 @@ template <class T> struct SenzaAzzerareInArea {
     std::shared_ptr<AreaBlocchi> area;
 };
 
-// A growable block of bytes.
+// A growable block of bytes. The last block freed from kBloccoMappato up is
+// kept for the next one that fits: a grid of many rows filled again reuses
+// its pages instead of faulting in a new mapping.
 class BloccoByte {
 public:
     BloccoByte() = default;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -32,6 +33,13 @@ long Residenti(const char *p, std::size_t n)
     if (mincore(const_cast<char *>(p), n, stato.data()) != 0)
         return -1;
     return long(std::count_if(stato.begin(), stato.end(), [](unsigned char s) { return s & 1; }) * pagina);
+}
+
+long faultProcesso()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_minflt + u.ru_majflt;
 }
 
 } // namespace
@@ -208,3 +216,23 @@ TEST(AreaBlocchiDeathTest, AStaleViewIntoAFreeAreaIsReported)
 }
 #endif
 
+// A buffer as large as the heap maps on its own leaves its pages, once freed,
+// to the next one: a grid filled again faults in almost nothing.
+TEST(BloccoByte, ALargeBufferFreedLeavesItsPagesToTheNext)
+{
+    constexpr qsizetype kByte = qsizetype(kBloccoMappato) + (8 << 20);
+    const auto riempi = [] {
+        BloccoByte b;
+        b.Riserva(kByte);
+        for (qsizetype i = 0; i < 4; ++i) {
+            std::memset(b.Spazio(kByte / 4), int('a' + i), std::size_t(kByte / 4));
+            b.Scritti(kByte / 4);
+        }
+        EXPECT_EQ(b.Dati()[kByte - 1], 'd');
+        return b.Dati();
+    };
+    const char *const primo = riempi();
+    const long prima = faultProcesso();
+    EXPECT_EQ(riempi(), primo);
+    EXPECT_LT(faultProcesso() - prima, 100);
+}
