@@ -30,8 +30,9 @@ void contesto()
 
 } // namespace
 
-int EseguiBenchmark(int argc, char **argv, void (*prepara)(), void (*avvia)(), void (*chiudi)())
+int EseguiBenchmark(int argc, char **argv, void (*prepara)(), void (*avvia)(), void (*chiudi)(), void (*accedi)())
 {
+    ImpostaAccesso(accedi);
     PreparaMemoria();
     IgnoreFileSizeSignal();
     QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
