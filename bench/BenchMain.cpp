@@ -41,8 +41,11 @@ int EseguiBenchmark(int argc, char **argv, void (*prepara)(), void (*avvia)(), v
     TApplication::setApplicationName(QStringLiteral("Ruzazeru Trivanta Pro 4.0"));
     prepara();
     const bool avviato = avvia && !AvvioSaltato();
-    if (avviato)
+    if (avviato) {
         avvia();
+        if (ProcessoPrimaVolta())
+            AvviaSessione();
+    }
     contesto();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -2,6 +2,7 @@
 // the program readies it; a first use starts after the program's start-up and
 // the user's login.
 #include "Supporto.h"
+#include "common/storage/AppDir.h"
 #include "shell/Accesso.h"
 #include "shell/Avvio.h"
 #include "shell/Crypt.h"
@@ -26,10 +27,13 @@ int main(int argc, char **argv)
         },
         &DistruggiForms,
         [] {
-            // The password typed and confirmed on the login form.
+            // The password typed and confirmed on the login form, its file in
+            // the benchmarks' folder.
+            SetAppDir(CartellaBench());
             ScriviPassword(CryptEncode(QStringLiteral("BENCH")));
             frmPassword->txtPassword->setText(QStringLiteral("bench"));
             frmPassword->cmdOKClick();
+            SetAppDir(QString());
             if (!frmAvvio->isVisible())
                 qFatal("the login failed");
         });

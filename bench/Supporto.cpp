@@ -125,9 +125,11 @@ void attendi(int ms)
     giro.exec();
 }
 
+} // namespace
+
 // A session's start, as the user meets it: the start-up goes on in turns of
 // the event loop while the password is typed, the login, a pause.
-void sessione()
+void AvviaSessione()
 {
     attendi(500);
     if (g_accedi)
@@ -136,6 +138,8 @@ void sessione()
     const int pausa = qEnvironmentVariableIntValue("TRIVANTA_BENCH_PAUSA_MS", &ok);
     attendi(ok ? pausa : 3000);
 }
+
+namespace {
 
 } // namespace
 
@@ -339,7 +343,6 @@ void TempoPrimaVolta(benchmark::State &state, const QString &nome, const QString
             if (fatto)
                 continue;
             fatto = true;
-            sessione();
             const std::function<void()> opera = prepara();
             Orologio o;
             o.Parti();

@@ -117,13 +117,16 @@ void TempoRicerca(benchmark::State &state, const QString &file,
 bool ProcessoPrimaVolta();
 // Set by the main of the benchmarks: the login of a session in that process; none by default.
 void ImpostaAccesso(void (*accedi)());
+// In the new process of a first use, before the benchmark's own set-up: the
+// start-up goes on in turns of the event loop while the password is typed,
+// the login, then a pause of TRIVANTA_BENCH_PAUSA_MS (3,000 unless set) with
+// the event loop running.
+void AvviaSessione();
 
 // Times the first use in a process: each round starts this program anew to run
 // only the benchmark named (nome, as the filter sees it) in that new process,
-// set up once as the program's main does; there a session starts as the
-// user's does (the start-up in turns of the event loop while the password is
-// typed, the login, then a pause of TRIVANTA_BENCH_PAUSA_MS, 3,000 unless
-// set, with the event loop running), prepara readies the first use (not
+// set up once as the program's main does, after a session's start as the
+// user's (AvviaSessione); there prepara readies the first use (not
 // timed: the user's own steps) and hands back what the user waits for, timed
 // once: wall and processor time, page faults; then the file is read as
 // LeggiFile does, the reference. Each round starts two processes, one with
