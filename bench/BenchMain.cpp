@@ -30,8 +30,9 @@ void contesto()
 
 } // namespace
 
-int EseguiBenchmark(int argc, char **argv, void (*prepara)(), void (*avvia)(), void (*chiudi)())
+int EseguiBenchmark(int argc, char **argv, void (*prepara)(), void (*avvia)(), void (*chiudi)(), void (*accedi)())
 {
+    ImpostaAccesso(accedi);
     PreparaMemoria();
     IgnoreFileSizeSignal();
     QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
@@ -40,8 +41,11 @@ int EseguiBenchmark(int argc, char **argv, void (*prepara)(), void (*avvia)(), v
     TApplication::setApplicationName(QStringLiteral("Ruzazeru Trivanta Pro 4.0"));
     prepara();
     const bool avviato = avvia && !AvvioSaltato();
-    if (avviato)
+    if (avviato) {
         avvia();
+        if (ProcessoPrimaVolta())
+            AvviaSessione();
+    }
     contesto();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

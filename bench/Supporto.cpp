@@ -5,9 +5,11 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QHash>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <QDir>
 #include <QFile>
@@ -20,6 +22,7 @@
 
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
@@ -112,6 +115,31 @@ Misura tocca48(bool grandi)
 }
 
 bool g_avvioSaltato = false;
+void (*g_accedi)() = nullptr;
+
+// Runs the event loop for ms milliseconds.
+void attendi(int ms)
+{
+    QEventLoop giro;
+    QTimer::singleShot(ms, &giro, &QEventLoop::quit);
+    giro.exec();
+}
+
+} // namespace
+
+// A session's start, as the user meets it: the start-up goes on in turns of
+// the event loop while the password is typed, the login, a pause.
+void AvviaSessione()
+{
+    attendi(500);
+    if (g_accedi)
+        g_accedi();
+    bool ok = false;
+    const int pausa = qEnvironmentVariableIntValue("TRIVANTA_BENCH_PAUSA_MS", &ok);
+    attendi(ok ? pausa : 3000);
+}
+
+namespace {
 
 } // namespace
 
@@ -302,12 +330,14 @@ void TempoRicerca(benchmark::State &state, const QString &file,
 
 bool ProcessoPrimaVolta() { return qEnvironmentVariableIsSet(kPrimaVolta); }
 
+void ImpostaAccesso(void (*accedi)()) { g_accedi = accedi; }
+
 void TempoPrimaVolta(benchmark::State &state, const QString &nome, const QString &file,
                      const std::function<std::function<void()>()> &prepara)
 {
     if (ProcessoPrimaVolta()) {
         // The new process, set up and started as the program is (BenchMain.cpp):
-        // one use, then the read.
+        // the session, one use, then the read.
         bool fatto = false;
         for (auto _ : state) {
             if (fatto)
@@ -340,46 +370,65 @@ void TempoPrimaVolta(benchmark::State &state, const QString &nome, const QString
     const QString esitoFile = dir.filePath(QStringLiteral("esito"));
     // Names hold letters, digits, "_" and "/" only: nothing to escape.
     const QString filtro = QLatin1Char('^') + nome + QStringLiteral("(/|$)");
-    std::vector<Misura> usi, letture;
-    std::vector<double> picchi, pagine4K, pagine2M, fault2M;
+    // The figures of each page mode: huge pages allowed, then refused.
+    struct Figure {
+        std::vector<Misura> usi, letture;
+        std::vector<double> picchi, pagine4K, pagine2M, fault2M;
+    };
+    Figure modi[2];
+    int giro = 0;
     for (auto _ : state) {
-        QFile::remove(esitoFile);
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(kPrimaVolta), esitoFile);
-        p.setProcessEnvironment(env);
-        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p.setStandardOutputFile(QProcess::nullDevice());
-        p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--benchmark_filter=") + filtro});
-        QFile in(esitoFile);
-        if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0
-            || !in.open(QIODevice::ReadOnly)) {
-            qWarning("first use: %s, exit %d", qPrintable(p.errorString()), p.exitCode());
-            state.SkipWithError("the first use did not run");
-            break;
+        for (int i = 0; i < 2; ++i) {
+            // The order of the two modes swapped every round.
+            const bool senzaGrandi = (i + giro) % 2 == 1;
+            Figure &m = modi[senzaGrandi ? 1 : 0];
+            QFile::remove(esitoFile);
+            QProcess p;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QString::fromLatin1(kPrimaVolta), esitoFile);
+            p.setProcessEnvironment(env);
+            p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            p.setStandardOutputFile(QProcess::nullDevice());
+            if (senzaGrandi)
+                p.setChildProcessModifier([] { prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0); });
+            p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--benchmark_filter=") + filtro});
+            QFile in(esitoFile);
+            if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0
+                || !in.open(QIODevice::ReadOnly)) {
+                qWarning("first use: %s, exit %d", qPrintable(p.errorString()), p.exitCode());
+                state.SkipWithError("the first use did not run");
+                return;
+            }
+            const QList<QByteArray> cifre = in.readAll().split(' ');
+            if (cifre.size() != 9) {
+                state.SkipWithError("the first use gave no time");
+                return;
+            }
+            m.usi.push_back({cifre[0].toDouble(), cifre[1].toDouble(), cifre[2].toDouble()});
+            m.letture.push_back({cifre[3].toDouble(), cifre[4].toDouble(), 0});
+            m.picchi.push_back(cifre[5].toDouble() / 1024);
+            m.pagine4K.push_back(cifre[6].toDouble());
+            m.pagine2M.push_back(cifre[7].toDouble());
+            m.fault2M.push_back(cifre[8].toDouble());
         }
-        const QList<QByteArray> cifre = in.readAll().split(' ');
-        if (cifre.size() != 9) {
-            state.SkipWithError("the first use gave no time");
-            break;
-        }
-        usi.push_back({cifre[0].toDouble(), cifre[1].toDouble(), cifre[2].toDouble()});
-        letture.push_back({cifre[3].toDouble(), cifre[4].toDouble(), 0});
-        picchi.push_back(cifre[5].toDouble() / 1024);
-        pagine4K.push_back(cifre[6].toDouble());
-        pagine2M.push_back(cifre[7].toDouble());
-        fault2M.push_back(cifre[8].toDouble());
-        state.SetIterationTime(usi.back().muro);
+        state.SetIterationTime(modi[0].usi.back().muro);
+        ++giro;
     }
-    const Misura uso = mediane(usi), lettura = mediane(letture);
-    state.counters["uso_ms"] = uso.muro * 1e3;
-    state.counters["uso_cpu_ms"] = uso.cpu * 1e3;
-    state.counters["fault"] = uso.fault;
-    state.counters["lettura_ms"] = lettura.muro * 1e3;
-    state.counters["lettura_cpu_ms"] = lettura.cpu * 1e3;
-    state.counters["rapporto"] = lettura.muro > 0 ? uso.muro / lettura.muro : 0;
-    state.counters["picco_MB"] = mediana(picchi);
-    RiportaPagine(state, {mediana(pagine4K), mediana(pagine2M), 0, mediana(fault2M)});
+    for (int i = 0; i < 2; ++i) {
+        const Figure &m = modi[i];
+        const std::string suffisso = i ? "_4K" : "";
+        const Misura uso = mediane(m.usi), lettura = mediane(m.letture);
+        state.counters["uso_ms" + suffisso] = uso.muro * 1e3;
+        state.counters["uso_cpu_ms" + suffisso] = uso.cpu * 1e3;
+        state.counters["fault" + suffisso] = uso.fault;
+        state.counters["picco_MB" + suffisso] = mediana(m.picchi);
+        if (i == 0) {
+            state.counters["lettura_ms"] = lettura.muro * 1e3;
+            state.counters["lettura_cpu_ms"] = lettura.cpu * 1e3;
+            state.counters["rapporto"] = lettura.muro > 0 ? uso.muro / lettura.muro : 0;
+            RiportaPagine(state, {mediana(m.pagine4K), mediana(m.pagine2M), 0, mediana(m.fault2M)});
+        }
+    }
     RiportaCache(state, file);
 }
 

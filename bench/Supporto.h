@@ -15,8 +15,10 @@
 // the process that started it.
 qint64 ValoreProcKb(const char *file, const char *chiave);
 
-// The body of main: memory, the application readied by prepara, then the benchmarks.
-int EseguiBenchmark(int argc, char **argv, void (*prepara)(), void (*avvia)() = nullptr, void (*chiudi)() = nullptr);
+// The body of main: memory, the application readied by prepara, then the
+// benchmarks; accedi is the user's login, where the program has one.
+int EseguiBenchmark(int argc, char **argv, void (*prepara)(), void (*avvia)() = nullptr, void (*chiudi)() = nullptr,
+                    void (*accedi)() = nullptr);
 
 // TRIVANTA_BENCH_DIR, or a folder in the system's temporary folder; created.
 QString CartellaBench();
@@ -113,16 +115,28 @@ void TempoRicerca(benchmark::State &state, const QString &file,
 // Set by the main of the benchmarks: true in the new process of a first use,
 // which then runs the program's whole start-up before its benchmark.
 bool ProcessoPrimaVolta();
+// Set by the main of the benchmarks: the login of a session in that process; none by default.
+void ImpostaAccesso(void (*accedi)());
+// In the new process of a first use, before the benchmark's own set-up: the
+// start-up goes on in turns of the event loop while the password is typed,
+// the login, then a pause of TRIVANTA_BENCH_PAUSA_MS (3,000 unless set) with
+// the event loop running.
+void AvviaSessione();
 
 // Times the first use in a process: each round starts this program anew to run
 // only the benchmark named (nome, as the filter sees it) in that new process,
-// set up once as the program's main does and through the program's start-up;
-// there prepara readies the first use (not timed: the user's own steps) and
-// hands back what the user waits for, timed once, wall and processor time;
-// then the file is read as LeggiFile does, the reference. Reports the medians
-// of both, their ratio, the page faults of the use, the peak memory of that
-// process (picco_MB), the file's page-cache state and the cost of fresh pages
-// in that process (MisuraPagine). Register the benchmark with UseManualTime().
+// set up once as the program's main does, after a session's start as the
+// user's (AvviaSessione); there prepara readies the first use (not
+// timed: the user's own steps) and hands back what the user waits for, timed
+// once: wall and processor time, page faults; then the file is read as
+// LeggiFile does, the reference. Each round starts two processes, one with
+// huge pages allowed and one with them refused (PR_SET_THP_DISABLE), in
+// turn. Reports the medians of the use and the read, their ratio, the page
+// faults of the use, the peak memory of that process (picco_MB), the file's
+// page-cache state and the cost of fresh pages in that process
+// (MisuraPagine); the figures of the processes that refused huge pages carry
+// the suffix _4K (uso_ms_4K, uso_cpu_ms_4K, fault_4K, picco_MB_4K).
+// Register the benchmark with UseManualTime().
 void TempoPrimaVolta(benchmark::State &state, const QString &nome, const QString &file,
                      const std::function<std::function<void()>()> &prepara);
 

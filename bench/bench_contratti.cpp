@@ -104,7 +104,7 @@ static void BM_CercaContrattiPrimaVolta(benchmark::State &state)
     RicercaPrimaVolta(state, QStringLiteral("BM_CercaContrattiPrimaVolta/%1").arg(state.range(0)), archivio(),
                       [&state] { return ricerca(state.range(0) == 1); });
 }
-BENCHMARK(BM_CercaContrattiPrimaVolta)->Arg(0)->Arg(1)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CercaContrattiPrimaVolta)->Arg(0)->Arg(1)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The export: the archive into the grid as the dialog opens, then the file.
 static void BM_EsportaContratti(benchmark::State &state)

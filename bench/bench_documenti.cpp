@@ -138,7 +138,7 @@ static void BM_CercaPreventiviPrimaVolta(benchmark::State &state)
     RicercaPrimaVolta(state, QStringLiteral("BM_CercaPreventiviPrimaVolta/%1").arg(state.range(0)),
                       archivioPreventivi(), ricerca<TfrmTrovaPreventivi>(frmPreventivi, state.range(0) == 1));
 }
-BENCHMARK(BM_CercaPreventiviPrimaVolta)->Arg(0)->Arg(1)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CercaPreventiviPrimaVolta)->Arg(0)->Arg(1)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 static void BM_CercaDDTPrimaVolta(benchmark::State &state)
 {
@@ -146,7 +146,7 @@ static void BM_CercaDDTPrimaVolta(benchmark::State &state)
     RicercaPrimaVolta(state, QStringLiteral("BM_CercaDDTPrimaVolta/%1").arg(state.range(0)), archivioDDT(),
                       ricerca<TfrmTrovaDDT>(frmDDT, state.range(0) == 1));
 }
-BENCHMARK(BM_CercaDDTPrimaVolta)->Arg(0)->Arg(1)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CercaDDTPrimaVolta)->Arg(0)->Arg(1)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The export: the archive into the grid as the dialog opens, then the file.
 static void BM_EsportaPreventivi(benchmark::State &state)

@@ -136,5 +136,5 @@ static void BM_CercaPrimaVolta(benchmark::State &state)
                       c.file(), [&] { return c.crea(state.range(1) == 1); });
     state.SetLabel(c.nome);
 }
-BENCHMARK(BM_CercaPrimaVolta)->ArgsProduct({{0, 1, 2, 3}, {0, 1}})->Iterations(5)->UseManualTime()
+BENCHMARK(BM_CercaPrimaVolta)->ArgsProduct({{0, 1, 2, 3}, {0, 1}})->Iterations(3)->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -127,5 +127,5 @@ static void BM_ApriEdEsportaClientiPrimaVolta(benchmark::State &state)
                         };
                     });
 }
-BENCHMARK(BM_ApriEdEsportaClientiPrimaVolta)->Arg(10000)->Arg(100000)->Iterations(5)->UseManualTime()
+BENCHMARK(BM_ApriEdEsportaClientiPrimaVolta)->Arg(10000)->Arg(100000)->Iterations(3)->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -110,7 +110,7 @@ static void BM_CercaFatturePrimaVolta(benchmark::State &state)
     RicercaPrimaVolta(state, QStringLiteral("BM_CercaFatturePrimaVolta/%1").arg(state.range(0)), archivio(),
                       [&state] { return ricerca(state.range(0) == 1); });
 }
-BENCHMARK(BM_CercaFatturePrimaVolta)->Arg(0)->Arg(1)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CercaFatturePrimaVolta)->Arg(0)->Arg(1)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The unpaid list, from its showing to the filled list.
 static void BM_FattureSospese(benchmark::State &state)

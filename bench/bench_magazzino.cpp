@@ -129,7 +129,7 @@ static void BM_CercaArticoliPrimaVolta(benchmark::State &state)
     Ambiente a;
     RicercaPrimaVolta(state, QStringLiteral("BM_CercaArticoliPrimaVolta"), archivio(), ricercaArticoli);
 }
-BENCHMARK(BM_CercaArticoliPrimaVolta)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CercaArticoliPrimaVolta)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 static void BM_Sottoscorta(benchmark::State &state) { TempoElenco<TfrmSottoscorta>(state); }
 BENCHMARK(BM_Sottoscorta)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -79,7 +79,7 @@ static void BM_CercaMultePrimaVolta(benchmark::State &state)
                       cartella() + QStringLiteral("/Multe.pro"), [&state] { return ricerca(state.range(0) == 1); });
     SetAppDir(QString());
 }
-BENCHMARK(BM_CercaMultePrimaVolta)->Arg(0)->Arg(1)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CercaMultePrimaVolta)->Arg(0)->Arg(1)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 static void BM_LetturaMulte(benchmark::State &state)
 {

@@ -79,7 +79,7 @@ static void BM_CercaClientiPrimaVolta(benchmark::State &state)
                       archivio(clienti), [&state] { return ricerca(state.range(1) == 1); });
     SetAppDir(QString());
 }
-BENCHMARK(BM_CercaClientiPrimaVolta)->ArgsProduct({{10000, 100000, 300000}, {0, 1}})->Iterations(5)->UseManualTime()
+BENCHMARK(BM_CercaClientiPrimaVolta)->ArgsProduct({{10000, 100000, 300000}, {0, 1}})->Iterations(3)->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
 static void BM_LetturaClienti(benchmark::State &state)

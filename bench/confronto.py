@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Runs the searches of two builds of the benchmarks in turn and prints them
-side by side: the growth of the customer search over 10,000, 100,000 and
-300,000 customers and the first booking and deadline searches, each as the
-first use of a new process (after the program's start-up) and warm.
+"""Runs the searches and the customer export of two builds of the benchmarks
+in turn and prints them side by side: the growth of the customer search over
+10,000, 100,000 and 300,000 customers, the first booking and deadline searches
+and the export of 100,000 customers, each as the first use of a new process
+(after a session's start) and warm, with huge pages allowed and refused.
 
     bench/confronto.py PRIMA/build/bench DOPO/build/bench [--giri 3]
 
@@ -11,8 +12,15 @@ order swapped every round, so a load that drifts hits both alike). A figure
 is the median of the rounds' medians; the ratio is dopo / prima, the median
 of each round's ratio. Beside them, the cost of faulting 48 MB of fresh
 memory in 4 KB and in 2 MB pages, measured in the processes of the searches.
+
+Huge pages are refused with PR_SET_THP_DISABLE. A build whose first uses
+report both page modes (counters ending in _4K) refuses them in the new
+process of each first use itself; for any other build, and for the warm
+figures, the whole benchmark process is started with them refused. A
+benchmark a build lacks is skipped, and the script says so.
 """
 import argparse
+import ctypes
 import json
 import os
 import statistics
@@ -27,17 +35,44 @@ CASI = [
     ("bench_ricerca", "BM_CercaClienti{}/100000/1", 100000, "clienti 100.000 \"ross\""),
     ("bench_elenchi", "BM_Cerca{}/2/0", 50000, "prenotazioni 50.000"),
     ("bench_elenchi", "BM_Cerca{}/3/0", 20000, "scadenze 20.000"),
+    ("bench_export", "BM_ApriEdEsportaClienti{}/100000", 100000, "export 100.000"),
 ]
-# (suffix of the name, counters: wall, cpu, faults, peak)
+# (suffix of the name, use, counters: wall, cpu, faults, peak)
 USI = [("PrimaVolta", "prima", ("uso_ms", "uso_cpu_ms", "fault", "picco_MB")),
        ("", "calda", ("ms", "cpu_ms", "fault", None))]
+# The page modes: huge pages allowed, refused.
+MODI = ("2M", "4K")
+PR_SET_THP_DISABLE = 41
 
 
-def esegui(cartella, binario, filtro):
-    """The benchmarks of one binary matching filtro: name -> counters."""
+def senza_pagine_grandi():
+    """Run in the child before exec: huge pages refused for it and its children."""
+    libc = ctypes.CDLL(None, use_errno=True)
+    if libc.prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0) != 0:
+        raise OSError(ctypes.get_errno(), "prctl(PR_SET_THP_DISABLE)")
+
+
+def ambiente():
+    return dict(os.environ, QT_QPA_PLATFORM="offscreen")
+
+
+def presenti(cartella, binario):
+    """The names of the benchmarks of one binary; empty when the build lacks it."""
+    percorso = os.path.join(cartella, binario)
+    if not os.access(percorso, os.X_OK):
+        return set()
+    uscita = subprocess.run([percorso, "--benchmark_list_tests=true"], capture_output=True, text=True,
+                            env=ambiente())
+    return {riga.split("/manual_time")[0].split("/iterations")[0] for riga in uscita.stdout.split()}
+
+
+def esegui(cartella, binario, nomi, senza_grandi):
+    """The benchmarks named of one binary: name -> counters."""
+    filtro = "^(" + "|".join(nomi) + ")(/|$)"
     uscita = subprocess.run(
         [os.path.join(cartella, binario), "--benchmark_filter=" + filtro, "--benchmark_format=json"],
-        check=True, capture_output=True, text=True, env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+        check=True, capture_output=True, text=True, env=ambiente(),
+        preexec_fn=senza_pagine_grandi if senza_grandi else None)
     dati = json.loads(uscita.stdout)
     return {b["name"].split("/manual_time")[0].split("/iterations")[0]: b for b in dati["benchmarks"]}
 
@@ -48,61 +83,90 @@ def main():
     p.add_argument("dopo")
     p.add_argument("--giri", type=int, default=3)
     a = p.parse_args()
+    cartelle = {"prima": a.prima, "dopo": a.dopo}
 
-    # (case, use, build) -> list of counter dicts, one per round
+    # The cases both builds have; the others skipped, said once.
+    nomi_di = {b: {} for b in cartelle}
+    for binario in sorted({c[0] for c in CASI}):
+        for build, cartella in cartelle.items():
+            nomi_di[build][binario] = presenti(cartella, binario)
+    casi = []
+    for c in CASI:
+        mancano = [(build, c[1].format(s)) for build in cartelle for s, _, _ in USI
+                   if c[1].format(s) not in nomi_di[build][c[0]]]
+        if mancano:
+            for build, nome in mancano:
+                print(f"salto {c[3]}: {build} ({cartelle[build]}) non ha {c[0]} {nome}", file=sys.stderr)
+        else:
+            casi.append(c)
+
+    # (case, use, mode, build) -> list of counter dicts, one per round
     misure = {}
+    # The builds whose first uses report both page modes.
+    misure_doppie = set()
     for giro in range(a.giri):
-        ordine = [("prima", a.prima), ("dopo", a.dopo)]
+        ordine = ["prima", "dopo"]
         if giro % 2:
             ordine.reverse()
-        for binario in sorted({c[0] for c in CASI}):
-            casi = [c for c in CASI if c[0] == binario]
+        for binario in sorted({c[0] for c in casi}):
+            del_binario = [c for c in casi if c[0] == binario]
             for suffisso, uso, _ in USI:
-                nomi = [c[1].format(suffisso) for c in casi]
-                filtro = "^(" + "|".join(nomi) + ")(/|$)"
-                for build, cartella in ordine:
-                    print(f"giro {giro + 1}: {build} {binario} {uso}", file=sys.stderr, flush=True)
-                    trovati = esegui(cartella, binario, filtro)
-                    for c, nome in zip(casi, nomi):
-                        if nome in trovati:
-                            misure.setdefault((c[3], uso, build), []).append(trovati[nome])
+                nomi = [c[1].format(suffisso) for c in del_binario]
+                for build in ordine:
+                    for modo in MODI:
+                        print(f"giro {giro + 1}: {build} {binario} {uso} {modo}", file=sys.stderr, flush=True)
+                        if uso == "prima" and modo == "4K" and build in misure_doppie:
+                            continue
+                        trovati = esegui(cartelle[build], binario, nomi, modo == "4K")
+                        for c, nome in zip(del_binario, nomi):
+                            b = trovati.get(nome)
+                            if b is None:
+                                continue
+                            misure.setdefault((c[3], uso, modo, build), []).append(b)
+                            # A first use that reports both modes itself.
+                            if uso == "prima" and modo == "2M" and "uso_ms_4K" in b:
+                                misure_doppie.add(build)
+                                misure.setdefault((c[3], uso, "4K", build), []).append(
+                                    {k[:-3]: v for k, v in b.items() if k.endswith("_4K")})
 
     def mediana(valori):
         valori = [v for v in valori if v is not None]
         return statistics.median(valori) if valori else None
 
-    def cifra(caso, uso, build, chiave, per=1.0):
+    def cifra(caso, uso, modo, build, chiave, per=1.0):
         return mediana([m.get(chiave) / per if m.get(chiave) is not None else None
-                        for m in misure.get((caso, uso, build), [])])
+                        for m in misure.get((caso, uso, modo, build), [])])
 
-    def rapporto(caso, uso, chiave):
-        p, d = misure.get((caso, uso, "prima"), []), misure.get((caso, uso, "dopo"), [])
+    def rapporto(caso, uso, modo, chiave):
+        p, d = misure.get((caso, uso, modo, "prima"), []), misure.get((caso, uso, modo, "dopo"), [])
         return mediana([y[chiave] / x[chiave] for x, y in zip(p, d)
                         if x.get(chiave) and y.get(chiave) is not None])
 
     def f(v, cifre=1):
         return "-" if v is None else f"{v:.{cifre}f}"
 
-    print(f"| ricerca | uso | ms prima | ms dopo | dopo/prima | cpu ms prima | cpu ms dopo "
-          f"| fault/1000 rec. prima | fault/1000 rec. dopo | picco MB prima | picco MB dopo "
-          f"| prima/calda dopo (prima) | 48 MB in 4 KB ms | 48 MB in 2 MB ms |")
-    print("|" + "---|" * 14)
-    for _, _, record, caso in CASI:
-        for _, uso, (muro, cpu, fault, picco) in USI:
-            righe = [cifra(caso, uso, b, muro) for b in ("prima", "dopo")]
-            cpus = [cifra(caso, uso, b, cpu) for b in ("prima", "dopo")]
-            faults = [cifra(caso, uso, b, fault, record / 1000) for b in ("prima", "dopo")]
-            picchi = [cifra(caso, uso, b, picco) if picco else None for b in ("prima", "dopo")]
-            su_calda = ""
-            if uso == "prima":
-                calde = [cifra(caso, "calda", b, "ms") for b in ("prima", "dopo")]
-                su = [r / c if r and c else None for r, c in zip(righe, calde)]
-                su_calda = f"{f(su[1], 2)}x ({f(su[0], 2)}x)"
-            print(f"| {caso} | {uso} | {f(righe[0])} | {f(righe[1])} | {f(rapporto(caso, uso, muro), 2)} "
-                  f"| {f(cpus[0])} | {f(cpus[1])} | {f(faults[0])} | {f(faults[1])} "
-                  f"| {f(picchi[0])} | {f(picchi[1])} | {su_calda} "
-                  f"| {f(cifra(caso, uso, 'dopo', 'pagine4K_48MB_ms'))} "
-                  f"| {f(cifra(caso, uso, 'dopo', 'pagine2M_48MB_ms'))} |")
+    for modo in MODI:
+        print(f"\npagine grandi {'ammesse' if modo == '2M' else 'rifiutate'} ({modo})\n")
+        print(f"| caso | uso | ms prima | ms dopo | dopo/prima | cpu ms prima | cpu ms dopo "
+              f"| fault/1000 rec. prima | fault/1000 rec. dopo | picco MB prima | picco MB dopo "
+              f"| prima/calda dopo (prima) | 48 MB in 4 KB ms | 48 MB in 2 MB ms |")
+        print("|" + "---|" * 14)
+        for _, _, record, caso in casi:
+            for _, uso, (muro, cpu, fault, picco) in USI:
+                righe = [cifra(caso, uso, modo, b, muro) for b in ("prima", "dopo")]
+                cpus = [cifra(caso, uso, modo, b, cpu) for b in ("prima", "dopo")]
+                faults = [cifra(caso, uso, modo, b, fault, record / 1000) for b in ("prima", "dopo")]
+                picchi = [cifra(caso, uso, modo, b, picco) if picco else None for b in ("prima", "dopo")]
+                su_calda = ""
+                if uso == "prima":
+                    calde = [cifra(caso, "calda", modo, b, "ms") for b in ("prima", "dopo")]
+                    su = [r / c if r and c else None for r, c in zip(righe, calde)]
+                    su_calda = f"{f(su[1], 2)}x ({f(su[0], 2)}x)"
+                print(f"| {caso} | {uso} | {f(righe[0])} | {f(righe[1])} | {f(rapporto(caso, uso, modo, muro), 2)} "
+                      f"| {f(cpus[0])} | {f(cpus[1])} | {f(faults[0])} | {f(faults[1])} "
+                      f"| {f(picchi[0])} | {f(picchi[1])} | {su_calda} "
+                      f"| {f(cifra(caso, uso, modo, 'dopo', 'pagine4K_48MB_ms'))} "
+                      f"| {f(cifra(caso, uso, modo, 'dopo', 'pagine2M_48MB_ms'))} |")
 
 
 if __name__ == "__main__":

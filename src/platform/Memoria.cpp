@@ -13,15 +13,22 @@
 #include <sys/mman.h>
 #endif
 
+// The address sanitizer sees the blocks of an area as the heap's: a block is
+// readable from when it is handed out until its area is free again.
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define AREA_CHIUDI(p, n) ASAN_POISON_MEMORY_REGION(p, n)
+#define AREA_APRI(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
+#else
+#define AREA_CHIUDI(p, n) ((void)(p), (void)(n))
+#define AREA_APRI(p, n) ((void)(p), (void)(n))
+#endif
+
 namespace {
 
 // The address space of an area: far more than any list takes; pages are
 // taken only as they are written.
 constexpr std::size_t kByteArea = std::size_t(256) << 20;
-// Areas kept for the next lists once free: a list is read while the one it
-// replaces is still shown.
-constexpr std::size_t kAreeTenute = 2;
-
 struct Aree {
     std::mutex mutex;
     std::vector<AreaBlocchi *> libere;
@@ -32,6 +39,44 @@ Aree &aree()
 {
     static auto *a = new Aree;
     return *a;
+}
+
+// The large heap block kept for the next one.
+struct Tenuto {
+    std::mutex mutex;
+    char *dati = nullptr;
+    qsizetype byte = 0;
+};
+
+Tenuto &tenuto()
+{
+    static auto *t = new Tenuto;
+    return *t;
+}
+
+// The kept block when it holds byte bytes (its size into byte); null otherwise.
+char *prendiTenuto(qsizetype &byte)
+{
+    Tenuto &t = tenuto();
+    const std::lock_guard<std::mutex> lock(t.mutex);
+    if (!t.dati || t.byte < byte)
+        return nullptr;
+    byte = std::exchange(t.byte, 0);
+    return std::exchange(t.dati, nullptr);
+}
+
+// Frees a heap block; a large one is kept instead, the larger of it and the kept one.
+void liberaHeap(char *dati, qsizetype byte)
+{
+    if (dati && std::size_t(byte) >= kBloccoMappato) {
+        Tenuto &t = tenuto();
+        const std::lock_guard<std::mutex> lock(t.mutex);
+        if (byte > t.byte) {
+            std::swap(dati, t.dati);
+            t.byte = byte;
+        }
+    }
+    std::free(dati);
 }
 
 } // namespace
@@ -62,6 +107,7 @@ std::shared_ptr<AreaBlocchi> AreaBlocchi::Prendi()
             munmap(reinterpret_cast<void *>(inizio + kByteArea), dopo);
         madvise(reinterpret_cast<void *>(inizio), kByteArea, MADV_HUGEPAGE);
         area = new AreaBlocchi(reinterpret_cast<char *>(inizio), kByteArea);
+        AREA_CHIUDI(area->m_inizio, area->m_byte);
     }
 #endif
     if (!area)
@@ -72,7 +118,16 @@ std::shared_ptr<AreaBlocchi> AreaBlocchi::Prendi()
 void AreaBlocchi::Restituisci(AreaBlocchi *area)
 {
     // No block of it is left: the next list takes it from the start.
-    area->m_usati.store(0, std::memory_order_relaxed);
+    const std::size_t usati = area->m_usati.exchange(0, std::memory_order_relaxed);
+    AREA_CHIUDI(area->m_inizio, usati);
+#if defined(Q_OS_LINUX)
+    // It keeps its pages up to kTenuta for the next list; those past it go
+    // back to the system, as an earlier list's did when it ended.
+    if (usati > kTenuta) {
+        const std::size_t fine = std::min(area->m_byte, (usati + kPaginaGrande - 1) / kPaginaGrande * kPaginaGrande);
+        madvise(area->m_inizio + kTenuta, fine - kTenuta, MADV_DONTNEED);
+    }
+#endif
     {
         Aree &a = aree();
         const std::lock_guard<std::mutex> lock(a.mutex);
@@ -86,6 +141,7 @@ void AreaBlocchi::Restituisci(AreaBlocchi *area)
 
 AreaBlocchi::~AreaBlocchi()
 {
+    AREA_APRI(m_inizio, m_byte);
 #if defined(Q_OS_LINUX)
     munmap(m_inizio, m_byte);
 #endif
@@ -95,12 +151,14 @@ char *AreaBlocchi::Blocco(std::size_t n)
 {
     // Each block starts on a cache line of its own.
     constexpr std::size_t kRiga = 64;
+    const std::size_t chiesti = n;
     n = (n + kRiga - 1) / kRiga * kRiga;
     std::size_t usati = m_usati.load(std::memory_order_relaxed);
     do {
         if (n > m_byte - usati)
             return nullptr;
     } while (!m_usati.compare_exchange_weak(usati, usati + n, std::memory_order_relaxed));
+    AREA_APRI(m_inizio + usati, chiesti);
     return m_inizio + usati;
 }
 
@@ -127,7 +185,7 @@ BloccoByte::~BloccoByte() { Libera(); }
 void BloccoByte::Libera() noexcept
 {
     if (!m_area)
-        std::free(m_dati);
+        liberaHeap(m_dati, m_capacita);
     m_area.reset();
     m_dati = nullptr;
     m_size = m_capacita = 0;
@@ -137,24 +195,28 @@ void BloccoByte::Riserva(qsizetype byte, const std::shared_ptr<AreaBlocchi> &are
 {
     if (byte <= m_capacita)
         return;
-    if (char *nellArea = area ? area->Blocco(std::size_t(byte)) : nullptr) {
-        if (m_size > 0)
-            std::memcpy(nellArea, m_dati, std::size_t(m_size));
-        if (!m_area)
-            std::free(m_dati);
-        m_dati = nellArea;
-        m_area = area;
-    } else if (m_area) {
+    char *nuovi = area ? area->Blocco(std::size_t(byte)) : nullptr;
+    const bool nellArea = nuovi != nullptr;
+    if (!nuovi && std::size_t(byte) >= kBloccoMappato)
+        nuovi = prendiTenuto(byte);
+    if (!nuovi && m_area) {
         // Out of the area, into the heap.
-        auto *nuovi = static_cast<char *>(std::malloc(std::size_t(byte)));
+        nuovi = static_cast<char *>(std::malloc(std::size_t(byte)));
         if (!nuovi)
             throw std::bad_alloc();
+    }
+    if (nuovi) {
         if (m_size > 0)
             std::memcpy(nuovi, m_dati, std::size_t(m_size));
+        if (!m_area)
+            liberaHeap(m_dati, m_capacita);
         m_dati = nuovi;
-        m_area.reset();
+        if (nellArea)
+            m_area = area;
+        else
+            m_area.reset();
     } else {
-        auto *nuovi = static_cast<char *>(std::realloc(m_dati, std::size_t(byte)));
+        nuovi = static_cast<char *>(std::realloc(m_dati, std::size_t(byte)));
         if (!nuovi)
             throw std::bad_alloc();
         m_dati = nuovi;

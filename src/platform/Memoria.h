@@ -13,14 +13,22 @@
 
 // The size of a huge page.
 inline constexpr std::size_t kPaginaGrande = std::size_t(2) << 20;
+// The heap gives a block from this size up a mapping of its own.
+inline constexpr std::size_t kBloccoMappato = std::size_t(32) << 20;
 
 // Address space for the buffers of a long list that several threads read at
 // once: each takes its blocks without the heap's lock, and faults in their
 // pages on its own thread while the others go on. An area serves one list;
 // once no block of it is left, it serves the next one, with the pages
-// faulted in so far.
+// faulted in so far up to kTenuta; those past it go back to the system.
 class AreaBlocchi {
 public:
+    // The bytes from its start whose pages a free area keeps for the next list.
+    static constexpr std::size_t kTenuta = std::size_t(32) << 20;
+    // Free areas kept for the next lists: a list is read while the one it
+    // replaces is still shown.
+    static constexpr std::size_t kAreeTenute = 2;
+
     // An area no list is using; null where none can be had.
     static std::shared_ptr<AreaBlocchi> Prendi();
     // n bytes, taken from any thread; null once the area lacks room for them.
@@ -44,20 +52,20 @@ private:
     std::atomic<std::size_t> m_usati{0};
 };
 
-// An allocator whose vectors leave new elements of a trivial type as they
-// find them: a vector resized to its final length is then written once, by
-// whichever threads fill it, not first zeroed on the calling thread. Given an
-// area, it takes its blocks from there while the area has room; the vector
-// keeps the area in use, and its copies take theirs from the heap.
-template <class T> struct SenzaAzzerare {
+// An allocator with two jobs. Its vectors leave new elements of a trivial
+// type as they find them: a vector resized to its final length is then
+// written once, by whichever threads fill it, not first zeroed on the calling
+// thread. Given an area, it takes its blocks from there while the area has
+// room; the vector keeps the area in use, and its copies take theirs from the heap.
+template <class T> struct SenzaAzzerareInArea {
     using value_type = T;
     using propagate_on_container_move_assignment = std::true_type;
     using propagate_on_container_swap = std::true_type;
 
-    SenzaAzzerare() noexcept = default;
-    explicit SenzaAzzerare(std::shared_ptr<AreaBlocchi> area) noexcept : area(std::move(area)) {}
-    template <class U> SenzaAzzerare(const SenzaAzzerare<U> &altro) noexcept : area(altro.area) {}
-    SenzaAzzerare select_on_container_copy_construction() const noexcept { return {}; }
+    SenzaAzzerareInArea() noexcept = default;
+    explicit SenzaAzzerareInArea(std::shared_ptr<AreaBlocchi> area) noexcept : area(std::move(area)) {}
+    template <class U> SenzaAzzerareInArea(const SenzaAzzerareInArea<U> &altro) noexcept : area(altro.area) {}
+    SenzaAzzerareInArea select_on_container_copy_construction() const noexcept { return {}; }
 
     T *allocate(std::size_t n)
     {
@@ -77,12 +85,17 @@ template <class T> struct SenzaAzzerare {
     {
         ::new (static_cast<void *>(p)) U(std::forward<A>(argomenti)...);
     }
-    friend bool operator==(const SenzaAzzerare &a, const SenzaAzzerare &b) noexcept { return a.area == b.area; }
+    friend bool operator==(const SenzaAzzerareInArea &a, const SenzaAzzerareInArea &b) noexcept
+    {
+        return a.area == b.area;
+    }
 
     std::shared_ptr<AreaBlocchi> area;
 };
 
-// A growable block of bytes.
+// A growable block of bytes. The last block freed from kBloccoMappato up is
+// kept for the next one that fits: a grid of many rows filled again reuses
+// its pages instead of faulting in a new mapping.
 class BloccoByte {
 public:
     BloccoByte() = default;

@@ -27,7 +27,7 @@ void PreparaMemoria()
     mallopt(M_TOP_PAD, int(kPasso));
     // Blocks up to 32 MB come from that heap, not from new mappings faulted
     // in page by page at each use (a long list's lines and keys).
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_MMAP_THRESHOLD, int(kBloccoMappato));
     // Threads take their blocks from that heap too, not from heaps of their
     // own in small pages: a long list is read by several threads at once.
     mallopt(M_ARENA_MAX, 1);

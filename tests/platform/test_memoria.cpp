@@ -8,6 +8,14 @@
 #include <vector>
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
+
 namespace {
 
 // Takes blocks of n bytes until the area has no room left.
@@ -15,6 +23,23 @@ void Riempi(AreaBlocchi &area, std::size_t n)
 {
     while (area.Blocco(n)) {
     }
+}
+
+// The bytes of [p, p + n) in pages the process holds; -1 once unmapped.
+long Residenti(const char *p, std::size_t n)
+{
+    const std::size_t pagina = std::size_t(sysconf(_SC_PAGESIZE));
+    std::vector<unsigned char> stato((n + pagina - 1) / pagina);
+    if (mincore(const_cast<char *>(p), n, stato.data()) != 0)
+        return -1;
+    return long(std::count_if(stato.begin(), stato.end(), [](unsigned char s) { return s & 1; }) * pagina);
+}
+
+long faultProcesso()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_minflt + u.ru_majflt;
 }
 
 } // namespace
@@ -68,7 +93,7 @@ TEST(AreaBlocchi, AnAreaIsTakenAgainOnlyOnceNoBlockOfItIsLeft)
     BloccoByte testo;
     testo.Riserva(4096, area);
     testo.Aggiungi("abc", 3);
-    std::vector<int, SenzaAzzerare<int>> posti{SenzaAzzerare<int>(area)};
+    std::vector<int, SenzaAzzerareInArea<int>> posti{SenzaAzzerareInArea<int>(area)};
     posti.assign(1000, 7);
     ASSERT_TRUE(area->Contiene(testo.Dati()) && area->Contiene(posti.data()));
     const AreaBlocchi *const tenuta = area.get();
@@ -88,7 +113,7 @@ TEST(AreaBlocchi, AnAreaIsTakenAgainOnlyOnceNoBlockOfItIsLeft)
     const auto copia = posti;
     EXPECT_EQ(copia.get_allocator().area, nullptr);
     EXPECT_EQ(copia, posti);
-    posti = std::vector<int, SenzaAzzerare<int>>();
+    posti = std::vector<int, SenzaAzzerareInArea<int>>();
     EXPECT_EQ(AreaBlocchi::Prendi().get(), tenuta);
 }
 
@@ -112,9 +137,102 @@ TEST(AreaBlocchi, AFullAreaLeavesBuffersToTheHeap)
     BloccoByte altro;
     altro.Riserva(100, area);
     EXPECT_FALSE(area->Contiene(altro.Dati()));
-    std::vector<int, SenzaAzzerare<int>> posti{SenzaAzzerare<int>(area)};
+    std::vector<int, SenzaAzzerareInArea<int>> posti{SenzaAzzerareInArea<int>(area)};
     for (int i = 0; i < 1000; ++i)
         posti.push_back(i);
     EXPECT_FALSE(area->Contiene(posti.data()));
     EXPECT_EQ(posti[999], 999);
+}
+
+// Free areas are kept for the next lists up to the bound; the others go back
+// to the system at once.
+TEST(AreaBlocchi, AtMostTheBoundOfFreeAreasIsKept)
+{
+    constexpr std::size_t kPrese = AreaBlocchi::kAreeTenute + 2;
+    std::vector<std::shared_ptr<AreaBlocchi>> aree;
+    std::vector<char *> inizi;
+    for (std::size_t i = 0; i < kPrese; ++i) {
+        aree.push_back(AreaBlocchi::Prendi());
+        ASSERT_TRUE(aree.back());
+        inizi.push_back(aree.back()->Blocco(64));
+        inizi.back()[0] = 1;
+    }
+    aree.clear();
+    std::size_t mappate = 0;
+    for (char *p : inizi)
+        mappate += Residenti(p, 4096) >= 0 ? 1 : 0;
+    EXPECT_EQ(mappate, AreaBlocchi::kAreeTenute);
+    // The next lists take the kept ones.
+    for (std::size_t i = 0; i < AreaBlocchi::kAreeTenute; ++i) {
+        aree.push_back(AreaBlocchi::Prendi());
+        EXPECT_NE(std::find(inizi.begin(), inizi.end(), aree.back()->Blocco(64)), inizi.end());
+    }
+}
+
+// A free area keeps the pages of its first kTenuta bytes for the next list
+// and gives back those a long list faulted in past them.
+TEST(AreaBlocchi, AFreeAreaKeepsItsPagesUpToItsMarkOnly)
+{
+    constexpr std::size_t kScritti = std::size_t(96) << 20;
+    static_assert(kScritti > 2 * AreaBlocchi::kTenuta);
+    std::shared_ptr<AreaBlocchi> area = AreaBlocchi::Prendi();
+    ASSERT_TRUE(area);
+    char *const inizio = area->Blocco(kScritti);
+    ASSERT_NE(inizio, nullptr);
+    std::memset(inizio, 0x33, kScritti);
+    ASSERT_GE(Residenti(inizio, kScritti), long(kScritti));
+    area.reset();
+    EXPECT_EQ(Residenti(inizio, AreaBlocchi::kTenuta), long(AreaBlocchi::kTenuta));
+    EXPECT_EQ(Residenti(inizio + AreaBlocchi::kTenuta, (std::size_t(256) << 20) - AreaBlocchi::kTenuta), 0);
+    // Taken again, it holds the earlier bytes up to the mark, zeros past it.
+    area = AreaBlocchi::Prendi();
+    ASSERT_EQ(area->Blocco(kScritti), inizio);
+    EXPECT_EQ(inizio[AreaBlocchi::kTenuta - 1], 0x33);
+    EXPECT_EQ(inizio[AreaBlocchi::kTenuta], 0);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+// Under the address sanitizer a view kept into a list's area after the list
+// is gone is reported when read, as a view into freed heap memory would be.
+TEST(AreaBlocchiDeathTest, AStaleViewIntoAFreeAreaIsReported)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    std::shared_ptr<AreaBlocchi> area = AreaBlocchi::Prendi();
+    ASSERT_TRUE(area);
+    BloccoByte testo;
+    testo.Riserva(100, area);
+    testo.Aggiungi("abc", 3);
+    const char *const vista = testo.Dati();
+    EXPECT_EQ(vista[2], 'c');
+    testo = BloccoByte();
+    area.reset();
+    EXPECT_DEATH(
+        {
+            __sanitizer_set_report_path("stderr");
+            const volatile char letto = vista[2];
+            (void)letto;
+        },
+        "use-after-poison");
+}
+#endif
+
+// A buffer as large as the heap maps on its own leaves its pages, once freed,
+// to the next one: a grid filled again faults in almost nothing.
+TEST(BloccoByte, ALargeBufferFreedLeavesItsPagesToTheNext)
+{
+    constexpr qsizetype kByte = qsizetype(kBloccoMappato) + (8 << 20);
+    const auto riempi = [] {
+        BloccoByte b;
+        b.Riserva(kByte);
+        for (qsizetype i = 0; i < 4; ++i) {
+            std::memset(b.Spazio(kByte / 4), int('a' + i), std::size_t(kByte / 4));
+            b.Scritti(kByte / 4);
+        }
+        EXPECT_EQ(b.Dati()[kByte - 1], 'd');
+        return b.Dati();
+    };
+    const char *const primo = riempi();
+    const long prima = faultProcesso();
+    EXPECT_EQ(riempi(), primo);
+    EXPECT_LT(faultProcesso() - prima, 100);
 }

@@ -169,8 +169,8 @@ std::vector<RigheElenco::Parte> RigheElenco::Stanze(RigheElenco &lista, std::siz
                                                     const std::shared_ptr<AreaBlocchi> &area)
 {
     // Their pages are faulted in by the stretches that write them.
-    lista.m_righe = Righe(SenzaAzzerare<Riga>(area));
-    lista.m_chiavi = dettaglio::Chiavi(SenzaAzzerare<dettaglio::ChiaveRiga>(area));
+    lista.m_righe = Righe(SenzaAzzerareInArea<Riga>(area));
+    lista.m_chiavi = dettaglio::Chiavi(SenzaAzzerareInArea<dettaglio::ChiaveRiga>(area));
     lista.m_righe.resize(righe);
     lista.m_chiavi.resize(righe);
     std::vector<Parte> stanze(static_cast<std::size_t>(parti));

@@ -67,7 +67,7 @@ private:
         int record;
         int blocco; // the buffer of its text
     };
-    using Righe = std::vector<Riga, SenzaAzzerare<Riga>>;
+    using Righe = std::vector<Riga, SenzaAzzerareInArea<Riga>>;
     // The buffers of the lines' texts, each line copied into the last one.
     // They hold the texts' Windows-1252 bytes, or their decoded characters
     // (UTF-16) once a line has a character Windows-1252 lacks: both at the

@@ -16,5 +16,5 @@ struct ChiaveRiga {
     int indice;
 };
 // Keys for every line, set by whichever threads gather the lines.
-using Chiavi = std::vector<ChiaveRiga, SenzaAzzerare<ChiaveRiga>>;
+using Chiavi = std::vector<ChiaveRiga, SenzaAzzerareInArea<ChiaveRiga>>;
 } // namespace dettaglio
