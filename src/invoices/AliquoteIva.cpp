@@ -12,6 +12,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <array>
+#include <utility>
 
 TfrmAliquoteIva *frmAliquoteIva = nullptr;
 
@@ -121,16 +123,38 @@ void TfrmAliquoteIva::txtIva01Exit() { NormalizzaImporto(txtIva01, 2, QStringLit
 void TfrmAliquoteIva::txtIva02Exit() { NormalizzaImporto(txtIva02, 2, QStringLiteral("0,00")); }
 void TfrmAliquoteIva::txtIva03Exit() { NormalizzaImporto(txtIva03, 2, QStringLiteral("0,00")); }
 
+namespace {
+
+// The rates of the first two found equal, by number ("1, 2 e 3"), and their
+// text; empty when the three differ.
+std::pair<QString, QString> AliquoteUguali(const std::array<QString, 3> &testi)
+{
+    const int pairs[][2] = {{0, 1}, {0, 2}, {1, 2}};
+    for (const auto &p : pairs) {
+        if (testi[p[0]] != testi[p[1]])
+            continue;
+        QStringList numeri;
+        for (int i = 0; i < 3; ++i)
+            if (testi[i] == testi[p[0]])
+                numeri << QString::number(i + 1);
+        const QString ultimo = numeri.takeLast();
+        return {numeri.join(QStringLiteral(", ")) + QStringLiteral(" e ") + ultimo, testi[p[0]]};
+    }
+    return {};
+}
+
+} // namespace
+
 void TfrmAliquoteIva::btnApplicaClick()
 {
-    // Two equal rates would make the choice ambiguous: all three go back to the defaults.
-    const int pairs[][2] = {{0, 1}, {0, 2}, {1, 2}};
-    for (const auto &p : pairs)
-        if (Trim(txtIva(p[0])->text()) == Trim(txtIva(p[1])->text())) {
-            const auto d = AliquoteIvaPredefinite();
-            for (int i = 0; i < 3; ++i)
-                txtIva(i)->setText(d[i]);
-        }
+    // Two equal rates would make the choice ambiguous: all three go back to the
+    // defaults, and the user is told once they are stored.
+    const std::array<QString, 3> testi{Trim(txtIva01->text()), Trim(txtIva02->text()), Trim(txtIva03->text())};
+    const auto [uguali, valore] = AliquoteUguali(testi);
+    const auto d = AliquoteIvaPredefinite();
+    if (!uguali.isEmpty())
+        for (int i = 0; i < 3; ++i)
+            txtIva(i)->setText(d[i]);
     try {
         IniFile::Valori aliquote;
         for (int i = 0; i < 3; ++i)
@@ -140,6 +164,11 @@ void TfrmAliquoteIva::btnApplicaClick()
         MessageDlg(ErroreScrittura(FileFatturazione(), e), TMsgDlgType::mtError, mbOK);
         return;
     }
+    if (!uguali.isEmpty())
+        MessageDlg(QStringLiteral("Attenzione: le aliquote %1 sono uguali (%2): sono state salvate le aliquote "
+                                  "predefinite %3, %4 e %5.")
+                       .arg(uguali, valore, d[0], d[1], d[2]),
+                   TMsgDlgType::mtWarning, mbOK);
     Close();
 }
 

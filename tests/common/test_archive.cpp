@@ -44,6 +44,22 @@ TRecProva prova(const QString &nome, bool attivo = true)
 
 class ArchiveTest : public TestEnv {};
 
+// What the user is told of each operation: the archive's error, or fatto when
+// it went through.
+QStringList Esiti(const std::vector<std::function<void()>> &operazioni, const QString &fatto)
+{
+    QStringList esiti;
+    for (const auto &operazione : operazioni) {
+        try {
+            operazione();
+            esiti << fatto;
+        } catch (const EInOutError &e) {
+            esiti << ErroreArchivio(e);
+        }
+    }
+    return esiti;
+}
+
 } // namespace
 
 TEST(Record, BytesOfARecordAndBack)
@@ -400,18 +416,9 @@ TEST_F(ArchiveTest, WriteWaitsForAnotherWorkstationOnlyAWhile)
     QElapsedTimer tempo;
     tempo.start();
     const auto messaggi = RunInChildWithin(3000, [&] {
-        QStringList m;
-        for (const auto &scrivi : std::vector<std::function<void()>>{
-                 [&] { a.Append(prova(QStringLiteral("due"))); },
-                 [&] { a.Overwrite(1, prova(QStringLiteral("NUOVO"))); }}) {
-            try {
-                scrivi();
-                m << QStringLiteral("written while held");
-            } catch (const EInOutError &e) {
-                m << ErroreArchivio(e);
-            }
-        }
-        return m;
+        return Esiti({[&] { a.Append(prova(QStringLiteral("due"))); },
+                      [&] { a.Overwrite(1, prova(QStringLiteral("NUOVO"))); }},
+                     QStringLiteral("written while held"));
     });
     const qint64 durata = tempo.elapsed();
     SetLockWait(5000);
@@ -645,18 +652,17 @@ TEST_F(ArchiveTest, PuttingBackOnAFullDiskIsToldAsAFullDisk)
             {[&] { a.Overwrite(1, prova(QStringLiteral("NUOVO"))); }, scrittura},
             {[&] { a.Append(prova(QStringLiteral("quattro"))); }, scrittura}};
         for (const auto &[operazione, messaggio] : operazioni) {
-            if (sync)
-                FailSyncs(ENOSPC);
-            else
-                FailWrites(0, 0, ENOSPC);
-            try {
-                operazione();
-                ADD_FAILURE() << "went on without putting the record back";
-            } catch (const EInOutError &e) {
-                EXPECT_EQ(ErroreArchivio(e), messaggio);
-            }
+            const QStringList esito = Esiti({[&] {
+                                                if (sync)
+                                                    FailSyncs(ENOSPC);
+                                                else
+                                                    FailWrites(0, 0, ENOSPC);
+                                                operazione();
+                                            }},
+                                            QStringLiteral("went on without putting the record back"));
             FailSyncs(0);
             FailWrites(-1, 0);
+            EXPECT_EQ(esito, QStringList{messaggio});
         }
     }
     EXPECT_TRUE(ui().shown.empty());
@@ -676,17 +682,8 @@ TEST_F(ArchiveTest, AReadingThatWaitedSaysTheArchiveIsInUse)
     SetLockWait(300);
     // The readings wait in a child process that must end within seconds.
     const auto messaggi = RunInChildWithin(3000, [&] {
-        QStringList m;
-        for (const auto &leggi : std::vector<std::function<void()>>{[&] { a.Read(1); }, [&] { a.Count(); },
-                                                                    [&] { a.ReadAll(); }}) {
-            try {
-                leggi();
-                m << QStringLiteral("read while a change may be half done");
-            } catch (const EInOutError &e) {
-                m << ErroreArchivio(e);
-            }
-        }
-        return m;
+        return Esiti({[&] { a.Read(1); }, [&] { a.Count(); }, [&] { a.ReadAll(); }},
+                     QStringLiteral("read while a change may be half done"));
     });
     SetLockWait(5000);
     StopChild(figlio);

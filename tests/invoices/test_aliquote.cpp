@@ -61,26 +61,40 @@ TEST_F(AliquoteTest, StoredValuesAndTheDefaultRule)
     EXPECT_EQ(stored(3), QStringLiteral("22"));
 }
 
-TEST_F(AliquoteTest, EqualRatesResetAllThree)
+// Two equal rates reset all three to the defaults, stored, and the user is
+// told which rates were equal and what was stored.
+TEST_F(AliquoteTest, EqualRatesResetAllThreeAndSaySo)
 {
-    struct { const char *a, *b, *c, *ra, *rb, *rc; } cases[] = {
-        {"22,00", "22,00", "10,00", "22,00", "10,00", "5,00"},
-        {"4,00", "10,00", "4,00", "22,00", "10,00", "5,00"},
-        {"10,00", "22,00", "5,00", "10,00", "22,00", "5,00"},
-        {"22,0", "22,00", "4,00", "22,0", "22,00", "4,00"}, // texts, not numbers
+    struct { const char *a, *b, *c, *ra, *rb, *rc, *uguali; } cases[] = {
+        {"22,00", "22,00", "10,00", "22,00", "10,00", "5,00", "1 e 2 sono uguali (22,00)"},
+        {"4,00", "10,00", "4,00", "22,00", "10,00", "5,00", "1 e 3 sono uguali (4,00)"},
+        {"10,00", "5,00", " 5,00 ", "22,00", "10,00", "5,00", "2 e 3 sono uguali (5,00)"},
+        {"7,00", "7,00", "7,00", "22,00", "10,00", "5,00", "1, 2 e 3 sono uguali (7,00)"},
+        {"10,00", "22,00", "5,00", "10,00", "22,00", "5,00", nullptr},
+        {"22,0", "22,00", "4,00", "22,0", "22,00", "4,00", nullptr}, // texts, not numbers
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " " + c.b + " " + c.c);
+        ui().clear();
+        bool aperta = true;
         viaMenu([&](TfrmAliquoteIva *d) {
             d->txtIva01->setText(QString::fromUtf8(c.a));
             d->txtIva02->setText(QString::fromUtf8(c.b));
             d->txtIva03->setText(QString::fromUtf8(c.c));
             d->btnApplicaClick();
+            aperta = d->isVisible();
         });
-        EXPECT_EQ(stored(1), QString::fromUtf8(c.ra)) << c.a << c.b << c.c;
+        EXPECT_FALSE(aperta);
+        EXPECT_EQ(stored(1), QString::fromUtf8(c.ra));
         EXPECT_EQ(stored(2), QString::fromUtf8(c.rb));
         EXPECT_EQ(stored(3), QString::fromUtf8(c.rc));
+        EXPECT_EQ(ui().texts(QStringLiteral("warning")),
+                  c.uguali ? QStringList{QStringLiteral("Attenzione: le aliquote ") + QString::fromUtf8(c.uguali)
+                                         + QStringLiteral(": sono state salvate le aliquote predefinite 22,00, "
+                                                          "10,00 e 5,00.")}
+                           : QStringList{});
+        EXPECT_TRUE(ui().texts(QStringLiteral("error")).isEmpty());
     }
-    EXPECT_TRUE(ui().texts(QStringLiteral("error")).isEmpty());
 }
 
 TEST_F(AliquoteTest, EditingNormalisesFiltersAndCancelWritesNothing)
