@@ -138,6 +138,7 @@ TEST_F(ContrattiTest, NccRecordBothWays)
     f->chkDaSaldare->setChecked(false);
     f->cmdNuovoClick();
     compila(f);
+    f->txtNumContratto->setText(QStringLiteral("8")); // 7 is taken
     f->cmdSalvaClick();
     f->cmdSalvaClick(); // the second save overwrites record 2
     EXPECT_EQ(ui().last().text, QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio."));
