@@ -1,3 +1,4 @@
+#include "common/forms/Legame.h"
 #include "common/storage/Archive.h"
 #include "common/output/FoglioXls.h"
 #include "fleet/Automezzi.h"

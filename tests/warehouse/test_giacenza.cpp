@@ -354,9 +354,10 @@ TEST_F(GiacenzaDuePostazioni, StockAddedOnTheCardChangesTheStockStoredNow)
     frmMagazzino->cmdSalvaClick();
     const QStringList domande = ui().texts(QStringLiteral("confirmation"));
     ASSERT_EQ(domande.size(), 1);
+    // Each field by its caption, with what the card shows now.
     EXPECT_EQ(domande[0].section(QStringLiteral("\n\r\n\r"), 1, 1),
-              QStringLiteral("Valore: in archivio \"1990,00\", mostrato \"2000,00\"\n\r"
-                             "Giacenza: in archivio \"995\", mostrato \"1000\""));
+              QStringLiteral("Valore (costo x giacenza): in archivio \"1990,00\", mostrato \"1000,00\"\n\r"
+                             "Giacenza: in archivio \"995\", mostrato \"500\""));
     EXPECT_EQ(archiviato()[0], QStringLiteral("500"));
 }
 

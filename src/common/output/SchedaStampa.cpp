@@ -64,14 +64,10 @@ std::unique_ptr<TfrxReport> CreaScheda(int righe)
         const double top = 24 + 10 * (k - 1);
         const QString design = QStringLiteral("Campo %1").arg(k);
         testo(pagina, NomeNumerato("titCampo", k), RettangoloMm(3, top, 52, 6), design, 9, Qt::white,
-              kVerdeAcqua, Qt::AlignLeft | Qt::AlignVCenter)
-            ->row = k;
+              kVerdeAcqua, Qt::AlignLeft | Qt::AlignVCenter);
         testo(pagina, NomeNumerato("txtCampo", k), RettangoloMm(60, top, 128, 6), design, 10, Qt::black,
-              QColor(), Qt::AlignLeft | Qt::AlignVCenter)
-            ->row = k;
+              QColor(), Qt::AlignLeft | Qt::AlignVCenter);
     }
-    // Rows that grow past the rule go on under the title of a second page.
-    pagina->rowsBottom = 264 * kUnitsPerMm;
     pagina->AddLine(QStringLiteral("linSepara02"), RettangoloMm(3, 265, 185, 0), 0.5);
     testo(pagina, QStringLiteral("txtCalce"), RettangoloMm(3, 269, 185, 6), QStringLiteral("Termine scheda"),
           10, Qt::white, kArancioScuro, Qt::AlignCenter);
