@@ -24,7 +24,7 @@ inline constexpr std::size_t kBloccoMappato = std::size_t(32) << 20;
 class AreaBlocchi {
 public:
     // The bytes from its start whose pages a free area keeps for the next list.
-    static constexpr std::size_t kTenuta = std::size_t(32) << 20;
+    static constexpr std::size_t kTenuta = std::size_t(64) << 20;
     // Free areas kept for the next lists: a list is read while the one it
     // replaces is still shown.
     static constexpr std::size_t kAreeTenute = 2;

@@ -173,7 +173,7 @@ TEST(AreaBlocchi, AtMostTheBoundOfFreeAreasIsKept)
 // and gives back those a long list faulted in past them.
 TEST(AreaBlocchi, AFreeAreaKeepsItsPagesUpToItsMarkOnly)
 {
-    constexpr std::size_t kScritti = std::size_t(96) << 20;
+    constexpr std::size_t kScritti = std::size_t(160) << 20;
     static_assert(kScritti > 2 * AreaBlocchi::kTenuta);
     std::shared_ptr<AreaBlocchi> area = AreaBlocchi::Prendi();
     ASSERT_TRUE(area);
