@@ -257,7 +257,10 @@ bool Registro::Salva(const CambioArchiviato &cambio)
                 m_controllo->Prepara(r, 0);
             PrimaDiTenere();
             bool doppio = false;
-            int n = a.Append(r, [&] { return !(doppio = m_controllo && m_controllo->Doppio(r, 0, {})); });
+            int n = a.Append(r, [&] {
+                doppio = m_controllo && m_controllo->Doppio(r, 0, {});
+                return !doppio;
+            });
             if (doppio) {
                 if (!m_controllo->Conferma(r))
                     return false;
