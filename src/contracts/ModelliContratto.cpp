@@ -17,6 +17,7 @@ const QColor kAzzurro(0xB0, 0xC4, 0xDE); // light steel blue
 const QColor kLavanda(0xE6, 0xE6, 0xFA);
 const QColor kOro(0xFF, 0xD7, 0x00);
 constexpr double kLarghezza = 188;       // of every section
+constexpr double kPuntiMinimi = 3;       // of a value shrunk to fit its box
 
 // ---- the tables -------------------------------------------------------------
 
@@ -206,10 +207,15 @@ class Pagina {
 public:
     explicit Pagina(TfrxBand *band) : m_band(band) {}
 
+    // A value of the card (a named object) too long for its box is printed
+    // smaller, so that the page keeps its fixed layout.
     TfrxObject *Testo(const QString &nome, double x, double y, double w, double h, double punti,
                       const QString &testo = {}, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
     {
-        return TestoMm(m_band, nome, x, y, w, h, punti, testo, align);
+        TfrxObject *o = TestoMm(m_band, nome, x, y, w, h, punti, testo, align);
+        if (!nome.isEmpty())
+            o->minPoints = kPuntiMinimi;
+        return o;
     }
     // A fixed clause, justified in its box.
     void Clausola(double x, double y, double w, double h, double punti, const QString &testo)

@@ -76,6 +76,7 @@ QString shownText(const TfrxObject &o, int page, int pages)
 struct Placed {
     const TfrxObject *o;
     QRectF rect;
+    QFont font;              // a text's, maybe smaller than the object's
     int lines = 0;           // a text's lines in its width
     double spacing = 0;      // and their spacing, report units
     std::vector<int> starts; // the first line of each paragraph
@@ -127,13 +128,24 @@ LaidBand layObjects(const std::vector<const TfrxObject *> &objects, double heigh
 {
     LaidBand laid;
     for (const TfrxObject *o : objects) {
-        Placed p{o, o->rect.translated(0, -top), 0, 0};
+        Placed p{o, o->rect.translated(0, -top), o->font};
         if (o->kind == TfrxObject::Kind::Text) {
-            p.spacing = lineSpacing(o->font, device, k);
-            for (const QString &paragraph : paragraphs(shownText(*o, pages, pages))) {
-                QTextLayout layout(paragraph, o->font, device);
-                p.starts.push_back(p.lines);
-                p.lines += layParagraph(layout, o->align, o->rect.width() * k, 0, 0);
+            // The largest size, from the object's own down to its smallest,
+            // at which the text fits its box; the smallest when none does.
+            const bool shrinks = o->minPoints > 0 && o->font.pointSizeF() > o->minPoints;
+            for (double size = o->font.pointSizeF();; size = std::max(size - 0.25, o->minPoints)) {
+                if (shrinks)
+                    p.font.setPointSizeF(size);
+                p.spacing = lineSpacing(p.font, device, k);
+                p.lines = 0;
+                p.starts.clear();
+                for (const QString &paragraph : paragraphs(shownText(*o, pages, pages))) {
+                    QTextLayout layout(paragraph, p.font, device);
+                    p.starts.push_back(p.lines);
+                    p.lines += layParagraph(layout, o->align, o->rect.width() * k, 0, 0);
+                }
+                if (!shrinks || size <= o->minPoints || p.lines * p.spacing <= o->rect.height() + kEps)
+                    break;
             }
             const double needed = p.lines * p.spacing;
             if (p.lines > 1 && needed > o->rect.height() + kEps)
@@ -243,11 +255,11 @@ void drawObject(QPainter &p, const Scale &s, const Placed &placed, double dy, in
             p.setPen(QPen(Qt::black, s.k));
             p.drawRect(r);
         }
-        p.setFont(o.font);
+        p.setFont(placed.font);
         p.setPen(o.color);
         double top = placed.textTop();
         for (const QString &paragraph : paragraphs(shownText(o, page, pages))) {
-            QTextLayout layout(paragraph, o.font, p.device());
+            QTextLayout layout(paragraph, placed.font, p.device());
             const int n = layParagraph(layout, o.align, r.width(), 0, placed.spacing * s.k);
             for (int i = 0; i < layout.lineCount(); ++i) {
                 const double lineTop = top + i * placed.spacing;

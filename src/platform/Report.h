@@ -43,6 +43,9 @@ struct TfrxObject {
     // When set, printed instead of the text, with "%1" the page number and
     // "%2" the page count of the printout.
     QString pageFormat;
+    // Above zero: a text too long for its box is printed smaller, down to this
+    // size in points, before its box grows.
+    double minPoints = 0;
 
     void SetLines(const QStringList &lines) { text = lines.join(u'\n'); }
     QStringList Lines() const { return text.split(u'\n'); }

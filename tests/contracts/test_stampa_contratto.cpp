@@ -11,9 +11,11 @@
 
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
+#include <functional>
 
 namespace {
 
@@ -129,6 +131,48 @@ TEST_F(StampaContrattoTest, NccFrontPagePrintsMarkupAsTypedAndStaysAfterPreview)
     EXPECT_FALSE(fronte.contains(QStringLiteral("Codice della Strada")));
     // The N.S.C. dialog closes when its preview closes.
     EXPECT_FALSE(nsc(&TStampaContratto::btnAnteprimaClick));
+}
+
+// Every field of the card at its longest: each page still prints on one
+// page with its signatures and footer, and a long value is printed whole.
+TEST_F(StampaContrattoTest, LongestValuesKeepEachPageOnOnePage)
+{
+    struct Caso {
+        const char *nome;
+        QWidget *form;
+        std::function<bool()> stampa;
+    };
+    const std::vector<Caso> casi = {
+        {"fronte N.S.C.", frmContrattiNSC, [this] { return nsc(&TStampaContratto::btnStampaClick); }},
+        {"verifica N.S.C.", frmContrattiNSC, [this] { return nsc(&TStampaContratto::btnSchedaVerificaClick); }},
+        {"fronte N.C.C.", frmContrattiNCC, [this] { return ncc(&TStampaContratto::btnStampaClick); }},
+    };
+    // Words, so that the whole value can be found again in the PDF's text.
+    auto parole = [](const QString &radice, int lunghezza) {
+        QString t;
+        for (int i = 1; t.size() < lunghezza; ++i)
+            t += radice + QString::number(i) + u' ';
+        return t.left(lunghezza).trimmed();
+    };
+    auto senzaSpazi = [](QString t) { return t.remove(QRegularExpression(QStringLiteral("\\s"))); };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        for (QLineEdit *e : c.form->findChildren<QLineEdit *>())
+            if (e->objectName().startsWith(QLatin1String("txt")))
+                SetControlText(e, QString(std::min(e->maxLength(), 250), u'W'));
+        auto *cliente = c.form->findChild<QLineEdit *>(QStringLiteral("txtCliente"));
+        auto *sede = c.form->findChild<QLineEdit *>(QStringLiteral("txtSedeRit"));
+        ASSERT_TRUE(cliente && sede);
+        SetControlText(cliente, parole(QStringLiteral("Cliente"), std::min(cliente->maxLength(), 250)));
+        SetControlText(sede, parole(QStringLiteral("Sede"), std::min(sede->maxLength(), 250)));
+        c.stampa();
+        EXPECT_EQ(PdfPagine(ui().printOutput).size(), 1);
+        const QString testo = pagina();
+        EXPECT_TRUE(testo.contains(QStringLiteral("FIRMA DEL CLIENTE")));
+        EXPECT_TRUE(testo.contains(QStringLiteral("Stampa eseguita in data")));
+        for (QLineEdit *e : {cliente, sede})
+            EXPECT_TRUE(senzaSpazi(testo).contains(senzaSpazi(e->text()))) << e->objectName().toStdString();
+    }
 }
 
 TEST_F(StampaContrattoTest, LogoOrTheEuroPicture)
