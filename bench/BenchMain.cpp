@@ -32,6 +32,7 @@ void contesto()
 
 int EseguiBenchmark(int argc, char **argv, void (*prepara)(), void (*avvia)(), void (*chiudi)(), void (*accedi)())
 {
+    SenzaPagineGrandi(argv);
     ImpostaAccesso(accedi);
     PreparaMemoria();
     IgnoreFileSizeSignal();

@@ -32,6 +32,7 @@ namespace {
 // The variable that makes a run the new process of a first use: the file it
 // writes its figures into.
 constexpr char kPrimaVolta[] = "TRIVANTA_PRIMA_VOLTA";
+constexpr char kSenzaGrandi[] = "TRIVANTA_BENCH_SENZA_GRANDI";
 
 double mediana(std::vector<double> v)
 {
@@ -330,6 +331,15 @@ void TempoRicerca(benchmark::State &state, const QString &file,
 
 bool ProcessoPrimaVolta() { return qEnvironmentVariableIsSet(kPrimaVolta); }
 
+void SenzaPagineGrandi(char **argv)
+{
+    if (!qEnvironmentVariableIsSet(kSenzaGrandi) || prctl(PR_GET_THP_DISABLE, 0, 0, 0, 0) == 1)
+        return;
+    // Started again with huge pages refused from its first page on.
+    if (prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0) != 0 || execv("/proc/self/exe", argv) != 0)
+        qFatal("cannot refuse huge pages");
+}
+
 void ImpostaAccesso(void (*accedi)()) { g_accedi = accedi; }
 
 void TempoPrimaVolta(benchmark::State &state, const QString &nome, const QString &file,
@@ -386,11 +396,13 @@ void TempoPrimaVolta(benchmark::State &state, const QString &nome, const QString
             QProcess p;
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             env.insert(QString::fromLatin1(kPrimaVolta), esitoFile);
-            p.setProcessEnvironment(env);
             p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
             p.setStandardOutputFile(QProcess::nullDevice());
+            // Refused by the child itself (SenzaPagineGrandi): QProcess may
+            // start it sharing this process's memory, whose flag it would set.
             if (senzaGrandi)
-                p.setChildProcessModifier([] { prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0); });
+                env.insert(QString::fromLatin1(kSenzaGrandi), QStringLiteral("1"));
+            p.setProcessEnvironment(env);
             p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--benchmark_filter=") + filtro});
             QFile in(esitoFile);
             if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0

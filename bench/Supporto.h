@@ -112,6 +112,9 @@ class TfrmCercaSchede;
 void TempoRicerca(benchmark::State &state, const QString &file,
                   const std::function<std::unique_ptr<TfrmCercaSchede>()> &crea);
 
+// In a first use's process that is to refuse huge pages: refuses them and
+// starts the process again, so that none of its memory has them.
+void SenzaPagineGrandi(char **argv);
 // Set by the main of the benchmarks: true in the new process of a first use,
 // which then runs the program's whole start-up before its benchmark.
 bool ProcessoPrimaVolta();

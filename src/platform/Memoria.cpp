@@ -6,6 +6,8 @@
 #include <cstring>
 #include <mutex>
 #include <new>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -137,6 +139,28 @@ void AreaBlocchi::Restituisci(AreaBlocchi *area)
         }
     }
     delete area;
+}
+
+void AreaBlocchi::Prepara(std::size_t byte)
+{
+    const std::shared_ptr<AreaBlocchi> area = Prendi();
+    byte = std::min(byte, kTenuta);
+    char *p = area ? area->Blocco(byte) : nullptr;
+    if (!p)
+        return;
+    // One write a page; the area goes back to the free ones with them.
+    constexpr std::size_t kPagina = 4096;
+    for (std::size_t i = 0; i < byte; i += kPagina)
+        static_cast<volatile char *>(p)[i] = 0;
+}
+
+void AreaBlocchi::PreparaInDisparte(std::size_t byte)
+{
+    try {
+        std::thread([byte] { Prepara(byte); }).detach();
+    } catch (const std::system_error &) {
+        // Only the first list is slower.
+    }
 }
 
 AreaBlocchi::~AreaBlocchi()

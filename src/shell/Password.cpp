@@ -8,10 +8,17 @@
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
 #include "platform/Collega.h"
+#include "platform/Memoria.h"
 
 #include <QVBoxLayout>
 
 TfrmPassword *frmPassword = nullptr;
+
+namespace {
+// Faulted in after the login: the list of some 80,000 records, or of fewer
+// with their keys; a longer one faults in only the rest.
+constexpr std::size_t kAreaPrimoElenco = std::size_t(16) << 20;
+} // namespace
 
 TfrmPassword::TfrmPassword(QWidget *owner) : TForm(owner)
 {
@@ -80,6 +87,9 @@ void TfrmPassword::cmdOKClick()
         CompletaForms();
         frmAvvio->Show();
         Hide();
+        // While the user opens a form: the memory of the first long list,
+        // whose fresh pages cost several milliseconds on some machines.
+        AreaBlocchi::PreparaInDisparte(kAreaPrimoElenco);
     } else {
         ShowMessage(QStringLiteral("Attenzione: password errata."));
         txtPassword->clear();

@@ -191,6 +191,34 @@ TEST(AreaBlocchi, AFreeAreaKeepsItsPagesUpToItsMarkOnly)
     EXPECT_EQ(inizio[AreaBlocchi::kTenuta], 0);
 }
 
+// A prepared area is the one the next list takes, with the pages it needs
+// already faulted in; a preparation keeps no more than the mark.
+TEST(AreaBlocchi, APreparedAreaServesTheNextListWithItsPages)
+{
+    // Held, so that the preparation maps an area of its own.
+    std::vector<std::shared_ptr<AreaBlocchi>> tenute;
+    for (std::size_t i = 0; i < AreaBlocchi::kAreeTenute; ++i)
+        tenute.push_back(AreaBlocchi::Prendi());
+    struct Caso {
+        std::size_t preparati, resistenti;
+    };
+    for (const Caso c : {Caso{std::size_t(8) << 20, std::size_t(8) << 20},
+                         Caso{AreaBlocchi::kTenuta * 2, AreaBlocchi::kTenuta}}) {
+        SCOPED_TRACE(c.preparati);
+        AreaBlocchi::Prepara(c.preparati);
+        std::shared_ptr<AreaBlocchi> area = AreaBlocchi::Prendi();
+        ASSERT_TRUE(area);
+        char *const inizio = area->Blocco(c.preparati);
+        ASSERT_NE(inizio, nullptr);
+        EXPECT_EQ(Residenti(inizio, c.preparati), long(c.resistenti));
+        const long prima = faultProcesso();
+        std::memset(inizio, 0x44, c.resistenti);
+        EXPECT_LT(faultProcesso() - prima, 64);
+        // Held, so that the next case prepares an area of its own.
+        tenute.push_back(std::move(area));
+    }
+}
+
 #if defined(__SANITIZE_ADDRESS__)
 // Under the address sanitizer a view kept into a list's area after the list
 // is gone is reported when read, as a view into freed heap memory would be.
