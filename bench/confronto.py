@@ -17,7 +17,8 @@ Huge pages are refused with PR_SET_THP_DISABLE. A build whose first uses
 report both page modes (counters ending in _4K) refuses them in the new
 process of each first use itself; for any other build, and for the warm
 figures, the whole benchmark process is started with them refused. A
-benchmark a build lacks is skipped, and the script says so.
+benchmark a build lacks is skipped, and the script says so; one an older
+build names otherwise (or times only by its own clock) is taken as it is.
 """
 import argparse
 import ctypes
@@ -27,15 +28,15 @@ import statistics
 import subprocess
 import sys
 
-# (binary, benchmark, records, label)
+# (binary, benchmark, records, label, names of the same benchmark in older builds)
 CASI = [
-    ("bench_ricerca", "BM_CercaClienti{}/10000/0", 10000, "clienti 10.000"),
-    ("bench_ricerca", "BM_CercaClienti{}/100000/0", 100000, "clienti 100.000"),
-    ("bench_ricerca", "BM_CercaClienti{}/300000/0", 300000, "clienti 300.000"),
-    ("bench_ricerca", "BM_CercaClienti{}/100000/1", 100000, "clienti 100.000 \"ross\""),
-    ("bench_elenchi", "BM_Cerca{}/2/0", 50000, "prenotazioni 50.000"),
-    ("bench_elenchi", "BM_Cerca{}/3/0", 20000, "scadenze 20.000"),
-    ("bench_export", "BM_ApriEdEsportaClienti{}/100000", 100000, "export 100.000"),
+    ("bench_ricerca", "BM_CercaClienti{}/10000/0", 10000, "clienti 10.000", ()),
+    ("bench_ricerca", "BM_CercaClienti{}/100000/0", 100000, "clienti 100.000", ("BM_CercaClienti{}/0",)),
+    ("bench_ricerca", "BM_CercaClienti{}/300000/0", 300000, "clienti 300.000", ()),
+    ("bench_ricerca", "BM_CercaClienti{}/100000/1", 100000, "clienti 100.000 \"ross\"", ("BM_CercaClienti{}/1",)),
+    ("bench_elenchi", "BM_Cerca{}/2/0", 50000, "prenotazioni 50.000", ()),
+    ("bench_elenchi", "BM_Cerca{}/3/0", 20000, "scadenze 20.000", ()),
+    ("bench_export", "BM_ApriEdEsportaClienti{}/100000", 100000, "export 100.000", ()),
 ]
 # (suffix of the name, use, counters: wall, cpu, faults, peak)
 USI = [("PrimaVolta", "prima", ("uso_ms", "uso_cpu_ms", "fault", "picco_MB")),
@@ -74,6 +75,11 @@ def esegui(cartella, binario, nomi, senza_grandi):
         check=True, capture_output=True, text=True, env=ambiente(),
         preexec_fn=senza_pagine_grandi if senza_grandi else None)
     dati = json.loads(uscita.stdout)
+    per_ms = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
+    for b in dati["benchmarks"]:
+        # Older builds report a warm use by the benchmark's own time alone.
+        if "ms" not in b and "real_time" in b:
+            b["ms"] = b["real_time"] * per_ms.get(b.get("time_unit", "ns"), 1e-6)
     return {b["name"].split("/manual_time")[0].split("/iterations")[0]: b for b in dati["benchmarks"]}
 
 
@@ -85,18 +91,28 @@ def main():
     a = p.parse_args()
     cartelle = {"prima": a.prima, "dopo": a.dopo}
 
-    # The cases both builds have; the others skipped, said once.
+    # The cases both builds have, each under the first of its names a build
+    # knows; the others skipped, said once.
     nomi_di = {b: {} for b in cartelle}
     for binario in sorted({c[0] for c in CASI}):
         for build, cartella in cartelle.items():
             nomi_di[build][binario] = presenti(cartella, binario)
     casi = []
+    # (label, build) -> the name pattern that build knows the case by
+    nome_in = {}
     for c in CASI:
-        mancano = [(build, c[1].format(s)) for build in cartelle for s, _, _ in USI
-                   if c[1].format(s) not in nomi_di[build][c[0]]]
+        mancano = []
+        for build in cartelle:
+            noti = [n for n in (c[1],) + c[4]
+                    if all(n.format(s) in nomi_di[build][c[0]] for s, _, _ in USI)]
+            if noti:
+                nome_in[(c[3], build)] = noti[0]
+            else:
+                mancano.append(build)
         if mancano:
-            for build, nome in mancano:
-                print(f"salto {c[3]}: {build} ({cartelle[build]}) non ha {c[0]} {nome}", file=sys.stderr)
+            for build in mancano:
+                print(f"salto {c[3]}: {build} ({cartelle[build]}) non ha {c[0]} "
+                      + " né ".join(c[1].format(s) for s, _, _ in USI), file=sys.stderr)
         else:
             casi.append(c)
 
@@ -111,8 +127,8 @@ def main():
         for binario in sorted({c[0] for c in casi}):
             del_binario = [c for c in casi if c[0] == binario]
             for suffisso, uso, _ in USI:
-                nomi = [c[1].format(suffisso) for c in del_binario]
                 for build in ordine:
+                    nomi = [nome_in[(c[3], build)].format(suffisso) for c in del_binario]
                     for modo in MODI:
                         print(f"giro {giro + 1}: {build} {binario} {uso} {modo}", file=sys.stderr, flush=True)
                         if uso == "prima" and modo == "4K" and build in misure_doppie:
@@ -151,7 +167,7 @@ def main():
               f"| fault/1000 rec. prima | fault/1000 rec. dopo | picco MB prima | picco MB dopo "
               f"| prima/calda dopo (prima) | 48 MB in 4 KB ms | 48 MB in 2 MB ms |")
         print("|" + "---|" * 14)
-        for _, _, record, caso in casi:
+        for _, _, record, caso, _ in casi:
             for _, uso, (muro, cpu, fault, picco) in USI:
                 righe = [cifra(caso, uso, modo, b, muro) for b in ("prima", "dopo")]
                 cpus = [cifra(caso, uso, modo, b, cpu) for b in ("prima", "dopo")]
