@@ -261,6 +261,16 @@ void PreparaBufferLettura(qsizetype byte)
     t.dati = QByteArray(byte, '\0');
 }
 
+void RitoccaBufferLettura()
+{
+    BufferLettura::Tenuto &t = BufferLettura::Tenuto::DelFilo();
+    if (t.inUso || t.dati.isEmpty())
+        return;
+    volatile char *d = t.dati.data();
+    for (qsizetype i = 0; i < t.dati.size(); i += 4096)
+        d[i] = d[i];
+}
+
 void FailWrites(int okWrites, qint64 partialBytes, int error)
 {
     failingWriteBytes = partialBytes;

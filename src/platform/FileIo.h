@@ -92,6 +92,8 @@ inline constexpr qsizetype kByteLettura = 256 * 1024;
 // calling thread's buffer that long, its pages faulted in: the threads that
 // share work do it when they start.
 void PreparaBufferLettura(qsizetype byte);
+// Writes the calling thread's buffer once a page, unless a reading is using it.
+void RitoccaBufferLettura();
 class BufferLettura {
 public:
     explicit BufferLettura(qsizetype byte);
@@ -102,6 +104,7 @@ public:
 
 private:
     friend void PreparaBufferLettura(qsizetype byte);
+    friend void RitoccaBufferLettura();
     struct Tenuto;
     Tenuto *m_tenuto = nullptr;
     QByteArray m_proprio;

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -75,6 +76,18 @@ public:
         });
     }
 
+    // Each thread runs f once, when next it waits for work; the caller does
+    // not wait for them.
+    void OgniFilo(std::function<void()> f)
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_ognuno = std::make_shared<const std::function<void()>>(std::move(f));
+            ++m_turnoOgnuno;
+        }
+        m_lavoro.notify_all();
+    }
+
     void Esegui(Giro &giro)
     {
         Avvia();
@@ -102,12 +115,26 @@ public:
 private:
     void Attendi()
     {
-        unsigned vista = 0;
+        unsigned vista = 0, vistoOgnuno = 0;
         std::unique_lock<std::mutex> lock(m_mutex);
         for (;;) {
-            m_lavoro.wait(lock, [&] { return m_fine || m_generazione != vista; });
+            m_lavoro.wait(lock, [&] {
+                return m_fine || m_generazione != vista || m_turnoOgnuno != vistoOgnuno;
+            });
             if (m_fine)
                 return;
+            if (m_turnoOgnuno != vistoOgnuno) {
+                vistoOgnuno = m_turnoOgnuno;
+                const std::shared_ptr<const std::function<void()>> f = m_ognuno;
+                lock.unlock();
+                try {
+                    (*f)();
+                } catch (...) {
+                    // Only its own work is left undone.
+                }
+                lock.lock();
+                continue;
+            }
             vista = m_generazione;
             Giro *giro = m_giro;
             if (!giro)
@@ -125,6 +152,9 @@ private:
     std::condition_variable m_lavoro, m_finito;
     Giro *m_giro = nullptr;
     unsigned m_generazione = 0;
+    // What each thread runs once (OgniFilo), and how many times it was asked.
+    std::shared_ptr<const std::function<void()>> m_ognuno;
+    unsigned m_turnoOgnuno = 0;
     bool m_avviati = false;
     bool m_fine = false;
     // Run by each thread as it starts; set before the first is.
@@ -150,6 +180,8 @@ int PartiLavoro(long long elementi, long long minimo, int massimo)
 int FiliLavoro() { return std::min(2 * std::max(QThread::idealThreadCount(), 1), kPartiMassime); }
 
 void AvviaFili(std::function<void()> avvio) { fili().Avvia(std::move(avvio)); }
+
+void InOgniFilo(std::function<void()> f) { fili().OgniFilo(std::move(f)); }
 
 void InParallelo(int parti, const std::function<void(int)> &lavoro)
 {

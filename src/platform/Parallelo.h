@@ -23,6 +23,10 @@ int PartiLavoro(long long elementi, long long minimo, int massimo = kPartiMassim
 // runs avvio first, when given.
 void AvviaFili(std::function<void()> avvio = {});
 
+// Has each of those threads run f once, when next it waits for work (one
+// started later runs it as it starts waiting); returns at once.
+void InOgniFilo(std::function<void()> f);
+
 // Runs lavoro(0) to lavoro(parti - 1) at once, each part on whichever thread
 // is free, the calling one included; returns when all have ended. The first
 // exception of any part is thrown then.

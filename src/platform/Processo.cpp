@@ -68,3 +68,9 @@ void PreparaFili(const std::function<void()> &ancheInOgniFilo)
     // busy machine the paint waits for threads scheduled late. One worker.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
 }
+
+void RitoccaBufferFili()
+{
+    RitoccaBufferLettura();
+    InOgniFilo(&RitoccaBufferLettura);
+}

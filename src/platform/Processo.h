@@ -18,3 +18,9 @@ void PreparaMemoria();
 // ancheInOgniFilo, when given, runs on each of them as it starts and on the
 // calling thread: what a thread makes on its first long list, made before.
 void PreparaFili(const std::function<void()> &ancheInOgniFilo = {});
+
+// In idle time (after the login): each of those threads and the calling one
+// writes its read buffer once. A process a library started since start-up
+// (a fork) leaves every page write-protected, and the first write to each
+// would otherwise fault during the first long list.
+void RitoccaBufferFili();

@@ -9,6 +9,7 @@
 #include "shell/CambiaPassword.h"
 #include "platform/Collega.h"
 #include "platform/Memoria.h"
+#include "platform/Processo.h"
 
 #include <QVBoxLayout>
 
@@ -90,6 +91,7 @@ void TfrmPassword::cmdOKClick()
         // While the user opens a form: the memory of the first long list,
         // whose fresh pages cost several milliseconds on some machines.
         AreaBlocchi::PreparaInDisparte(kAreaPrimoElenco);
+        RitoccaBufferFili();
     } else {
         ShowMessage(QStringLiteral("Attenzione: password errata."));
         txtPassword->clear();

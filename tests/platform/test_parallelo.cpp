@@ -2,6 +2,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <stdexcept>
 #include <thread>
@@ -69,4 +72,39 @@ TEST(Parallelo, AnErrorComesBackOnceEveryPartHasEnded)
         attese[std::size_t(guasta)] = 0;
         EXPECT_EQ(conteggi(volte), attese) << guasta;
     }
+}
+
+// Each thread that shares work runs the given work once, on itself, not on
+// the caller's thread, and the threads still share work afterwards.
+TEST(Parallelo, EachThreadRunsTheGivenWorkOnce)
+{
+    AvviaFili();
+    struct Stato {
+        std::mutex mutex;
+        std::map<std::thread::id, int> volte;
+    };
+    auto stato = std::make_shared<Stato>();
+    InOgniFilo([stato] {
+        const std::lock_guard<std::mutex> lock(stato->mutex);
+        ++stato->volte[std::this_thread::get_id()];
+    });
+    const std::size_t fili = std::size_t(FiliLavoro() - 1);
+    const auto fine = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    for (;;) {
+        {
+            const std::lock_guard<std::mutex> lock(stato->mutex);
+            if (stato->volte.size() >= fili || std::chrono::steady_clock::now() > fine)
+                break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const std::lock_guard<std::mutex> lock(stato->mutex);
+    EXPECT_EQ(stato->volte.size(), fili);
+    EXPECT_EQ(stato->volte.count(std::this_thread::get_id()), 0u);
+    for (const auto &[filo, volte] : stato->volte)
+        EXPECT_EQ(volte, 1);
+    std::atomic<int> fatte{0};
+    InParallelo(32, [&](int) { ++fatte; });
+    EXPECT_EQ(fatte.load(), 32);
 }
