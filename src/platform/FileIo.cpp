@@ -1,4 +1,5 @@
 #include "platform/FileIo.h"
+#include "platform/Memoria.h"
 
 #include <QFile>
 #include <algorithm>
@@ -266,9 +267,7 @@ void RitoccaBufferLettura()
     BufferLettura::Tenuto &t = BufferLettura::Tenuto::DelFilo();
     if (t.inUso || t.dati.isEmpty())
         return;
-    volatile char *d = t.dati.data();
-    for (qsizetype i = 0; i < t.dati.size(); i += 4096)
-        d[i] = d[i];
+    ScriviOgniPagina(t.dati.data(), std::size_t(t.dati.size()));
 }
 
 void FailWrites(int okWrites, qint64 partialBytes, int error)

@@ -141,17 +141,22 @@ void AreaBlocchi::Restituisci(AreaBlocchi *area)
     delete area;
 }
 
+void ScriviOgniPagina(char *p, std::size_t byte)
+{
+    constexpr std::size_t kPagina = 4096;
+    volatile char *v = p;
+    for (std::size_t i = 0; i < byte; i += kPagina)
+        v[i] = 0;
+}
+
 void AreaBlocchi::Prepara(std::size_t byte)
 {
     const std::shared_ptr<AreaBlocchi> area = Prendi();
     byte = std::min(byte, kTenuta);
     char *p = area ? area->Blocco(byte) : nullptr;
-    if (!p)
-        return;
-    // One write a page; the area goes back to the free ones with them.
-    constexpr std::size_t kPagina = 4096;
-    for (std::size_t i = 0; i < byte; i += kPagina)
-        static_cast<volatile char *>(p)[i] = 0;
+    // The area goes back to the free ones with its pages.
+    if (p)
+        ScriviOgniPagina(p, byte);
 }
 
 void AreaBlocchi::PreparaInDisparte(std::size_t byte)

@@ -11,6 +11,10 @@
 #include <type_traits>
 #include <utility>
 
+// Writes a zero into each 4 KB page of [p, p + byte), whose bytes nobody
+// needs: its pages are then there, and writable, for the next writer.
+void ScriviOgniPagina(char *p, std::size_t byte);
+
 // The size of a huge page.
 inline constexpr std::size_t kPaginaGrande = std::size_t(2) << 20;
 // The heap gives a block from this size up a mapping of its own.

@@ -69,8 +69,12 @@ void PreparaFili(const std::function<void()> &ancheInOgniFilo)
     QThreadPool::globalInstance()->setMaxThreadCount(1);
 }
 
-void RitoccaBufferFili()
+void PreparaPrimoElenco()
 {
+    // The list of some 80,000 records, or of fewer with their keys; a longer
+    // one faults in only the rest.
+    constexpr std::size_t kAreaPrimoElenco = std::size_t(16) << 20;
+    AreaBlocchi::PreparaInDisparte(kAreaPrimoElenco);
     RitoccaBufferLettura();
     InOgniFilo(&RitoccaBufferLettura);
 }

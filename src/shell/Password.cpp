@@ -8,18 +8,12 @@
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
 #include "platform/Collega.h"
-#include "platform/Memoria.h"
 #include "platform/Processo.h"
 
 #include <QVBoxLayout>
 
 TfrmPassword *frmPassword = nullptr;
 
-namespace {
-// Faulted in after the login: the list of some 80,000 records, or of fewer
-// with their keys; a longer one faults in only the rest.
-constexpr std::size_t kAreaPrimoElenco = std::size_t(16) << 20;
-} // namespace
 
 TfrmPassword::TfrmPassword(QWidget *owner) : TForm(owner)
 {
@@ -90,8 +84,7 @@ void TfrmPassword::cmdOKClick()
         Hide();
         // While the user opens a form: the memory of the first long list,
         // whose fresh pages cost several milliseconds on some machines.
-        AreaBlocchi::PreparaInDisparte(kAreaPrimoElenco);
-        RitoccaBufferFili();
+        PreparaPrimoElenco();
     } else {
         ShowMessage(QStringLiteral("Attenzione: password errata."));
         txtPassword->clear();
