@@ -6,8 +6,6 @@
 #include <cstring>
 #include <mutex>
 #include <new>
-#include <system_error>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -157,15 +155,6 @@ void AreaBlocchi::Prepara(std::size_t byte)
     // The area goes back to the free ones with its pages.
     if (p)
         ScriviOgniPagina(p, byte);
-}
-
-void AreaBlocchi::PreparaInDisparte(std::size_t byte)
-{
-    try {
-        std::thread([byte] { Prepara(byte); }).detach();
-    } catch (const std::system_error &) {
-        // Only the first list is slower.
-    }
 }
 
 AreaBlocchi::~AreaBlocchi()

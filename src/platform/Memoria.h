@@ -38,9 +38,6 @@ public:
     // Faults in the first byte bytes (at most kTenuta) of a free area, kept
     // for the next list, so that the first list finds its pages.
     static void Prepara(std::size_t byte);
-    // The same on a thread of its own, for the idle time after start-up;
-    // nothing where no thread can be started.
-    static void PreparaInDisparte(std::size_t byte);
     // n bytes, taken from any thread; null once the area lacks room for them.
     char *Blocco(std::size_t n);
     bool Contiene(const void *p) const

@@ -8,6 +8,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -197,4 +198,13 @@ void InParallelo(int parti, const std::function<void(int)> &lavoro)
     for (const auto &e : giro.errori)
         if (e)
             std::rethrow_exception(e);
+}
+
+void InDisparte(std::function<void()> f)
+{
+    try {
+        std::thread(std::move(f)).detach();
+    } catch (const std::system_error &) {
+        // What it readies is only slower to come.
+    }
 }

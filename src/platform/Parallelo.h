@@ -27,6 +27,10 @@ void AvviaFili(std::function<void()> avvio = {});
 // started later runs it as it starts waiting); returns at once.
 void InOgniFilo(std::function<void()> f);
 
+// Runs f on a thread of its own and returns at once; where no thread can be
+// started, f is not run. For work that only readies what comes next.
+void InDisparte(std::function<void()> f);
+
 // Runs lavoro(0) to lavoro(parti - 1) at once, each part on whichever thread
 // is free, the calling one included; returns when all have ended. The first
 // exception of any part is thrown then.

@@ -74,7 +74,7 @@ void PreparaPrimoElenco()
     // The list of some 80,000 records, or of fewer with their keys; a longer
     // one faults in only the rest.
     constexpr std::size_t kAreaPrimoElenco = std::size_t(16) << 20;
-    AreaBlocchi::PreparaInDisparte(kAreaPrimoElenco);
+    InDisparte([] { AreaBlocchi::Prepara(kAreaPrimoElenco); });
     RitoccaBufferLettura();
     InOgniFilo(&RitoccaBufferLettura);
 }

@@ -128,7 +128,7 @@ LaidBand layObjects(const std::vector<const TfrxObject *> &objects, double heigh
 {
     LaidBand laid;
     for (const TfrxObject *o : objects) {
-        Placed p{o, o->rect.translated(0, -top), o->font};
+        Placed p{o, o->rect.translated(0, -top), o->font, 0, 0, {}};
         if (o->kind == TfrxObject::Kind::Text) {
             // The largest size, from the object's own down to its smallest,
             // at which the text fits its box; the smallest when none does.

@@ -3,11 +3,14 @@
 #include "common/controls/Tasti.h"
 #include "common/storage/TestoVeloce.h"
 #include "platform/Collega.h"
+#include "platform/FileIo.h"
+#include "platform/Parallelo.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <stdexcept>
 
 TfrmCercaSchede::TfrmCercaSchede(const DefinizioneElenco &definizione, const TipoRecord &record, FunzioneRiga riga,
                                  QWidget *owner)
@@ -106,6 +109,13 @@ void TfrmCercaSchede::FormShow()
     panContainer->layout()->activate();
     if (!m_filtri.empty())
         m_filtri.front().edit->setFocus();
+    // While the filters are typed, the archive comes into memory from the
+    // disk: the first search then waits for none of its bytes.
+    try {
+        InDisparte([percorso = PercorsoArchivio()] { PrevediLettura(percorso); });
+    } catch (const std::logic_error &) {
+        // A list without an archive of its own says so when it searches.
+    }
 }
 
 void TfrmCercaSchede::FormClose()
