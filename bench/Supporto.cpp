@@ -140,10 +140,6 @@ void AvviaSessione()
     attendi(ok ? pausa : 3000);
 }
 
-namespace {
-
-} // namespace
-
 bool SaltaAvvio()
 {
     g_avvioSaltato = true;
@@ -451,6 +447,10 @@ void RicercaPrimaVolta(benchmark::State &state, const QString &nome, const QStri
         std::shared_ptr<TfrmCercaSchede> dlg = crea();
         dlg->Show();
         QApplication::processEvents();
+        // The user types the filters before the click.
+        bool ok = false;
+        const int filtri = qEnvironmentVariableIntValue("TRIVANTA_BENCH_DIALOGO_MS", &ok);
+        attendi(ok ? filtri : 1200);
         return [dlg] {
             dlg->btnCercaClick();
             QApplication::processEvents();

@@ -143,6 +143,8 @@ void AvviaSessione();
 void TempoPrimaVolta(benchmark::State &state, const QString &nome, const QString &file,
                      const std::function<std::function<void()>()> &prepara);
 
-// The same for a search: a new dialog made by crea, the click on "Cerca" timed.
+// The same for a search: a new dialog made by crea and shown, then a pause
+// with the event loop running while the user types the filters
+// (TRIVANTA_BENCH_DIALOGO_MS, 1,200 unless set), the click on "Cerca" timed.
 void RicercaPrimaVolta(benchmark::State &state, const QString &nome, const QString &file,
                        const std::function<std::unique_ptr<TfrmCercaSchede>()> &crea);
