@@ -1,5 +1,6 @@
 #include "platform/FileIo.h"
 #include "platform/Memoria.h"
+#include "platform/Parallelo.h"
 
 #include <QFile>
 #include <algorithm>
@@ -264,17 +265,20 @@ void PreparaBufferLettura(qsizetype byte)
 
 void PrevediLettura(const QString &path)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    // The system reads ahead at most its read-ahead window a call (128 KB
-    // unless the disk asks for more): the file is asked for a window at a time.
-    constexpr off_t kFinestra = 128 * 1024;
-    struct stat st {};
-    if (::fstat(fd, &st) == 0)
-        for (off_t da = 0; da < st.st_size; da += kFinestra)
-            ::posix_fadvise(fd, da, kFinestra, POSIX_FADV_WILLNEED);
-    ::close(fd);
+    // The thread makes system calls only: it may outlive the application.
+    InDisparte([nome = QFile::encodeName(path)] {
+        const int fd = ::open(nome.constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return;
+        // The system reads ahead at most its read-ahead window a call (128 KB
+        // unless the disk asks for more): the file is asked for a window at a time.
+        constexpr off_t kFinestra = 128 * 1024;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0)
+            for (off_t da = 0; da < st.st_size; da += kFinestra)
+                ::posix_fadvise(fd, da, kFinestra, POSIX_FADV_WILLNEED);
+        ::close(fd);
+    });
 }
 
 void RitoccaBufferLettura()

@@ -4,7 +4,6 @@
 #include "common/storage/TestoVeloce.h"
 #include "platform/Collega.h"
 #include "platform/FileIo.h"
-#include "platform/Parallelo.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -112,7 +111,7 @@ void TfrmCercaSchede::FormShow()
     // While the filters are typed, the archive comes into memory from the
     // disk: the first search then waits for none of its bytes.
     try {
-        InDisparte([percorso = PercorsoArchivio()] { PrevediLettura(percorso); });
+        PrevediLettura(PercorsoArchivio());
     } catch (const std::logic_error &) {
         // A list without an archive of its own says so when it searches.
     }
