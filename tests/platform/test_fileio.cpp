@@ -1,41 +1,33 @@
 #include "platform/FileIo.h"
+#include "Residenti.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
-#include <vector>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <unistd.h>
 
 namespace {
 
-// The share of the file's pages the system holds in memory; -1 on an error.
+// The share of the file's bytes the system holds in memory; -1 on an error.
 double InMemoria(const QString &path)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly) || f.size() == 0)
         return -1;
-    const off_t byte = ::lseek(fd, 0, SEEK_END);
-    void *p = ::mmap(nullptr, size_t(byte), PROT_READ, MAP_SHARED, fd, 0);
-    ::close(fd);
-    if (p == MAP_FAILED)
+    const uchar *p = f.map(0, f.size());
+    if (!p)
         return -1;
-    const size_t pagina = size_t(sysconf(_SC_PAGESIZE));
-    std::vector<unsigned char> stato((size_t(byte) + pagina - 1) / pagina);
-    const int r = ::mincore(p, size_t(byte), stato.data());
-    ::munmap(p, size_t(byte));
-    if (r != 0)
-        return -1;
-    size_t dentro = 0;
-    for (unsigned char s : stato)
-        dentro += s & 1;
-    return double(dentro) / double(stato.size());
+    const long dentro = Residenti(reinterpret_cast<const char *>(p), std::size_t(f.size()));
+    f.unmap(const_cast<uchar *>(p));
+    // The last page counts whole.
+    return dentro < 0 ? -1 : std::min(1.0, double(dentro) / double(f.size()));
 }
 
 // Drops the file's pages from memory, once they are on disk.

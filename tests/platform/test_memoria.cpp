@@ -1,4 +1,5 @@
 #include "platform/Memoria.h"
+#include "Residenti.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -23,16 +24,6 @@ void Riempi(AreaBlocchi &area, std::size_t n)
 {
     while (area.Blocco(n)) {
     }
-}
-
-// The bytes of [p, p + n) in pages the process holds; -1 once unmapped.
-long Residenti(const char *p, std::size_t n)
-{
-    const std::size_t pagina = std::size_t(sysconf(_SC_PAGESIZE));
-    std::vector<unsigned char> stato((n + pagina - 1) / pagina);
-    if (mincore(const_cast<char *>(p), n, stato.data()) != 0)
-        return -1;
-    return long(std::count_if(stato.begin(), stato.end(), [](unsigned char s) { return s & 1; }) * pagina);
 }
 
 long faultProcesso()
