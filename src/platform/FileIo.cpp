@@ -13,6 +13,8 @@
 
 namespace {
 std::atomic<int> writeLatency{0};
+// Readings of records begun so far: a read-ahead stops at the next one.
+std::atomic<unsigned> lettureIniziate{0};
 std::atomic<qint64> readRate{0};
 // Writes left before the failing one; -1 when no failure is asked for.
 std::atomic<int> writesBeforeFailure{-1};
@@ -238,6 +240,7 @@ struct BufferLettura::Tenuto {
 
 BufferLettura::BufferLettura(qsizetype byte)
 {
+    lettureIniziate.fetch_add(1, std::memory_order_relaxed);
     Tenuto &t = Tenuto::DelFilo();
     if (!t.inUso) {
         m_tenuto = &t;
@@ -266,7 +269,9 @@ void PreparaBufferLettura(qsizetype byte)
 void PrevediLettura(const QString &path)
 {
     // The thread makes system calls only: it may outlive the application.
-    InDisparte([nome = QFile::encodeName(path)] {
+    // A reading begun meanwhile fetches its own bytes: the read-ahead would
+    // only take processor time from it.
+    InDisparte([nome = QFile::encodeName(path), inizio = lettureIniziate.load(std::memory_order_relaxed)] {
         const int fd = ::open(nome.constData(), O_RDONLY | O_CLOEXEC);
         if (fd < 0)
             return;
@@ -275,7 +280,8 @@ void PrevediLettura(const QString &path)
         constexpr off_t kFinestra = 128 * 1024;
         struct stat st {};
         if (::fstat(fd, &st) == 0)
-            for (off_t da = 0; da < st.st_size; da += kFinestra)
+            for (off_t da = 0; da < st.st_size && lettureIniziate.load(std::memory_order_relaxed) == inizio;
+                 da += kFinestra)
                 ::posix_fadvise(fd, da, kFinestra, POSIX_FADV_WILLNEED);
         ::close(fd);
     });

@@ -84,8 +84,8 @@ void ThrottleRead(qint64 bytes);
 
 // Asks the system, from a thread of its own, to bring the whole file into
 // memory from the disk, and returns at once: a reading soon after finds its
-// bytes there. Only a hint: a file that cannot be opened is left alone, and
-// nothing is read into this process.
+// bytes there; it stops once a reading of records begins. Only a hint: a file
+// that cannot be opened is left alone, and nothing is read into this process.
 void PrevediLettura(const QString &path);
 
 // The bytes a reading of records takes into memory at a time, alone or as
