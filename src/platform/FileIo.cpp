@@ -227,6 +227,30 @@ void ThrottleRead(qint64 bytes)
         ::usleep(useconds_t(bytes * 1000000 / rate));
 }
 
+namespace {
+// Zeroes the bytes by a read of /dev/zero, then writes each page from here:
+// the readings have the system write these pages and this process read them.
+// On some virtual machines the guest's kernel and its processes map memory
+// apart, and the first access of either to a small page costs tens of
+// microseconds (a thread's first read of an archive took 1-7 ms instead of
+// 0.1 ms, its first records as long again).
+void ScriviDaEntrambi(char *p, std::size_t byte)
+{
+    const int fd = ::open("/dev/zero", O_RDONLY | O_CLOEXEC);
+    for (std::size_t fatti = 0; fd >= 0 && fatti < byte;) {
+        const ssize_t n = ::read(fd, p + fatti, byte - fatti);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        fatti += std::size_t(n);
+    }
+    if (fd >= 0)
+        ::close(fd);
+    ScriviOgniPagina(p, byte);
+}
+} // namespace
+
 struct BufferLettura::Tenuto {
     QByteArray dati;
     bool inUso = false;
@@ -263,7 +287,8 @@ void PreparaBufferLettura(qsizetype byte)
     BufferLettura::Tenuto &t = BufferLettura::Tenuto::DelFilo();
     if (t.inUso || t.dati.size() >= byte)
         return;
-    t.dati = QByteArray(byte, '\0');
+    t.dati = QByteArray(byte, Qt::Uninitialized);
+    ScriviDaEntrambi(t.dati.data(), std::size_t(t.dati.size()));
 }
 
 void PrevediLettura(const QString &path)
@@ -292,7 +317,7 @@ void RitoccaBufferLettura()
     BufferLettura::Tenuto &t = BufferLettura::Tenuto::DelFilo();
     if (t.inUso || t.dati.isEmpty())
         return;
-    ScriviOgniPagina(t.dati.data(), std::size_t(t.dati.size()));
+    ScriviDaEntrambi(t.dati.data(), std::size_t(t.dati.size()));
 }
 
 void FailWrites(int okWrites, qint64 partialBytes, int error)

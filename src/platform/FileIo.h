@@ -98,7 +98,8 @@ inline constexpr qsizetype kByteLettura = 256 * 1024;
 // calling thread's buffer that long, its pages faulted in: the threads that
 // share work do it when they start.
 void PreparaBufferLettura(qsizetype byte);
-// Writes the calling thread's buffer once a page, unless a reading is using it.
+// Has the system, then this process, write the calling thread's buffer again,
+// unless a reading is using it.
 void RitoccaBufferLettura();
 class BufferLettura {
 public:
