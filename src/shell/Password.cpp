@@ -1,6 +1,7 @@
 #include "shell/Password.h"
 #include "shell/Startup.h"
 #include "common/controls/Artwork.h"
+#include "common/controls/Attesa.h"
 #include "common/forms/Etichette.h"
 #include "common/controls/Tasti.h"
 #include "common/text/Testo.h"
@@ -85,6 +86,7 @@ void TfrmPassword::cmdOKClick()
         // While the user opens a form: the memory of the first long list,
         // whose fresh pages cost several milliseconds on some machines.
         PreparaPrimoElenco();
+        CursoreAttesa::Prepara();
     } else {
         ShowMessage(QStringLiteral("Attenzione: password errata."));
         txtPassword->clear();
