@@ -11,6 +11,7 @@
 #include "platform/Collega.h"
 #include "platform/Processo.h"
 
+#include <QTimer>
 #include <QVBoxLayout>
 
 TfrmPassword *frmPassword = nullptr;
@@ -86,7 +87,8 @@ void TfrmPassword::cmdOKClick()
         // While the user opens a form: the memory of the first long list,
         // whose fresh pages cost several milliseconds on some machines.
         PreparaPrimoElenco();
-        CursoreAttesa::Prepara();
+        // Once the main window is painted.
+        QTimer::singleShot(200, this, [] { CursoreAttesa::Prepara(); });
     } else {
         ShowMessage(QStringLiteral("Attenzione: password errata."));
         txtPassword->clear();
