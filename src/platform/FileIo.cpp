@@ -236,17 +236,9 @@ namespace {
 // 0.1 ms, its first records as long again).
 void ScriviDaEntrambi(char *p, std::size_t byte)
 {
-    const int fd = ::open("/dev/zero", O_RDONLY | O_CLOEXEC);
-    for (std::size_t fatti = 0; fd >= 0 && fatti < byte;) {
-        const ssize_t n = ::read(fd, p + fatti, byte - fatti);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        fatti += std::size_t(n);
-    }
-    if (fd >= 0)
-        ::close(fd);
+    RandomAccessFile zero(QStringLiteral("/dev/zero"));
+    if (zero.OpenForReading())
+        zero.ReadAt(0, p, qint64(byte));
     ScriviOgniPagina(p, byte);
 }
 } // namespace
