@@ -7,7 +7,9 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QHash>
+#include <QMouseEvent>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -126,6 +128,39 @@ void attendi(int ms)
     giro.exec();
 }
 
+// The pause of the variable named, in ms, or the default when it is unset.
+void attendiPausa(const char *variabile, int predefinita)
+{
+    bool ok = false;
+    const int ms = qEnvironmentVariableIntValue(variabile, &ok);
+    attendi(ok ? ms : predefinita);
+}
+
+// A mouse button event on the dialog's "Cerca" button, at its centre.
+void mouseCerca(TfrmCercaSchede &dlg, QEvent::Type tipo)
+{
+    QPushButton *b = dlg.btnCerca;
+    const QPointF centro = QRectF(b->rect()).center();
+    QMouseEvent e(tipo, centro, b->mapToGlobal(centro), Qt::LeftButton,
+                  tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(b, &e);
+}
+
+// "Cerca" pressed as the user presses it: held down for
+// TRIVANTA_BENCH_PRESSIONE_MS (100 unless set) with the event loop running.
+// The search starts at the release (rilasciaCerca).
+void premiCerca(TfrmCercaSchede &dlg)
+{
+    mouseCerca(dlg, QEvent::MouseButtonPress);
+    attendiPausa("TRIVANTA_BENCH_PRESSIONE_MS", 100);
+}
+
+void rilasciaCerca(TfrmCercaSchede &dlg)
+{
+    mouseCerca(dlg, QEvent::MouseButtonRelease);
+    QApplication::processEvents();
+}
+
 } // namespace
 
 // A session's start, as the user meets it: the start-up goes on in turns of
@@ -135,9 +170,7 @@ void AvviaSessione()
     attendi(500);
     if (g_accedi)
         g_accedi();
-    bool ok = false;
-    const int pausa = qEnvironmentVariableIntValue("TRIVANTA_BENCH_PAUSA_MS", &ok);
-    attendi(ok ? pausa : 3000);
+    attendiPausa("TRIVANTA_BENCH_PAUSA_MS", 3000);
 }
 
 bool SaltaAvvio()
@@ -307,17 +340,17 @@ void TempoRicerca(benchmark::State &state, const QString &file,
         std::unique_ptr<TfrmCercaSchede> dlg = crea();
         dlg->Show();
         QApplication::processEvents();
-        dlg->btnCercaClick();
-        QApplication::processEvents();
+        premiCerca(*dlg);
+        rilasciaCerca(*dlg);
     }
     Cronometro c(state, file);
     for (auto _ : state) {
         std::unique_ptr<TfrmCercaSchede> dlg = crea();
         dlg->Show();
         QApplication::processEvents();
+        premiCerca(*dlg);
         c.Parti();
-        dlg->btnCercaClick();
-        QApplication::processEvents();
+        rilasciaCerca(*dlg);
         c.Ferma();
         righe = dlg->lstRecords->Count();
         dlg.reset();
@@ -441,19 +474,24 @@ void TempoPrimaVolta(benchmark::State &state, const QString &nome, const QString
 }
 
 void RicercaPrimaVolta(benchmark::State &state, const QString &nome, const QString &file,
-                       const std::function<std::unique_ptr<TfrmCercaSchede>()> &crea)
+                       const std::function<std::unique_ptr<TfrmCercaSchede>()> &crea,
+                       const std::function<void()> &apriScheda)
 {
-    TempoPrimaVolta(state, nome, file, [&crea] {
+    TempoPrimaVolta(state, nome, file, [&apriScheda, &crea] {
+        // The user opens the form of the archive, then its search.
+        if (apriScheda) {
+            apriScheda();
+            QApplication::processEvents();
+            attendiPausa("TRIVANTA_BENCH_SCHEDA_MS", 1500);
+        }
         std::shared_ptr<TfrmCercaSchede> dlg = crea();
         dlg->Show();
         QApplication::processEvents();
-        // The user types the filters before the click.
-        bool ok = false;
-        const int filtri = qEnvironmentVariableIntValue("TRIVANTA_BENCH_DIALOGO_MS", &ok);
-        attendi(ok ? filtri : 1200);
+        // The user types the filters, then presses "Cerca".
+        attendiPausa("TRIVANTA_BENCH_DIALOGO_MS", 1200);
+        premiCerca(*dlg);
         return [dlg] {
-            dlg->btnCercaClick();
-            QApplication::processEvents();
+            rilasciaCerca(*dlg);
             if (dlg->lstRecords->Count() == 0)
                 qFatal("the first search listed nothing");
         };

@@ -105,9 +105,10 @@ private:
     std::vector<Misura> m_misure;
 };
 
-// Times a search from the click on "Cerca" to the filled list on screen, a new
-// dialog each time (crea makes it and fills its filters), after one search not
-// timed, beside the read of file; reports the lines. Register the benchmark with UseManualTime().
+// Times a search from the release of "Cerca" (pressed and held as in a first
+// use, RicercaPrimaVolta) to the filled list on screen, a new dialog each time
+// (crea makes it and fills its filters), after one search not timed, beside
+// the read of file; reports the lines. Register the benchmark with UseManualTime().
 class TfrmCercaSchede;
 void TempoRicerca(benchmark::State &state, const QString &file,
                   const std::function<std::unique_ptr<TfrmCercaSchede>()> &crea);
@@ -143,8 +144,12 @@ void AvviaSessione();
 void TempoPrimaVolta(benchmark::State &state, const QString &nome, const QString &file,
                      const std::function<std::function<void()>()> &prepara);
 
-// The same for a search: a new dialog made by crea and shown, then a pause
-// with the event loop running while the user types the filters
-// (TRIVANTA_BENCH_DIALOGO_MS, 1,200 unless set), the click on "Cerca" timed.
+// The same for a search as the user makes it: the form of the archive opened
+// as the user opens it (apriScheda, when given) and a pause while the user
+// reaches its search (TRIVANTA_BENCH_SCHEDA_MS, 1,500 unless set); a new dialog made by
+// crea and shown, then a pause with the event loop running while the user
+// types the filters (TRIVANTA_BENCH_DIALOGO_MS, 1,200 unless set); "Cerca"
+// pressed and held (TRIVANTA_BENCH_PRESSIONE_MS, 100 unless set), its release timed.
 void RicercaPrimaVolta(benchmark::State &state, const QString &nome, const QString &file,
-                       const std::function<std::unique_ptr<TfrmCercaSchede>()> &crea);
+                       const std::function<std::unique_ptr<TfrmCercaSchede>()> &crea,
+                       const std::function<void()> &apriScheda = {});

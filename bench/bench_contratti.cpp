@@ -102,7 +102,7 @@ static void BM_CercaContrattiPrimaVolta(benchmark::State &state)
 {
     Ambiente a;
     RicercaPrimaVolta(state, QStringLiteral("BM_CercaContrattiPrimaVolta/%1").arg(state.range(0)), archivio(),
-                      [&state] { return ricerca(state.range(0) == 1); });
+                      [&state] { return ricerca(state.range(0) == 1); }, [] { frmContrattiNSC->Show(); });
 }
 BENCHMARK(BM_CercaContrattiPrimaVolta)->Arg(0)->Arg(1)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 

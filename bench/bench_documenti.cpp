@@ -136,7 +136,8 @@ static void BM_CercaPreventiviPrimaVolta(benchmark::State &state)
 {
     Ambiente a;
     RicercaPrimaVolta(state, QStringLiteral("BM_CercaPreventiviPrimaVolta/%1").arg(state.range(0)),
-                      archivioPreventivi(), ricerca<TfrmTrovaPreventivi>(frmPreventivi, state.range(0) == 1));
+                      archivioPreventivi(), ricerca<TfrmTrovaPreventivi>(frmPreventivi, state.range(0) == 1),
+                      [] { frmPreventivi->Show(); });
 }
 BENCHMARK(BM_CercaPreventiviPrimaVolta)->Arg(0)->Arg(1)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -144,7 +145,7 @@ static void BM_CercaDDTPrimaVolta(benchmark::State &state)
 {
     Ambiente a;
     RicercaPrimaVolta(state, QStringLiteral("BM_CercaDDTPrimaVolta/%1").arg(state.range(0)), archivioDDT(),
-                      ricerca<TfrmTrovaDDT>(frmDDT, state.range(0) == 1));
+                      ricerca<TfrmTrovaDDT>(frmDDT, state.range(0) == 1), [] { frmDDT->Show(); });
 }
 BENCHMARK(BM_CercaDDTPrimaVolta)->Arg(0)->Arg(1)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 

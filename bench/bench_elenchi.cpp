@@ -12,11 +12,14 @@
 #include "maintenance/Scadenzario.h"
 #include "maintenance/TrovaScadenzario.h"
 #include "platform/Form.h"
+#include "rates/MenuTariffario.h"
+#include "shell/Avvio.h"
 #include "support/ScriptedUi.h"
 #include "rates/RecTariffa.h"
 #include "rates/TrovaTariffa.h"
 #include "Supporto.h"
 
+#include <QApplication>
 #include <QDir>
 #include <benchmark/benchmark.h>
 
@@ -39,11 +42,13 @@ template <class TRec> void prepara(const QString &file, int records)
                 records);
 }
 
-// One search: its archive, the records in it, its dialog and the filter used.
+// One search: its archive, the records in it, the way to its form from the
+// main window, its dialog and the filter used.
 struct Caso {
     const char *nome;
     QString (*file)();
     void (*prepara)();
+    void (*scheda)();
     std::unique_ptr<TfrmCercaSchede> (*crea)(bool filtro);
 };
 
@@ -53,7 +58,7 @@ QString filePrenotazioni() { return cartella() + QStringLiteral("/2024.car"); }
 QString fileScadenze() { return cartella() + QStringLiteral("/2024.sca"); }
 
 const Caso kCasi[] = {
-    {"Flotta", fileFlotta, [] { prepara<TRecAutomezzo>(fileFlotta(), 20000); },
+    {"Flotta", fileFlotta, [] { prepara<TRecAutomezzo>(fileFlotta(), 20000); }, [] { frmAvvio->imgAutomezziClick(); },
      [](bool filtro) -> std::unique_ptr<TfrmCercaSchede> {
          auto d = std::make_unique<TfrmTrovaFlotta>();
          if (filtro)
@@ -61,6 +66,11 @@ const Caso kCasi[] = {
          return d;
      }},
     {"Tariffe", fileTariffe, [] { prepara<TRecTariffa>(fileTariffe(), 20000); },
+     [] {
+         frmAvvio->imgTariffarioClick();
+         QApplication::processEvents();
+         frmMenuTariffario->btnTariffarioClick();
+     },
      [](bool filtro) -> std::unique_ptr<TfrmCercaSchede> {
          auto d = std::make_unique<TfrmTrovaTariffa>();
          if (filtro)
@@ -68,6 +78,7 @@ const Caso kCasi[] = {
          return d;
      }},
     {"Prenotazioni", filePrenotazioni, [] { prepara<TRecPrenotazione>(filePrenotazioni(), 50000); },
+     [] { frmAvvio->imgPrenotazioniClick(); },
      [](bool filtro) -> std::unique_ptr<TfrmCercaSchede> {
          auto d = std::make_unique<TfrmTrovaPrenotazioni>(frmPrenotazioni);
          if (filtro)
@@ -75,6 +86,7 @@ const Caso kCasi[] = {
          return d;
      }},
     {"Scadenze", fileScadenze, [] { prepara<TRecScadenza>(fileScadenze(), 20000); },
+     [] { frmAvvio->imgScadenzarioClick(); },
      [](bool filtro) -> std::unique_ptr<TfrmCercaSchede> {
          auto d = std::make_unique<TfrmTrovaScadenzario>(frmScadenzario);
          if (filtro)
@@ -133,7 +145,7 @@ static void BM_CercaPrimaVolta(benchmark::State &state)
     Ambiente a;
     const Caso &c = kCasi[state.range(0)];
     RicercaPrimaVolta(state, QStringLiteral("BM_CercaPrimaVolta/%1/%2").arg(state.range(0)).arg(state.range(1)),
-                      c.file(), [&] { return c.crea(state.range(1) == 1); });
+                      c.file(), [&] { return c.crea(state.range(1) == 1); }, c.scheda);
     state.SetLabel(c.nome);
 }
 BENCHMARK(BM_CercaPrimaVolta)->ArgsProduct({{0, 1, 2, 3}, {0, 1}})->Iterations(3)->UseManualTime()

@@ -127,7 +127,8 @@ BENCHMARK(BM_CercaArticoli)->UseManualTime()->Unit(benchmark::kMillisecond);
 static void BM_CercaArticoliPrimaVolta(benchmark::State &state)
 {
     Ambiente a;
-    RicercaPrimaVolta(state, QStringLiteral("BM_CercaArticoliPrimaVolta"), archivio(), ricercaArticoli);
+    RicercaPrimaVolta(state, QStringLiteral("BM_CercaArticoliPrimaVolta"), archivio(), ricercaArticoli,
+                      [] { frmMagazzino->Show(); });
 }
 BENCHMARK(BM_CercaArticoliPrimaVolta)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 

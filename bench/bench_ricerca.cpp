@@ -8,6 +8,7 @@
 #include "customers/RecCliente.h"
 #include "customers/TrovaClienti.h"
 #include "platform/Form.h"
+#include "shell/Avvio.h"
 #include "support/ScriptedUi.h"
 #include "Supporto.h"
 
@@ -76,7 +77,8 @@ static void BM_CercaClientiPrimaVolta(benchmark::State &state)
     SetAppDir(cartella(clienti));
     ScriptedUiScope ui;
     RicercaPrimaVolta(state, QStringLiteral("BM_CercaClientiPrimaVolta/%1/%2").arg(clienti).arg(state.range(1)),
-                      archivio(clienti), [&state] { return ricerca(state.range(1) == 1); });
+                      archivio(clienti), [&state] { return ricerca(state.range(1) == 1); },
+                      [] { frmAvvio->imgClientiClick(); });
     SetAppDir(QString());
 }
 BENCHMARK(BM_CercaClientiPrimaVolta)->ArgsProduct({{10000, 100000, 300000}, {0, 1}})->Iterations(3)->UseManualTime()
