@@ -19,6 +19,8 @@ process of each first use itself; for any other build, and for the warm
 figures, the whole benchmark process is started with them refused. A
 benchmark a build lacks is skipped, and the script says so; one an older
 build names otherwise (or times only by its own clock) is taken as it is.
+Each build times the user's steps as its own bench folder does: to compare
+the same steps, build the older sources with this folder's benchmarks.
 """
 import argparse
 import ctypes
