@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -57,6 +58,16 @@ QString fileTariffe() { return cartella() + QStringLiteral("/Tariffario.pro"); }
 QString filePrenotazioni() { return cartella() + QStringLiteral("/2024.car"); }
 QString fileScadenze() { return cartella() + QStringLiteral("/2024.sca"); }
 
+// A yearly register opened as the user opens it: its tile on the main window,
+// then the year of the archive set in it typed on the year panel, and Apri.
+void apriAnno(TRegistroForm *form, void (TfrmAvvio::*tessera)())
+{
+    (frmAvvio->*tessera)();
+    QApplication::processEvents();
+    form->txtAnno->setText(QFileInfo(form->PercorsoArchivio()).completeBaseName());
+    form->btnApriClick();
+}
+
 const Caso kCasi[] = {
     {"Flotta", fileFlotta, [] { prepara<TRecAutomezzo>(fileFlotta(), 20000); }, [] { frmAvvio->imgAutomezziClick(); },
      [](bool filtro) -> std::unique_ptr<TfrmCercaSchede> {
@@ -78,7 +89,7 @@ const Caso kCasi[] = {
          return d;
      }},
     {"Prenotazioni", filePrenotazioni, [] { prepara<TRecPrenotazione>(filePrenotazioni(), 50000); },
-     [] { frmAvvio->imgPrenotazioniClick(); },
+     [] { apriAnno(frmPrenotazioni, &TfrmAvvio::imgPrenotazioniClick); },
      [](bool filtro) -> std::unique_ptr<TfrmCercaSchede> {
          auto d = std::make_unique<TfrmTrovaPrenotazioni>(frmPrenotazioni);
          if (filtro)
@@ -86,7 +97,7 @@ const Caso kCasi[] = {
          return d;
      }},
     {"Scadenze", fileScadenze, [] { prepara<TRecScadenza>(fileScadenze(), 20000); },
-     [] { frmAvvio->imgScadenzarioClick(); },
+     [] { apriAnno(frmScadenzario, &TfrmAvvio::imgScadenzarioClick); },
      [](bool filtro) -> std::unique_ptr<TfrmCercaSchede> {
          auto d = std::make_unique<TfrmTrovaScadenzario>(frmScadenzario);
          if (filtro)
