@@ -1,6 +1,8 @@
 #include "platform/Memoria.h"
+#include "platform/Parallelo.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -32,6 +34,9 @@ constexpr std::size_t kByteArea = std::size_t(256) << 20;
 struct Aree {
     std::mutex mutex;
     std::vector<AreaBlocchi *> libere;
+    // Areas being prepared: each goes back to the free ones when ready.
+    int preparate = 0;
+    std::condition_variable pronte;
 };
 
 // Never destroyed: a list may free its area during the program's exit.
@@ -81,12 +86,18 @@ void liberaHeap(char *dati, qsizetype byte)
 
 } // namespace
 
-std::shared_ptr<AreaBlocchi> AreaBlocchi::Prendi()
+std::shared_ptr<AreaBlocchi> AreaBlocchi::Prendi() { return prendi(false); }
+
+std::shared_ptr<AreaBlocchi> AreaBlocchi::prendi(bool preparando)
 {
     AreaBlocchi *area = nullptr;
     {
         Aree &a = aree();
-        const std::lock_guard<std::mutex> lock(a.mutex);
+        std::unique_lock<std::mutex> lock(a.mutex);
+        // A list takes the area being prepared for it, not a new one whose
+        // pages it would fault in itself.
+        if (!preparando)
+            a.pronte.wait(lock, [&a] { return a.preparate == 0; });
         if (!a.libere.empty()) {
             area = a.libere.back();
             a.libere.pop_back();
@@ -147,9 +158,41 @@ void ScriviOgniPagina(char *p, std::size_t byte)
         v[i] = 0;
 }
 
+namespace {
+
+void contaPreparate(int n)
+{
+    Aree &a = aree();
+    {
+        const std::lock_guard<std::mutex> lock(a.mutex);
+        a.preparate += n;
+    }
+    if (n < 0)
+        a.pronte.notify_all();
+}
+
+} // namespace
+
 void AreaBlocchi::Prepara(std::size_t byte)
 {
-    const std::shared_ptr<AreaBlocchi> area = Prendi();
+    contaPreparate(1);
+    preparaContata(byte);
+}
+
+void AreaBlocchi::PreparaInDisparte(std::size_t byte)
+{
+    contaPreparate(1);
+    if (!InDisparte([byte] { preparaContata(byte); }))
+        contaPreparate(-1);
+}
+
+void AreaBlocchi::preparaContata(std::size_t byte)
+{
+    // Counted out however it ends, once its area is free again.
+    struct Preparata {
+        ~Preparata() { contaPreparate(-1); }
+    } preparata;
+    const std::shared_ptr<AreaBlocchi> area = prendi(true);
     byte = std::min(byte, kTenuta);
     char *p = area ? area->Blocco(byte) : nullptr;
     // The area goes back to the free ones with its pages.

@@ -33,11 +33,15 @@ public:
     // replaces is still shown.
     static constexpr std::size_t kAreeTenute = 2;
 
-    // An area no list is using; null where none can be had.
+    // An area no list is using; null where none can be had. While an area
+    // is being prepared, it waits for it.
     static std::shared_ptr<AreaBlocchi> Prendi();
     // Faults in the first byte bytes (at most kTenuta) of a free area, kept
-    // for the next list, so that the first list finds its pages.
+    // for the next list, so that the list finds its pages.
     static void Prepara(std::size_t byte);
+    // The same on a thread of its own; returns at once. An area taken from
+    // now on waits for it.
+    static void PreparaInDisparte(std::size_t byte);
     // n bytes, taken from any thread; null once the area lacks room for them.
     char *Blocco(std::size_t n);
     bool Contiene(const void *p) const
@@ -52,6 +56,10 @@ public:
 
 private:
     AreaBlocchi(char *inizio, std::size_t byte) : m_inizio(inizio), m_byte(byte) {}
+    // A free area, or a new one; null where none can be had.
+    static std::shared_ptr<AreaBlocchi> prendi(bool preparando);
+    // Prepara, once counted among the areas being prepared.
+    static void preparaContata(std::size_t byte);
     static void Restituisci(AreaBlocchi *area);
 
     char *const m_inizio;

@@ -200,11 +200,13 @@ void InParallelo(int parti, const std::function<void(int)> &lavoro)
             std::rethrow_exception(e);
 }
 
-void InDisparte(std::function<void()> f)
+bool InDisparte(std::function<void()> f)
 {
     try {
         std::thread(std::move(f)).detach();
+        return true;
     } catch (const std::system_error &) {
         // What it readies is only slower to come.
+        return false;
     }
 }

@@ -28,8 +28,9 @@ void AvviaFili(std::function<void()> avvio = {});
 void InOgniFilo(std::function<void()> f);
 
 // Runs f on a thread of its own and returns at once; where no thread can be
-// started, f is not run. For work that only readies what comes next.
-void InDisparte(std::function<void()> f);
+// started, f is not run and false comes back. For work that only readies
+// what comes next.
+bool InDisparte(std::function<void()> f);
 
 // Runs lavoro(0) to lavoro(parti - 1) at once, each part on whichever thread
 // is free, the calling one included; returns when all have ended. The first

@@ -71,10 +71,6 @@ void PreparaFili(const std::function<void()> &ancheInOgniFilo)
 
 void PreparaPrimoElenco()
 {
-    // The list of some 80,000 records, or of fewer with their keys; a longer
-    // one faults in only the rest.
-    constexpr std::size_t kAreaPrimoElenco = std::size_t(16) << 20;
-    InDisparte([] { AreaBlocchi::Prepara(kAreaPrimoElenco); });
     RitoccaBufferLettura();
     InOgniFilo(&RitoccaBufferLettura);
 }

@@ -19,9 +19,8 @@ void PreparaMemoria();
 // calling thread: what a thread makes on its first long list, made before.
 void PreparaFili(const std::function<void()> &ancheInOgniFilo = {});
 
-// In idle time (after the login), the memory of the first long list: the
-// first 16 MB of a list area faulted in on a thread of its own, and each of
-// those threads and the calling one writes its read buffer once. A process a
+// In idle time (after the login), for the first long list: each of those
+// threads and the calling one writes its read buffer once. A process a
 // library started since start-up (a fork) leaves every page write-protected,
 // and the first write to each would otherwise fault during the first list.
 void PreparaPrimoElenco();

@@ -84,8 +84,8 @@ void TfrmPassword::cmdOKClick()
         CompletaForms();
         frmAvvio->Show();
         Hide();
-        // While the user opens a form: the memory of the first long list,
-        // whose fresh pages cost several milliseconds on some machines.
+        // While the user opens a form: the read buffers of the first long
+        // list, whose fresh pages cost several milliseconds on some machines.
         PreparaPrimoElenco();
         // Once the main window is painted.
         QTimer::singleShot(200, this, [] { CursoreAttesa::Prepara(); });

@@ -210,6 +210,22 @@ TEST(AreaBlocchi, APreparedAreaServesTheNextListWithItsPages)
     }
 }
 
+// A list that takes an area while one is being prepared on another thread
+// waits for it, and finds its pages there, not in a new area of its own.
+TEST(AreaBlocchi, AnAreaTakenWhileOneIsPreparedWaitsForIt)
+{
+    std::vector<std::shared_ptr<AreaBlocchi>> tenute;
+    for (std::size_t i = 0; i < AreaBlocchi::kAreeTenute; ++i)
+        tenute.push_back(AreaBlocchi::Prendi());
+    // Tens of milliseconds of faults at least, begun just before the list.
+    AreaBlocchi::PreparaInDisparte(AreaBlocchi::kTenuta);
+    const std::shared_ptr<AreaBlocchi> area = AreaBlocchi::Prendi();
+    ASSERT_TRUE(area);
+    char *const inizio = area->Blocco(AreaBlocchi::kTenuta);
+    ASSERT_NE(inizio, nullptr);
+    EXPECT_EQ(Residenti(inizio, AreaBlocchi::kTenuta), long(AreaBlocchi::kTenuta));
+}
+
 #if defined(__SANITIZE_ADDRESS__)
 // Under the address sanitizer a view kept into a list's area after the list
 // is gone is reported when read, as a view into freed heap memory would be.

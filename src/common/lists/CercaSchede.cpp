@@ -3,7 +3,6 @@
 #include "common/controls/Tasti.h"
 #include "common/storage/TestoVeloce.h"
 #include "platform/Collega.h"
-#include "platform/FileIo.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -108,10 +107,10 @@ void TfrmCercaSchede::FormShow()
     panContainer->layout()->activate();
     if (!m_filtri.empty())
         m_filtri.front().edit->setFocus();
-    // While the filters are typed, the archive comes into memory from the
-    // disk: the first search then waits for none of its bytes.
+    // The first search then waits for none of the archive's bytes, and
+    // faults in few pages of its list.
     try {
-        PrevediLettura(PercorsoArchivio());
+        PreparaRicerca();
     } catch (const std::logic_error &) {
         // A list without an archive of its own says so when it searches.
     }

@@ -10,6 +10,7 @@
 #include "common/controls/Tasti.h"
 #include "common/text/Testo.h"
 #include "platform/Collega.h"
+#include "platform/FileIo.h"
 #include "platform/Ui.h"
 
 #include <QGridLayout>
@@ -94,6 +95,13 @@ QString TfrmElenco::PercorsoArchivio() const
     if (!m_record.archivio)
         throw std::logic_error("a list of a yearly archive gives its path");
     return m_record.archivio();
+}
+
+void TfrmElenco::PreparaRicerca() const
+{
+    const QString percorso = PercorsoArchivio();
+    PrevediLettura(percorso);
+    RigheElenco::PreparaMemoria(percorso, m_record.dimensione);
 }
 
 void TfrmElenco::FormShow()

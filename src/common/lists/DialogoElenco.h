@@ -91,6 +91,10 @@ protected:
     // totale (RigheElenco::DaArchivio).
     bool ElencaSommando(const std::function<std::optional<double>(const char *record, int numero)> &valore,
                         double &totale);
+    // Before a search, while its filters are typed: the archive comes into
+    // memory from the disk, and the memory of its list is faulted in.
+    // Throws std::logic_error for a list without an archive of its own.
+    void PreparaRicerca() const;
     // A white panel of the dialog, and a line of its instructions.
     static QWidget *Pannello(QWidget *parent, const QString &nome);
     static QLabel *Istruzione(QWidget *parent, const QString &testo);

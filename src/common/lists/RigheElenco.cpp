@@ -270,6 +270,20 @@ RigheElenco RigheElenco::Unisci(std::vector<RigheElenco> parti)
     return tutte;
 }
 
+void RigheElenco::PreparaMemoria(const QString &percorso, int dimensione)
+{
+    const qint64 records = QFileInfo(percorso).size() / dimensione;
+    // A list read by one thread takes its memory from the heap.
+    if (PartiLavoro(records, kRighePerParte) < 2)
+        return;
+    // A line's place and key, and about the bytes of its text.
+    constexpr std::size_t kTestoRiga = 160;
+    constexpr std::size_t kPerRiga = sizeof(Riga) + sizeof(dettaglio::ChiaveRiga) + kTestoRiga;
+    constexpr std::size_t kMassimo = std::size_t(16) << 20;
+    const std::size_t byte = std::min(std::size_t(records) * kPerRiga, kMassimo);
+    AreaBlocchi::PreparaInDisparte(byte);
+}
+
 template <class F>
 RigheElenco RigheElenco::InTratti(const QString &percorso, int dimensione, const std::function<void(int)> &tratti,
                                   F &&riga)

@@ -44,6 +44,10 @@ public:
     // not listed, on the thread that reads it. Throws as the reading does.
     static RigheElenco DaArchivio(const QString &percorso, int dimensione,
                                   const std::function<std::optional<QString>(const char *record, int numero)> &riga);
+    // Readies, on a thread of its own, the memory of every line of the
+    // archive at percorso (at most 16 MB) when several threads would read it:
+    // a list of it soon after finds its pages there.
+    static void PreparaMemoria(const QString &percorso, int dimensione);
     // A line and what it adds to the list's sum.
     struct ConValore {
         QString testo;
