@@ -12,6 +12,17 @@
 namespace {
 // The most characters of one buffer: a line's start is kept in 32 bits.
 constexpr qsizetype kCaratteriBlocco = qsizetype(1) << 31;
+
+// The records of an archive, and the stretches a list of it is read in.
+struct Tratti {
+    qint64 records;
+    int parti;
+};
+Tratti TrattiDi(const QString &percorso, int dimensione)
+{
+    const qint64 records = QFileInfo(percorso).size() / dimensione;
+    return {records, PartiLavoro(records, kRighePerParte)};
+}
 } // namespace
 
 RigheElenco::Testi::Testi() : blocchi(1) {}
@@ -272,9 +283,9 @@ RigheElenco RigheElenco::Unisci(std::vector<RigheElenco> parti)
 
 void RigheElenco::PreparaMemoria(const QString &percorso, int dimensione)
 {
-    const qint64 records = QFileInfo(percorso).size() / dimensione;
+    const auto [records, parti] = TrattiDi(percorso, dimensione);
     // A list read by one thread takes its memory from the heap.
-    if (PartiLavoro(records, kRighePerParte) < 2)
+    if (parti < 2)
         return;
     // A line's place and key, and about the bytes of its text.
     constexpr std::size_t kTestoRiga = 160;
@@ -288,7 +299,7 @@ template <class F>
 RigheElenco RigheElenco::InTratti(const QString &percorso, int dimensione, const std::function<void(int)> &tratti,
                                   F &&riga)
 {
-    const int parti = PartiLavoro(QFileInfo(percorso).size() / dimensione, kRighePerParte);
+    const int parti = TrattiDi(percorso, dimensione).parti;
     if (tratti)
         tratti(parti);
     // Every record has a place and a key in one array for the whole list,
