@@ -182,8 +182,16 @@ void AreaBlocchi::Prepara(std::size_t byte)
 void AreaBlocchi::PreparaInDisparte(std::size_t byte)
 {
     contaPreparate(1);
-    if (!InDisparte([byte] { preparaContata(byte); }))
-        contaPreparate(-1);
+    // Counted out here unless its thread has started, whatever stopped it.
+    struct Avvio {
+        bool avviata = false;
+        ~Avvio()
+        {
+            if (!avviata)
+                contaPreparate(-1);
+        }
+    } avvio;
+    avvio.avviata = InDisparte([byte] { preparaContata(byte); });
 }
 
 void AreaBlocchi::preparaContata(std::size_t byte)
