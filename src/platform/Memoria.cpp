@@ -173,12 +173,6 @@ void contaPreparate(int n)
 
 } // namespace
 
-void AreaBlocchi::Prepara(std::size_t byte)
-{
-    contaPreparate(1);
-    preparaContata(byte);
-}
-
 void AreaBlocchi::PreparaInDisparte(std::size_t byte)
 {
     contaPreparate(1);

@@ -36,11 +36,9 @@ public:
     // An area no list is using; null where none can be had. While an area
     // is being prepared, it waits for it.
     static std::shared_ptr<AreaBlocchi> Prendi();
-    // Faults in the first byte bytes (at most kTenuta) of a free area, kept
-    // for the next list, so that the list finds its pages.
-    static void Prepara(std::size_t byte);
-    // The same on a thread of its own; returns at once. An area taken from
-    // now on waits for it.
+    // Faults in, on a thread of its own, the first byte bytes (at most
+    // kTenuta) of a free area, kept for the next list, so that the list finds
+    // its pages; returns at once. An area taken from now on waits for it.
     static void PreparaInDisparte(std::size_t byte);
     // n bytes, taken from any thread; null once the area lacks room for them.
     char *Blocco(std::size_t n);
@@ -58,7 +56,7 @@ private:
     AreaBlocchi(char *inizio, std::size_t byte) : m_inizio(inizio), m_byte(byte) {}
     // A free area, or a new one; null where none can be had.
     static std::shared_ptr<AreaBlocchi> prendi(bool preparando);
-    // Prepara, once counted among the areas being prepared.
+    // The preparation, once counted among the areas being prepared.
     static void preparaContata(std::size_t byte);
     static void Restituisci(AreaBlocchi *area);
 

@@ -196,7 +196,7 @@ TEST(AreaBlocchi, APreparedAreaServesTheNextListWithItsPages)
     for (const Caso c : {Caso{std::size_t(8) << 20, std::size_t(8) << 20},
                          Caso{AreaBlocchi::kTenuta * 2, AreaBlocchi::kTenuta}}) {
         SCOPED_TRACE(c.preparati);
-        AreaBlocchi::Prepara(c.preparati);
+        AreaBlocchi::PreparaInDisparte(c.preparati);
         std::shared_ptr<AreaBlocchi> area = AreaBlocchi::Prendi();
         ASSERT_TRUE(area);
         char *const inizio = area->Blocco(c.preparati);
