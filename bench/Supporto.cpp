@@ -117,6 +117,16 @@ Misura tocca48(bool grandi)
     return m;
 }
 
+// Reads the whole file into the page cache: in 4 KB pages (no read-ahead), or
+// as the kernel reads it. Pages already there stay as they are.
+void leggiInCache(int fd, bool pagine4K)
+{
+    posix_fadvise(fd, 0, 0, pagine4K ? POSIX_FADV_RANDOM : POSIX_FADV_NORMAL);
+    std::vector<char> buffer(std::size_t(3151) * 512);
+    while (read(fd, buffer.data(), buffer.size()) > 0) {
+    }
+}
+
 bool g_avvioSaltato = false;
 void (*g_accedi)() = nullptr;
 
@@ -242,16 +252,43 @@ void PreparaCache(const QString &path)
     // Written pages are dropped only once on disk.
     fdatasync(fd);
     posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
-    // Without read-ahead the kernel reads each block in 4 KB pages.
-    if (stato.pagine4K)
-        posix_fadvise(fd, 0, 0, POSIX_FADV_RANDOM);
     const qint64 prima = fileHugePagesKb();
-    std::vector<char> buffer(std::size_t(3151) * 512);
-    while (read(fd, buffer.data(), buffer.size()) > 0) {
-    }
+    leggiInCache(fd, stato.pagine4K);
     stato.mb2M = double(std::max<qint64>(0, fileHugePagesKb() - prima)) / 1024;
     close(fd);
     statiCache().insert(path, stato);
+}
+
+void RinfrescaCache(const QString &path)
+{
+    const auto s = statiCache().constFind(path);
+    if (s == statiCache().cend())
+        return;
+    const int fd = open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    leggiInCache(fd, s->pagine4K);
+    close(fd);
+}
+
+double QuotaInCache(const QString &path)
+{
+    const int fd = open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    const off_t dimensione = lseek(fd, 0, SEEK_END);
+    void *mappa = dimensione > 0 ? mmap(nullptr, std::size_t(dimensione), PROT_READ, MAP_SHARED, fd, 0) : MAP_FAILED;
+    close(fd);
+    if (mappa == MAP_FAILED)
+        return -1;
+    const long pagina = sysconf(_SC_PAGESIZE);
+    std::vector<unsigned char> residenti(std::size_t((dimensione + pagina - 1) / pagina));
+    double quota = -1;
+    if (mincore(mappa, std::size_t(dimensione), residenti.data()) == 0)
+        quota = double(std::count_if(residenti.begin(), residenti.end(), [](unsigned char r) { return r & 1; }))
+                / double(residenti.size());
+    munmap(mappa, std::size_t(dimensione));
+    return quota;
 }
 
 void RiportaCache(benchmark::State &state, const QString &path)
@@ -324,6 +361,7 @@ qint64 LeggiFile(const QString &path)
 void TempoLettura(benchmark::State &state, const QString &path)
 {
     qint64 letti = 0;
+    RinfrescaCache(path);
     for (auto _ : state)
         letti = LeggiFile(path);
     state.SetBytesProcessed(state.iterations() * letti);
@@ -335,6 +373,7 @@ void TempoRicerca(benchmark::State &state, const QString &file,
                   const std::function<std::unique_ptr<TfrmCercaSchede>()> &crea)
 {
     int righe = 0;
+    RinfrescaCache(file);
     // A search before the timed ones: the figures are of a later one.
     {
         std::unique_ptr<TfrmCercaSchede> dlg = crea();
@@ -383,6 +422,8 @@ void TempoPrimaVolta(benchmark::State &state, const QString &nome, const QString
                 continue;
             fatto = true;
             const std::function<void()> opera = prepara();
+            // The archive as the use finds it, not timed.
+            const double inCache = QuotaInCache(file);
             Orologio o;
             o.Parti();
             opera();
@@ -400,7 +441,7 @@ void TempoPrimaVolta(benchmark::State &state, const QString &nome, const QString
                           + QByteArray::number(lettura.cpu, 'g', 9) + ' '
                           + QByteArray::number(picco) + ' '
                           + QByteArray::number(pagine.ms4K, 'g', 9) + ' ' + QByteArray::number(pagine.ms2M, 'g', 9)
-                          + ' ' + QByteArray::number(pagine.fault2M));
+                          + ' ' + QByteArray::number(pagine.fault2M) + ' ' + QByteArray::number(inCache, 'g', 4));
         }
         return;
     }
@@ -412,7 +453,7 @@ void TempoPrimaVolta(benchmark::State &state, const QString &nome, const QString
     // The figures of each page mode: huge pages allowed, then refused.
     struct Figure {
         std::vector<Misura> usi, letture;
-        std::vector<double> picchi, pagine4K, pagine2M, fault2M;
+        std::vector<double> picchi, pagine4K, pagine2M, fault2M, inCache;
     };
     Figure modi[2];
     int giro = 0;
@@ -422,6 +463,8 @@ void TempoPrimaVolta(benchmark::State &state, const QString &nome, const QString
             const bool senzaGrandi = (i + giro) % 2 == 1;
             Figure &m = modi[senzaGrandi ? 1 : 0];
             QFile::remove(esitoFile);
+            // Each process finds the archive as the benchmark states it.
+            RinfrescaCache(file);
             QProcess p;
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             env.insert(QString::fromLatin1(kPrimaVolta), esitoFile);
@@ -441,7 +484,7 @@ void TempoPrimaVolta(benchmark::State &state, const QString &nome, const QString
                 return;
             }
             const QList<QByteArray> cifre = in.readAll().split(' ');
-            if (cifre.size() != 9) {
+            if (cifre.size() != 10) {
                 state.SkipWithError("the first use gave no time");
                 return;
             }
@@ -451,6 +494,7 @@ void TempoPrimaVolta(benchmark::State &state, const QString &nome, const QString
             m.pagine4K.push_back(cifre[6].toDouble());
             m.pagine2M.push_back(cifre[7].toDouble());
             m.fault2M.push_back(cifre[8].toDouble());
+            m.inCache.push_back(cifre[9].toDouble() * 100);
         }
         state.SetIterationTime(modi[0].usi.back().muro);
         ++giro;
@@ -463,6 +507,7 @@ void TempoPrimaVolta(benchmark::State &state, const QString &nome, const QString
         state.counters["uso_cpu_ms" + suffisso] = uso.cpu * 1e3;
         state.counters["fault" + suffisso] = uso.fault;
         state.counters["picco_MB" + suffisso] = mediana(m.picchi);
+        state.counters["in_cache_pct" + suffisso] = mediana(m.inCache);
         if (i == 0) {
             state.counters["lettura_ms"] = lettura.muro * 1e3;
             state.counters["lettura_cpu_ms"] = lettura.cpu * 1e3;

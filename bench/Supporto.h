@@ -33,6 +33,14 @@ void PreparaFile(const QString &path, qint64 dimensione, const std::function<QBy
 // moves 2.4-6.7x with that state while a search does not.
 void PreparaCache(const QString &path);
 
+// The pages of the file that the kernel has let go since PreparaCache read
+// back in the same way; the others stay as they are. Some machines drop file
+// pages from their cache within a minute, with no memory pressure.
+void RinfrescaCache(const QString &path);
+
+// The share of the file's pages in the page cache (0 to 1), -1 when unknown.
+double QuotaInCache(const QString &path);
+
 // The file's state as PreparaCache left it, as counters: cache_4KB (1 read
 // back in 4 KB pages, 0 as the kernel reads it) and cache_2MB_MB (about how
 // many megabytes of it the kernel put in 2 MB folios, from FileHugePages).
@@ -79,7 +87,8 @@ bool AvvioSaltato();
 // archive scan does, and returns the bytes read.
 qint64 LeggiFile(const QString &path);
 
-// A benchmark that times LeggiFile(path) and reports the bytes per second.
+// A benchmark that times LeggiFile(path), after RinfrescaCache(path), and
+// reports the bytes per second.
 void TempoLettura(benchmark::State &state, const QString &path);
 
 // Times each round's work alone (Parti to Ferma): wall time on the steady
@@ -107,7 +116,7 @@ private:
 
 // Times a search from the release of "Cerca" (pressed and held as in a first
 // use, RicercaPrimaVolta) to the filled list on screen, a new dialog each time
-// (crea makes it and fills its filters), after one search not timed, beside
+// (crea makes it and fills its filters), after RinfrescaCache(file) and one search not timed, beside
 // the read of file; reports the lines. Register the benchmark with UseManualTime().
 class TfrmCercaSchede;
 void TempoRicerca(benchmark::State &state, const QString &file,
@@ -135,11 +144,13 @@ void AvviaSessione();
 // once: wall and processor time, page faults; then the file is read as
 // LeggiFile does, the reference. Each round starts two processes, one with
 // huge pages allowed and one with them refused (PR_SET_THP_DISABLE), in
-// turn. Reports the medians of the use and the read, their ratio, the page
-// faults of the use, the peak memory of that process (picco_MB), the file's
-// page-cache state and the cost of fresh pages in that process
-// (MisuraPagine); the figures of the processes that refused huge pages carry
-// the suffix _4K (uso_ms_4K, uso_cpu_ms_4K, fault_4K, picco_MB_4K).
+// turn, each after RinfrescaCache(file). Reports the medians of the use and
+// the read, their ratio, the page faults of the use, the peak memory of that
+// process (picco_MB), the share of the file in the page cache as the use
+// began (in_cache_pct), the file's page-cache state and the cost of fresh
+// pages in that process (MisuraPagine); the figures of the processes that
+// refused huge pages carry the suffix _4K (uso_ms_4K, uso_cpu_ms_4K, fault_4K,
+// picco_MB_4K, in_cache_pct_4K).
 // Register the benchmark with UseManualTime().
 void TempoPrimaVolta(benchmark::State &state, const QString &nome, const QString &file,
                      const std::function<std::function<void()>()> &prepara);
