@@ -494,7 +494,9 @@ void TempoPrimaVolta(benchmark::State &state, const QString &nome, const QString
             m.pagine4K.push_back(cifre[6].toDouble());
             m.pagine2M.push_back(cifre[7].toDouble());
             m.fault2M.push_back(cifre[8].toDouble());
-            m.inCache.push_back(cifre[9].toDouble() * 100);
+            // Unknown (-1) where the child could not read it: left out.
+            if (const double quota = cifre[9].toDouble(); quota >= 0)
+                m.inCache.push_back(quota * 100);
         }
         state.SetIterationTime(modi[0].usi.back().muro);
         ++giro;
@@ -507,7 +509,8 @@ void TempoPrimaVolta(benchmark::State &state, const QString &nome, const QString
         state.counters["uso_cpu_ms" + suffisso] = uso.cpu * 1e3;
         state.counters["fault" + suffisso] = uso.fault;
         state.counters["picco_MB" + suffisso] = mediana(m.picchi);
-        state.counters["in_cache_pct" + suffisso] = mediana(m.inCache);
+        if (!m.inCache.empty())
+            state.counters["in_cache_pct" + suffisso] = mediana(m.inCache);
         if (i == 0) {
             state.counters["lettura_ms"] = lettura.muro * 1e3;
             state.counters["lettura_cpu_ms"] = lettura.cpu * 1e3;
