@@ -1,5 +1,6 @@
 // The body of every benchmark's main: the process set up once, as the
-// program's own main sets it up, offscreen and readied by prepara. With
+// program's own main sets it up, on the run's own X server (SchermoDiSessione)
+// and readied by prepara. With
 // avvia given, the process then runs the program's start-up too (unless the
 // benchmark times it itself: AvvioSaltato), so that a first use starts where
 // the user's wait starts and a warm one finds the heap as the user's program has it.
@@ -16,8 +17,9 @@
 namespace {
 
 // The lines of /proc that say how loaded the machine is and how it caches files.
-void contesto()
+void contesto(const QString &schermo)
 {
+    benchmark::AddCustomContext("schermo", schermo.toStdString());
     QFile load(QStringLiteral("/proc/loadavg"));
     if (load.open(QIODevice::ReadOnly))
         benchmark::AddCustomContext("loadavg", load.readAll().trimmed().toStdString());
@@ -37,7 +39,7 @@ int EseguiBenchmark(int argc, char **argv, void (*prepara)(), void (*avvia)(), v
     PreparaMemoria();
     IgnoreFileSizeSignal();
     QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QString schermo = SchermoDiSessione();
     TApplication app(argc, argv);
     TApplication::setApplicationName(QStringLiteral("Ruzazeru Trivanta Pro 4.0"));
     prepara();
@@ -47,7 +49,7 @@ int EseguiBenchmark(int argc, char **argv, void (*prepara)(), void (*avvia)(), v
         if (ProcessoPrimaVolta())
             AvviaSessione();
     }
-    contesto();
+    contesto(schermo);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     if (avviato && chiudi)

@@ -125,6 +125,12 @@ void TempoRicerca(benchmark::State &state, const QString &file,
 // In a first use's process that is to refuse huge pages: refuses them and
 // starts the process again, so that none of its memory has them.
 void SenzaPagineGrandi(char **argv);
+// Where the run draws, set up before the application is: the program draws
+// on an X server, so a run starts one of its own (Xvfb, 1280x1024, 24 bits)
+// and draws there, and its first uses' processes draw on the same one. With
+// TRIVANTA_BENCH_SCHERMO=offscreen, or where Xvfb does not start, it draws
+// offscreen. Returns what it chose, for the output's header.
+QString SchermoDiSessione();
 // Set by the main of the benchmarks: true in the new process of a first use,
 // which then runs the program's whole start-up before its benchmark.
 bool ProcessoPrimaVolta();

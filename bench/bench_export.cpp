@@ -1,6 +1,6 @@
 // Times the customer export of 10,000 and of 100,000 customers: filling the
 // grid when the dialog opens, and writing "Clienti.xls" from that grid
-// (offscreen, answers scripted); BM_LetturaClientiExport reads the same archive,
+// (answers scripted); BM_LetturaClientiExport reads the same archive,
 // for the ratio. Each archive is written once into TRIVANTA_BENCH_DIR and kept.
 // BM_ApriEdEsportaClientiPrimaVolta times opening and export as the first use
 // of a new process. Peak memory: run one size alone, e.g. --benchmark_filter='/100000$'.

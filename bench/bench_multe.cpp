@@ -1,5 +1,5 @@
 // Times the fine search over 20,000 fines, from the click on "Cerca" to the
-// filled list on screen, without a filter and with one filter (offscreen).
+// filled list on screen, without a filter and with one filter.
 // The archive is written once into TRIVANTA_BENCH_DIR (default: a folder in the
 // system's temporary folder) and kept for the next runs. BM_LetturaMulte reads
 // the same file, for the ratio. BM_CercaMultePrimaVolta times the search as the

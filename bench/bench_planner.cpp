@@ -1,6 +1,6 @@
 // Times opening and closing the planner of 200 vehicles in turn, each year
-// fully booked: the load of 366 days at the show and the store at the close
-// (offscreen). Then the open the user waits for, the grid painted: the first
+// fully booked: the load of 366 days at the show and the store at the close.
+// Then the open the user waits for, the grid painted: the first
 // of the process and the warm ones, beside the read of the planner's file.
 #include "common/storage/AppDir.h"
 #include "platform/FileIo.h"

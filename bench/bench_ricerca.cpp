@@ -1,6 +1,6 @@
 // Times the customer search over 10,000, 100,000 and 300,000 customers, from the
 // click on "Cerca" to the filled list on screen, without a filter and with one
-// filter (offscreen), beside the read of the same file. Each archive is written
+// filter, beside the read of the same file. Each archive is written
 // once into TRIVANTA_BENCH_DIR (default: a folder in the system's temporary
 // folder) and kept for the next runs. BM_CercaClientiPrimaVolta times the search
 // as the first use of a new process, beside a read of the file in that process.

@@ -1,6 +1,6 @@
 // Times the yearly booking summary of 20,000 bookings: a new dialog made and
 // shown, reading the year's archive, filling the grid and sorting it by
-// pick-up (offscreen);
+// pick-up;
 // BM_LetturaPrenotazioni reads the same archive, for the ratio.
 #include "bookings/Prenotazioni.h"
 #include "common/text/Date.h"

@@ -1,6 +1,6 @@
 // Times the maintenance deadlines over 20,000 deadlines of the current year:
 // the imminent-deadline test run when the form is shown, and the monthly
-// summary (reading, selecting, filling the grid and sorting it; offscreen).
+// summary (reading, selecting, filling the grid and sorting it).
 #include "common/storage/AppDir.h"
 #include "common/text/Date.h"
 #include "maintenance/ExpMensili.h"

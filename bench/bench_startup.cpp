@@ -1,4 +1,4 @@
-// Times the start-up that creates every form of the program (offscreen): all
+// Times the start-up that creates every form of the program: all
 // at once, and as the program does it, the login first and the other forms
 // in turns of the event loop while the user types.
 #include "platform/Form.h"

@@ -56,7 +56,8 @@ def senza_pagine_grandi():
 
 
 def ambiente():
-    return dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    # Each benchmark process picks where it draws (its own Xvfb unless told otherwise).
+    return dict(os.environ)
 
 
 def presenti(cartella, binario):
