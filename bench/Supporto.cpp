@@ -417,63 +417,60 @@ void SenzaPagineGrandi(char **argv)
 
 QString SchermoDiSessione()
 {
-    const QByteArray scelta = qgetenv("TRIVANTA_BENCH_SCHERMO");
-    const QByteArray nostro = qgetenv(kSchermo);
-    if (scelta == "offscreen") {
+    constexpr char kGeometria[] = "1280x1024x24";
+    const auto fuoriSchermo = [](const char *perche) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        return QStringLiteral("offscreen");
-    }
-    if (!nostro.isEmpty()) {
-        qputenv("DISPLAY", nostro);
-        qputenv("QT_QPA_PLATFORM", "xcb");
-        return QStringLiteral("Xvfb ") + QString::fromLatin1(nostro) + QStringLiteral(" 1280x1024x24");
-    }
-    int tubo[2];
-    if (pipe2(tubo, O_CLOEXEC) != 0) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return QStringLiteral("offscreen (no pipe for Xvfb)");
-    }
-    // The write end kept open across exec at a number known before the fork.
-    const int scrittura = fcntl(tubo[1], F_DUPFD, 3);
-    const std::string fdScrittura = std::to_string(scrittura);
-    const pid_t padre = getpid();
-    const pid_t figlio = scrittura >= 0 ? fork() : -1;
-    if (figlio == 0) {
-        // Ends with the run; -displayfd writes the number it found free.
-        if (prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 || getppid() != padre)
-            _exit(1);
-        const int nullo = open("/dev/null", O_RDWR);
-        dup2(nullo, STDOUT_FILENO);
-        dup2(nullo, STDERR_FILENO);
-        execlp("Xvfb", "Xvfb", "-displayfd", fdScrittura.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-               static_cast<char *>(nullptr));
-        _exit(127);
-    }
-    close(tubo[1]);
-    if (scrittura >= 0)
-        close(scrittura);
-    QByteArray numero;
-    if (figlio > 0) {
-        pollfd attesa{tubo[0], POLLIN, 0};
-        char c;
-        // The number ends with a newline; no answer in 20 s is no server.
-        while (poll(&attesa, 1, 20000) == 1 && read(tubo[0], &c, 1) == 1 && c != '\n')
-            numero.append(c);
-    }
-    close(tubo[0]);
-    bool ok = false;
-    numero.toInt(&ok);
-    if (!ok) {
-        if (figlio > 0) {
-            kill(figlio, SIGTERM);
-            waitpid(figlio, nullptr, 0);
+        return QStringLiteral("offscreen") + QString::fromLatin1(perche);
+    };
+    if (qgetenv("TRIVANTA_BENCH_SCHERMO") == "offscreen")
+        return fuoriSchermo("");
+    QByteArray display = qgetenv(kSchermo);
+    if (display.isEmpty()) {
+        // No other thread runs yet: the pipe's ends need no close-on-exec.
+        int tubo[2];
+        if (pipe(tubo) != 0)
+            return fuoriSchermo(" (no pipe for Xvfb)");
+        const std::string fdScrittura = std::to_string(tubo[1]);
+        const pid_t padre = getpid();
+        const pid_t figlio = fork();
+        if (figlio == 0) {
+            // Ends with the run; -displayfd writes the number it found free.
+            if (prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 || getppid() != padre)
+                _exit(1);
+            close(tubo[0]);
+            const int nullo = open("/dev/null", O_RDWR);
+            dup2(nullo, STDOUT_FILENO);
+            dup2(nullo, STDERR_FILENO);
+            execlp("Xvfb", "Xvfb", "-displayfd", fdScrittura.c_str(), "-screen", "0", kGeometria, "-nolisten", "tcp",
+                   static_cast<char *>(nullptr));
+            _exit(127);
         }
-        qWarning("Xvfb did not start: the benchmarks draw offscreen");
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return QStringLiteral("offscreen (Xvfb did not start)");
+        close(tubo[1]);
+        QByteArray numero;
+        if (figlio > 0) {
+            pollfd attesa{tubo[0], POLLIN, 0};
+            char c;
+            // The number ends with a newline; no answer in 20 s is no server.
+            while (poll(&attesa, 1, 20000) == 1 && read(tubo[0], &c, 1) == 1 && c != '\n')
+                numero.append(c);
+        }
+        close(tubo[0]);
+        bool ok = false;
+        numero.toInt(&ok);
+        if (!ok) {
+            if (figlio > 0) {
+                kill(figlio, SIGTERM);
+                waitpid(figlio, nullptr, 0);
+            }
+            qWarning("Xvfb did not start: the benchmarks draw offscreen");
+            return fuoriSchermo(" (Xvfb did not start)");
+        }
+        display = ':' + numero;
+        qputenv(kSchermo, display);
     }
-    qputenv(kSchermo, ':' + numero);
-    return SchermoDiSessione();
+    qputenv("DISPLAY", display);
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    return QStringLiteral("Xvfb ") + QString::fromLatin1(display) + QLatin1Char(' ') + QLatin1String(kGeometria);
 }
 
 void ImpostaAccesso(void (*accedi)()) { g_accedi = accedi; }
