@@ -37,6 +37,9 @@ struct Aree {
     // Areas being prepared: each goes back to the free ones when ready.
     int preparate = 0;
     std::condition_variable pronte;
+    // Held by a preparation while it runs: one begun meanwhile then takes
+    // the area this one readies, not a new one whose pages would be lost.
+    std::mutex inSerie;
 };
 
 // Never destroyed: a list may free its area during the program's exit.
@@ -194,6 +197,7 @@ void AreaBlocchi::preparaContata(std::size_t byte)
     struct Preparata {
         ~Preparata() { contaPreparate(-1); }
     } preparata;
+    const std::lock_guard<std::mutex> inSerie(aree().inSerie);
     const std::shared_ptr<AreaBlocchi> area = prendi(true);
     byte = std::min(byte, kTenuta);
     char *p = area ? area->Blocco(byte) : nullptr;

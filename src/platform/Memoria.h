@@ -39,6 +39,8 @@ public:
     // Faults in, on a thread of its own, the first byte bytes (at most
     // kTenuta) of a free area, kept for the next list, so that the list finds
     // its pages; returns at once. An area taken from now on waits for it.
+    // Preparations run one after the other: a later one readies more of the
+    // area an earlier one readied.
     static void PreparaInDisparte(std::size_t byte);
     // n bytes, taken from any thread; null once the area lacks room for them.
     char *Blocco(std::size_t n);

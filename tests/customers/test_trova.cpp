@@ -12,6 +12,8 @@
 #include "invoices/FattureXML.h"
 #include "common/text/Date.h"
 #include "common/text/Posta.h"
+#include "platform/Memoria.h"
+#include "platform/Residenti.h"
 #include "support/TestEnv.h"
 
 #include <QDir>
@@ -138,6 +140,44 @@ TEST_F(TrovaTest, MissingArchiveIsCreatedAndAnUnreadableOneIsReported)
     EXPECT_TRUE(dlg->panAvvio->isVisible());
     EXPECT_FALSE(dlg->panContainer->isVisible());
     EXPECT_EQ(dlg->lstRecords->Count(), 0);
+}
+
+// Shown, a search dialog readies the places and keys of its list; the room
+// of every line's text only once "Cerca" is pressed with no filter in use, as
+// such a search lists every record. A filtered search writes few texts.
+TEST_F(TrovaTest, TheRoomOfTheTextsIsReadiedOnlyForASearchWithoutFilter)
+{
+    // Only the archive's size counts here: its records are left unwritten.
+    {
+        QFile f(path(QStringLiteral("Clienti.pro")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(qint64(100000) * qint64(sizeof(TRecCliente))));
+    }
+    // Held, so that each dialog's preparation maps an area of its own.
+    std::vector<std::shared_ptr<AreaBlocchi>> tenute;
+    for (std::size_t i = 0; i < AreaBlocchi::kAreeTenute; ++i)
+        tenute.push_back(AreaBlocchi::Prendi());
+    constexpr std::size_t kMB = std::size_t(1) << 20;
+    struct Caso {
+        QString cognome;
+        bool testi;
+    };
+    for (const Caso &c : {Caso{QString(), true}, Caso{QStringLiteral("   "), true}, Caso{QStringLiteral("ross"), false}}) {
+        SCOPED_TRACE(c.cognome.toStdString());
+        dlg = std::make_unique<TfrmTrovaClienti>(frmClienti);
+        dlg->Show();
+        dlg->txtCognome->setText(c.cognome);
+        dlg->btnCercaMouseDown();
+        // The area the next list takes, once every preparation has ended.
+        std::shared_ptr<AreaBlocchi> area = AreaBlocchi::Prendi();
+        ASSERT_TRUE(area);
+        char *const inizio = area->Blocco(16 * kMB);
+        ASSERT_NE(inizio, nullptr);
+        EXPECT_EQ(Residenti(inizio, kMB), long(kMB));
+        // Past the places and keys of 100,000 lines, in the texts' room.
+        EXPECT_EQ(Residenti(inizio + 6 * kMB, 8 * kMB), c.testi ? long(8 * kMB) : 0);
+        tenute.push_back(std::move(area));
+    }
 }
 
 TEST_F(TrovaTest, FindInListWrapsAround)

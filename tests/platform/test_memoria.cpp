@@ -210,6 +210,30 @@ TEST(AreaBlocchi, APreparedAreaServesTheNextListWithItsPages)
     }
 }
 
+// A preparation begun while another runs readies more of the same area:
+// the list finds every page there, and no second area holds pages of its own.
+TEST(AreaBlocchi, APreparationBegunDuringAnotherReadiesTheSameArea)
+{
+    std::vector<std::shared_ptr<AreaBlocchi>> tenute;
+    for (std::size_t i = 0; i < AreaBlocchi::kAreeTenute; ++i)
+        tenute.push_back(AreaBlocchi::Prendi());
+    constexpr std::size_t kTutti = std::size_t(24) << 20;
+    // The longer one first: begun alone, the shorter would end first and
+    // leave its own area where the next list looks.
+    AreaBlocchi::PreparaInDisparte(kTutti);
+    AreaBlocchi::PreparaInDisparte(std::size_t(4) << 20);
+    const std::shared_ptr<AreaBlocchi> area = AreaBlocchi::Prendi();
+    ASSERT_TRUE(area);
+    char *const inizio = area->Blocco(kTutti);
+    ASSERT_NE(inizio, nullptr);
+    EXPECT_EQ(Residenti(inizio, kTutti), long(kTutti));
+    const std::shared_ptr<AreaBlocchi> altra = AreaBlocchi::Prendi();
+    ASSERT_TRUE(altra);
+    char *const altrove = altra->Blocco(kTutti);
+    ASSERT_NE(altrove, nullptr);
+    EXPECT_EQ(Residenti(altrove, kTutti), 0);
+}
+
 // A list that takes an area while one is being prepared on another thread
 // waits for it, and finds its pages there, not in a new area of its own.
 TEST(AreaBlocchi, AnAreaTakenWhileOneIsPreparedWaitsForIt)

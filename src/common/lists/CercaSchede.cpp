@@ -8,7 +8,6 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <stdexcept>
 
 TfrmCercaSchede::TfrmCercaSchede(const DefinizioneElenco &definizione, const TipoRecord &record, FunzioneRiga riga,
                                  QWidget *owner)
@@ -108,12 +107,9 @@ void TfrmCercaSchede::FormShow()
     if (!m_filtri.empty())
         m_filtri.front().edit->setFocus();
     // The first search then waits for none of the archive's bytes, and
-    // faults in few pages of its list.
-    try {
-        PreparaRicerca();
-    } catch (const std::logic_error &) {
-        // A list without an archive of its own says so when it searches.
-    }
+    // faults in few pages of its list. Its filters are not typed yet: the
+    // texts of every record are readied only where none can be.
+    PreparaRicerca(m_filtri.empty());
 }
 
 void TfrmCercaSchede::FormClose()
@@ -122,7 +118,16 @@ void TfrmCercaSchede::FormClose()
     lblAttendere->hide();
 }
 
-void TfrmCercaSchede::btnCercaMouseDown() { lblAttendere->show(); }
+void TfrmCercaSchede::btnCercaMouseDown()
+{
+    lblAttendere->show();
+    // A search with no filter in use lists every record: the room of their
+    // texts is readied while the button is held.
+    if (!m_filtri.empty() && std::none_of(m_filtri.begin(), m_filtri.end(), [](const Filtro &f) { return InUso(f); }))
+        PreparaTesti();
+}
+
+bool TfrmCercaSchede::InUso(const Filtro &f) { return !Trim(f.edit->text()).isEmpty(); }
 
 void TfrmCercaSchede::btnCercaClick()
 {
@@ -131,12 +136,9 @@ void TfrmCercaSchede::btnCercaClick()
         TestoCercato testo;
     };
     std::vector<Attivo> attivi;
-    for (const auto &f : m_filtri) {
-        const QString testo = f.edit->text();
-        // A filter of blanks only is not in use; any other is used as typed.
-        if (!Trim(testo).isEmpty())
-            attivi.push_back({&f.campo, TestoCercato(testo)});
-    }
+    for (const auto &f : m_filtri)
+        if (InUso(f))
+            attivi.push_back({&f.campo, TestoCercato(f.edit->text())});
     lblConta->setText(QString::number(attivi.size()));
     lblAttendere->show();
     lblAttendere->repaint();

@@ -53,6 +53,8 @@ private:
         QLineEdit *edit;
         FieldInfo campo;
     };
+    // A filter of blanks only is not in use; any other is used as typed.
+    static bool InUso(const Filtro &f);
     std::vector<Filtro> m_filtri;
     QGridLayout *m_griglia;
     int m_riga = 0, m_colonna = 0;

@@ -97,11 +97,19 @@ QString TfrmElenco::PercorsoArchivio() const
     return m_record.archivio();
 }
 
-void TfrmElenco::PreparaRicerca() const
+void TfrmElenco::PreparaRicerca(bool testi) const
 {
-    const QString percorso = PercorsoArchivio();
+    if (!m_record.archivio)
+        return;
+    const QString percorso = m_record.archivio();
     PrevediLettura(percorso);
-    RigheElenco::PreparaMemoria(percorso, m_record.dimensione);
+    RigheElenco::PreparaMemoria(percorso, m_record.dimensione, testi);
+}
+
+void TfrmElenco::PreparaTesti() const
+{
+    if (m_record.archivio)
+        RigheElenco::PreparaMemoria(m_record.archivio(), m_record.dimensione, true);
 }
 
 void TfrmElenco::FormShow()

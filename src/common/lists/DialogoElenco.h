@@ -92,9 +92,13 @@ protected:
     bool ElencaSommando(const std::function<std::optional<double>(const char *record, int numero)> &valore,
                         double &totale);
     // Before a search, while its filters are typed: the archive comes into
-    // memory from the disk, and the memory of its list is faulted in.
-    // Throws std::logic_error for a list without an archive of its own.
-    void PreparaRicerca() const;
+    // memory from the disk, and the places and keys of its list are faulted
+    // in; with testi, the room of the lines' texts too
+    // (RigheElenco::PreparaMemoria). Nothing for a list without an archive
+    // of its own, which says so when it searches.
+    void PreparaRicerca(bool testi) const;
+    // Once a search is known to list every record: the room of its texts.
+    void PreparaTesti() const;
     // A white panel of the dialog, and a line of its instructions.
     static QWidget *Pannello(QWidget *parent, const QString &nome);
     static QLabel *Istruzione(QWidget *parent, const QString &testo);

@@ -281,18 +281,19 @@ RigheElenco RigheElenco::Unisci(std::vector<RigheElenco> parti)
     return tutte;
 }
 
-void RigheElenco::PreparaMemoria(const QString &percorso, int dimensione)
+void RigheElenco::PreparaMemoria(const QString &percorso, int dimensione, bool testi)
 {
     const auto [records, parti] = TrattiDi(percorso, dimensione);
     // A list read by one thread takes its memory from the heap.
     if (parti < 2)
         return;
-    // A line's place and key, and about the bytes of its text.
+    // A line's place and key, which come first in the area (Stanze), and
+    // about the bytes of its text.
+    constexpr std::size_t kPostoEChiave = sizeof(Riga) + sizeof(dettaglio::ChiaveRiga);
     constexpr std::size_t kTestoRiga = 160;
-    constexpr std::size_t kPerRiga = sizeof(Riga) + sizeof(dettaglio::ChiaveRiga) + kTestoRiga;
     constexpr std::size_t kMassimo = std::size_t(16) << 20;
-    const std::size_t byte = std::min(std::size_t(records) * kPerRiga, kMassimo);
-    AreaBlocchi::PreparaInDisparte(byte);
+    const std::size_t perRiga = kPostoEChiave + (testi ? kTestoRiga : 0);
+    AreaBlocchi::PreparaInDisparte(std::min(std::size_t(records) * perRiga, kMassimo));
 }
 
 template <class F>
