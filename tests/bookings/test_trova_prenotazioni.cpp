@@ -1,6 +1,7 @@
 #include "bookings/ArchivioPrenotazioni.h"
 #include "common/messages/ErroriFile.h"
 #include "bookings/TrovaPrenotazioni.h"
+#include "support/AreaPreparata.h"
 #include "support/RigheCasuali.h"
 #include "support/TestEnv.h"
 
@@ -56,6 +57,23 @@ const std::vector<TRecPrenotazione> &archivioDiProva()
 }
 
 } // namespace
+
+// The search of the open year's bookings readies the memory of its list
+// from that year's archive, as a search of an archive of its own does.
+TEST_F(TrovaPrenotazioniTest, TheListOfTheOpenYearIsReadied)
+{
+    {
+        QFile f(archivio());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(qint64(100000) * qint64(sizeof(TRecPrenotazione))));
+    }
+    auto tenute = TieniAreeLibere();
+    nuovo();
+    dlg->btnCercaMouseDown();
+    const AreaPreparata p = PrendiAreaPreparata();
+    EXPECT_EQ(p.posti, 1L << 20);
+    EXPECT_EQ(p.testi, 8L << 20);
+}
 
 TEST_F(TrovaPrenotazioniTest, FiltersSelectTheBookingsInListOrder)
 {

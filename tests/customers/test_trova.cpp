@@ -12,8 +12,7 @@
 #include "invoices/FattureXML.h"
 #include "common/text/Date.h"
 #include "common/text/Posta.h"
-#include "platform/Memoria.h"
-#include "platform/Residenti.h"
+#include "support/AreaPreparata.h"
 #include "support/TestEnv.h"
 
 #include <QDir>
@@ -142,10 +141,10 @@ TEST_F(TrovaTest, MissingArchiveIsCreatedAndAnUnreadableOneIsReported)
     EXPECT_EQ(dlg->lstRecords->Count(), 0);
 }
 
-// Shown, a search dialog readies the places and keys of its list; the room
-// of every line's text only once "Cerca" is pressed with no filter in use, as
-// such a search lists every record. A filtered search writes few texts.
-TEST_F(TrovaTest, TheRoomOfTheTextsIsReadiedOnlyForASearchWithoutFilter)
+// Shown, a search dialog readies the places and keys of its list and room
+// for its first texts; the room of every line's text only once "Cerca" is
+// pressed with no filter in use, as such a search lists every record.
+TEST_F(TrovaTest, TheRoomOfEveryTextIsReadiedOnlyForASearchWithoutFilter)
 {
     // Only the archive's size counts here: its records are left unwritten.
     {
@@ -153,11 +152,7 @@ TEST_F(TrovaTest, TheRoomOfTheTextsIsReadiedOnlyForASearchWithoutFilter)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         ASSERT_TRUE(f.resize(qint64(100000) * qint64(sizeof(TRecCliente))));
     }
-    // Held, so that each dialog's preparation maps an area of its own.
-    std::vector<std::shared_ptr<AreaBlocchi>> tenute;
-    for (std::size_t i = 0; i < AreaBlocchi::kAreeTenute; ++i)
-        tenute.push_back(AreaBlocchi::Prendi());
-    constexpr std::size_t kMB = std::size_t(1) << 20;
+    auto tenute = TieniAreeLibere();
     struct Caso {
         QString cognome;
         bool testi;
@@ -168,15 +163,11 @@ TEST_F(TrovaTest, TheRoomOfTheTextsIsReadiedOnlyForASearchWithoutFilter)
         dlg->Show();
         dlg->txtCognome->setText(c.cognome);
         dlg->btnCercaMouseDown();
-        // The area the next list takes, once every preparation has ended.
-        std::shared_ptr<AreaBlocchi> area = AreaBlocchi::Prendi();
-        ASSERT_TRUE(area);
-        char *const inizio = area->Blocco(16 * kMB);
-        ASSERT_NE(inizio, nullptr);
-        EXPECT_EQ(Residenti(inizio, kMB), long(kMB));
-        // Past the places and keys of 100,000 lines, in the texts' room.
-        EXPECT_EQ(Residenti(inizio + 6 * kMB, 8 * kMB), c.testi ? long(8 * kMB) : 0);
-        tenute.push_back(std::move(area));
+        AreaPreparata p = PrendiAreaPreparata();
+        EXPECT_EQ(p.posti, 1L << 20);
+        EXPECT_EQ(p.testi, c.testi ? 8L << 20 : 0);
+        // Held, so that the next case readies an area of its own.
+        tenute.push_back(std::move(p.area));
     }
 }
 

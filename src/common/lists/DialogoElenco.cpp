@@ -97,19 +97,28 @@ QString TfrmElenco::PercorsoArchivio() const
     return m_record.archivio();
 }
 
+std::optional<QString> TfrmElenco::ArchivioDaPreparare() const
+{
+    try {
+        return PercorsoArchivio();
+    } catch (const std::logic_error &) {
+        // A list without an archive of its own says so when it searches.
+        return std::nullopt;
+    }
+}
+
 void TfrmElenco::PreparaRicerca(bool testi) const
 {
-    if (!m_record.archivio)
-        return;
-    const QString percorso = m_record.archivio();
-    PrevediLettura(percorso);
-    RigheElenco::PreparaMemoria(percorso, m_record.dimensione, testi);
+    if (const std::optional<QString> percorso = ArchivioDaPreparare()) {
+        PrevediLettura(*percorso);
+        RigheElenco::PreparaMemoria(*percorso, m_record.dimensione, testi);
+    }
 }
 
 void TfrmElenco::PreparaTesti() const
 {
-    if (m_record.archivio)
-        RigheElenco::PreparaMemoria(m_record.archivio(), m_record.dimensione, true);
+    if (const std::optional<QString> percorso = ArchivioDaPreparare())
+        RigheElenco::PreparaMemoria(*percorso, m_record.dimensione, true);
 }
 
 void TfrmElenco::FormShow()

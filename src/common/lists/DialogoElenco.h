@@ -107,6 +107,8 @@ protected:
     const DefinizioneElenco &Definita() const { return m_def; }
 
 private:
+    // The archive a search is prepared for; none for a list without one.
+    std::optional<QString> ArchivioDaPreparare() const;
     // Shows the lines read, or none when the reading fails.
     bool Riempi(const std::function<RigheElenco()> &leggi);
 

@@ -46,10 +46,10 @@ public:
                                   const std::function<std::optional<QString>(const char *record, int numero)> &riga);
     // Readies, on a thread of its own, the memory a list of the archive at
     // percorso takes when several threads read it: the places and keys of
-    // every record, and with testi the room of their texts too (at most
-    // 16 MB in all). A list of it soon after finds its pages there. A
-    // filtered list writes few texts: their room is readied for a list of
-    // every record only.
+    // every record, and room for the texts of the first lines, or with testi
+    // for the texts of every record (at most 16 MB in all). A list of it
+    // soon after finds its pages there. A filtered list writes few texts:
+    // the room of them all is readied for a list of every record only.
     static void PreparaMemoria(const QString &percorso, int dimensione, bool testi);
     // A line and what it adds to the list's sum.
     struct ConValore {
