@@ -93,9 +93,9 @@ protected:
                         double &totale);
     // Before a search, while its filters are typed: the archive comes into
     // memory from the disk, and the places and keys of its list are faulted
-    // in; with testi, the room of the lines' texts too
-    // (RigheElenco::PreparaMemoria). Nothing for a list without an archive
-    // of its own, which says so when it searches.
+    // in with room for its first texts; with testi, the room of every line's
+    // text (RigheElenco::PreparaMemoria). Nothing for a list without an
+    // archive of its own, which says so when it searches.
     void PreparaRicerca(bool testi) const;
     // Once a search is known to list every record: the room of its texts.
     void PreparaTesti() const;

@@ -289,14 +289,14 @@ void RigheElenco::PreparaMemoria(const QString &percorso, int dimensione, bool t
         return;
     // A line's place and key, which come first in the area (Stanze), and
     // about the bytes of its text; the texts of a filtered list, about
-    // 12,000 lines, fit in the room of its first lines.
+    // 13,000 lines, fit in the room of its first lines.
     constexpr std::size_t kPostoEChiave = sizeof(Riga) + sizeof(dettaglio::ChiaveRiga);
     constexpr std::size_t kTestoRiga = 160;
     constexpr std::size_t kPrimiTesti = std::size_t(2) << 20;
     constexpr std::size_t kMassimo = std::size_t(16) << 20;
     const std::size_t righe = std::size_t(records);
-    const std::size_t byte = righe * kPostoEChiave + (testi ? righe * kTestoRiga : std::min(righe * kTestoRiga, kPrimiTesti));
-    AreaBlocchi::PreparaInDisparte(std::min(byte, kMassimo));
+    const std::size_t spazioTesti = testi ? righe * kTestoRiga : std::min(righe * kTestoRiga, kPrimiTesti);
+    AreaBlocchi::PreparaInDisparte(std::min(righe * kPostoEChiave + spazioTesti, kMassimo));
 }
 
 template <class F>
