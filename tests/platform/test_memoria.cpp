@@ -1,5 +1,6 @@
 #include "platform/Memoria.h"
 #include "Residenti.h"
+#include "support/AreaPreparata.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -187,9 +188,7 @@ TEST(AreaBlocchi, AFreeAreaKeepsItsPagesUpToItsMarkOnly)
 TEST(AreaBlocchi, APreparedAreaServesTheNextListWithItsPages)
 {
     // Held, so that the preparation maps an area of its own.
-    std::vector<std::shared_ptr<AreaBlocchi>> tenute;
-    for (std::size_t i = 0; i < AreaBlocchi::kAreeTenute; ++i)
-        tenute.push_back(AreaBlocchi::Prendi());
+    auto tenute = TieniAreeLibere();
     struct Caso {
         std::size_t preparati, resistenti;
     };
@@ -214,9 +213,7 @@ TEST(AreaBlocchi, APreparedAreaServesTheNextListWithItsPages)
 // the list finds every page there, and no second area holds pages of its own.
 TEST(AreaBlocchi, APreparationBegunDuringAnotherReadiesTheSameArea)
 {
-    std::vector<std::shared_ptr<AreaBlocchi>> tenute;
-    for (std::size_t i = 0; i < AreaBlocchi::kAreeTenute; ++i)
-        tenute.push_back(AreaBlocchi::Prendi());
+    auto tenute = TieniAreeLibere();
     constexpr std::size_t kTutti = std::size_t(24) << 20;
     // The longer one first: begun alone, the shorter would end first and
     // leave its own area where the next list looks.
@@ -238,9 +235,7 @@ TEST(AreaBlocchi, APreparationBegunDuringAnotherReadiesTheSameArea)
 // waits for it, and finds its pages there, not in a new area of its own.
 TEST(AreaBlocchi, AnAreaTakenWhileOneIsPreparedWaitsForIt)
 {
-    std::vector<std::shared_ptr<AreaBlocchi>> tenute;
-    for (std::size_t i = 0; i < AreaBlocchi::kAreeTenute; ++i)
-        tenute.push_back(AreaBlocchi::Prendi());
+    auto tenute = TieniAreeLibere();
     // Tens of milliseconds of faults at least, begun just before the list.
     AreaBlocchi::PreparaInDisparte(AreaBlocchi::kTenuta);
     const std::shared_ptr<AreaBlocchi> area = AreaBlocchi::Prendi();
