@@ -1,10 +1,9 @@
 #include "invoices/ExpFattureXML.h"
-#include "common/controls/FiltroIncollato.h"
+#include "common/controls/DateDigitate.h"
 #include "common/controls/Artwork.h"
 #include "common/text/Date.h"
 #include "common/output/GuidaEsportazione.h"
 #include "common/forms/Registro.h"
-#include "common/controls/Tasti.h"
 #include "common/text/Testo.h"
 #include "invoices/RecFattura.h"
 #include "platform/Collega.h"
@@ -56,22 +55,13 @@ std::vector<ColonnaEsportazione> colonne()
     };
 }
 
-// Digits and "/" besides the editing keys; Enter is refused too.
-void FiltroData(int &key, QChar &ch)
-{
-    if (ch == u'/')
-        return;
-    FiltroCifre(key, ch);
-}
-
 QLineEdit *campoData(QWidget *parent, const QString &nome)
 {
     auto *e = MakeEdit(parent, nome);
-    e->setMaxLength(10);
     e->setFixedSize(150, 22);
     e->setAlignment(Qt::AlignCenter);
     SetFontOf(e, QStringLiteral("Verdana"), 12, true);
-    FiltroCampo(e, FiltroData);
+    CampoDataDigitata(e);
     return e;
 }
 

@@ -5,6 +5,7 @@
 #include "common/controls/FiltroIncollato.h"
 #include "common/storage/AppDir.h"
 #include "common/storage/Archive.h"
+#include "common/controls/DateDigitate.h"
 #include "common/controls/Artwork.h"
 #include "common/text/Date.h"
 #include "common/forms/Etichette.h"
@@ -151,6 +152,7 @@ TfrmScadenzario::TfrmScadenzario(QWidget *owner, APassi)
     calAppuntamenti->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
     calAppuntamenti->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calAppuntamenti->setMinimumSize(420, 300);
+    new CalendarioDigitato(calAppuntamenti);
     destra->addWidget(calAppuntamenti);
     btnGiorno = MakePicture(panAvvio, QStringLiteral("btnGiorno"), PictureButton(QStringLiteral("Giorno")));
     btnMese = MakePicture(panAvvio, QStringLiteral("btnMese"), PictureButton(QStringLiteral("Mese")));

@@ -1,6 +1,6 @@
 #include "shell/Calendario.h"
+#include "common/controls/DateDigitate.h"
 #include "common/controls/ComandiDialoghi.h"
-#include "common/text/Date.h"
 #include "common/forms/Etichette.h"
 #include "common/controls/Tasti.h"
 #include "platform/Collega.h"
@@ -35,8 +35,6 @@ TfrmCalendario::TfrmCalendario(QWidget *owner) : TForm(owner, true)
     calAppuntamenti->setFirstDayOfWeek(Qt::Monday);
     calAppuntamenti->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calAppuntamenti->setSelectedDate(QDate::currentDate());
-    // Typing is ours: the calendar's own date editor would read the keys as it pleases.
-    calAppuntamenti->setDateEditEnabled(false);
     bl->addWidget(calAppuntamenti);
     lay->addWidget(bkgCalendario, 1);
 
@@ -48,68 +46,11 @@ TfrmCalendario::TfrmCalendario(QWidget *owner) : TForm(owner, true)
     Collega(btnImportaData, &QPushButton::clicked, this, &TfrmCalendario::btnImportaDataClick);
     Collega(btnAnnulla, &QPushButton::clicked, this, &TfrmCalendario::btnAnnullaClick);
     EscPreme(this, btnAnnulla);
-    // The keys reach the calendar's day table, which has the focus.
     calAppuntamenti->setFocus();
-    OnKeyDown(calAppuntamenti->focusProxy() ? calAppuntamenti->focusProxy() : calAppuntamenti,
-              [this](int &key, QChar &ch, Qt::KeyboardModifiers) { tastoCalendario(key, ch); });
-    Collega(calAppuntamenti, &QCalendarWidget::clicked, this, [this] { m_digitato.clear(); });
+    m_digitato = new CalendarioDigitato(calAppuntamenti, [this] { btnImportaData->click(); });
 }
 
-bool TfrmCalendario::Digita(QChar c)
-{
-    if (!(c >= u'0' && c <= u'9') && c != u'/' && c != u'.' && c != u'-')
-        return false;
-    if (m_digitato.isEmpty())
-        m_base = calAppuntamenti->selectedDate();
-    // Longer than a date: the rest is not taken.
-    if (m_digitato.size() < 10)
-        m_digitato += c;
-    mostraDigitato();
-    return true;
-}
-
-std::optional<QDate> TfrmCalendario::dataDigitata() const
-{
-    const auto data = DataDigitata(m_digitato, m_base);
-    if (!data || *data < calAppuntamenti->minimumDate() || *data > calAppuntamenti->maximumDate())
-        return {};
-    return data;
-}
-
-void TfrmCalendario::mostraDigitato()
-{
-    if (const auto data = dataDigitata())
-        calAppuntamenti->setSelectedDate(*data);
-}
-
-void TfrmCalendario::tastoCalendario(int &key, QChar &ch)
-{
-    if (IsEnter(key)) {
-        key = 0;
-        ch = QChar();
-        // A date typed only in part is not handed over.
-        if (m_digitato.isEmpty() || dataDigitata())
-            btnImportaData->click();
-        return;
-    }
-    if (key == Qt::Key_Backspace && !m_digitato.isEmpty()) {
-        key = 0;
-        ch = QChar();
-        m_digitato.chop(1);
-        mostraDigitato();
-        return;
-    }
-    // Escape closes; Shift and the like come before the characters they type.
-    if (key == Qt::Key_Escape || key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt
-        || key == Qt::Key_AltGr || key == Qt::Key_Meta)
-        return;
-    if (!ch.isNull() && Digita(ch)) {
-        key = 0;
-        ch = QChar();
-        return;
-    }
-    m_digitato.clear();
-}
+bool TfrmCalendario::Digita(QChar c) { return m_digitato->Digita(c); }
 
 void TfrmCalendario::Attendi(const QString &tag) { m_tag = tag; }
 

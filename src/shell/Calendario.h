@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <optional>
 
+class CalendarioDigitato;
+
 // The date picker: hands back the date chosen for the caller's tag.
 class TfrmCalendario : public TForm {
     Q_OBJECT
@@ -26,8 +28,7 @@ public:
     void Attendi(const QString &tag);
     // The date chosen with "Importa", none before.
     std::optional<QDate> Scelta() const { return m_scelta; }
-    // A character typed in the calendar: digits and separators make a date,
-    // which the calendar shows once it is a real one; false for another character.
+    // A character typed in the calendar (CalendarioDigitato).
     bool Digita(QChar c);
 
 public Q_SLOTS:
@@ -35,17 +36,9 @@ public Q_SLOTS:
     void btnAnnullaClick();
 
 private:
-    // Backspace, Enter and the characters act on the date typed; another key
-    // (an arrow, a click) starts afresh from the date shown.
-    void tastoCalendario(int &key, QChar &ch);
-    // The date typed, none while it names no date the calendar can show.
-    std::optional<QDate> dataDigitata() const;
-    void mostraDigitato();
-
     QString m_tag;
     std::optional<QDate> m_scelta;
-    QString m_digitato;
-    QDate m_base;  // the date shown when the typing began
+    CalendarioDigitato *m_digitato;
 };
 
 extern TfrmCalendario *frmCalendario;

@@ -1,10 +1,12 @@
 #include "common/controls/Tasti.h"
 #include "common/storage/Archive.h"
+#include "common/storage/FileIntero.h"
 #include "common/messages/ErroriFile.h"
 #include "common/storage/IniFile.h"
 #include "common/storage/Record.h"
 #include "common/forms/Legame.h"
 #include "platform/FileIo.h"
+#include "support/CartellaDiLavoro.h"
 #include "support/TestEnv.h"
 
 #include <cerrno>
@@ -14,6 +16,7 @@
 #include <unistd.h>
 #include <map>
 #include <numeric>
+#include <optional>
 
 #include <QCheckBox>
 #include <QFile>
@@ -193,6 +196,38 @@ TEST_F(ArchiveTest, AppendOverwriteReadAll)
     EXPECT_EQ(QFile(a.Path()).size(), 3 * 17);
     EXPECT_THROW(a.Read(4), EInOutError);
     EXPECT_THROW(a.Overwrite(0, prova(QStringLiteral("x"))), EInOutError);
+}
+
+// A path that is not built from the program's folder (a hidden label still
+// holding its placeholder) names no file: nothing reads it, nothing creates it,
+// a write to it fails, and a file of that name in the working folder is left alone.
+TEST_F(ArchiveTest, APathThatNamesNoFileIsNeitherReadNorCreated)
+{
+    std::optional<CartellaDiLavoro> lavoro(std::in_place);
+    const QByteArray presente = BytesOf(prova(QStringLiteral("uno"))).toByteArray().repeated(2);
+    WriteBytes(QStringLiteral("Presente"), presente);
+    const int dimensione = int(sizeof(TRecProva));
+    for (const QString &nome : {QStringLiteral("FilePath"), QStringLiteral("lblFile"), QString(),
+                                QStringLiteral("Presente"), QStringLiteral("sotto/2024.sca")}) {
+        const std::string caso = nome.toStdString();
+        const ArchiveFile a(nome, dimensione);
+        EXPECT_EQ(a.Count(), 0) << caso;
+        EXPECT_TRUE(a.ReadAll().empty()) << caso;
+        EXPECT_THROW(a.Read(1), EInOutError) << caso;
+        int letti = 0;
+        ScorriArchivioInParti(nome, dimensione, 3, [&](int, const char *, int) { ++letti; });
+        EXPECT_EQ(letti, 0) << caso;
+        EXPECT_THROW(a.Append(BytesOf(prova(QStringLiteral("x"))).toByteArray()), EInOutError) << caso;
+        EXPECT_THROW(a.Overwrite(1, BytesOf(prova(QStringLiteral("x"))).toByteArray()), EInOutError) << caso;
+        EXPECT_TRUE(LeggiFileIntero(nome, true).isEmpty()) << caso;
+        EXPECT_THROW(ScriviFileIntero(nome, "x"), EInOutError) << caso;
+    }
+    EXPECT_EQ(lavoro->Voci(), QStringList{QStringLiteral("Presente")});
+    EXPECT_EQ(ReadBytes(QStringLiteral("Presente")), presente);
+    lavoro.reset();
+    // The same names in the program's folder are archives: reading one creates it.
+    EXPECT_EQ(ArchiveFile(path(QStringLiteral("FilePath")), dimensione).Count(), 0);
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("FilePath"))));
 }
 
 TEST_F(ArchiveTest, TrailingPartialRecordIsIgnoredAndOverwritten)

@@ -1,4 +1,5 @@
 // The key filters and the typing rules of the edits, driven key by key.
+#include "common/controls/DateDigitate.h"
 #include "common/controls/FiltroIncollato.h"
 #include "common/forms/Periodo.h"
 #include "common/storage/Record.h"
@@ -11,6 +12,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -425,6 +427,109 @@ TEST_F(TastiTest, EscapePressesTheClosingCommandUnlessAControlUsesIt)
     chiudi->setEnabled(false);
     QTest::keyClick(testo, Qt::Key_Escape);
     EXPECT_EQ(clic, 2);
+}
+
+// ---------------------------------------------------------------- dates typed
+
+// Types on a calendar where its keys land; "<" is Backspace, "|" Enter.
+void DigitaSu(QCalendarWidget *calendario, const QString &tasti)
+{
+    QWidget *dove = calendario->focusProxy();
+    ASSERT_NE(dove, nullptr);
+    for (const QChar c : tasti) {
+        if (c == u'<')
+            QTest::keyClick(dove, Qt::Key_Backspace);
+        else if (c == u'|')
+            QTest::keyClick(dove, Qt::Key_Return);
+        else
+            QTest::keyClick(dove, c.toLatin1());
+    }
+}
+
+TEST_F(TastiTest, ACalendarTakesADateTypedAndNothingAfterAWholeOne)
+{
+    const QDate base(2025, 2, 10);
+    const struct {
+        const char *tasti;
+        QDate mostrata;  // the date shown after the last key
+        bool consegna;   // whether Enter then hands it over
+    } casi[] = {
+        {"3.1.27", QDate(2027, 1, 3), true},
+        {"3/1/2027", QDate(2027, 1, 3), true},
+        {"28/12/2026 08:00", QDate(2026, 12, 28), true},
+        {"3/1/2027 1", QDate(2027, 1, 3), true},
+        {"3/1/20271", QDate(2027, 1, 3), true},
+        {"3.1.27 08:00", QDate(2027, 1, 3), true},
+        {"15122026x5", QDate(2026, 12, 15), true},
+        {"28/12/2026 08:00 e poi ancora tanto altro testo", QDate(2026, 12, 28), true},
+        // Backspace takes back what followed the whole date first.
+        {"28/12/2026 08<<<", QDate(2026, 12, 28), true},
+        {"28/12/2026 08<<<<7", QDate(2027, 12, 28), true},
+        // Before a whole date another character starts afresh from the date shown.
+        {"15/1x5", QDate(2025, 1, 5), true},
+        {"31/02/2026 1", QDate(2025, 2, 1), true},
+        {"15/13", QDate(2025, 1, 15), false},
+        {"3.1.272", QDate(2027, 1, 3), false},
+    };
+    for (const bool conInvio : {true, false}) {
+        for (const auto &c : casi) {
+            const std::string caso = std::string(c.tasti) + (conInvio ? " (Enter handing over)" : "");
+            QCalendarWidget calendario(&finestra);
+            int consegne = 0;
+            auto *digitato =
+                conInvio ? new CalendarioDigitato(&calendario, [&] { ++consegne; }) : new CalendarioDigitato(&calendario);
+            calendario.setSelectedDate(base);
+            calendario.show();
+            DigitaSu(&calendario, QString::fromUtf8(c.tasti));
+            EXPECT_EQ(calendario.selectedDate(), c.mostrata) << caso;
+            EXPECT_EQ(digitato->Data().has_value(), c.consegna) << caso;
+            // No editor of the calendar's own opens over the days.
+            for (const QWidget *w : calendario.findChildren<QLineEdit *>())
+                EXPECT_FALSE(w->isVisible()) << caso;
+            DigitaSu(&calendario, QStringLiteral("|"));
+            EXPECT_EQ(consegne, conInvio && c.consegna ? 1 : 0) << caso;
+            if (conInvio)
+                continue;
+            // Enter ended the typing: a digit starts afresh from the date shown.
+            DigitaSu(&calendario, QStringLiteral("5"));
+            EXPECT_EQ(calendario.selectedDate(), c.mostrata.addDays(5 - c.mostrata.day())) << caso;
+        }
+    }
+}
+
+TEST_F(TastiTest, AFullDateFieldTakesTheFocusWithItsTextSelected)
+{
+    QApplication::setActiveWindow(&finestra);
+    auto *prima = campo([](QLineEdit *) {});
+    auto *data = campo(CampoDataDigitata);
+    auto clic = [&](int x) { QTest::mouseClick(data, Qt::LeftButton, {}, QPoint(x, data->height() / 2)); };
+    const struct {
+        const char *caso;
+        const char *testo;  // the field's text before it takes the focus
+        std::function<void()> entra;
+        const char *tasti;
+        const char *atteso;
+    } casi[] = {
+        {"a click", "15/12/2026", [&] { clic(5); }, "01/02/2027", "01/02/2027"},
+        {"a click at the end", "15/12/2026", [&] { clic(data->width() - 3); }, "3/1/2027", "3/1/2027"},
+        {"Tab", "15/12/2026", [&] { QTest::keyClick(prima, Qt::Key_Tab); }, "01/02/2027", "01/02/2027"},
+        {"the program", "15/12/2026", [&] { data->setFocus(); }, "01/02/2027", "01/02/2027"},
+        // Not full: the caret goes where the click put it.
+        {"a click on a part", "15/12/", [&] { clic(data->width() - 3); }, "2026x", "15/12/2026"},
+        {"its window", "15/12/2026", [&] { data->setFocus(Qt::ActiveWindowFocusReason); }, "7", "7"},
+        // The edit's menu giving the focus back leaves the caret where it was.
+        {"a popup", "15/12/2026", [&] { data->setFocus(Qt::PopupFocusReason); }, "7", "15/12/2026"},
+    };
+    for (const auto &c : casi) {
+        prima->setFocus();
+        data->setText(u(c.testo));
+        data->setCursorPosition(3);
+        c.entra();
+        ASSERT_TRUE(data->hasFocus()) << c.caso;
+        QTest::keyClicks(data, u(c.tasti));
+        EXPECT_EQ(data->text(), u(c.atteso)) << c.caso;
+    }
+    EXPECT_EQ(LunghezzaMassima(data), 10);
 }
 
 } // namespace

@@ -160,7 +160,17 @@ TEST(Date, DataDigitataFollowsTheTypingAndNamesOnlyRealDates)
         {"5/3/2027", QDate(2027, 3, 5)},
         {"1512", QDate(2025, 12, 15)},
         {"15122026", QDate(2026, 12, 15)},
-        {"151220261", {}},
+        // What follows a whole date changes nothing.
+        {"151220261", QDate(2026, 12, 15)},
+        {"15/12/20261", QDate(2026, 12, 15)},
+        {"28/12/2026 08:00", QDate(2026, 12, 28)},
+        {"28/12/2026/5", QDate(2026, 12, 28)},
+        {"3.1.27", QDate(2027, 1, 3)},
+        {"3.1.27 08:00", QDate(2027, 1, 3)},
+        {"151226 8", QDate(2026, 12, 15)},
+        {"3.1.272", {}},
+        {"1512262", {}},
+        {"31/02/2026 1", {}},
         {"0", {}},
         {"00/12/2026", {}},
         {"15/0", {}},
@@ -173,7 +183,6 @@ TEST(Date, DataDigitataFollowsTheTypingAndNamesOnlyRealDates)
         {"00/-2147483648/0250", {}},
         {"1/2/3/4", {}},
         {"123/12/2026", {}},
-        {"15/12/20261", {}},
         {"1a", {}},
         {" 15", {}},
     };
@@ -186,6 +195,18 @@ TEST(Date, DataDigitataFollowsTheTypingAndNamesOnlyRealDates)
             EXPECT_FALSE(data) << c.testo << " " << (data ? data->toString().toStdString() : "");
         }
     }
+}
+
+TEST(Date, AWholeDateIsARealOneWithItsYearTyped)
+{
+    const std::pair<const char *, int> casi[] = {
+        {"28/12/2026", 10}, {"28/12/2026 08:00", 10}, {"3.1.2027", 8}, {"3-1-27", 6}, {"3.1.27x", 6},
+        {"28122026", 8},    {"281220261", 8},         {"281226 ", 6},  {"281226", 0},  {"3.1.272", 0},
+        {"3.1.2", 0},       {"3.1", 0},               {"31/02/2026", 0}, {"1/1/0000", 0}, {"", 0},
+        {" 3.1.27", 0},     {"3/1/2027", 8},          {"\u0663/1/2027", 0}, // an Arabic-Indic three
+    };
+    for (const auto &[testo, lunghezza] : casi)
+        EXPECT_EQ(DataIntera(QString::fromUtf8(testo)), lunghezza) << testo;
 }
 
 TEST(Tasti, Filters)

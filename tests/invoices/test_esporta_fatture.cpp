@@ -6,6 +6,7 @@
 #include "support/Schede.h"
 
 #include <QFile>
+#include <QTest>
 
 namespace {
 
@@ -153,6 +154,39 @@ TEST_F(EsportaFattureTest, IntervalChecksInOrderLeaveTheGridAsItWas)
     elenca(d.get(), "11/03/2024", "31/12/2030");
     EXPECT_EQ(d->grdRecords->rowCount(), 0);
     EXPECT_TRUE(ui().shown.empty());
+}
+
+// The interval fields open full (today's date): however one enters them,
+// what is typed replaces the date.
+TEST_F(EsportaFattureTest, ADateTypedIntoAFullIntervalFieldReplacesIt)
+{
+    ArchiviaSchede<TRecFattura>(ArchivioFatture(), {fattura("00001", "10/03/2024"), fattura("00002", "10/04/2024")});
+    auto d = apri();
+    const QString oggi = DataInTesto(QDate::currentDate());
+    auto clic = [](QLineEdit *e) { QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(e->width() - 4, e->height() / 2)); };
+    const struct {
+        const char *caso;
+        std::function<void()> entra;
+        QLineEdit *campo;
+        const char *tasti;
+    } casi[] = {
+        {"as the window opens", [] {}, d->txtDataInizio, "01/03/2024"},
+        {"a click", [&] { clic(d->txtDataFine); }, d->txtDataFine, "31/03/2024"},
+        {"Tab", [&] { QTest::keyClick(d->txtDataInizio, Qt::Key_Tab); }, d->txtDataFine, "31/03/2024"},
+        {"a click back", [&] { clic(d->txtDataInizio); }, d->txtDataInizio, "01/03/2024"},
+    };
+    for (const auto &c : casi) {
+        if (c.campo == d->txtDataFine)
+            d->txtDataInizio->setFocus();
+        c.campo->setText(oggi);
+        c.entra();
+        ASSERT_EQ(QApplication::focusWidget(), c.campo) << c.caso;
+        QTest::keyClicks(c.campo, u(c.tasti));
+        EXPECT_EQ(c.campo->text(), u(c.tasti)) << c.caso;
+    }
+    d->btnAvantiClick();
+    EXPECT_TRUE(ui().shown.empty());
+    EXPECT_EQ(colonna(d.get(), 2), QStringList{u("00001")});
 }
 
 TEST_F(EsportaFattureTest, NoRowsBeforeAListingAndAnEmptyArchiveEmptiesTheGrid)

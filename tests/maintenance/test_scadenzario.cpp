@@ -4,6 +4,7 @@
 #include "maintenance/ArchivioScadenze.h"
 #include "maintenance/ScadenzaImminente.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFocusEvent>
@@ -132,6 +133,34 @@ TEST_F(ScadenzarioTest, UnreadableArchiveIsReportedAndTheAlertKeepsItsState)
     EXPECT_EQ(ui().texts(QStringLiteral("error")), QStringList{ErroreArchivio()});
     EXPECT_TRUE(f()->imgAssenti->isVisible());
     EXPECT_TRUE(ui().texts(QStringLiteral("sound")).isEmpty());
+}
+
+// The calendar of the opening panel takes a date typed as the date fields do.
+TEST_F(ScadenzarioTest, TheCalendarTakesADateTypedAsTheDateFieldsDo)
+{
+    QApplication::setActiveWindow(f());
+    ui().clear();
+    QWidget *giorni = f()->calAppuntamenti->focusProxy();
+    ASSERT_NE(giorni, nullptr);
+    const std::pair<const char *, QDate> casi[] = {
+        {"3.1.27", QDate(2027, 1, 3)},
+        {"28/12/2026 08:00", QDate(2026, 12, 28)},
+        {"15122026", QDate(2026, 12, 15)},
+        {"5-3-2027", QDate(2027, 3, 5)},
+        {"3/1/2027 12", QDate(2027, 1, 3)},
+    };
+    for (const auto &[tasti, attesa] : casi) {
+        f()->calAppuntamenti->setSelectedDate(QDate(2025, 2, 10));
+        giorni->setFocus();
+        QTest::keyClicks(giorni, QString::fromLatin1(tasti));
+        QTest::keyClick(giorni, Qt::Key_Return);
+        EXPECT_EQ(f()->calAppuntamenti->selectedDate(), attesa) << tasti;
+        // Enter ended the typing: the next date typed starts afresh.
+        QTest::keyClicks(giorni, QStringLiteral("9"));
+        EXPECT_EQ(f()->calAppuntamenti->selectedDate(), QDate(attesa.year(), attesa.month(), 9)) << tasti;
+        QTest::keyClick(giorni, Qt::Key_Return);
+    }
+    EXPECT_TRUE(ui().shown.empty());
 }
 
 TEST_F(ScadenzarioTest, YearPanelAcceptsExactlyFourDigits)

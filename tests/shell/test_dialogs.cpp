@@ -869,6 +869,7 @@ TEST_F(CalendarioTest, ADateTypedInAFieldLandsInItWhole)
     // opens, then Enter) and what the field holds after.
     const std::pair<const char *, const char *> digitati[] = {
         {"15/12/2026", "15/12/2026"}, {"5/3/2027", "05/03/2027"}, {"29022028", "29/02/2028"},
+        {"3.1.27", "03/01/2027"}, {"28/12/2026 08:00", "28/12/2026"}, {"3/1/2027 1", "03/01/2027"},
         {"15/12/26", "15/12/2026"},
     };
     for (const auto &c : campi) {
@@ -915,9 +916,11 @@ TEST_F(CalendarioTest, APartOfADateShowsTheLastRealDateAndEnterHandsOverOnlyAWho
         {"15/12/202", QDate(2020, 12, 15), false},
         {"00/-2147483648/0250", QDate(2025, 2, 10), false},
         {"1/1/0000", QDate(2000, 1, 1), false},
-        // A letter starts afresh from the date shown.
+        // Before a whole date a letter starts afresh from the date shown; after
+        // one, nothing typed changes it.
         {"07/08/2031x", QDate(2031, 8, 7), true},
-        {"07/08/2031x5", QDate(2031, 8, 5), true},
+        {"07/08/2031x5", QDate(2031, 8, 7), true},
+        {"07/08x5", QDate(2025, 8, 5), true},
     };
     for (const auto &c : casi) {
         const std::string caso = c.tasti;

@@ -30,6 +30,7 @@
 #include "rates/TrovaTariffa.h"
 #include "shell/Avvio.h"
 #include "shell/Startup.h"
+#include "support/CartellaDiLavoro.h"
 #include "support/TestEnv.h"
 #include "warehouse/Sottoscorta.h"
 #include "warehouse/ValoreTotale.h"
@@ -163,6 +164,28 @@ TEST_F(SchermoTest, DialogsAndThePreviewFitTheScreen)
         << anteprima->frameGeometry().y() << " " << anteprima->frameGeometry().height();
     EXPECT_GE(anteprima->width(), 900);
     anteprima->hide();
+}
+
+// Shown before a year is chosen, no window reads an archive: nothing is left
+// in the folder the program was started from.
+TEST_F(SchermoTest, WindowsShownBeforeAYearIsChosenLeaveTheWorkingFolderAlone)
+{
+    const CartellaDiLavoro lavoro;
+    for (TForm *f : FormsAvvio()) {
+        mostra(f);
+        f->Hide();
+    }
+    for (const auto &[nome, crea] :
+         dialoghi<TfrmExpFattureXML, TfrmStampaFat, TfrmNumerazioneXML, TfrmTrovaClienti, TfrmSospese,
+                  TfrmImportaPreventivi, TfrmImportaMagazzino, TfrmStampaLav, TfrmStampaContrattoNSC,
+                  TfrmRiepPrenotazioni, TfrmTrovaScadenzario, TfrmStampaRicorso, TfrmImpProvince, TfrmIstruzioni,
+                  TfrmTrovaFattureXML, TfrmValoreTotale, TfrmSottoscorta, TfrmTrovaPrenotazioni, TfrmStampaPlanning,
+                  TfrmDaSaldare, TfrmTrovaTariffa, TfrmExpScadenzario, TfrmImpRegimeFiscale>()) {
+        std::unique_ptr<TForm> f = crea();
+        mostra(f.get());
+        f->Hide();
+    }
+    EXPECT_EQ(lavoro.Voci(), QStringList());
 }
 
 // The captions of the picture commands keep their size.

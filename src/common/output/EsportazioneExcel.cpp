@@ -192,6 +192,12 @@ void TEsportazioneExcel::FormShow()
 {
     TabellaTesti righe(int(m_celle.size()) + 1);
     try {
+        // Before its year is chosen the window lists nothing.
+        if (!PercorsoScelto(PercorsoArchivio())) {
+            m_completa = true;
+            grdRecords->setRowCount(0);
+            return;
+        }
         const CursoreAttesa attesa;
         righe.Riserva(int(QFileInfo(PercorsoArchivio()).size() / m_def.record.dimensione));
         ScorriArchivio(PercorsoArchivio(), m_def.record.dimensione, [&](const char *record, int numero) {

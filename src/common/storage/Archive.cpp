@@ -43,7 +43,8 @@ void ScorriArchivioInParti(const QString &path, int recordSize, int parti,
     // of the heap, whose lock a thread with none of its own kept yet (on its
     // first list) would wait for while another thread faults in new pages.
     RandomAccessFile f(path);
-    if (!f.OpenForReading())
+    // No record, no file to open: a path that names no archive is not opened.
+    if (count > 0 && !f.OpenForReading())
         throw EInOutError("cannot open " + path.toStdString());
     InParallelo(parti, [&](int parte) {
         const int da = InizioTratto(count, parte, parti);

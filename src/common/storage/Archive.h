@@ -46,7 +46,7 @@ private:
 };
 
 // Reads the records of an archive from the first to the last, a block at a
-// time; a missing archive is created empty. Throws EInOutError.
+// time; a missing archive is created empty, a path that names none (PercorsoScelto) read as empty. Throws EInOutError.
 void ScorriArchivio(const QString &path, int recordSize,
                     const std::function<void(const char *record, int numero)> &ciascuno);
 // The same in parti stretches of consecutive records, read at once by the

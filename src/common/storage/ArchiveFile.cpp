@@ -22,6 +22,8 @@ void openForRead(QFile &f)
 // Opens and holds the archive, a rollback file left behind played back.
 void ApriBloccato(RandomAccessFile &f, const QString &path, int size)
 {
+    if (!PercorsoScelto(path))
+        throw EInOutError("no archive chosen: " + path.toStdString());
     if (!f.Open())
         throw EInOutError("cannot open for writing " + path.toStdString());
     BloccaFile(f, path);
@@ -68,6 +70,8 @@ ArchiveFile::ArchiveFile(const QString &path, int recordSize)
 
 int ArchiveFile::Count() const
 {
+    if (!PercorsoScelto(m_path))
+        return 0;
     RipristinaSeLasciato(m_path, m_size);
     QFile f(m_path);
     openForRead(f);
@@ -76,6 +80,8 @@ int ArchiveFile::Count() const
 
 QByteArray ArchiveFile::Read(int n) const
 {
+    if (!PercorsoScelto(m_path))
+        throw EInOutError("record out of range");
     RipristinaSeLasciato(m_path, m_size);
     QFile f(m_path);
     openForRead(f);
@@ -92,6 +98,8 @@ QByteArray ArchiveFile::Read(int n) const
 
 std::vector<QByteArray> ArchiveFile::ReadAll() const
 {
+    if (!PercorsoScelto(m_path))
+        return {};
     RipristinaSeLasciato(m_path, m_size);
     QFile f(m_path);
     openForRead(f);

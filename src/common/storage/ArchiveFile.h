@@ -4,7 +4,8 @@
 // the file (creating it empty when it does not exist) and closes it again. A
 // trailing partial record is not counted and is overwritten by the next
 // append. A failure throws EInOutError (EArchivioInUso, EDiscoPieno) and
-// leaves the file as it was.
+// leaves the file as it was. A path that names no file (PercorsoScelto) reads
+// as an empty archive that nothing creates.
 #include "common/storage/Blocco.h"
 
 #include <QByteArray>

@@ -3,6 +3,7 @@
 #include "platform/FileIo.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QThread>
 #include <atomic>
 #include <cerrno>
@@ -37,6 +38,8 @@ void ScritturaFallita(const std::string &cosa, int errore)
     throw EInOutError(cosa);
 }
 
+bool PercorsoScelto(const QString &path) { return QDir::isAbsolutePath(path); }
+
 void SetLockWait(int milliseconds) { attesaBlocco = milliseconds; }
 
 void SetAttesaBlocco(std::function<void(bool)> attesa) { mostraAttesa = std::move(attesa); }
@@ -61,6 +64,8 @@ void BloccaFile(const RandomAccessFile &f, const QString &path)
 BloccoAccanto::BloccoAccanto(const QString &path)
     : m_file(std::make_unique<RandomAccessFile>(path + QStringLiteral(".blocco")))
 {
+    if (!PercorsoScelto(path))
+        throw EInOutError("no file chosen: " + path.toStdString());
     if (!m_file->Open())
         throw EInOutError("cannot open the lock of " + path.toStdString());
     BloccaFile(*m_file, path);

@@ -56,6 +56,12 @@ private:
 // number errore is a full disk or quota, EInOutError otherwise.
 [[noreturn]] void ScritturaFallita(const std::string &cosa, int errore);
 
+// Whether a path names a file of the program: a relative one (a hidden label
+// that still holds its placeholder instead of a chosen year's path) names
+// none and never resolves against the working folder. Reading it finds
+// nothing and creates nothing; a write to it fails.
+bool PercorsoScelto(const QString &path);
+
 // The longest a hold waits for another workstation's before it gives up
 // (tests shorten it).
 void SetLockWait(int milliseconds);

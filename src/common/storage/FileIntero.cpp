@@ -52,6 +52,8 @@ std::optional<QByteArray> ContenutoFile(const QString &path)
 
 QByteArray LeggiFileIntero(const QString &path, bool crea)
 {
+    if (!PercorsoScelto(path))
+        return {};
     if (!QFile::exists(path)) {
         if (crea && !RandomAccessFile(path).Open())
             throw EInOutError("cannot create " + path.toStdString());

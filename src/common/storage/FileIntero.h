@@ -12,7 +12,7 @@
 std::optional<QByteArray> ContenutoFile(const QString &path);
 
 // The whole content; a missing file reads as empty (and is created empty with
-// crea). Throws EInOutError when the file exists but cannot be read.
+// crea), and so does a path that names none (PercorsoScelto), never created. Throws EInOutError when the file exists but cannot be read.
 QByteArray LeggiFileIntero(const QString &path, bool crea = false);
 
 // Under the hold, reads the file again (a missing one as empty), lets cambia

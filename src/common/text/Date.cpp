@@ -27,7 +27,9 @@ bool DataValida(const QString &text)
     return TestoInData(text, d);
 }
 
-std::optional<QDate> DataDigitata(const QString &testo, const QDate &base)
+namespace {
+
+std::optional<QDate> dataParti(const QString &testo, const QDate &base)
 {
     static thread_local const QRegularExpression separatore(QStringLiteral("[/.-]"));
     // Without separators the parts are two digits, two digits and the year.
@@ -53,6 +55,24 @@ std::optional<QDate> DataDigitata(const QString &testo, const QDate &base)
     if (!d.isValid())
         return {};
     return d;
+}
+
+} // namespace
+
+int DataIntera(const QString &testo)
+{
+    static thread_local const QRegularExpression intera(
+        QStringLiteral("^(?:[0-9]{1,2}[/.-][0-9]{1,2}[/.-](?:[0-9]{4}|[0-9]{2}(?![0-9]))|[0-9]{8}|[0-9]{6}(?=[^0-9]))"));
+    const auto m = intera.match(testo);
+    if (!m.hasMatch() || !dataParti(m.captured(), QDate()))
+        return 0;
+    return int(m.capturedLength());
+}
+
+std::optional<QDate> DataDigitata(const QString &testo, const QDate &base)
+{
+    const int intera = DataIntera(testo);
+    return dataParti(intera ? testo.left(intera) : testo, base);
 }
 
 QString CifreMese(const QString &nome)

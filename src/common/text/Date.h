@@ -15,8 +15,13 @@ bool DataValida(const QString &text);
 // The date a text being typed names: "15", "15/12", "15/12/2026", "15/12/26" or
 // "15122026" ("/", "." or "-" between the parts). What is not typed yet comes
 // from base. None while the text names no real date: day or month 0,
-// "31/02", a year of one or three digits, another character.
+// "31/02", a year of one or three digits, another character. Once the text
+// begins with a whole date (DataIntera), what follows it is not read.
 std::optional<QDate> DataDigitata(const QString &testo, const QDate &base);
+// The length of the whole date that begins a text being typed: a real date
+// with day, month and a year of four digits ("28/12/2026", "28122026"), or of
+// two that no digit follows ("3.1.27 "); 0 when the text begins with none.
+int DataIntera(const QString &testo);
 // The two digits of a month name, a-z and A-Z alike ("marzo" -> "03"); "" when it is none.
 QString CifreMese(const QString &nome);
 // The current year as four digits.
