@@ -5,9 +5,9 @@
 // benchmark times it itself: AvvioSaltato), so that a first use starts where
 // the user's wait starts and a warm one finds the heap as the user's program has it.
 #include "Supporto.h"
+#include "common/lists/PrimoUso.h"
 #include "platform/FileIo.h"
 #include "platform/Form.h"
-#include "platform/Processo.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -36,7 +36,7 @@ int EseguiBenchmark(int argc, char **argv, void (*prepara)(), void (*avvia)(), v
 {
     SenzaPagineGrandi(argv);
     ImpostaAccesso(accedi);
-    PreparaMemoria();
+    PrimoUso::AvvioProcesso();
     IgnoreFileSizeSignal();
     QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
     const QString schermo = SchermoDiSessione();

@@ -3,6 +3,7 @@
 // creates the forms of its kFormsProva.
 #include "Supporto.h"
 #include "common/forms/AvvioModuli.h"
+#include "common/lists/PrimoUso.h"
 #include "support/FormsProva.h"
 
 #include <QCoreApplication>
@@ -10,7 +11,11 @@
 int main(int argc, char **argv)
 {
     return EseguiBenchmark(
-        argc, argv, [] { PreparaModuli(); },
+        argc, argv,
+        [] {
+            PrimoUso::AvvioApplicazione();
+            PreparaModuli();
+        },
         [] {
             // The forms made, the pending polish done.
             CreaFormsProva();

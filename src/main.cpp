@@ -1,11 +1,11 @@
+#include "common/lists/PrimoUso.h"
 #include "platform/FileIo.h"
 #include "platform/Form.h"
-#include "platform/Processo.h"
 #include "shell/Startup.h"
 
 int main(int argc, char **argv)
 {
-    PreparaMemoria();
+    PrimoUso::AvvioProcesso();
     IgnoreFileSizeSignal();
     // Software rendering: the program needs no graphics device of its own.
     QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);

@@ -31,7 +31,7 @@ void FiltriPrenotazione::CreaFiltri(const NuovoFiltro &aggiungi, const char *eti
     txtSedeRic = filtro("Sede rientro:", &TRecPrenotazione::SedeRic);
 }
 
-QString TfrmTrovaPrenotazioni::PercorsoArchivio() const { return ArchivioPrenotazioniAperto(); }
+std::optional<QString> TfrmTrovaPrenotazioni::PercorsoArchivio() const { return ArchivioPrenotazioniAperto(); }
 
 void TfrmTrovaPrenotazioni::ConsegnaScheda(const TRecPrenotazione &r, int numero)
 {

@@ -13,7 +13,7 @@ public:
 
 protected:
     void ConsegnaScheda(const TRecPrenotazione &r, int numero) override;
-    QString PercorsoArchivio() const override;
+    std::optional<QString> PercorsoArchivio() const override;
 };
 
 extern TfrmTrovaPrenotazioni *frmTrovaPrenotazioni;

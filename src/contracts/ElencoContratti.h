@@ -68,7 +68,7 @@ protected:
         txtNote = this->AggiungiFiltro("Note:", &TRec::Note);
     }
     QLineEdit *Filtro9() const { return m_filtro9; }
-    QString PercorsoArchivio() const override { return ArchivioContrattiAperto<TRec>(); }
+    std::optional<QString> PercorsoArchivio() const override { return ArchivioContrattiAperto<TRec>(); }
     void ConsegnaScheda(const TRec &r, int numero) override
     {
         if (this->Chiamante() == TipoContratto<TRec>::Chiave())
@@ -123,7 +123,7 @@ public:
     }
 
 protected:
-    QString PercorsoArchivio() const override { return ArchivioContrattiAperto<TRec>(); }
+    std::optional<QString> PercorsoArchivio() const override { return ArchivioContrattiAperto<TRec>(); }
     void ConsegnaScheda(const TRec &r, int numero) override { MostraContratto(r, numero); }
 
 private:

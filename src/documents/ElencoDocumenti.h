@@ -70,7 +70,7 @@ public:
 
 protected:
     explicit TTrovaDocumenti(QWidget *owner);
-    QString PercorsoArchivio() const override { return ArchivioDocumentiAperto<TRec>(); }
+    std::optional<QString> PercorsoArchivio() const override { return ArchivioDocumentiAperto<TRec>(); }
     void ConsegnaScheda(const TRec &r, int numero) override
     {
         if (this->Chiamante() == GenereDocumento<TRec>::Chiave())
@@ -87,7 +87,7 @@ public:
 
 protected:
     explicit TDocumentiPerFlag(QWidget *owner);
-    QString PercorsoArchivio() const override { return ArchivioDocumentiAperto<TRec>(); }
+    std::optional<QString> PercorsoArchivio() const override { return ArchivioDocumentiAperto<TRec>(); }
     void ConsegnaScheda(const TRec &r, int numero) override { MostraDocumento(r, numero); }
 };
 

@@ -26,4 +26,4 @@ void TElencoScadenze::FormShow()
 
 void TElencoScadenze::ConsegnaScheda(const TRecScadenza &r, int numero) { MostraScadenza(r, numero); }
 
-QString TElencoScadenze::PercorsoArchivio() const { return ArchivioScadenzarioAperto(); }
+std::optional<QString> TElencoScadenze::PercorsoArchivio() const { return ArchivioScadenzarioAperto(); }

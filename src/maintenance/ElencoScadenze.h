@@ -22,7 +22,7 @@ protected:
     TElencoScadenze(const QString &caption, const QString &titolo, std::function<bool(const TRecScadenza &)> filtro,
                     QWidget *owner);
     void ConsegnaScheda(const TRecScadenza &r, int numero) override;
-    QString PercorsoArchivio() const override;
+    std::optional<QString> PercorsoArchivio() const override;
 
 private:
     std::function<bool(const TRecScadenza &)> m_filtro;

@@ -22,7 +22,7 @@ TfrmTrovaScadenzario::TfrmTrovaScadenzario(QWidget *owner)
     txtNote = AggiungiFiltro("Note:", &TRecScadenza::Note);
 }
 
-QString TfrmTrovaScadenzario::PercorsoArchivio() const { return ArchivioScadenzarioAperto(); }
+std::optional<QString> TfrmTrovaScadenzario::PercorsoArchivio() const { return ArchivioScadenzarioAperto(); }
 
 void TfrmTrovaScadenzario::ConsegnaScheda(const TRecScadenza &r, int numero)
 {

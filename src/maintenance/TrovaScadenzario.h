@@ -14,7 +14,7 @@ public:
 
 protected:
     void ConsegnaScheda(const TRecScadenza &r, int numero) override;
-    QString PercorsoArchivio() const override;
+    std::optional<QString> PercorsoArchivio() const override;
 };
 
 extern TfrmTrovaScadenzario *frmTrovaScadenzario;

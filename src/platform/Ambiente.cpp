@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QThreadPool>
 #include <QTranslator>
 #include <vector>
 
@@ -63,6 +64,10 @@ void SostituisciCaratteri()
 
 void PreparaQt()
 {
+    // Qt's painting splits the fill of a large area across the global thread
+    // pool; waking a thread for each part costs more than the part, and on a
+    // busy machine the paint waits for threads scheduled late. One worker.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     QApplication::setStyle(StileProgramma());
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     SostituisciCaratteri();

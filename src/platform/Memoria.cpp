@@ -2,6 +2,7 @@
 #include "platform/Parallelo.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
@@ -40,6 +41,8 @@ struct Aree {
     // Held by a preparation while it runs: one begun meanwhile then takes
     // the area this one readies, not a new one whose pages would be lost.
     std::mutex inSerie;
+    // The bytes whose pages a free area keeps (AreaBlocchi::Tieni).
+    std::atomic<std::size_t> tenuti{0};
 };
 
 // Never destroyed: a list may free its area during the program's exit.
@@ -89,6 +92,8 @@ void liberaHeap(char *dati, qsizetype byte)
 
 } // namespace
 
+void AreaBlocchi::Tieni(std::size_t byte) { aree().tenuti.store(byte, std::memory_order_relaxed); }
+
 std::shared_ptr<AreaBlocchi> AreaBlocchi::Prendi() { return prendi(false); }
 
 std::shared_ptr<AreaBlocchi> AreaBlocchi::prendi(bool preparando)
@@ -135,11 +140,11 @@ void AreaBlocchi::Restituisci(AreaBlocchi *area)
     const std::size_t usati = area->m_usati.exchange(0, std::memory_order_relaxed);
     AREA_CHIUDI(area->m_inizio, usati);
 #if defined(Q_OS_LINUX)
-    // It keeps its pages up to kTenuta for the next list; those past it go
-    // back to the system, as an earlier list's did when it ended.
-    if (usati > kTenuta) {
+    // It keeps its pages up to the bytes kept for the next list; those past
+    // it go back to the system, as an earlier list's did when it ended.
+    if (const std::size_t tenuti = aree().tenuti.load(std::memory_order_relaxed); usati > tenuti) {
         const std::size_t fine = std::min(area->m_byte, (usati + kPaginaGrande - 1) / kPaginaGrande * kPaginaGrande);
-        madvise(area->m_inizio + kTenuta, fine - kTenuta, MADV_DONTNEED);
+        madvise(area->m_inizio + tenuti, fine - tenuti, MADV_DONTNEED);
     }
 #endif
     {
@@ -199,7 +204,7 @@ void AreaBlocchi::preparaContata(std::size_t byte)
     } preparata;
     const std::lock_guard<std::mutex> inSerie(aree().inSerie);
     const std::shared_ptr<AreaBlocchi> area = prendi(true);
-    byte = std::min(byte, kTenuta);
+    byte = std::min(byte, aree().tenuti.load(std::memory_order_relaxed));
     char *p = area ? area->Blocco(byte) : nullptr;
     // The area goes back to the free ones with its pages.
     if (p)

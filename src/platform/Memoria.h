@@ -24,23 +24,25 @@ inline constexpr std::size_t kBloccoMappato = std::size_t(32) << 20;
 // once: each takes its blocks without the heap's lock, and faults in their
 // pages on its own thread while the others go on. An area serves one list;
 // once no block of it is left, it serves the next one, with the pages
-// faulted in so far up to kTenuta; those past it go back to the system.
+// faulted in so far up to the bytes it keeps (Tieni); those past it go back
+// to the system.
 class AreaBlocchi {
 public:
-    // The bytes from its start whose pages a free area keeps for the next list.
-    static constexpr std::size_t kTenuta = std::size_t(64) << 20;
     // Free areas kept for the next lists: a list is read while the one it
     // replaces is still shown.
     static constexpr std::size_t kAreeTenute = 2;
 
+    // The bytes from its start whose pages a free area keeps for the next
+    // list; none until set.
+    static void Tieni(std::size_t byte);
     // An area no list is using; null where none can be had. While an area
     // is being prepared, it waits for it.
     static std::shared_ptr<AreaBlocchi> Prendi();
-    // Faults in, on a thread of its own, the first byte bytes (at most
-    // kTenuta) of a free area, kept for the next list, so that the list finds
-    // its pages; returns at once. An area taken from now on waits for it.
-    // Preparations run one after the other: a later one readies more of the
-    // area an earlier one readied.
+    // Faults in, on a thread of its own, the first byte bytes (at most those
+    // a free area keeps) of a free area, kept for the next list, so that the
+    // list finds its pages; returns at once. An area taken from now on waits
+    // for it. Preparations run one after the other: a later one readies more
+    // of the area an earlier one readied.
     static void PreparaInDisparte(std::size_t byte);
     // n bytes, taken from any thread; null once the area lacks room for them.
     char *Blocco(std::size_t n);

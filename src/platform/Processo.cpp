@@ -1,11 +1,8 @@
 #include "platform/Processo.h"
-#include "platform/FileIo.h"
 #include "platform/Memoria.h"
-#include "platform/Parallelo.h"
 
-#include <QThreadPool>
+#include <QtGlobal>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -16,15 +13,10 @@
 #include <unistd.h>
 #endif
 
-void PreparaMemoria()
+void PreparaMemoria(std::size_t passo)
 {
 #if defined(Q_OS_LINUX)
-    // The heap grows in steps of 256 MB (address space only until touched),
-    // enough for every form of the program; the first step is marked for
-    // huge pages. Start-up touches tens of megabytes, and on some virtual
-    // machines each 4 KB page faulted in costs about 10 microseconds.
-    constexpr std::size_t kPasso = std::size_t(256) << 20;
-    mallopt(M_TOP_PAD, int(kPasso));
+    mallopt(M_TOP_PAD, int(passo));
     // Blocks up to 32 MB come from that heap, not from new mappings faulted
     // in page by page at each use (a long list's lines and keys).
     mallopt(M_MMAP_THRESHOLD, int(kBloccoMappato));
@@ -48,29 +40,4 @@ void PreparaMemoria()
     if (dopo > inizio + kPaginaGrande)
         madvise(reinterpret_cast<void *>(inizio), (dopo - inizio) / kPaginaGrande * kPaginaGrande, MADV_HUGEPAGE);
 #endif
-}
-
-void PreparaFili(const std::function<void()> &ancheInOgniFilo)
-{
-    // Ready before the first long list, which they read and sort, with the
-    // buffers they read it into; the calling thread reads a part of it too.
-    // A thread's first blocks of the heap wait for its lock, which another
-    // thread may hold while it faults in new pages.
-    const auto prepara = [ancheInOgniFilo] {
-        PreparaBufferLettura(kByteLettura);
-        if (ancheInOgniFilo)
-            ancheInOgniFilo();
-    };
-    prepara();
-    AvviaFili(prepara);
-    // Qt's painting splits the fill of a large area across the global thread
-    // pool; waking a thread for each part costs more than the part, and on a
-    // busy machine the paint waits for threads scheduled late. One worker.
-    QThreadPool::globalInstance()->setMaxThreadCount(1);
-}
-
-void PreparaPrimoElenco()
-{
-    RitoccaBufferLettura();
-    InOgniFilo(&RitoccaBufferLettura);
 }

@@ -1,17 +1,15 @@
 #include "shell/Password.h"
 #include "shell/Startup.h"
 #include "common/controls/Artwork.h"
-#include "common/controls/Attesa.h"
 #include "common/forms/Etichette.h"
+#include "common/lists/PrimoUso.h"
 #include "common/controls/Tasti.h"
 #include "common/text/Testo.h"
 #include "shell/Accesso.h"
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
 #include "platform/Collega.h"
-#include "platform/Processo.h"
 
-#include <QTimer>
 #include <QVBoxLayout>
 
 TfrmPassword *frmPassword = nullptr;
@@ -84,11 +82,7 @@ void TfrmPassword::cmdOKClick()
         CompletaForms();
         frmAvvio->Show();
         Hide();
-        // While the user opens a form: the read buffers of the first long
-        // list, whose fresh pages cost several milliseconds on some machines.
-        PreparaPrimoElenco();
-        // Once the main window is painted.
-        QTimer::singleShot(200, this, [] { CursoreAttesa::Prepara(); });
+        PrimoUso::Accesso();
     } else {
         ShowMessage(QStringLiteral("Attenzione: password errata."));
         txtPassword->clear();

@@ -1,8 +1,7 @@
 #include "shell/Startup.h"
-#include "platform/Processo.h"
 #include "common/forms/Etichette.h"
 #include "common/forms/AvvioModuli.h"
-#include "common/lists/RigaLista.h"
+#include "common/lists/PrimoUso.h"
 #include "common/controls/Moduli.h"
 #include "common/forms/Passi.h"
 #include "common/controls/Tasti.h"
@@ -166,8 +165,8 @@ void impostaGuscio()
 
 void PreparaApplicazione()
 {
-    // Each thread's buffer for list lines, made before its first list.
-    PreparaModuli(&RigaLista::Prepara);
+    PrimoUso::AvvioApplicazione();
+    PreparaModuli();
     impostaGuscio();
 }
 

@@ -27,6 +27,9 @@ void Riempi(AreaBlocchi &area, std::size_t n)
     }
 }
 
+// The bytes of pages a free area keeps, as the program sets them.
+constexpr std::size_t kTenuta = std::size_t(64) << 20;
+
 long faultProcesso()
 {
     rusage u{};
@@ -161,12 +164,13 @@ TEST(AreaBlocchi, AtMostTheBoundOfFreeAreasIsKept)
     }
 }
 
-// A free area keeps the pages of its first kTenuta bytes for the next list
+// A free area keeps the pages of its first bytes, as many as it is told, for the next list
 // and gives back those a long list faulted in past them.
 TEST(AreaBlocchi, AFreeAreaKeepsItsPagesUpToItsMarkOnly)
 {
+    AreaBlocchi::Tieni(kTenuta);
     constexpr std::size_t kScritti = std::size_t(160) << 20;
-    static_assert(kScritti > 2 * AreaBlocchi::kTenuta);
+    static_assert(kScritti > 2 * kTenuta);
     std::shared_ptr<AreaBlocchi> area = AreaBlocchi::Prendi();
     ASSERT_TRUE(area);
     char *const inizio = area->Blocco(kScritti);
@@ -174,26 +178,27 @@ TEST(AreaBlocchi, AFreeAreaKeepsItsPagesUpToItsMarkOnly)
     std::memset(inizio, 0x33, kScritti);
     ASSERT_GE(Residenti(inizio, kScritti), long(kScritti));
     area.reset();
-    EXPECT_EQ(Residenti(inizio, AreaBlocchi::kTenuta), long(AreaBlocchi::kTenuta));
-    EXPECT_EQ(Residenti(inizio + AreaBlocchi::kTenuta, (std::size_t(256) << 20) - AreaBlocchi::kTenuta), 0);
+    EXPECT_EQ(Residenti(inizio, kTenuta), long(kTenuta));
+    EXPECT_EQ(Residenti(inizio + kTenuta, (std::size_t(256) << 20) - kTenuta), 0);
     // Taken again, it holds the earlier bytes up to the mark, zeros past it.
     area = AreaBlocchi::Prendi();
     ASSERT_EQ(area->Blocco(kScritti), inizio);
-    EXPECT_EQ(inizio[AreaBlocchi::kTenuta - 1], 0x33);
-    EXPECT_EQ(inizio[AreaBlocchi::kTenuta], 0);
+    EXPECT_EQ(inizio[kTenuta - 1], 0x33);
+    EXPECT_EQ(inizio[kTenuta], 0);
 }
 
 // A prepared area is the one the next list takes, with the pages it needs
 // already faulted in; a preparation keeps no more than the mark.
 TEST(AreaBlocchi, APreparedAreaServesTheNextListWithItsPages)
 {
+    AreaBlocchi::Tieni(kTenuta);
     // Held, so that the preparation maps an area of its own.
     auto tenute = TieniAreeLibere();
     struct Caso {
         std::size_t preparati, resistenti;
     };
     for (const Caso c : {Caso{std::size_t(8) << 20, std::size_t(8) << 20},
-                         Caso{AreaBlocchi::kTenuta * 2, AreaBlocchi::kTenuta}}) {
+                         Caso{kTenuta * 2, kTenuta}}) {
         SCOPED_TRACE(c.preparati);
         AreaBlocchi::PreparaInDisparte(c.preparati);
         std::shared_ptr<AreaBlocchi> area = AreaBlocchi::Prendi();
@@ -235,14 +240,15 @@ TEST(AreaBlocchi, APreparationBegunDuringAnotherReadiesTheSameArea)
 // waits for it, and finds its pages there, not in a new area of its own.
 TEST(AreaBlocchi, AnAreaTakenWhileOneIsPreparedWaitsForIt)
 {
+    AreaBlocchi::Tieni(kTenuta);
     auto tenute = TieniAreeLibere();
     // Tens of milliseconds of faults at least, begun just before the list.
-    AreaBlocchi::PreparaInDisparte(AreaBlocchi::kTenuta);
+    AreaBlocchi::PreparaInDisparte(kTenuta);
     const std::shared_ptr<AreaBlocchi> area = AreaBlocchi::Prendi();
     ASSERT_TRUE(area);
-    char *const inizio = area->Blocco(AreaBlocchi::kTenuta);
+    char *const inizio = area->Blocco(kTenuta);
     ASSERT_NE(inizio, nullptr);
-    EXPECT_EQ(Residenti(inizio, AreaBlocchi::kTenuta), long(AreaBlocchi::kTenuta));
+    EXPECT_EQ(Residenti(inizio, kTenuta), long(kTenuta));
 }
 
 #if defined(__SANITIZE_ADDRESS__)

@@ -40,7 +40,7 @@ TEST(Memoria, TheHeapIsInHugePages)
 #endif
     if (!QFileInfo::exists(QStringLiteral("/sys/kernel/mm/transparent_hugepage/enabled")))
         GTEST_SKIP() << "this kernel has no huge pages";
-    PreparaMemoria();
+    PreparaMemoria(std::size_t(256) << 20);
     // What start-up takes and keeps.
     std::vector<char> avvio(std::size_t(6) << 20, 1);
     EXPECT_TRUE(flagsDi(avvio.data() + avvio.size() / 2).contains(QStringLiteral("hg")));

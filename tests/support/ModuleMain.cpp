@@ -2,5 +2,12 @@
 // for the module windows, without the shell's hooks.
 #include "support/TestMain.h"
 #include "common/forms/AvvioModuli.h"
+#include "common/lists/PrimoUso.h"
 
-int main(int argc, char **argv) { return EseguiProve(argc, argv, [] { PreparaModuli(); }); }
+int main(int argc, char **argv)
+{
+    return EseguiProve(argc, argv, [] {
+        PrimoUso::AvvioApplicazione();
+        PreparaModuli();
+    });
+}

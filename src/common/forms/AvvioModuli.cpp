@@ -3,14 +3,12 @@
 #include "common/controls/Tasti.h"
 #include "common/storage/Blocco.h"
 #include "platform/Ambiente.h"
-#include "platform/Processo.h"
 
 #include <QGuiApplication>
 #include <QThread>
 
-void PreparaModuli(const std::function<void()> &perFilo)
+void PreparaModuli()
 {
-    PreparaFili(perFilo);
     PreparaQt();
     MostraRipristini();
     InvioPremePulsanti();

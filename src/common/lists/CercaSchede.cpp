@@ -1,6 +1,7 @@
 #include "common/lists/CercaSchede.h"
 #include "common/controls/Layout.h"
 #include "common/controls/Tasti.h"
+#include "common/lists/PrimoUso.h"
 #include "common/storage/TestoVeloce.h"
 #include "platform/Collega.h"
 
@@ -106,10 +107,10 @@ void TfrmCercaSchede::FormShow()
     panContainer->layout()->activate();
     if (!m_filtri.empty())
         m_filtri.front().edit->setFocus();
-    // The first search then waits for none of the archive's bytes, and
-    // faults in few pages of its list. Its filters are not typed yet: the
-    // texts of every record are readied only where none can be.
-    PreparaRicerca(m_filtri.empty());
+    // Its filters are not typed yet: the texts of every record are readied
+    // only where none can be.
+    if (const std::optional<QString> archivio = PercorsoArchivio())
+        PrimoUso::RicercaMostrata(*archivio, DimensioneRecord(), m_filtri.empty());
 }
 
 void TfrmCercaSchede::FormClose()
@@ -121,10 +122,10 @@ void TfrmCercaSchede::FormClose()
 void TfrmCercaSchede::btnCercaMouseDown()
 {
     lblAttendere->show();
-    // A search with no filter in use lists every record: the room of their
-    // texts is readied while the button is held.
+    // A search with no filter in use lists every record.
     if (!m_filtri.empty() && std::none_of(m_filtri.begin(), m_filtri.end(), [](const Filtro &f) { return InUso(f); }))
-        PreparaTesti();
+        if (const std::optional<QString> archivio = PercorsoArchivio())
+            PrimoUso::CercaPremuto(*archivio, DimensioneRecord());
 }
 
 bool TfrmCercaSchede::InUso(const Filtro &f) { return !Trim(f.edit->text()).isEmpty(); }

@@ -10,7 +10,6 @@
 #include "common/controls/Tasti.h"
 #include "common/text/Testo.h"
 #include "platform/Collega.h"
-#include "platform/FileIo.h"
 #include "platform/Ui.h"
 
 #include <QGridLayout>
@@ -90,35 +89,19 @@ TfrmElenco::TfrmElenco(const DefinizioneElenco &definizione, const TipoRecord &r
     Collega(lstRecords, &TElenco::doubleClicked, this, &TfrmElenco::lstRecordsDblClick);
 }
 
-QString TfrmElenco::PercorsoArchivio() const
+std::optional<QString> TfrmElenco::PercorsoArchivio() const
 {
     if (!m_record.archivio)
-        throw std::logic_error("a list of a yearly archive gives its path");
+        return std::nullopt;
     return m_record.archivio();
 }
 
-std::optional<QString> TfrmElenco::ArchivioDaPreparare() const
+QString TfrmElenco::ArchivioLetto() const
 {
-    try {
-        return PercorsoArchivio();
-    } catch (const std::logic_error &) {
-        // A list without an archive of its own says so when it searches.
-        return std::nullopt;
-    }
-}
-
-void TfrmElenco::PreparaRicerca(bool testi) const
-{
-    if (const std::optional<QString> percorso = ArchivioDaPreparare()) {
-        PrevediLettura(*percorso);
-        RigheElenco::PreparaMemoria(*percorso, m_record.dimensione, testi);
-    }
-}
-
-void TfrmElenco::PreparaTesti() const
-{
-    if (const std::optional<QString> percorso = ArchivioDaPreparare())
-        RigheElenco::PreparaMemoria(*percorso, m_record.dimensione, true);
+    const std::optional<QString> percorso = PercorsoArchivio();
+    if (!percorso)
+        throw std::logic_error("a list of a yearly archive gives its path");
+    return *percorso;
 }
 
 void TfrmElenco::FormShow()
@@ -146,7 +129,7 @@ bool TfrmElenco::Elenca(const std::function<bool(const char *, int)> &accetta)
 {
     return Riempi([&] {
         return RigheElenco::DaArchivio(
-            PercorsoArchivio(), m_record.dimensione,
+            ArchivioLetto(), m_record.dimensione,
             [&accetta, riga = m_riga](const char *record, int numero) -> std::optional<QString> {
                 if (!accetta(record, numero))
                     return std::nullopt;
@@ -160,7 +143,7 @@ bool TfrmElenco::ElencaSommando(const std::function<std::optional<double>(const 
 {
     return Riempi([&] {
         return RigheElenco::DaArchivio(
-            PercorsoArchivio(), m_record.dimensione,
+            ArchivioLetto(), m_record.dimensione,
             [&valore, riga = m_riga](const char *record, int numero) -> std::optional<RigheElenco::ConValore> {
                 const std::optional<double> v = valore(record, numero);
                 if (!v)
@@ -189,7 +172,7 @@ void TfrmElenco::lstRecordsDblClick()
     const VoceElenco voce = lstRecords->Voce(i);
     QByteArray record;
     try {
-        const ArchiveFile archivio(PercorsoArchivio(), m_record.dimensione);
+        const ArchiveFile archivio(ArchivioLetto(), m_record.dimensione);
         if (voce.record <= archivio.Count())
             record = archivio.Read(voce.record);
     } catch (const EInOutError &e) {

@@ -78,8 +78,10 @@ protected:
 
     // Writes the chosen record where it goes (its line is the chosen one).
     virtual void Consegna(const char *record, int numero) = 0;
-    // The archive read; the record type's file unless a dialog says otherwise.
-    virtual QString PercorsoArchivio() const;
+    // The archive read: the record type's file unless a dialog says
+    // otherwise, as one of a yearly archive does; none for a list that has no
+    // archive of its own and names none, which is a fault once it searches.
+    virtual std::optional<QString> PercorsoArchivio() const;
 
     // Lists the records for which accetta holds; on a failure the list stays
     // empty, the error is shown and false comes back. The test reads only the
@@ -91,14 +93,8 @@ protected:
     // totale (RigheElenco::DaArchivio).
     bool ElencaSommando(const std::function<std::optional<double>(const char *record, int numero)> &valore,
                         double &totale);
-    // Before a search, while its filters are typed: the archive comes into
-    // memory from the disk, and the places and keys of its list are faulted
-    // in with room for its first texts; with testi, the room of every line's
-    // text (RigheElenco::PreparaMemoria). Nothing for a list without an
-    // archive of its own, which says so when it searches.
-    void PreparaRicerca(bool testi) const;
-    // Once a search is known to list every record: the room of its texts.
-    void PreparaTesti() const;
+    // The size of a record of the list.
+    int DimensioneRecord() const { return m_record.dimensione; }
     // A white panel of the dialog, and a line of its instructions.
     static QWidget *Pannello(QWidget *parent, const QString &nome);
     static QLabel *Istruzione(QWidget *parent, const QString &testo);
@@ -107,8 +103,8 @@ protected:
     const DefinizioneElenco &Definita() const { return m_def; }
 
 private:
-    // The archive a search is prepared for; none for a list without one.
-    std::optional<QString> ArchivioDaPreparare() const;
+    // The archive a list reads (PercorsoArchivio).
+    QString ArchivioLetto() const;
     // Shows the lines read, or none when the reading fails.
     bool Riempi(const std::function<RigheElenco()> &leggi);
 

@@ -91,7 +91,7 @@ void TfrmImportaAnno::ImpostaAnno(const TestiImportazione &testi)
     m_archivio = testi.archivio;
 }
 
-QString TfrmImportaAnno::PercorsoArchivio() const { return Trim(lblFile->text()); }
+std::optional<QString> TfrmImportaAnno::PercorsoArchivio() const { return Trim(lblFile->text()); }
 
 void TfrmImportaAnno::FormShow()
 {

@@ -31,7 +31,7 @@ protected:
                     QWidget *owner);
     // Sets the texts of the year panel and the archive of a year.
     void ImpostaAnno(const TestiImportazione &testi);
-    QString PercorsoArchivio() const override;
+    std::optional<QString> PercorsoArchivio() const override;
 
 private:
     QString (*m_archivio)(const QString &anno) = nullptr;

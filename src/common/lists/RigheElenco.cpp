@@ -281,22 +281,10 @@ RigheElenco RigheElenco::Unisci(std::vector<RigheElenco> parti)
     return tutte;
 }
 
-void RigheElenco::PreparaMemoria(const QString &percorso, int dimensione, bool testi)
+std::size_t RigheElenco::RigheInArea(const QString &percorso, int dimensione)
 {
     const auto [records, parti] = TrattiDi(percorso, dimensione);
-    // A list read by one thread takes its memory from the heap.
-    if (parti < 2)
-        return;
-    // A line's place and key, which come first in the area (Stanze), and
-    // about the bytes of its text; the texts of a filtered list, about
-    // 13,000 lines, fit in the room of its first lines.
-    constexpr std::size_t kPostoEChiave = sizeof(Riga) + sizeof(dettaglio::ChiaveRiga);
-    constexpr std::size_t kTestoRiga = 160;
-    constexpr std::size_t kPrimiTesti = std::size_t(2) << 20;
-    constexpr std::size_t kMassimo = std::size_t(16) << 20;
-    const std::size_t righe = std::size_t(records);
-    const std::size_t spazioTesti = testi ? righe * kTestoRiga : std::min(righe * kTestoRiga, kPrimiTesti);
-    AreaBlocchi::PreparaInDisparte(std::min(righe * kPostoEChiave + spazioTesti, kMassimo));
+    return parti < 2 ? 0 : std::size_t(records);
 }
 
 template <class F>

@@ -44,13 +44,12 @@ public:
     // not listed, on the thread that reads it. Throws as the reading does.
     static RigheElenco DaArchivio(const QString &percorso, int dimensione,
                                   const std::function<std::optional<QString>(const char *record, int numero)> &riga);
-    // Readies, on a thread of its own, the memory a list of the archive at
-    // percorso takes when several threads read it: the places and keys of
-    // every record, and room for the texts of the first lines, or with testi
-    // for the texts of every record (at most 16 MB in all). A list of it
-    // soon after finds its pages there. A filtered list writes few texts:
-    // the room of them all is readied for a list of every record only.
-    static void PreparaMemoria(const QString &percorso, int dimensione, bool testi);
+    // The records of the archive at percorso when several threads read a
+    // list of it, each line's place, key and text then taken from an area
+    // (AreaBlocchi); 0 when one thread reads it, from the heap.
+    static std::size_t RigheInArea(const QString &percorso, int dimensione);
+    // The bytes of a line's place and key, which come first in its area.
+    static constexpr std::size_t BytePostoEChiave();
     // A line and what it adds to the list's sum.
     struct ConValore {
         QString testo;
@@ -155,3 +154,5 @@ private:
     // Found by TrovaPiuLunghe, one for each part joined, until the list takes the lines.
     std::vector<PiuLunghe> m_piuLunghe;
 };
+
+constexpr std::size_t RigheElenco::BytePostoEChiave() { return sizeof(Riga) + sizeof(dettaglio::ChiaveRiga); }
