@@ -1,12 +1,21 @@
 // The data check and the XML file of a 50-line invoice with mixed rates and
 // natures: the check alone, and the check with the document it releases; the
-// same invoice shown on the form and the form emptied again.
+// same invoice shown on the form and the form emptied again; new invoices
+// numbered over 3,000 stored ones on a slow shared folder.
+#include "common/storage/AppDir.h"
+#include "common/storage/Archive.h"
 #include "invoices/ControlloFattura.h"
 #include "invoices/FatturaCompilata.h"
 #include "invoices/FatturaXml.h"
 #include "support/ScriptedUi.h"
 #include "support/FormsProva.h"
+#include "Supporto.h"
+#include "platform/FileIo.h"
 
+#include <QDate>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -105,6 +114,62 @@ void BM_MostraFattura(benchmark::State &state)
         state.SkipWithError(ui->last().text.toStdString().c_str());
 }
 BENCHMARK(BM_MostraFattura)->Unit(benchmark::kMillisecond);
+
+// Two new invoices over 3,000 of this year on a shared folder where each read
+// of 256 KB takes 20 ms (about 12 MB/s): the seconds of the first Nuovo, the
+// Salva after it, the second Nuovo and the second Salva, as counters.
+void BM_NumeriSuCartellaLenta(benchmark::State &state)
+{
+    constexpr int kFatture = 3000;
+    const QString anno = QString::number(QDate::currentDate().year());
+    const QString cartella = CartellaBench() + QStringLiteral("/numeri");
+    const QString originale = cartella + QStringLiteral("/fatture_") + anno;
+    QDir().mkpath(cartella);
+    PreparaFile(originale, qint64(kFatture) * qint64(sizeof(TRecFattura)),
+                [&](int i) {
+                    TRecFattura r{};
+                    r.Numero = QStringLiteral("%1").arg(i + 1, 5, 10, QLatin1Char('0'));
+                    r.Data = QStringLiteral("%1/%2/").arg(i % 28 + 1, 2, 10, QLatin1Char('0')).arg(i % 12 + 1, 2, 10, QLatin1Char('0')) + anno;
+                    r.DenominazioneCliente = QStringLiteral("Cliente %1").arg(i);
+                    return QByteArray(reinterpret_cast<const char *>(&r), sizeof r);
+                },
+                kFatture);
+    SetAppDir(cartella);
+    {
+        ScriptedUiScope ui;
+        TfrmFattureXML form;
+        for (auto _ : state) {
+            QFile::remove(ArchivioFatture());
+            QFile::remove(ArchivioFatture() + QStringLiteral(".numeri"));
+            QFile::copy(originale, ArchivioFatture());
+            SetReadRate(kByteLettura * 50);
+            QElapsedTimer t;
+            double secondi[4] = {};
+            for (int i = 0; i < 2; ++i) {
+                t.start();
+                form.cmdNuovoClick();
+                secondi[2 * i] = double(t.nsecsElapsed()) / 1e9;
+                const QString numero = form.txtNumero->text(), data = form.txtData->text();
+                CompilaFattura(&form);
+                form.txtNumero->setText(numero);
+                form.txtData->setText(data);
+                ui->clear();
+                t.start();
+                form.cmdSalvaClick();
+                secondi[2 * i + 1] = double(t.nsecsElapsed()) / 1e9;
+            }
+            SetReadRate(0);
+            if (Archive<TRecFattura>(ArchivioFatture()).Count() != kFatture + 2)
+                state.SkipWithError(ui->shown.empty() ? "not stored" : ui->last().text.toStdString().c_str());
+            state.counters["nuovo1_s"] = secondi[0];
+            state.counters["salva1_s"] = secondi[1];
+            state.counters["nuovo2_s"] = secondi[2];
+            state.counters["salva2_s"] = secondi[3];
+        }
+    }
+    SetAppDir(QString());
+}
+BENCHMARK(BM_NumeriSuCartellaLenta)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 

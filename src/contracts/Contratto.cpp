@@ -139,7 +139,9 @@ TContratto::TContratto(const TestiContratto &testi, const TipoRecord &tipo, QWid
     Archivio().SetTipoErrore(Registro::Operazione::Primo, TMsgDlgType::mtWarning);
     Archivio().SetTipoErrore(Registro::Operazione::Salva, TMsgDlgType::mtWarning);
     // Two workstations may have proposed the same number.
-    Archivio().SetControllo(std::make_unique<ControlloNumero>(numerazione(), txtNumContratto));
+    auto controllo = std::make_unique<ControlloNumero>(numerazione(), txtNumContratto);
+    m_numeri = &controllo->Numeri();
+    Archivio().SetControllo(std::move(controllo));
 }
 
 NumerazioneDocumento TContratto::numerazione() const
@@ -367,8 +369,8 @@ void TContratto::PulisciScheda()
 void TContratto::cmdNuovoClick()
 {
     try {
-        const NumerazioneDocumento n = numerazione();
-        txtNumContratto->setText(NumeroNuovoDocumento(lblInizio, n, n.anno(nullptr), [this] { PulisciScheda(); }));
+        txtNumContratto->setText(NumeroNuovoDocumento(lblInizio, *m_numeri, m_numeri->Numerazione().anno(nullptr),
+                                                      [this] { PulisciScheda(); }));
     } catch (const EInOutError &e) {
         Avviso(ErroreArchivio(e), TMsgDlgType::mtError);
         return;

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+class NumeriDocumenti;
 struct NumerazioneDocumento;
 struct TRecCliente;
 
@@ -107,6 +108,9 @@ private:
 
     // How its documents are numbered.
     NumerazioneDocumento numerazione() const;
+    // The numbers of the stored documents as the form last read them, kept
+    // by its save check.
+    NumeriDocumenti *m_numeri = nullptr;
     void creaCampi();
     void creaComandi();
     void disponi();

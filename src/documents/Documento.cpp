@@ -99,7 +99,9 @@ TDocumento::TDocumento(QWidget *owner, const TipoRecord &tipo, const TestiDocume
         creaCoda();
         CreaCampi();
         // Two workstations may have proposed the same number.
-        Archivio().SetControllo(std::make_unique<ControlloNumero>(numerazione(), txtNumFatt));
+        auto controllo = std::make_unique<ControlloNumero>(numerazione(), txtNumFatt);
+        m_numeri = &controllo->Numeri();
+        Archivio().SetControllo(std::move(controllo));
     });
     m_passi.Aggiungi([this] { disponiBlocchi(); });
     for (int pg = 1; pg <= kPagine; ++pg)
@@ -689,8 +691,8 @@ void TDocumento::PulisciScheda()
 void TDocumento::cmdNuovoClick()
 {
     try {
-        const NumerazioneDocumento n = numerazione();
-        txtNumFatt->setText(NumeroNuovoDocumento(lblInizio, n, n.anno(nullptr), [this] { PulisciScheda(); }));
+        txtNumFatt->setText(NumeroNuovoDocumento(lblInizio, *m_numeri, m_numeri->Numerazione().anno(nullptr),
+                                                 [this] { PulisciScheda(); }));
     } catch (const EInOutError &e) {
         Avviso(ErroreArchivio(e), TMsgDlgType::mtError);
         return;

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <array>
 
+class NumeriDocumenti;
 struct NumerazioneDocumento;
 class QHBoxLayout;
 
@@ -138,6 +139,9 @@ private:
 
     // How its documents are numbered.
     NumerazioneDocumento numerazione() const;
+    // The numbers of the stored documents as the form last read them, kept
+    // by its save check.
+    NumeriDocumenti *m_numeri = nullptr;
     void creaTesta();
     void creaRighe(int prima, int quante);
     void creaCoda();

@@ -150,7 +150,9 @@ void TfrmFattureXML::collegaArchivio()
     // Two workstations may have proposed the same number: a second invoice
     // with it would be refused by the exchange system.
     // A stored invoice given another number is asked about as a new one.
-    Archivio().SetControllo(std::make_unique<ControlloNumero>(NumerazioneFatture(), txtNumero));
+    auto controllo = std::make_unique<ControlloNumero>(NumerazioneFatture(), txtNumero);
+    m_numeri = &controllo->Numeri();
+    Archivio().SetControllo(std::move(controllo));
     // A field named by a save warning is shown in its section.
     Archivio().SetMostraCampo([this](QWidget *campo) {
         int sezione = 0;
@@ -374,7 +376,7 @@ void TfrmFattureXML::cmdNuovoClick()
     const QString oggi = DataInTesto(QDate::currentDate());
     QString numero;
     try {
-        numero = NumeroNuovoDocumento(lblInizio, NumerazioneFatture(), oggi.right(4), [this] {
+        numero = NumeroNuovoDocumento(lblInizio, *m_numeri, oggi.right(4), [this] {
             PulisciScheda();
             btnCreaXML->setEnabled(false);
         });

@@ -20,6 +20,7 @@
 #include <memory>
 
 struct DatiFattura;
+class NumeriDocumenti;
 class TfrmImportaDocumento;
 class TfrmImportaMagazzino;
 struct TRecArticolo;
@@ -252,6 +253,9 @@ private:
     // The issuer as the last close left it when the settings file could not be
     // written: shown at the next showing and written at the next close.
     IniFile::Valori m_dittaNonSalvata;
+    // The numbers of the stored invoices as the form last read them, kept
+    // by its save check.
+    NumeriDocumenti *m_numeri = nullptr;
     // The typed hooks of the archive: before a save, after a load, for a new
     // invoice's number, for a field named by a save warning.
     void collegaArchivio();

@@ -16,6 +16,7 @@ std::atomic<int> writeLatency{0};
 // Readings of records begun so far: a read-ahead stops at the next one.
 std::atomic<unsigned> lettureIniziate{0};
 std::atomic<qint64> readRate{0};
+std::atomic<qint64> bytesRead{0};
 // Writes left before the failing one; -1 when no failure is asked for.
 std::atomic<int> writesBeforeFailure{-1};
 std::atomic<qint64> failingWriteBytes{0};
@@ -221,8 +222,11 @@ void SetWriteLatency(int microseconds) { writeLatency = microseconds; }
 
 void SetReadRate(qint64 bytesPerSecond) { readRate = bytesPerSecond; }
 
+qint64 BytesRead() { return bytesRead.load(std::memory_order_relaxed); }
+
 void ThrottleRead(qint64 bytes)
 {
+    bytesRead.fetch_add(bytes, std::memory_order_relaxed);
     if (const qint64 rate = readRate.load(); rate > 0 && bytes > 0)
         ::usleep(useconds_t(bytes * 1000000 / rate));
 }

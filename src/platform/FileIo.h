@@ -79,8 +79,12 @@ void SetWriteLatency(int microseconds);
 // Makes archive reads as slow as on a shared folder that gives this many bytes
 // a second (0: as fast as the disk; tests and measures only).
 void SetReadRate(qint64 bytesPerSecond);
-// Waits as long as reading that many bytes takes at the rate set.
+// Counts the bytes of an archive read and waits as long as reading them takes
+// at the rate set.
 void ThrottleRead(qint64 bytes);
+// The bytes archive reads have taken since the process started (tests and
+// measures only).
+qint64 BytesRead();
 
 // Asks the system, from a thread of its own, to bring the whole file into
 // memory from the disk, and returns at once: a reading soon after finds its

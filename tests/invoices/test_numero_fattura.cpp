@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QSet>
 #include <QThread>
+#include <QtEndian>
+#include <functional>
 #include <set>
 #include <sys/wait.h>
 
@@ -368,4 +370,177 @@ TEST_F(NumeroFatturaTest, AnotherWorkstationSavesWhileTheNumbersAreRead)
     ASSERT_EQ(numeri.size(), kSchede + 2);
     EXPECT_EQ((QSet<QString>{numeri[kSchede], numeri[kSchede + 1]}),
               (QSet<QString>{QStringLiteral("00400"), QStringLiteral("00500")}));
+}
+
+TEST_F(NumeroFatturaTest, KeptNumbersReadWhatChangedOrEverythingWhenTheLogCannotBeTrusted)
+{
+    // The numbers read once, then another workstation's change and a second
+    // reading: only what changed is read, unless the archive or the log can no
+    // longer be trusted; an unnoted change of invoice 5 to 00077 shows whether
+    // everything was read again.
+    constexpr int kSchede = 40;
+    constexpr qint64 kScheda = sizeof(TRecFattura);
+    const Archive<TRecFattura> a(ArchivioFatture());
+    const QString log = a.Path() + QStringLiteral(".numeri");
+    const NumerazioneDocumento numerazione = NumerazioneFatture();
+    // Invoice n renumbered as a save does it: noted in the log, then written.
+    const auto rinumera = [&](int n, const char *numero) {
+        const TRecFattura nuova = fattura(numero, "10/01/2024");
+        const QByteArray b(reinterpret_cast<const char *>(&nuova), sizeof nuova);
+        ArchiveFile(a.Path(), int(kScheda)).Modify(n, [&](QByteArray &r) {
+            NumeriDocumenti(numerazione).Annota(n, r, b);
+            r = b;
+            return true;
+        });
+    };
+    const auto nascosto = [&](int n) { a.Overwrite(n, fattura("00077", "10/01/2024")); };
+    const auto riscrivi = [&](int schede) {
+        QFile::remove(a.Path());
+        for (int i = 1; i <= schede; ++i)
+            a.Append(fattura(QByteArray::number(i + 100).constData(), "10/01/2024"));
+        nascosto(5);
+    };
+    const auto nota = [&](qint32 n) {
+        QByteArray b(4, '\0');
+        qToLittleEndian<qint32>(n, b.data());
+        ArchiveFile(log, 4).Append(b);
+    };
+    struct Caso {
+        const char *nome;
+        std::function<void()> altrove;
+        const char *preso, *lasciato; // taken now; no longer taken
+        bool tutto;                   // everything read again
+    } casi[] = {
+        {"nothing", [] {}, "00040", "00041", false},
+        {"appended", [&] { a.Append(fattura("00050", "10/01/2024")); }, "00050", "00041", false},
+        {"renumbered", [&] { rinumera(3, "00060"); }, "00060", "00003", false},
+        {"last renumbered", [&] { rinumera(kSchede, "00061"); }, "00061", "00040", false},
+        {"appended and renumbered",
+         [&] {
+             a.Append(fattura("00050", "10/01/2024"));
+             rinumera(kSchede + 1, "00062");
+             rinumera(2, "00063");
+         },
+         "00062", "00002", false},
+        {"shorter", [&] { riscrivi(kSchede - 1); }, "00077", "00001", true},
+        {"as long, last unnoted", [&] { riscrivi(kSchede); }, "00077", "00001", true},
+        {"longer, last unnoted", [&] { riscrivi(kSchede + 3); }, "00077", "00001", true},
+        {"log shorter",
+         [&] {
+             QFile::remove(log);
+             nascosto(5);
+         },
+         "00077", "00005", true},
+        {"log names no record",
+         [&] {
+             nota(kSchede + 5);
+             nascosto(5);
+         },
+         "00077", "00005", true},
+    };
+    for (const Caso &c : casi) {
+        QFile::remove(a.Path());
+        QFile::remove(log);
+        for (int i = 1; i <= kSchede; ++i)
+            a.Append(fattura(QByteArray::number(i).constData(), "10/01/2024"));
+        // A renumbering noted before the first reading.
+        nota(1);
+        NumeriDocumenti numeri(numerazione);
+        numeri.Leggi();
+        ASSERT_TRUE(numeri.Usato(QStringLiteral("2024"), QStringLiteral("00040"))) << c.nome;
+        c.altrove();
+        const qint64 prima = BytesRead();
+        numeri.Leggi();
+        const qint64 letti = BytesRead() - prima;
+        EXPECT_TRUE(numeri.Usato(QStringLiteral("2024"), QString::fromLatin1(c.preso))) << c.nome;
+        EXPECT_FALSE(numeri.Usato(QStringLiteral("2024"), QString::fromLatin1(c.lasciato))) << c.nome;
+        if (c.tutto)
+            EXPECT_GE(letti, (kSchede - 1) * kScheda) << c.nome;
+        else
+            EXPECT_LT(letti, 5 * kScheda) << c.nome;
+        // Held, nothing more to read but the last invoice, to see it is the same.
+        const qint64 tenuto = BytesRead();
+        a.Append(fattura("1", "10/01/2024"), [&] {
+            numeri.Aggiorna();
+            return false;
+        });
+        EXPECT_LE(BytesRead() - tenuto, kScheda) << c.nome;
+        EXPECT_TRUE(numeri.Usato(QStringLiteral("2024"), QString::fromLatin1(c.preso))) << c.nome;
+    }
+}
+
+TEST_F(NumeroFatturaTest, LaterNewAndSaveReadOnlyWhatOtherWorkstationsWrote)
+{
+    // The form reads the 200 invoices once; its later Nuovo and Salva read
+    // only what another workstation appended or renumbered since, and still
+    // never propose nor store without a question a number taken meanwhile. An
+    // archive that got shorter is read again whole.
+    constexpr int kSchede = 200;
+    constexpr qint64 kScheda = sizeof(TRecFattura);
+    // A few invoices and log entries, far from the whole archive.
+    constexpr qint64 kPoche = 5 * kScheda;
+    const QString anno = QString::number(QDate::currentDate().year());
+    const QByteArray data = (QStringLiteral("10/01/") + anno).toLatin1();
+    const Archive<TRecFattura> a(ArchivioFatture());
+    for (int i = 1; i <= kSchede; ++i)
+        a.Append(fattura(QString::number(i).rightJustified(5, u'0').toLatin1().constData(), data.constData()));
+    qint64 letti = 0;
+    const auto nuovo = [&] {
+        ui().clear();
+        const qint64 prima = BytesRead();
+        f()->cmdNuovoClick();
+        letti = BytesRead() - prima;
+        EXPECT_TRUE(ui().shown.empty());
+        return f()->txtNumero->text();
+    };
+    // Salva of a new invoice with the number given; true when stored.
+    const auto salva = [&](const QString &numero) {
+        const QString data = f()->txtData->text();
+        CompilaFattura(f());
+        f()->lblPosizione->clear();
+        f()->txtNumero->setText(numero);
+        f()->txtData->setText(data);
+        ui().clear();
+        const qint64 prima = BytesRead();
+        const bool salvata = f()->Archivio().Salva();
+        letti = BytesRead() - prima;
+        return salvata;
+    };
+    EXPECT_EQ(nuovo(), QStringLiteral("00201"));
+    EXPECT_GE(letti, kSchede * kScheda);
+    EXPECT_TRUE(salva(QStringLiteral("00201")));
+    EXPECT_LT(letti, kPoche);
+    EXPECT_EQ(nuovo(), QStringLiteral("00202"));
+    EXPECT_LT(letti, kPoche);
+    EXPECT_TRUE(salva(QStringLiteral("00202")));
+    EXPECT_LT(letti, kPoche);
+
+    // Another workstation stores 00203 and gives invoice 1 the number 00204.
+    ASSERT_EQ(RunInChild([&] {
+                  f()->cmdNuovoClick();
+                  if (!salva(QStringLiteral("00203")) || !f()->Archivio().Carica(1))
+                      return 1;
+                  f()->txtNumero->setText(QStringLiteral("00204"));
+                  ui().clear();
+                  return f()->Archivio().Salva() && ui().texts(QStringLiteral("confirmation")).isEmpty() ? 0 : 2;
+              }),
+              0);
+    EXPECT_EQ(nuovo(), QStringLiteral("00205"));
+    EXPECT_LT(letti, kPoche);
+    ui().messageAnswers.push_back(mrNo);
+    EXPECT_FALSE(salva(QStringLiteral("00203")));
+    EXPECT_EQ(ui().texts(QStringLiteral("confirmation")),
+              QStringList{Domanda(QStringLiteral("00203"), anno, QStringLiteral("00205"))});
+    EXPECT_LT(letti, kPoche);
+    // Invoice 1's old number is free again.
+    EXPECT_TRUE(salva(QStringLiteral("1")));
+    EXPECT_TRUE(ui().texts(QStringLiteral("confirmation")).isEmpty());
+    EXPECT_EQ(a.Count(), kSchede + 4);
+
+    // The archive put back as it was at first: read whole again.
+    QFile::remove(a.Path());
+    for (int i = 1; i <= kSchede; ++i)
+        a.Append(fattura(QString::number(i).rightJustified(5, u'0').toLatin1().constData(), data.constData()));
+    EXPECT_EQ(nuovo(), QStringLiteral("00201"));
+    EXPECT_GE(letti, kSchede * kScheda);
 }

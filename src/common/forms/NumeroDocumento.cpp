@@ -104,32 +104,61 @@ std::pair<QString, QString> NumeriDocumenti::AnnoNumero(const char *r) const
     return {m_num.anno(r), Chiave(m_num.numero->get(r))};
 }
 
-void NumeriDocumenti::Dimentica()
+void NumeriDocumenti::leggiTutto(const QString &archivio)
 {
     m_numeri.clear();
-    m_schede = -1;
-    m_note = 0;
+    ScorriArchivio(archivio, m_num.dimensione, [&](const char *r, int) { m_numeri.push_back(AnnoNumero(r)); });
 }
 
-void NumeriDocumenti::leggiTutto()
+void NumeriDocumenti::aggiorna(const QString &archivio, int schede, int note)
 {
-    m_numeri.clear();
-    ScorriArchivio(m_num.archivio(), m_num.dimensione, [&](const char *r, int) { m_numeri.push_back(AnnoNumero(r)); });
+    const ArchiveFile a(archivio, m_num.dimensione);
+    bool tutto = m_schede < 0 || archivio != m_archivio || schede < m_schede || note < m_note
+                 || int(m_numeri.size()) < m_schede;
+    // The records renumbered since, as the log names them: a change is noted
+    // while its record is there.
+    std::set<int> rileggere;
+    if (!tutto && note > m_note) {
+        const ArchiveFile log(FileNote(archivio), kNota);
+        for (int k = m_note + 1; k <= note && !tutto; ++k) {
+            const int n = qFromLittleEndian<qint32>(log.Read(k).constData());
+            if (n < 1 || n > schede)
+                tutto = true;
+            rileggere.insert(n);
+        }
+    }
+    // The last document read keeps its number unless the log says otherwise:
+    // one that changed unnoted is an archive or a log written by other means.
+    if (!tutto && m_schede > 0 && !rileggere.count(m_schede)
+        && AnnoNumero(a.Read(m_schede).constData()) != m_numeri[std::size_t(m_schede - 1)])
+        tutto = true;
+    if (tutto) {
+        leggiTutto(archivio);
+    } else {
+        for (int n = m_schede + 1; n <= schede; ++n)
+            rileggere.insert(n);
+        m_numeri.resize(std::size_t(schede));
+        for (const int n : rileggere)
+            m_numeri[std::size_t(n - 1)] = AnnoNumero(a.Read(n).constData());
+    }
+    m_archivio = archivio;
+    m_schede = schede;
+    m_note = note;
 }
 
 void NumeriDocumenti::Leggi()
 {
-    // Where the archive and its log stand, seen with the archive held: a
-    // change noted before then was also written before then, so the reading
-    // below sees it; one noted later is read again by Aggiorna.
+    // Where the archive and its log stand, seen with the archive held; what
+    // is noted later is read by the next use.
     const QString archivio = m_num.archivio();
     const ArchiveFile a(archivio, m_num.dimensione);
+    int schede = 0, note = 0;
     a.Append(QByteArray(a.RecordSize(), '\0'), [&] {
-        m_schede = a.Count();
-        m_note = NoteScritte(archivio);
+        schede = a.Count();
+        note = NoteScritte(archivio);
         return false;
     });
-    leggiTutto();
+    aggiorna(archivio, schede, note);
     if (auto f = std::exchange(dopoLettura, {}))
         f();
 }
@@ -137,29 +166,13 @@ void NumeriDocumenti::Leggi()
 void NumeriDocumenti::Aggiorna()
 {
     const QString archivio = m_num.archivio();
-    const ArchiveFile a(archivio, m_num.dimensione);
-    const int schede = a.Count();
-    const int note = NoteScritte(archivio);
-    // Without a reading, or with an archive or a log that got shorter, every
-    // document is read again.
-    if (m_schede < 0 || schede < m_schede || note < m_note || int(m_numeri.size()) < m_schede) {
-        leggiTutto();
-    } else {
-        m_numeri.resize(std::size_t(schede));
-        std::set<int> rileggere;
-        for (int n = m_schede + 1; n <= schede; ++n)
-            rileggere.insert(n);
-        const ArchiveFile log(FileNote(archivio), kNota);
-        for (int k = m_note + 1; k <= note; ++k) {
-            const int n = qFromLittleEndian<qint32>(log.Read(k).constData());
-            if (n >= 1 && n <= schede)
-                rileggere.insert(n);
-        }
-        for (const int n : rileggere)
-            m_numeri[std::size_t(n - 1)] = AnnoNumero(a.Read(n).constData());
-    }
-    m_schede = schede;
-    m_note = note;
+    aggiorna(archivio, ArchiveFile(archivio, m_num.dimensione).Count(), NoteScritte(archivio));
+}
+
+void NumeriDocumenti::LeggiSenzaTenere()
+{
+    leggiTutto(m_num.archivio());
+    m_schede = -1;
 }
 
 void NumeriDocumenti::Annota(int n, const QByteArray &vecchia, const QByteArray &nuova) const
@@ -199,12 +212,17 @@ QString NumeriDocumenti::Libero(const QString &anno, const QString &numero) cons
 
 // ---- a new document ------------------------------------------------------------
 
-QString NumeroNuovoDocumento(QLabel *lblInizio, const NumerazioneDocumento &numerazione, const QString &anno,
+QString NumeroNuovoDocumento(QLabel *lblInizio, NumeriDocumenti &numeri, const QString &anno,
                              const std::function<void()> &pulisci)
 {
+    const NumerazioneDocumento &numerazione = numeri.Numerazione();
     lblInizio->setText(InizioNumerazione(numerazione.tag));
-    NumeriDocumenti numeri(numerazione);
-    numeri.Aggiorna();
+    try {
+        numeri.Leggi();
+    } catch (const EArchivioInUso &) {
+        // A proposal needs no hold: another workstation's does not stop it.
+        numeri.LeggiSenzaTenere();
+    }
     const int conteggio = ArchiveFile(numerazione.archivio(), numerazione.dimensione).Count();
     pulisci();
     const auto numero = ProssimoNumero(lblInizio->text(), conteggio);
@@ -220,10 +238,10 @@ QString NumeroNuovoDocumento(QLabel *lblInizio, const NumerazioneDocumento &nume
 
 void ControlloNumero::Prepara(const QByteArray &record, int n)
 {
-    m_numeri.Dimentica();
     m_archiviato.reset();
     // A stored document that keeps its number and year needs no reading;
-    // should another workstation have changed them meanwhile, Doppio reads all.
+    // should another workstation have changed them meanwhile, Doppio reads
+    // what changed.
     const NumerazioneDocumento &num = m_numeri.Numerazione();
     if (n > 0
         && m_numeri.AnnoNumero(ArchiveFile(num.archivio(), num.dimensione).Read(n).constData())

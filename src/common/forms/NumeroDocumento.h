@@ -48,19 +48,25 @@ void ScriviInizioNumerazione(const QString &tag, const QString &inizio);
 // the start is not a whole number.
 std::optional<QString> ProssimoNumero(const QString &inizio, int conteggio);
 
-// The year and number of every stored document, read without holding the
-// archive and brought up to date, with it held, from what other workstations
-// wrote since: the documents appended, and those whose number or year changed,
-// which every such change notes in the log.
+// The year and number of every stored document, kept from one use to the
+// next: each use reads only what other workstations wrote since, the documents
+// appended and those whose number or year changed, which every such change
+// notes in the log. Everything is read again when the archive is another one
+// or got shorter, or when the log cannot be trusted: it got shorter, names a
+// record the archive does not have, or the last document read has changed
+// with no note of it.
 class NumeriDocumenti {
 public:
     explicit NumeriDocumenti(NumerazioneDocumento numerazione) : m_num(std::move(numerazione)) {}
-    // Reads every document; the archive is held only for a moment, to see where
-    // it and its log stand.
+    // Brings the numbers up to date; the archive is held only for a moment, to
+    // see where it and its log stand.
     void Leggi();
-    // With the archive held: reads what was appended or renumbered since Leggi
-    // (everything, without a Leggi).
+    // The same with the archive held by the caller, so that nothing is written
+    // in between.
     void Aggiorna();
+    // Reads every document without holding the archive, for a proposal only:
+    // the next use reads everything again.
+    void LeggiSenzaTenere();
     // True when a document other than record escluso has the number in the year.
     bool Usato(const QString &anno, const QString &numero, int escluso = 0) const;
     // The first number after numero that no document of the year has, with the
@@ -72,29 +78,33 @@ public:
     // The year and number that record r is compared by.
     std::pair<QString, QString> AnnoNumero(const char *r) const;
     const NumerazioneDocumento &Numerazione() const { return m_num; }
-    // Forgets what was read: the next Aggiorna reads everything.
-    void Dimentica();
     // Runs once, after the next Leggi has read and before anything is held
     // (tests only).
     static void SetDopoLettura(std::function<void()> f);
 
 private:
     NumerazioneDocumento m_num;
-    // Year and number of records 1, 2, ...
+    // The archive read, and the year and number of its records 1, 2, ...
+    QString m_archivio;
     std::vector<std::pair<QString, QString>> m_numeri;
-    // The records and log entries there were when the reading began; -1 before it.
+    // The records and log entries there were when the last reading began; -1
+    // when nothing read can be trusted.
     int m_schede = -1;
     int m_note = 0;
 
-    void leggiTutto();
+    // Brings the numbers to an archive of schede records and a log of note
+    // entries, seen with the archive held: a change noted up to then was also
+    // written by then.
+    void aggiorna(const QString &archivio, int schede, int note);
+    void leggiTutto(const QString &archivio);
 };
 
 // The number of a new document of the year: the stored start shown in
-// lblInizio, the records of the archive counted and their numbers read, the
-// card cleared (pulisci), then the start plus the count or, when a document of
-// the year has that number, the first free one after it. Throws EInOutError
-// when the archive cannot be read or the start is not a whole number.
-QString NumeroNuovoDocumento(QLabel *lblInizio, const NumerazioneDocumento &numerazione, const QString &anno,
+// lblInizio, the numbers brought up to date and the records of the archive
+// counted, the card cleared (pulisci), then the start plus the count or, when a
+// document of the year has that number, the first free one after it. Throws
+// EInOutError when the archive cannot be read or the start is not a whole number.
+QString NumeroNuovoDocumento(QLabel *lblInizio, NumeriDocumenti &numeri, const QString &anno,
                              const std::function<void()> &pulisci);
 
 // A number taken in the document's year is asked about before it is stored,
@@ -111,6 +121,8 @@ public:
     bool Doppio(const QByteArray &record, int n, const QByteArray &archiviata) override;
     void Sovrascrive(int n, const QByteArray &archiviata, const QByteArray &record) override;
     bool Conferma(const QByteArray &record) override;
+    // The numbers the form has read, kept for its next Nuovo and Salva.
+    NumeriDocumenti &Numeri() { return m_numeri; }
 
 private:
     NumeriDocumenti m_numeri;
