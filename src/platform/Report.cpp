@@ -1,4 +1,5 @@
 #include "platform/Report.h"
+#include "platform/Pagination.h"
 #include "platform/PdfInfo.h"
 #include "platform/Ui.h"
 
@@ -11,7 +12,6 @@
 #include <QPrinter>
 #include <QTextLayout>
 #include <algorithm>
-#include <functional>
 #include <map>
 #include <stdexcept>
 #include "platform/FileIo.h"
@@ -201,30 +201,21 @@ std::vector<LaidBand> layBand(const TfrxBand &b, QPaintDevice *device, double k,
         laidRows[i].pitch = i + 1 < laidRows.size() ? laidRows[i + 1].top - laidRows[i].top
                             : i > 0               ? laidRows[i].top - laidRows[i - 1].top
                                                   : b.rowsBottom - laidRows[i].top;
-    std::size_t lastFilled = 0;
-    for (std::size_t i = 0; i < laidRows.size(); ++i)
-        if (laidRows[i].filled)
-            lastFilled = i;
-
+    std::vector<LaidBand> laidRowObjects;
+    std::vector<Pagination::Row> heights;
+    for (const Row &r : laidRows) {
+        laidRowObjects.push_back(layObjects(*r.objects, r.pitch, device, k, pages, r.top));
+        heights.push_back({laidRowObjects.back().height, r.filled});
+    }
     const double areaTop = laidRows.front().top + base.shiftAt(laidRows.front().top);
     const double areaBottom = b.rowsBottom + base.shiftAt(b.rowsBottom);
-    std::vector<std::vector<Placed>> onPage(1);
-    double y = areaTop;
-    for (std::size_t i = 0; i < laidRows.size(); ++i) {
-        const Row &r = laidRows[i];
-        LaidBand row = layObjects(*r.objects, r.pitch, device, k, pages, r.top);
-        if (y + row.height > areaBottom + kEps && !onPage.back().empty()) {
-            if (i > lastFilled)
-                break; // blank rows left over
-            onPage.emplace_back();
-            y = areaTop;
+    const std::vector<Pagination::RowPlace> placed = Pagination::PlaceRows(heights, areaTop, areaBottom);
+    std::vector<std::vector<Placed>> onPage(placed.empty() ? 1 : std::size_t(placed.back().page) + 1);
+    for (std::size_t i = 0; i < placed.size(); ++i)
+        for (Placed p : laidRowObjects[i].objects) {
+            p.rect.translate(0, placed[i].top);
+            onPage[std::size_t(placed[i].page)].push_back(p);
         }
-        for (Placed &p : row.objects) {
-            p.rect.translate(0, y);
-            onPage.back().push_back(p);
-        }
-        y += row.height;
-    }
 
     std::vector<LaidBand> laid;
     for (std::size_t i = 0; i < onPage.size(); ++i) {
@@ -289,52 +280,6 @@ void drawObject(QPainter &p, const Scale &s, const Placed &placed, double dy, in
         p.drawLine(r.topLeft(), r.bottomRight());
         break;
     }
-}
-
-// The lowest point in (from, to] where a band may be cut without cutting a
-// paragraph of its texts, or when there is none a line; from when there is
-// none either.
-double cutPoint(const LaidBand &b, double from, double to)
-{
-    for (const bool whole : {true, false}) {
-        std::vector<std::pair<double, double>> spans;
-        std::vector<double> candidates{to};
-        for (const Placed &p : b.objects)
-            for (int i = 0; i < p.lines; ++i) {
-                const bool start = std::find(p.starts.begin(), p.starts.end(), i) != p.starts.end();
-                if (whole && !start && !spans.empty())
-                    spans.back().second += p.spacing;
-                else
-                    spans.emplace_back(p.textTop() + i * p.spacing, p.textTop() + (i + 1) * p.spacing);
-            }
-        for (const auto &[top, bottom] : spans)
-            for (double y : {top, bottom})
-                if (y > from + kEps && y < to)
-                    candidates.push_back(y);
-        std::sort(candidates.begin(), candidates.end(), std::greater<>());
-        for (double c : candidates) {
-            const bool cuts = std::any_of(spans.begin(), spans.end(), [c](const std::pair<double, double> &l) {
-                return l.first < c - kEps && l.second > c + kEps;
-            });
-            if (!cuts)
-                return c;
-        }
-    }
-    return from;
-}
-
-// The top of the lowest paragraph of a band's texts and the bottom of its
-// last line.
-std::pair<double, double> lastLine(const LaidBand &b)
-{
-    std::pair<double, double> last{0, 0};
-    for (const Placed &p : b.objects)
-        if (p.lines > 0 && !p.o->text.isEmpty()) {
-            const double bottom = p.textTop() + p.lines * p.spacing;
-            if (bottom > last.second)
-                last = {p.textTop() + p.starts.back() * p.spacing, bottom};
-        }
-    return last;
 }
 
 } // namespace
@@ -432,149 +377,87 @@ int TfrxReport::Render(QPagedPaintDevice &device) const
     return pages;
 }
 
+namespace {
+
+// A laid band as the page layout sees it: its height and its texts' lines.
+Pagination::Piece piece(const LaidBand &b)
+{
+    Pagination::Piece p{b.height, {}};
+    for (const Placed &o : b.objects)
+        if (o.lines > 0)
+            p.texts.push_back({o.textTop(), o.spacing, o.lines, o.starts, !o.o->text.isEmpty()});
+    return p;
+}
+
+Pagination::Band pagedBand(const TfrxBand &band, const std::vector<LaidBand> &laid)
+{
+    Pagination::Band b;
+    for (const LaidBand &l : laid)
+        b.pieces.push_back(piece(l));
+    b.allowSplit = band.allowSplit;
+    b.keepWithPrevious = band.keepWithPrevious;
+    return b;
+}
+
+} // namespace
+
 int TfrxReport::layout(QPainter *painter, double pageHeight, bool draw, int pages) const
 {
     QPaintDevice *device = painter->device();
     QPagedPaintDevice *paged = static_cast<QPagedPaintDevice *>(device);
     const Scale s{device->logicalDpiY() / 96.0};
 
-    std::vector<LaidBand> headers, footers;
-    double footerHeight = 0;
+    using Role = Pagination::Placement::Role;
+    std::map<Role, std::vector<std::vector<LaidBand>>> laid;
+    std::vector<double> headers, footers;
+    std::vector<Pagination::Band> titles, data;
     for (const auto &b : m_bands) {
-        if (b->type == TfrxBand::Type::PageHeader)
-            headers.push_back(layBand(*b, device, s.k, pages).front());
-        if (b->type == TfrxBand::Type::PageFooter) {
-            footers.push_back(layBand(*b, device, s.k, pages).front());
-            footerHeight += footers.back().height;
+        const Role role = b->type == TfrxBand::Type::PageHeader   ? Role::Header
+                          : b->type == TfrxBand::Type::PageFooter  ? Role::Footer
+                          : b->type == TfrxBand::Type::ReportTitle ? Role::Title
+                                                                   : Role::Data;
+        std::vector<LaidBand> pieces = layBand(*b, device, s.k, pages);
+        if (role == Role::Header || role == Role::Footer) {
+            pieces.resize(1);
+            (role == Role::Header ? headers : footers).push_back(pieces.front().height);
+        } else {
+            (role == Role::Title ? titles : data).push_back(pagedBand(*b, pieces));
         }
+        laid[role].push_back(std::move(pieces));
     }
-    const double bottom = pageHeight - footerHeight;
+    Pagination pagination(pageHeight, std::move(headers), std::move(footers));
+    const std::vector<Pagination::Placement> placements = pagination.Place(titles, data);
 
     int page = 1;
-    double y = 0;
     m_pages.clear();
-    auto drawBand = [&](const LaidBand &b, double at) {
-        for (const Placed &p : b.objects) {
+    for (const Pagination::Placement &at : placements) {
+        for (; page < at.page; ++page)
             if (draw)
-                drawObject(*painter, s, p, at, page, pages);
-            if (!m_pages.contains(p.o))
-                m_pages.insert(p.o, page);
+                paged->newPage();
+        const LaidBand &b = laid[at.role][std::size_t(at.band)][std::size_t(at.piece)];
+        if (!at.slice) {
+            for (const Placed &p : b.objects) {
+                if (draw)
+                    drawObject(*painter, s, p, at.at, page, pages);
+                if (!m_pages.contains(p.o))
+                    m_pages.insert(p.o, page);
+            }
+            continue;
         }
-    };
-    // The part [from, to) of a band, at the given height of the page.
-    auto drawSlice = [&](const LaidBand &b, double from, double to, double at) {
+        // The part [from, to) of the band, clipped to it.
         painter->save();
-        painter->setClipRect(QRectF(-1e6, at * s.k, 2e6, (to - from) * s.k));
+        painter->setClipRect(QRectF(-1e6, at.at * s.k, 2e6, (at.to - at.from) * s.k));
         for (const Placed &p : b.objects) {
             if (draw)
-                drawObject(*painter, s, p, at - from, page, pages, from, to);
-            if (p.rect.top() >= from - kEps && p.rect.top() < to - kEps && !m_pages.contains(p.o))
+                drawObject(*painter, s, p, at.at - at.from, page, pages, at.from, at.to);
+            if (p.rect.top() >= at.from - kEps && p.rect.top() < at.to - kEps && !m_pages.contains(p.o))
                 m_pages.insert(p.o, page);
         }
         painter->restore();
-    };
-    auto drawHeaders = [&] {
-        for (const LaidBand &b : headers) {
-            drawBand(b, y);
-            y += b.height;
-        }
-    };
-    auto drawFooters = [&] {
-        double fy = bottom;
-        for (const LaidBand &b : footers) {
-            drawBand(b, fy);
-            fy += b.height;
-        }
-    };
-    auto newPage = [&] {
-        drawFooters();
+    }
+    for (; page < pagination.Pages(); ++page)
         if (draw)
             paged->newPage();
-        ++page;
-        y = 0;
-        drawHeaders();
-    };
-
-    // The height where a page's bands begin, under its headers.
-    double pageTop = 0;
-    for (const LaidBand &b : headers)
-        pageTop += b.height;
-    // A band that does not fit goes to a new page; one taller than a page, or
-    // one that may split, is cut between the lines of its texts. tail is the
-    // height of the bands that keep with it: a split band leaves at least its
-    // last line for their page.
-    auto place = [&](const LaidBand &b, bool allowSplit, double tail) {
-        if (y + b.height + tail <= bottom + kEps || (!allowSplit && y + b.height <= bottom + kEps && y <= pageTop + kEps)) {
-            drawBand(b, y);
-            y += b.height;
-            return;
-        }
-        if (!allowSplit && y > pageTop + kEps)
-            newPage();
-        const auto [lastTop, lastBottom] = lastLine(b);
-        double consumed = 0;
-        while (consumed < b.height - kEps) {
-            const double avail = bottom - y;
-            const double rest = b.height - consumed;
-            const bool restFits = rest <= avail + kEps;
-            if (restFits && (rest + tail <= avail + kEps || !allowSplit)) {
-                drawSlice(b, consumed, b.height, y);
-                y += rest;
-                break;
-            }
-            // Only blank space would go over: the band ends at the page's end.
-            if (!restFits && tail <= 0 && lastBottom - consumed <= avail + kEps) {
-                drawSlice(b, consumed, consumed + avail, y);
-                y = bottom;
-                break;
-            }
-            const double to = tail > 0 ? std::min(consumed + avail, lastTop) : consumed + avail;
-            double cut = avail > kEps ? cutPoint(b, consumed, to) : consumed;
-            if (cut <= consumed + kEps) {
-                if (y > pageTop + kEps) {
-                    newPage();
-                    continue;
-                }
-                if (restFits) { // what keeps with it cannot come along anyway
-                    drawSlice(b, consumed, b.height, y);
-                    y += rest;
-                    break;
-                }
-                cut = consumed + avail; // a line taller than the page
-            }
-            drawSlice(b, consumed, cut, y);
-            consumed = cut;
-            newPage();
-        }
-    };
-    // A band, or each page of a band with rows, each after the first on a page of its own.
-    auto placeBand = [&](const TfrxBand &band, double tail) {
-        const std::vector<LaidBand> laid = layBand(band, device, s.k, pages);
-        for (std::size_t i = 0; i < laid.size(); ++i) {
-            if (i > 0)
-                newPage();
-            place(laid[i], band.allowSplit, i + 1 == laid.size() ? tail : 0);
-        }
-    };
-
-    for (const auto &b : m_bands)
-        if (b->type == TfrxBand::Type::ReportTitle)
-            placeBand(*b, 0);
-    // A title longer than the first page has had its headers on the next.
-    if (page == 1)
-        drawHeaders();
-    std::vector<const TfrxBand *> data;
-    for (const auto &b : m_bands)
-        if (b->type == TfrxBand::Type::MasterData)
-            data.push_back(b.get());
-    for (std::size_t i = 0; i < data.size(); ++i) {
-        double tail = 0;
-        for (std::size_t j = i + 1; j < data.size() && data[j]->keepWithPrevious; ++j)
-            for (const LaidBand &b : layBand(*data[j], device, s.k, pages))
-                tail += b.height;
-        placeBand(*data[i], tail);
-    }
-    drawFooters();
     return page;
 }
 
