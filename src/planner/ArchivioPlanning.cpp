@@ -3,10 +3,13 @@
 #include "common/storage/FileIntero.h"
 
 #include <algorithm>
+#include <utility>
 
 DEFINE_RECORD_FIELDS(TRecPlanning, TRECPLANNING_FIELDS)
 
 namespace {
+
+std::function<void()> primaDiTenere;
 
 constexpr qsizetype kDimensione = qsizetype(sizeof(TRecPlanning));
 
@@ -17,6 +20,8 @@ TRecPlanning PrimoRecord(QByteArrayView tutto)
 }
 
 } // namespace
+
+void SetPrimaDiTenerePlanning(std::function<void()> f) { primaDiTenere = std::move(f); }
 
 EsitoPlanning LeggiPlanning(const QString &path, TRecPlanning &r, QByteArray *letto)
 {
@@ -33,6 +38,8 @@ bool UnisciPlanning(const QString &path, const TRecPlanning &r, QByteArrayView l
                     std::vector<CampoCambiato> &contese, TRecPlanning &scritto)
 {
     const TRecPlanning prima = PrimoRecord(letto);
+    if (auto f = std::exchange(primaDiTenere, {}))
+        f();
     return CambiaFileIntero(path, [&](QByteArray &tutto) {
         TRecPlanning unito = PrimoRecord(tutto);
         contese.clear();

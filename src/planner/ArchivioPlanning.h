@@ -8,6 +8,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -50,3 +51,7 @@ using SceltePlanning = std::map<std::size_t, SceltaPlanning>;
 // scritto is the record stored. Throws EInOutError.
 bool UnisciPlanning(const QString &path, const TRecPlanning &r, QByteArrayView letto, const SceltePlanning &scelte,
                     std::vector<CampoCambiato> &contese, TRecPlanning &scritto);
+
+// Runs once, as the next store of a year is about to hold its file (tests
+// only: another workstation's save).
+void SetPrimaDiTenerePlanning(std::function<void()> f);

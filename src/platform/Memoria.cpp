@@ -181,6 +181,17 @@ void contaPreparate(int n)
 
 } // namespace
 
+namespace {
+std::atomic<void (*)(bool)> inPreparazione{nullptr};
+void InPreparazione(bool dentro)
+{
+    if (auto *passo = inPreparazione.load())
+        passo(dentro);
+}
+} // namespace
+
+void AreaBlocchi::SetInPreparazione(void (*passo)(bool dentro)) { inPreparazione = passo; }
+
 void AreaBlocchi::PreparaInDisparte(std::size_t byte)
 {
     contaPreparate(1);
@@ -202,8 +213,10 @@ void AreaBlocchi::preparaContata(std::size_t byte)
     struct Preparata {
         ~Preparata() { contaPreparate(-1); }
     } preparata;
+    InPreparazione(false);
     const std::lock_guard<std::mutex> inSerie(aree().inSerie);
     const std::shared_ptr<AreaBlocchi> area = prendi(true);
+    InPreparazione(true);
     byte = std::min(byte, aree().tenuti.load(std::memory_order_relaxed));
     char *p = area ? area->Blocco(byte) : nullptr;
     // The area goes back to the free ones with its pages.

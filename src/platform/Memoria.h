@@ -44,6 +44,10 @@ public:
     // for it. Preparations run one after the other: a later one readies more
     // of the area an earlier one readied.
     static void PreparaInDisparte(std::size_t byte);
+    // Runs on each preparation's thread as it begins (dentro false) and once
+    // it holds its area (dentro true); null for none (tests only: a
+    // preparation begun while another is inside).
+    static void SetInPreparazione(void (*passo)(bool dentro));
     // n bytes, taken from any thread; null once the area lacks room for them.
     char *Blocco(std::size_t n);
     bool Contiene(const void *p) const

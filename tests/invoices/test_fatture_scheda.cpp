@@ -468,31 +468,50 @@ TEST_F(SchedaFatturaTest, IssuerOfAFailedCloseIsNotMixedWithTheLastOneNorLost)
         f()->txtNumeroREADitta->setText(u("222222"));
         f()->optDenominazioneDitta->setChecked(true);
         ui().clear();
+        // What the failed close showed and left, what the next showing shows
+        // and what the next close writes.
+        const auto seguito = [&](const std::function<void()> &chiudi) {
+            chiudi();
+            QStringList visto = ui().texts(u("error"));
+            visto << (ReadBytes(FileFatturazione()) == prima ? u("file unchanged") : u("file changed"));
+            apri();
+            visto << f()->txtDenominazioneDitta->text() << f()->txtIndirizzoDitta->text()
+                  << f()->txtNumeroREADitta->text()
+                  << (f()->optDenominazioneDitta->isChecked() ? u("denominazione") : u("cognome"));
+            chiudiERiapri();
+            visto << ini(kDitta, u("Denominazione Ditta")) << ini(kDitta, u("Indirizzo Sede"))
+                  << ini(kDitta, u("Inserimento Xml"));
+            return visto;
+        };
+        QStringList visto;
         if (tenuto) {
             const qint64 figlio = HoldInChild(FileFatturazione() + u(".blocco"));
-            SetLockWait(300);
-            f()->Close();
-            SetLockWait(5000);
+            // The close waits in a child process that must end within seconds,
+            // before the holder would let go.
+            const auto risposta = RunInChildWithin(3000, [&] {
+                return seguito([&] {
+                    SetLockWait(300);
+                    f()->Close();
+                    SetLockWait(5000);
+                    StopChild(figlio);
+                });
+            });
             StopChild(figlio);
+            ASSERT_TRUE(risposta) << "the close still waited";
+            visto = *risposta;
         } else {
-            // Room for the new name alone.
-            LimitFileSize(prima.size() + 10);
-            f()->Close();
-            LimitFileSize(0);
+            visto = seguito([&] {
+                // Room for the new name alone.
+                LimitFileSize(prima.size() + 10);
+                f()->Close();
+                LimitFileSize(0);
+            });
         }
-        ASSERT_EQ(ui().texts(u("error")).size(), 1);
-        EXPECT_EQ(ui().texts(u("error")).first(),
-                  tenuto ? ErroreScrittura(FileFatturazione(), EArchivioInUso("held")) : ErroreScrittura(FileFatturazione()));
-        EXPECT_EQ(ReadBytes(FileFatturazione()), prima);
-        apri();
-        EXPECT_EQ(f()->txtDenominazioneDitta->text(), u("Beta Servizi Srl"));
-        EXPECT_EQ(f()->txtIndirizzoDitta->text(), u("Corso Due Lungo 22"));
-        EXPECT_EQ(f()->txtNumeroREADitta->text(), u("222222"));
-        EXPECT_TRUE(f()->optDenominazioneDitta->isChecked());
-        chiudiERiapri();
-        EXPECT_EQ(ini(kDitta, u("Denominazione Ditta")), u("Beta Servizi Srl"));
-        EXPECT_EQ(ini(kDitta, u("Indirizzo Sede")), u("Corso Due Lungo 22"));
-        EXPECT_EQ(ini(kDitta, u("Inserimento Xml")), u("Affermativo"));
+        EXPECT_EQ(visto, (QStringList{tenuto ? ErroreScrittura(FileFatturazione(), EArchivioInUso("held"))
+                                             : ErroreScrittura(FileFatturazione()),
+                                      u("file unchanged"), u("Beta Servizi Srl"), u("Corso Due Lungo 22"), u("222222"),
+                                      u("denominazione"), u("Beta Servizi Srl"), u("Corso Due Lungo 22"),
+                                      u("Affermativo")}));
     }
 }
 

@@ -2,6 +2,7 @@
 // it changed, and a day both changed is asked about.
 #include "common/storage/Blocco.h"
 #include "common/storage/FileIntero.h"
+#include "planner/ArchivioPlanning.h"
 #include "planner/GiorniPlanner.h"
 #include "planner/Giorno.h"
 #include "planner/Planner.h"
@@ -66,6 +67,21 @@ protected:
                 return true;
             });
             return 0;
+        });
+    }
+    // Another workstation reads the year and stores a day's text (empty:
+    // frees it) through the planner's own store, in a process of its own.
+    int salvaAltrove(const QString &chiave, const QString &testo)
+    {
+        return RunInChild([&] {
+            SetLockWait(500);
+            TRecPlanning r;
+            QByteArray letto;
+            LeggiPlanning(file(), r, &letto);
+            r.Giorni[GiorniPlanner()[std::size_t(IndiceGiorno(chiave))].slot - 1] = testo;
+            std::vector<CampoCambiato> contese;
+            TRecPlanning scritto;
+            return UnisciPlanning(file(), r, letto, {}, contese, scritto) ? 0 : 1;
         });
     }
     // The days the file holds, and those the planner shows: both exactly these.
@@ -182,4 +198,36 @@ TEST_F(SalvaPlanningTest, TheQuestionLeavesTheFileFreeAndWhatChangedMeanwhileIsA
                                          Domanda({riga("1", "Rossi C", "Bianchi B"), riga("2", "Bruni C", "Neri B")})}));
     // No kept 3 March as stored; Sì put this one's 1 and 2 March over the new texts.
     confronta({{"mar_01", "Bianchi B"}, {"mar_02", "Neri B"}, {"mar_03", "Verdi A"}, {"mar_04", "Bruni B"}});
+}
+
+// Another workstation stores the year just before this one's store holds the
+// file: what it stored is read under the hold, so it is neither lost nor undone.
+TEST_F(SalvaPlanningTest, AStoreMadeElsewhereJustBeforeTheHoldIsKept)
+{
+    struct Caso {
+        const char *nome;
+        std::map<int, QByteArray> prima; // slot -> text, before the planner opened
+        const char *giorno, *testo;      // stored elsewhere
+        Giorni archiviati;
+    };
+    const Caso casi[] = {
+        {"a day booked in a new year", {}, "mar_01", "Rossi A", {{"mar_01", "Rossi A"}, {"mar_02", "Bianchi B"}}},
+        {"a day freed", {{61, "Rossi"}, {5, "Gialli"}}, "gen_05", "", {{"mar_01", "Rossi"}, {"mar_02", "Bianchi B"}}},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        QFile::remove(file());
+        if (!c.prima.empty())
+            WriteBytes(file(), RecordPlanning(c.prima));
+        apri();
+        prenota({{"mar_02", "Bianchi B"}});
+        int altrove = -1;
+        SetPrimaDiTenerePlanning([&] { altrove = salvaAltrove(QString::fromLatin1(c.giorno), QString::fromLatin1(c.testo)); });
+        ui().clear();
+        frmPlanning->cmdSalvaClick();
+        SetPrimaDiTenerePlanning({});
+        ASSERT_EQ(altrove, 0);
+        EXPECT_TRUE(ui().shown.empty()) << ui().texts().join(u'|').toStdString();
+        confronta(c.archiviati);
+    }
 }

@@ -3,8 +3,11 @@
 #include "support/AreaPreparata.h"
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -214,17 +217,55 @@ TEST(AreaBlocchi, APreparedAreaServesTheNextListWithItsPages)
     }
 }
 
-// A preparation begun while another runs readies more of the same area:
+namespace {
+
+// How far the preparations of a test have come; the first one inside begins
+// the next and waits for it.
+struct Preparazioni {
+    std::size_t seconda = 0;
+    std::mutex mutex;
+    std::condition_variable cambiate;
+    int cominciate = 0, dentro = 0;
+    bool insieme = false; // the second was inside while the first was
+};
+Preparazioni *preparazioni = nullptr;
+
+void PassoPreparazione(bool dentro)
+{
+    Preparazioni &p = *preparazioni;
+    std::unique_lock<std::mutex> lock(p.mutex);
+    ++(dentro ? p.dentro : p.cominciate);
+    p.cambiate.notify_all();
+    if (!dentro || p.dentro != 1)
+        return;
+    lock.unlock();
+    AreaBlocchi::PreparaInDisparte(p.seconda);
+    lock.lock();
+    // Once it has begun, a second preparation let in would be inside at once.
+    using namespace std::chrono_literals;
+    p.cambiate.wait_for(lock, 10s, [&p] { return p.cominciate == 2; });
+    p.insieme = p.cambiate.wait_for(lock, 200ms, [&p] { return p.dentro == 2; });
+}
+
+} // namespace
+
+// A preparation begun while another is inside readies more of the same area:
 // the list finds every page there, and no second area holds pages of its own.
 TEST(AreaBlocchi, APreparationBegunDuringAnotherReadiesTheSameArea)
 {
     auto tenute = TieniAreeLibere();
     constexpr std::size_t kTutti = std::size_t(24) << 20;
-    // The longer one first: begun alone, the shorter would end first and
-    // leave its own area where the next list looks.
+    // The shorter one is begun from inside the longer one: begun alone, it
+    // would end first and leave its own area where the next list looks.
+    Preparazioni p;
+    p.seconda = std::size_t(4) << 20;
+    preparazioni = &p;
+    AreaBlocchi::SetInPreparazione(&PassoPreparazione);
     AreaBlocchi::PreparaInDisparte(kTutti);
-    AreaBlocchi::PreparaInDisparte(std::size_t(4) << 20);
     const std::shared_ptr<AreaBlocchi> area = AreaBlocchi::Prendi();
+    AreaBlocchi::SetInPreparazione(nullptr);
+    EXPECT_EQ(p.cominciate, 2);
+    EXPECT_FALSE(p.insieme) << "the second preparation took an area while the first held its own";
     ASSERT_TRUE(area);
     char *const inizio = area->Blocco(kTutti);
     ASSERT_NE(inizio, nullptr);
