@@ -170,11 +170,14 @@ TEST_F(EsportaFattureTest, ADateTypedIntoAFullIntervalFieldReplacesIt)
         QLineEdit *campo;
         const char *tasti;
     } casi[] = {
-        {"as the window opens", [] {}, d->txtDataInizio, "01/03/2024"},
         {"a click", [&] { clic(d->txtDataFine); }, d->txtDataFine, "31/03/2024"},
         {"Tab", [&] { QTest::keyClick(d->txtDataInizio, Qt::Key_Tab); }, d->txtDataFine, "31/03/2024"},
         {"a click back", [&] { clic(d->txtDataInizio); }, d->txtDataInizio, "01/03/2024"},
     };
+    // As the window opens, with today's date in the field that has the focus.
+    ASSERT_EQ(QApplication::focusWidget(), d->txtDataInizio);
+    QTest::keyClicks(d->txtDataInizio, u("01/03/2024"));
+    EXPECT_EQ(d->txtDataInizio->text(), u("01/03/2024"));
     for (const auto &c : casi) {
         if (c.campo == d->txtDataFine)
             d->txtDataInizio->setFocus();
