@@ -3,7 +3,8 @@
 # and bench/ (or of the tree given as argument):
 # - platform includes only platform; common only common and platform; a room
 #   of common (src/common/<room>/) only itself and the rooms its library links
-#   in src/common/CMakeLists.txt (common_<room>);
+#   in src/common/CMakeLists.txt (common_<room>), and it links only rooms it
+#   includes;
 # - a header of a module is a record header (it declares a record type with
 #   DECLARE_RECORD), a form header (it declares a form class Tfrm... and/or its
 #   global frm...) or private to its module; a record type is declared only in
@@ -12,6 +13,11 @@
 #   for: a form header where the form class or global appears in the including
 #   file, a record header where its record type or one of its helpers does;
 # - modules reach the shell only through the start-up hooks of Moduli.h in common;
+# - a header whose comment says "Private to the list engine" is included by
+#   files of common, tests and benchmarks only; one that says "Included by
+#   source files only" by any source file; either kind is included by a header
+#   only when that header is of either kind itself, so that it never reaches
+#   the sources of a public header;
 # - in tests/ and bench/, a form header is not included only for its record.
 # Every spelling of an include counts: quotes or angle brackets, blanks around
 # the '#', a path relative to the including file ("../shell/Logo.h"). A name
@@ -97,6 +103,8 @@ BEGIN {
 # First pass, over the headers of src/: what each one declares.
 fase == "headers" {
     h = substr(FILENAME, 5); esiste[h] = 1
+    if ($0 ~ /^\/\/ Private to the list engine/) privata[h] = 1
+    if ($0 ~ /^\/\/ Included by source files only/) soloSorgenti[h] = 1
     m = modulo(FILENAME)
     if (m == "common" || m == "platform") next
     moduli[h] = 1
@@ -162,10 +170,17 @@ END {
         split(f, parti, "/"); radice = parti[1]; da = parti[2]
         for (k = 1; k <= ninc[f]; k++) {
             inc = incluso[f, k]; verso = inc; sub(/\/.*/, "", verso)
+            if ((inc in privata) || (inc in soloSorgenti)) {
+                if (f ~ /\.h$/ && !(radice == "src" && ((substr(f, 5) in privata) || (substr(f, 5) in soloSorgenti))))
+                    errore(f, "includes " inc ": it is read by source files only, and a header passes it on to every file that includes it")
+                else if ((inc in privata) && radice == "src" && da != "common")
+                    errore(f, "includes " inc ": it is private to the list engine")
+            }
             if (radice == "src" && da == "common" && verso == "common" && (parti[3] in stanza)) {
                 dove = inc; sub(/^common\//, "", dove); sub(/\/.*/, "", dove)
                 if (dove != parti[3] && !((parti[3], dove) in usaStanza))
                     errore(f, "includes " inc ": the room common/" parti[3] " uses only" (usi[parti[3]] == "" ? " platform" : usi[parti[3]]))
+                usata[parti[3], dove] = 1
             }
             if (radice != "src" || da == verso) {
                 # Tests, benchmarks and the files of the same module: no form header
@@ -193,6 +208,12 @@ END {
             if (why != "") errore(f, "includes " inc ": " why)
         }
     }
+    # A room declares only the rooms its files include.
+    for (k in usaStanza)
+        if (!(k in usata)) {
+            split(k, su, SUBSEP)
+            errore("src/common/CMakeLists.txt", "common_" su[1] " links common_" su[2] ", which no file of the room includes")
+        }
     printf "include check: %d headers (%d of modules: %d record, %d form, %d private), %d includes checked\n", tutti, nh, nr, nf, nh - nr - nf, nc
     exit bad
 }' fase=headers $headers fase=sources $sources

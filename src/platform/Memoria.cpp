@@ -17,7 +17,8 @@
 #endif
 
 // The address sanitizer sees the blocks of an area as the heap's: a block is
-// readable from when it is handed out until its area is free again.
+// readable from when it is handed out until its area is free again. The large
+// heap block kept for the next one reads as freed while it is kept.
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
 #define AREA_CHIUDI(p, n) ASAN_POISON_MEMORY_REGION(p, n)
@@ -73,6 +74,7 @@ char *prendiTenuto(qsizetype &byte)
     if (!t.dati || t.byte < byte)
         return nullptr;
     byte = std::exchange(t.byte, 0);
+    AREA_APRI(t.dati, std::size_t(byte));
     return std::exchange(t.dati, nullptr);
 }
 
@@ -83,8 +85,12 @@ void liberaHeap(char *dati, qsizetype byte)
         Tenuto &t = tenuto();
         const std::lock_guard<std::mutex> lock(t.mutex);
         if (byte > t.byte) {
+            AREA_CHIUDI(dati, std::size_t(byte));
             std::swap(dati, t.dati);
-            t.byte = byte;
+            std::swap(byte, t.byte);
+            // The one kept until now, if any, goes back to the heap.
+            if (dati)
+                AREA_APRI(dati, std::size_t(byte));
         }
     }
     std::free(dati);

@@ -12,11 +12,15 @@
 #include <cerrno>
 #include <csignal>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QThread>
 #include <unistd.h>
+#include <atomic>
+#include <functional>
 #include <map>
 #include <numeric>
 #include <optional>
+#include <thread>
 
 #include <QCheckBox>
 #include <QCryptographicHash>
@@ -775,6 +779,43 @@ TEST_F(ArchiveTest, AReadingThatWaitedSaysTheArchiveIsInUse)
     EXPECT_EQ(*messaggi, QStringList(3, QStringLiteral("Attenzione: l'archivio è in uso da un'altra postazione di "
                                                         "lavoro.\n\r\n\rRiprovare tra qualche istante.")));
     EXPECT_EQ(a.Read(1).Nome.get(), QStringLiteral("uno"));
+}
+
+// A hold that waits for another workstation's shows the busy cursor while it
+// waits, on the interface's thread only, and takes it away once it gives up.
+TEST_F(ArchiveTest, AWaitingHoldShowsTheBusyCursorOnTheInterfacesThreadOnly)
+{
+    Archive<TRecProva> a(path(QStringLiteral("Prova.pro")));
+    a.Append(prova(QStringLiteral("uno")));
+    const qint64 figlio = HoldInChild(a.Path());
+    SetLockWait(300);
+    const auto scrivi = [&] {
+        EXPECT_THROW(a.Append(prova(QStringLiteral("due"))), EArchivioInUso);
+    };
+    for (const bool sulFiloInterfaccia : {true, false}) {
+        // The thread that does not write watches the cursor until the write gives up.
+        std::atomic<bool> visto{false}, finito{false};
+        const auto guarda = [&] {
+            while (!finito)
+                if (QGuiApplication::overrideCursor())
+                    visto = true;
+        };
+        std::thread altro(sulFiloInterfaccia ? std::function<void()>(guarda) : [&] {
+            scrivi();
+            finito = true;
+        });
+        if (sulFiloInterfaccia) {
+            scrivi();
+            finito = true;
+        } else {
+            guarda();
+        }
+        altro.join();
+        EXPECT_EQ(visto, sulFiloInterfaccia) << sulFiloInterfaccia;
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << sulFiloInterfaccia;
+    }
+    SetLockWait(5000);
+    StopChild(figlio);
 }
 
 // Each thread reads into a buffer it keeps; an archive read from a record of

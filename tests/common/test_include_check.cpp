@@ -143,7 +143,7 @@ TEST(ControlloInclusioni, AQuotedPathIsFoundBesideTheFileAndLiteralsHideNoCode)
                                                  "5 includes checked"));
 }
 
-TEST(ControlloInclusioni, ARoomOfCommonIncludesOnlyTheRoomsItsLibraryLinks)
+TEST(ControlloInclusioni, ARoomOfCommonIncludesExactlyTheRoomsItsLibraryLinks)
 {
     // Two rooms, lists over text; a module reaches both.
     const auto stanze = [](const QString &root) {
@@ -162,12 +162,54 @@ TEST(ControlloInclusioni, ARoomOfCommonIncludesOnlyTheRoomsItsLibraryLinks)
          "src/common/text/Trim.cpp: includes common/lists/Elenco.h: the room common/text uses only platform"},
         {"src/common/lists/Elenco.cpp", "#include \"../forms/Scheda.h\"\n",
          "src/common/lists/Elenco.cpp: includes common/forms/Scheda.h: the room common/lists uses only text"},
+        // A room linked that the room's files never include.
+        {"src/common/CMakeLists.txt",
+         "target_link_libraries(common_text PUBLIC platform Qt6::Widgets)\n"
+         "target_link_libraries(common_lists PUBLIC common_forms common_text platform Qt6::Widgets)\n",
+         "src/common/CMakeLists.txt: common_lists links common_forms, which no file of the room includes"},
     };
     for (const auto &c : casi) {
         QTemporaryDir dir;
         Albero(dir.path());
         stanze(dir.path());
         Scrivi(dir.path(), QStringLiteral("src/common/forms/Scheda.h"), "#pragma once\n");
+        Scrivi(dir.path(), QString::fromUtf8(c.file), c.testo);
+        const Esito e = Controlla(dir.path());
+        if (*c.atteso == 0) {
+            EXPECT_EQ(e.codice, 0) << c.file << "\n" << e.errori.toStdString();
+            continue;
+        }
+        EXPECT_EQ(e.codice, 1) << c.atteso;
+        EXPECT_EQ(e.errori.trimmed(), QStringLiteral("include check: ") + QString::fromUtf8(c.atteso))
+            << e.errori.toStdString();
+    }
+}
+
+TEST(ControlloInclusioni, TheListEnginesPrivateHeadersReachOnlyTheSourcesThatIncludeThem)
+{
+    const struct {
+        const char *file, *testo, *atteso;
+    } casi[] = {
+        {"src/common/text/Ordine.cpp", "#include \"common/text/Ordine.h\"\n", ""},
+        {"tests/common/test_ordine.cpp", "#include \"common/text/Ordine.h\"\n", ""},
+        {"src/customers/RecCliente.cpp", "#include \"common/lists/Riga.h\"\n", ""},
+        {"src/common/lists/Elenco.h", "#pragma once\n#include \"common/text/Ordine.h\"\n",
+         "src/common/lists/Elenco.h: includes common/text/Ordine.h: it is read by source files only, and a header "
+         "passes it on to every file that includes it"},
+        {"src/customers/Riepilogo.h", "#pragma once\n#include \"common/lists/Riga.h\"\n",
+         "src/customers/Riepilogo.h: includes common/lists/Riga.h: it is read by source files only, and a header "
+         "passes it on to every file that includes it"},
+        {"src/customers/Clienti.cpp", "#include <common/text/Ordine.h>\n",
+         "src/customers/Clienti.cpp: includes common/text/Ordine.h: it is private to the list engine"},
+    };
+    for (const auto &c : casi) {
+        QTemporaryDir dir;
+        Albero(dir.path());
+        // The line header, for source files, includes the private sort.
+        Scrivi(dir.path(), QStringLiteral("src/common/text/Ordine.h"),
+               "#pragma once\n// Private to the list engine: the sort.\nvoid Ordina();\n");
+        Scrivi(dir.path(), QStringLiteral("src/common/lists/Riga.h"),
+               "#pragma once\n// Included by source files only.\n#include \"common/text/Ordine.h\"\n");
         Scrivi(dir.path(), QString::fromUtf8(c.file), c.testo);
         const Esito e = Controlla(dir.path());
         if (*c.atteso == 0) {

@@ -315,6 +315,35 @@ TEST(AreaBlocchiDeathTest, AStaleViewIntoAFreeAreaIsReported)
         },
         "use-after-poison");
 }
+
+// So is a view kept into a large buffer once it is freed, while the buffer is
+// kept for the next one.
+TEST(BloccoByteDeathTest, AStaleViewIntoTheKeptLargeBufferIsReported)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const char *vista = nullptr;
+    {
+        BloccoByte testo;
+        testo.Riserva(qsizetype(kBloccoMappato));
+        testo.Aggiungi("abc", 3);
+        vista = testo.Dati();
+        EXPECT_EQ(vista[2], 'c');
+    }
+    EXPECT_DEATH(
+        {
+            __sanitizer_set_report_path("stderr");
+            const volatile char letto = vista[2];
+            (void)letto;
+        },
+        "use-after-poison");
+    // Taken again, it is readable and writable as a new buffer.
+    BloccoByte dopo;
+    dopo.Riserva(qsizetype(kBloccoMappato));
+    ASSERT_EQ(dopo.Dati(), vista);
+    std::memset(dopo.Spazio(dopo.Capacita()), 'x', std::size_t(dopo.Capacita()));
+    dopo.Scritti(dopo.Capacita());
+    EXPECT_EQ(dopo.Dati()[dopo.Size() - 1], 'x');
+}
 #endif
 
 // A buffer as large as the heap maps on its own leaves its pages, once freed,

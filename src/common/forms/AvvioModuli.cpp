@@ -1,4 +1,5 @@
 #include "common/forms/AvvioModuli.h"
+#include "common/controls/Attesa.h"
 #include "common/messages/ErroriFile.h"
 #include "common/controls/Tasti.h"
 #include "common/storage/Blocco.h"
@@ -6,6 +7,7 @@
 
 #include <QGuiApplication>
 #include <QThread>
+#include <memory>
 
 void PreparaModuli()
 {
@@ -13,13 +15,10 @@ void PreparaModuli()
     MostraRipristini();
     InvioPremePulsanti();
     // A hold that waits on the interface's thread shows the busy cursor.
-    SetAttesaBlocco([](bool inAttesa) {
+    SetAttesaBlocco([]() -> std::shared_ptr<void> {
         QCoreApplication *app = QCoreApplication::instance();
         if (!qobject_cast<QGuiApplication *>(app) || QThread::currentThread() != app->thread())
-            return;
-        if (inAttesa)
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        else
-            QGuiApplication::restoreOverrideCursor();
+            return nullptr;
+        return std::make_shared<CursoreAttesa>();
     });
 }

@@ -4,6 +4,7 @@
 // buffer serves every line of the thread: one line is built at a time. Its
 // characters are written directly, without a call into the string class for
 // every piece: a long list builds tens of thousands of lines.
+// Included by source files only: the record units build their lines with it.
 #include "common/text/Cp1252Sedici.h"
 #include "common/text/Simd.h"
 #include "common/storage/ShortString.h"

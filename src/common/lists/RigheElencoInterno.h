@@ -1,6 +1,7 @@
 #pragma once
 // What the units of the list engine share and its public headers leave out:
 // how a line's text is found in its buffer.
+// Private to the list engine.
 #include "common/lists/RigheElenco.h"
 #include "common/text/OrdineRighe.h"
 

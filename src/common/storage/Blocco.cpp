@@ -11,24 +11,7 @@
 namespace {
 // The longest a hold waits for another workstation's.
 std::atomic<int> attesaBlocco{5000};
-std::function<void(bool)> mostraAttesa;
-
-// The wait shown for as long as it lives.
-class AttesaMostrata {
-public:
-    AttesaMostrata()
-    {
-        if (mostraAttesa)
-            mostraAttesa(true);
-    }
-    ~AttesaMostrata()
-    {
-        if (mostraAttesa)
-            mostraAttesa(false);
-    }
-    AttesaMostrata(const AttesaMostrata &) = delete;
-    AttesaMostrata &operator=(const AttesaMostrata &) = delete;
-};
+std::function<std::shared_ptr<void>()> mostraAttesa;
 } // namespace
 
 void ScritturaFallita(const std::string &cosa, int errore)
@@ -42,13 +25,13 @@ bool PercorsoScelto(const QString &path) { return QDir::isAbsolutePath(path); }
 
 void SetLockWait(int milliseconds) { attesaBlocco = milliseconds; }
 
-void SetAttesaBlocco(std::function<void(bool)> attesa) { mostraAttesa = std::move(attesa); }
+void SetAttesaBlocco(std::function<std::shared_ptr<void>()> mostra) { mostraAttesa = std::move(mostra); }
 
 void BloccaFile(const RandomAccessFile &f, const QString &path)
 {
     RandomAccessFile::LockResult r = f.TryLock();
     if (r == RandomAccessFile::LockResult::Busy) {
-        const AttesaMostrata attesa;
+        const std::shared_ptr<void> attesa = mostraAttesa ? mostraAttesa() : nullptr;
         QDeadlineTimer fine(attesaBlocco.load());
         while (r == RandomAccessFile::LockResult::Busy && !fine.hasExpired()) {
             QThread::msleep(10);

@@ -66,10 +66,11 @@ bool PercorsoScelto(const QString &path);
 // (tests shorten it).
 void SetLockWait(int milliseconds);
 
-// What the user is shown while a hold waits for another workstation's: called
-// with true when the wait starts and false when it ends, on the waiting
-// thread. Nothing until the module windows' start-up sets the busy cursor.
-void SetAttesaBlocco(std::function<void(bool inAttesa)> attesa);
+// What the user is shown while a hold waits for another workstation's: mostra
+// is called on the waiting thread when the wait starts, and what it returns is
+// kept until the wait ends. Nothing until the module windows' start-up sets the
+// busy cursor.
+void SetAttesaBlocco(std::function<std::shared_ptr<void>()> mostra);
 
 // Holds a file against the holds of other workstations, for as long as the
 // handle f stays open; waits for another's hold at most the lock wait, shown

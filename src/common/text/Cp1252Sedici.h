@@ -2,6 +2,7 @@
 // The decoding of a short stored field, inline for the list lines that decode
 // every field of every line; apart from Cp1252.h, so that the vector routines
 // are read only where a line is built.
+// Private to the list engine.
 #include "common/text/Cp1252.h"
 #include "common/text/Simd.h"
 

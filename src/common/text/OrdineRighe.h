@@ -1,4 +1,6 @@
 #pragma once
+// Private to the list engine: the sort of list lines and grid rows, read by
+// their source files alone.
 #include "common/text/ChiaveRiga.h"
 #include "common/text/Cp1252.h"
 #include "common/text/Simd.h"

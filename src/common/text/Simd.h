@@ -3,6 +3,7 @@
 // vector instructions (SSE2), each beside the plain form that does the same
 // where those instructions are missing. No other unit uses them. The short
 // ones are inline: they run for every field of every line of a long list.
+// Private to the list engine.
 #include <QString>
 #include <QStringView>
 
