@@ -16,6 +16,7 @@
 #include <numeric>
 
 #include <QCheckBox>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -500,12 +501,16 @@ TEST_F(ArchiveTest, DamagedRollbackFileIsKeptAsACopyAndTold)
         const char *scheda; // as the warning names it
     };
     // The record number is the first byte after the signature: 2 becomes 9 or
-    // 0, records this archive of 3 does not have, and the warning names none.
+    // 0, records this archive of 3 does not have, or 3 or 1, records it has,
+    // and the warning names none; nor when the number's own check is damaged.
     for (const Caso &c : {Caso{"old bytes", 20, 0x20, false, "della scheda n. 2"},
                           Caso{"checksum", -1, 0x20, true, "della scheda n. 2"},
                           Caso{"signature", 0, 0x20, false, "della scheda n. 2"},
                           Caso{"record number 9", 8, 0x0B, false, "di una scheda"},
-                          Caso{"record number 0", 8, 0x02, false, "di una scheda"}}) {
+                          Caso{"record number 0", 8, 0x02, false, "di una scheda"},
+                          Caso{"record number 3", 8, 0x01, false, "di una scheda"},
+                          Caso{"record number 1", 8, 0x03, false, "di una scheda"},
+                          Caso{"record number's check", 13, 0x10, false, "di una scheda"}}) {
         SCOPED_TRACE(c.dove);
         QFile::remove(path(QStringLiteral("Prova.pro")));
         for (const QString &copia : {ripristino + QStringLiteral(".danneggiato"), ripristino + QStringLiteral(".danneggiato2")})
@@ -539,6 +544,50 @@ TEST_F(ArchiveTest, DamagedRollbackFileIsKeptAsACopyAndTold)
         // Once only.
         a.Read(1);
         EXPECT_EQ(ui().shown.size(), 1u);
+    }
+}
+
+// A rollback file of the earlier layout (the record size where the number's
+// check is now, one checksum over all) is played back when whole. Its number
+// has no check of its own: damaged anywhere, it names no record and nothing is
+// put back.
+TEST_F(ArchiveTest, RollbackFileOfTheEarlierLayoutIsPlayedBackOnlyWhole)
+{
+    const QString ripristino = path(QStringLiteral("Prova.pro.ripristino"));
+    struct Caso {
+        const char *dove;
+        int byte; // -1: whole
+        char maschera;
+    };
+    for (const Caso &c : {Caso{"whole", -1, 0}, Caso{"record number 3", 8, 0x01}, Caso{"record number 1", 8, 0x03},
+                          Caso{"old bytes", 20, 0x20}, Caso{"record size", 12, 0x01}}) {
+        SCOPED_TRACE(c.dove);
+        QFile::remove(path(QStringLiteral("Prova.pro")));
+        QFile::remove(ripristino + QStringLiteral(".danneggiato"));
+        const Archive<TRecProva> a(path(QStringLiteral("Prova.pro")));
+        const QByteArray prima = StrappaSeconda(a);
+        const QByteArray strappato = ReadBytes(a.Path());
+        QByteArray precedente("TRVRIP1\n\x02\0\0\0\x11\0\0\0", 16);
+        precedente += prima.mid(17, 17);
+        precedente += QCryptographicHash::hash(precedente, QCryptographicHash::Sha1);
+        ASSERT_EQ(precedente.size(), ReadBytes(ripristino).size());
+        if (c.byte >= 0)
+            precedente[c.byte] ^= c.maschera;
+        WriteBytes(ripristino, precedente);
+        ui().clear();
+
+        EXPECT_EQ(a.Count(), 3);
+        EXPECT_FALSE(QFile::exists(ripristino));
+        ASSERT_EQ(ui().texts(QStringLiteral("warning")).size(), 1);
+        const QString avviso = ui().texts(QStringLiteral("warning"))[0];
+        if (c.byte < 0) {
+            EXPECT_EQ(ReadBytes(a.Path()), prima);
+            EXPECT_TRUE(avviso.startsWith(QStringLiteral("Attenzione: l'ultima modifica della scheda n. 2 ")));
+        } else {
+            EXPECT_EQ(ReadBytes(a.Path()), strappato);
+            EXPECT_TRUE(avviso.startsWith(QStringLiteral("Attenzione: l'ultima modifica di una scheda ")));
+            EXPECT_EQ(ReadBytes(ripristino + QStringLiteral(".danneggiato")), precedente);
+        }
     }
 }
 

@@ -46,3 +46,46 @@ TEST_F(RipristinoTest, CustomersContractsAndInvoices)
     verifica<TRecContrattoNCC>(QStringLiteral("2026.ncc"));
     verifica<TRecFattura>(QStringLiteral("Archivio_Fatture.sdi"));
 }
+
+// A rollback file whose record number is damaged to another record the archive
+// has names none: the warning says "una scheda" and the records around the
+// torn one stay as they were.
+TEST_F(RipristinoTest, DamagedRecordNumberNamesNoRecord)
+{
+    const QString nome = QStringLiteral("Clienti.pro");
+    constexpr int size = int(sizeof(TRecCliente));
+    struct Caso {
+        char maschera; // on the number's first byte: 2 becomes this record
+        int scheda;
+    };
+    for (const Caso &c : {Caso{0x01, 3}, Caso{0x03, 1}}) {
+        SCOPED_TRACE(c.scheda);
+        QFile::remove(path(nome));
+        for (const QString &f : {path(nome) + QStringLiteral(".ripristino.danneggiato"),
+                                 path(nome) + QStringLiteral(".ripristino.danneggiato2")})
+            QFile::remove(f);
+        const Archive<TRecCliente> a(path(nome));
+        for (char ch : {'a', 'b', 'c'})
+            a.Append(RecordFrom<TRecCliente>(QByteArray(size, ch)));
+        FailWrites(1, size / 2); // half of the card reaches the file
+        EXPECT_THROW(a.Overwrite(2, RecordFrom<TRecCliente>(QByteArray(size, 'N'))), EInOutError);
+        FailWrites(-1, 0);
+        const QByteArray strappato = ReadBytes(a.Path());
+        const QString ripristino = a.Path() + QStringLiteral(".ripristino");
+        QByteArray danneggiato = ReadBytes(ripristino);
+        ASSERT_EQ(danneggiato[8], 2);
+        danneggiato[8] = char(danneggiato[8] ^ c.maschera);
+        WriteBytes(ripristino, danneggiato);
+        ui().clear();
+
+        EXPECT_EQ(BytesOf(a.Read(1)).toByteArray(), QByteArray(size, 'a'));
+        EXPECT_EQ(BytesOf(a.Read(3)).toByteArray(), QByteArray(size, 'c'));
+        EXPECT_EQ(ReadBytes(a.Path()), strappato); // nothing put back
+        ASSERT_EQ(ui().texts(QStringLiteral("warning")).size(), 1);
+        const QString avviso = ui().texts(QStringLiteral("warning"))[0];
+        EXPECT_FALSE(avviso.contains(QStringLiteral("n. %1").arg(c.scheda))) << avviso.toStdString();
+        EXPECT_TRUE(avviso.startsWith(
+            QStringLiteral("Attenzione: l'ultima modifica di una scheda dell'archivio \"%1\"").arg(nome)))
+            << avviso.toStdString();
+    }
+}

@@ -17,14 +17,31 @@ namespace {
 std::function<void(const Ripristinato &)> avvisoRipristino;
 
 QString FileRipristino(const QString &archivio) { return archivio + QStringLiteral(".ripristino"); }
-constexpr char kFirma[8] = {'T', 'R', 'V', 'R', 'I', 'P', '1', '\n'};
+// The layout written now, and the earlier one still read: the same length, the
+// record size in place of the number's own check.
+constexpr char kFirma[8] = {'T', 'R', 'V', 'R', 'I', 'P', '2', '\n'};
+constexpr char kFirmaPrecedente[8] = {'T', 'R', 'V', 'R', 'I', 'P', '1', '\n'};
+constexpr int kTesta = int(sizeof kFirma) + 8;
 constexpr int kHash = 20;
+
+QByteArray Intero32(qint32 v)
+{
+    const qint32 le = qToLittleEndian(v);
+    return QByteArray(reinterpret_cast<const char *>(&le), 4);
+}
+
+// The check of the record number alone, so that a file whose other bytes are
+// damaged can still name its record, and one whose number is damaged names none.
+QByteArray ControlloNumero(qint32 n, int size)
+{
+    return QCryptographicHash::hash(Intero32(n) + Intero32(size), QCryptographicHash::Sha1).first(4);
+}
 
 QByteArray Ripristino(int n, const QByteArray &vecchio)
 {
     QByteArray b(kFirma, sizeof kFirma);
-    const qint32 testa[2] = {qToLittleEndian(qint32(n)), qToLittleEndian(qint32(vecchio.size()))};
-    b.append(reinterpret_cast<const char *>(testa), sizeof testa);
+    b.append(Intero32(n));
+    b.append(ControlloNumero(n, int(vecchio.size())));
     b.append(vecchio);
     b.append(QCryptographicHash::hash(b, QCryptographicHash::Sha1));
     return b;
@@ -38,28 +55,32 @@ struct LettoRipristino {
         Danneggiato, // whole length, but its check fails
         Valido,
     } stato;
-    int n = 0; // the record it names; 0 when unknown
+    int n = 0; // the record it names; 0 when unknown or not to be trusted
     QByteArray vecchio;
 };
 
 // schede: the records the archive holds; a file naming another is damaged.
 LettoRipristino LeggiRipristino(const QByteArray &b, int size, qint64 schede)
 {
-    const int testa = int(sizeof kFirma) + 8;
     if (b.isEmpty())
         return {LettoRipristino::Vuoto, 0, {}};
-    if (b.size() != testa + size + kHash)
+    if (b.size() != kTesta + size + kHash)
         return {LettoRipristino::Tagliato, 0, {}};
-    qint32 numero, dimensione;
+    qint32 numero;
     memcpy(&numero, b.constData() + sizeof kFirma, 4);
-    memcpy(&dimensione, b.constData() + sizeof kFirma + 4, 4);
     const qint32 letto = qFromLittleEndian(numero);
-    // Damaged bytes of the number may name a record the archive does not have.
-    const int n = letto >= 1 && letto <= schede ? int(letto) : 0;
-    if (!b.startsWith(QByteArrayView(kFirma, sizeof kFirma)) || qFromLittleEndian(dimensione) != size
-        || QCryptographicHash::hash(b.first(testa + size), QCryptographicHash::Sha1) != b.last(kHash) || n < 1)
+    const QByteArray secondo = b.sliced(sizeof kFirma + 4, 4);
+    const bool intero = QCryptographicHash::hash(b.first(kTesta + size), QCryptographicHash::Sha1) == b.last(kHash);
+    const auto firma = [&b](const char (&f)[8]) { return b.startsWith(QByteArrayView(f, sizeof f)); };
+    // A number is taken as given only where a check covers it: its own check, or
+    // the whole file's in the earlier layout.
+    const bool numeroCerto = secondo == ControlloNumero(letto, size)
+                             || (firma(kFirmaPrecedente) && secondo == Intero32(size) && intero);
+    const int n = numeroCerto && letto >= 1 && letto <= schede ? int(letto) : 0;
+    const bool valido = (firma(kFirma) || firma(kFirmaPrecedente)) && intero && n > 0;
+    if (!valido)
         return {LettoRipristino::Danneggiato, n, {}};
-    return {LettoRipristino::Valido, n, b.sliced(testa, size)};
+    return {LettoRipristino::Valido, n, b.sliced(kTesta, size)};
 }
 
 // Removes a rollback file or, where that is refused, empties it in place.

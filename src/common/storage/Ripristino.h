@@ -1,6 +1,6 @@
 #pragma once
 // The rollback file of a record archive, "<archive>.ripristino": a header
-// (record number and size), the record's old bytes and a checksum of them,
+// (record number and a check of it), the record's old bytes and a checksum of all,
 // written and synced before an overwrite touches the record and ended once the
 // new bytes are on disk. Ended is removed or, in a folder where files can be
 // created but not removed, emptied in place: an empty one is nothing to play
@@ -15,7 +15,7 @@ class RandomAccessFile;
 // What a reading of an archive found left by a change that did not end.
 struct Ripristinato {
     QString archivio;
-    int scheda = 0; // 0 when the damaged file names no record the archive has
+    int scheda = 0; // 0 when the damaged file names no record the archive has, or one no check covers
     // Empty: the record was put back as it was before the change. Otherwise the
     // rollback file failed its check and was kept here: the record may be damaged.
     QString copia;
