@@ -125,20 +125,33 @@ void TfrmAliquoteIva::txtIva03Exit() { NormalizzaImporto(txtIva03, 2, QStringLit
 
 namespace {
 
+// Two rates are equal when they stand for the same amount, rounded as an
+// amount field rounds it; a text that is no number is compared as a text.
+bool AliquoteUguali(const QString &a, const QString &b)
+{
+    double x, y;
+    if (TestoInNumero(a, x) && TestoInNumero(b, y))
+        return Arrotonda(x, 2) == Arrotonda(y, 2);
+    return a == b;
+}
+
 // The rates of the first two found equal, by number ("1, 2 e 3"), and their
-// text; empty when the three differ.
+// amount; empty when the three differ.
 std::pair<QString, QString> AliquoteUguali(const std::array<QString, 3> &testi)
 {
     const int pairs[][2] = {{0, 1}, {0, 2}, {1, 2}};
     for (const auto &p : pairs) {
-        if (testi[p[0]] != testi[p[1]])
+        const QString &uguale = testi[p[0]];
+        if (!AliquoteUguali(uguale, testi[p[1]]))
             continue;
         QStringList numeri;
         for (int i = 0; i < 3; ++i)
-            if (testi[i] == testi[p[0]])
+            if (AliquoteUguali(testi[i], uguale))
                 numeri << QString::number(i + 1);
         const QString ultimo = numeri.takeLast();
-        return {numeri.join(QStringLiteral(", ")) + QStringLiteral(" e ") + ultimo, testi[p[0]]};
+        double v;
+        return {numeri.join(QStringLiteral(", ")) + QStringLiteral(" e ") + ultimo,
+                TestoInNumero(uguale, v) ? FormatoImporto(v) : uguale};
     }
     return {};
 }
@@ -148,27 +161,29 @@ std::pair<QString, QString> AliquoteUguali(const std::array<QString, 3> &testi)
 void TfrmAliquoteIva::btnApplicaClick()
 {
     // Two equal rates would make the choice ambiguous: all three go back to the
-    // defaults, and the user is told once they are stored.
-    const std::array<QString, 3> testi{Trim(txtIva01->text()), Trim(txtIva02->text()), Trim(txtIva03->text())};
+    // defaults. The edits change, and the user is told, only once they are stored.
+    std::array<QString, 3> testi{Trim(txtIva01->text()), Trim(txtIva02->text()), Trim(txtIva03->text())};
     const auto [uguali, valore] = AliquoteUguali(testi);
     const auto d = AliquoteIvaPredefinite();
     if (!uguali.isEmpty())
-        for (int i = 0; i < 3; ++i)
-            txtIva(i)->setText(d[i]);
+        testi = d;
     try {
         IniFile::Valori aliquote;
         for (int i = 0; i < 3; ++i)
-            aliquote.emplace_back(QStringLiteral("Aliquota %1").arg(i + 1), Trim(txtIva(i)->text()));
+            aliquote.emplace_back(QStringLiteral("Aliquota %1").arg(i + 1), testi[i]);
         IniFile(FileFatturazione()).WriteStrings(QStringLiteral("Aliquote IVA"), aliquote);
     } catch (const EInOutError &e) {
         MessageDlg(ErroreScrittura(FileFatturazione(), e), TMsgDlgType::mtError, mbOK);
         return;
     }
-    if (!uguali.isEmpty())
+    if (!uguali.isEmpty()) {
+        for (int i = 0; i < 3; ++i)
+            txtIva(i)->setText(d[i]);
         MessageDlg(QStringLiteral("Attenzione: le aliquote %1 sono uguali (%2): sono state salvate le aliquote "
                                   "predefinite %3, %4 e %5.")
                        .arg(uguali, valore, d[0], d[1], d[2]),
                    TMsgDlgType::mtWarning, mbOK);
+    }
     Close();
 }
 

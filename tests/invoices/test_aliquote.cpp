@@ -49,16 +49,16 @@ TEST_F(AliquoteTest, DefaultsShownAndWrittenWhenNothingIsStored)
 
 TEST_F(AliquoteTest, StoredValuesAndTheDefaultRule)
 {
-    store(QStringLiteral("0,00"), QStringLiteral("  "), QStringLiteral("22"));
+    store(QStringLiteral("0,00"), QStringLiteral("  "), QStringLiteral("4"));
     const auto r = AliquoteIva();
     EXPECT_EQ(r[0], QStringLiteral("22,00"));
     EXPECT_EQ(r[1], QStringLiteral("10,00"));
-    EXPECT_EQ(r[2], QStringLiteral("22")); // shown as stored, untouched
+    EXPECT_EQ(r[2], QStringLiteral("4")); // shown as stored, untouched
     viaMenu([](TfrmAliquoteIva *d) {
-        EXPECT_EQ(d->txtIva03->text(), QStringLiteral("22"));
+        EXPECT_EQ(d->txtIva03->text(), QStringLiteral("4"));
         d->btnApplicaClick();
     });
-    EXPECT_EQ(stored(3), QStringLiteral("22"));
+    EXPECT_EQ(stored(3), QStringLiteral("4"));
 }
 
 // Two equal rates reset all three to the defaults, stored, and the user is
@@ -71,7 +71,12 @@ TEST_F(AliquoteTest, EqualRatesResetAllThreeAndSaySo)
         {"10,00", "5,00", " 5,00 ", "22,00", "10,00", "5,00", "2 e 3 sono uguali (5,00)"},
         {"7,00", "7,00", "7,00", "22,00", "10,00", "5,00", "1, 2 e 3 sono uguali (7,00)"},
         {"10,00", "22,00", "5,00", "10,00", "22,00", "5,00", nullptr},
-        {"22,0", "22,00", "4,00", "22,0", "22,00", "4,00", nullptr}, // texts, not numbers
+        // Compared as amounts, whatever the text the settings or an edit not left hold.
+        {"22,0", "22,00", "4,00", "22,00", "10,00", "5,00", "1 e 2 sono uguali (22,00)"},
+        {"22,00", "10,00", "22", "22,00", "10,00", "5,00", "1 e 3 sono uguali (22,00)"},
+        {"4", " 5 ", "5,000", "22,00", "10,00", "5,00", "2 e 3 sono uguali (5,00)"},
+        {"22,1", "22,01", "22,10", "22,00", "10,00", "5,00", "1 e 3 sono uguali (22,10)"},
+        {"22,01", "22", "22,1", "22,01", "22", "22,1", nullptr},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.a) + " " + c.b + " " + c.c);
@@ -146,4 +151,46 @@ TEST_F(AliquoteTest, FailedWriteIsReportedAndTheDialogStaysOpen)
     ASSERT_EQ(ui().texts(QStringLiteral("error")).size(), 1);
     EXPECT_TRUE(ui().texts(QStringLiteral("error")).first().startsWith(QStringLiteral("Attenzione: ")));
     EXPECT_EQ(ReadBytes(FileFatturazione()), before);
+}
+
+// Equal rates whose defaults cannot be stored: the failure alone is told (no
+// word of defaults stored), the file and the edits stay as they were, and the
+// dialog stays open; stored at the next try, the reset is told then.
+TEST_F(AliquoteTest, EqualRatesThatCannotBeStoredAreNotToldAsStored)
+{
+    store(QStringLiteral("4,00"), QStringLiteral("10,00"), QStringLiteral("5,00"));
+    const QByteArray before = ReadBytes(FileFatturazione());
+    const QStringList typed{QStringLiteral("22,00"), QStringLiteral("22"), QStringLiteral("5,00")};
+    QStringList afterFailure;
+    QStringList warningsAfterFailure;
+    QByteArray fileAfterFailure;
+    bool openAfterFailure = false, openAtTheEnd = true;
+    viaMenu([&](TfrmAliquoteIva *d) {
+        QLineEdit *edits[] = {d->txtIva01, d->txtIva02, d->txtIva03};
+        for (int i = 0; i < 3; ++i)
+            edits[i]->setText(typed[i]);
+        LimitFileSize(8);
+        d->btnApplicaClick();
+        LimitFileSize(0);
+        openAfterFailure = d->isVisible();
+        fileAfterFailure = ReadBytes(FileFatturazione());
+        warningsAfterFailure = ui().texts(QStringLiteral("warning"));
+        for (QLineEdit *e : edits)
+            afterFailure << e->text();
+        d->btnApplicaClick();
+        openAtTheEnd = d->isVisible();
+    });
+    EXPECT_TRUE(openAfterFailure);
+    EXPECT_EQ(warningsAfterFailure, QStringList{});
+    EXPECT_EQ(afterFailure, typed);
+    ASSERT_EQ(ui().texts(QStringLiteral("error")).size(), 1);
+    EXPECT_TRUE(ui().texts(QStringLiteral("error"))[0].startsWith(QStringLiteral("Attenzione: ")));
+    EXPECT_EQ(fileAfterFailure, before);
+    EXPECT_FALSE(openAtTheEnd);
+    EXPECT_EQ(ui().texts(QStringLiteral("warning")),
+              QStringList{QStringLiteral("Attenzione: le aliquote 1 e 2 sono uguali (22,00): sono state salvate le "
+                                         "aliquote predefinite 22,00, 10,00 e 5,00.")});
+    EXPECT_EQ(stored(1), QStringLiteral("22,00"));
+    EXPECT_EQ(stored(2), QStringLiteral("10,00"));
+    EXPECT_EQ(stored(3), QStringLiteral("5,00"));
 }

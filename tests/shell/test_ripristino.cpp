@@ -67,7 +67,7 @@ TEST_F(RipristinoTest, DamagedRecordNumberNamesNoRecord)
         const Archive<TRecCliente> a(path(nome));
         for (char ch : {'a', 'b', 'c'})
             a.Append(RecordFrom<TRecCliente>(QByteArray(size, ch)));
-        FailWrites(1, 4096);
+        FailWrites(1, size / 2); // half of the card reaches the file
         EXPECT_THROW(a.Overwrite(2, RecordFrom<TRecCliente>(QByteArray(size, 'N'))), EInOutError);
         FailWrites(-1, 0);
         const QByteArray strappato = ReadBytes(a.Path());
