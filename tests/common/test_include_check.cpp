@@ -50,6 +50,18 @@ Esito Controlla(const QString &root)
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
 }
 
+// An empty expectation means the tree passes; otherwise the check fails with that one error.
+void EsitoAtteso(const Esito &e, const char *file, const char *atteso)
+{
+    if (*atteso == 0) {
+        EXPECT_EQ(e.codice, 0) << file << "\n" << e.errori.toStdString();
+        return;
+    }
+    EXPECT_EQ(e.codice, 1) << atteso;
+    EXPECT_EQ(e.errori.trimmed(), QStringLiteral("include check: ") + QString::fromUtf8(atteso))
+        << e.errori.toStdString();
+}
+
 } // namespace
 
 TEST(ControlloInclusioni, IncludesForWhatTheHeaderIsForPassAndAreCounted)
@@ -174,14 +186,7 @@ TEST(ControlloInclusioni, ARoomOfCommonIncludesExactlyTheRoomsItsLibraryLinks)
         stanze(dir.path());
         Scrivi(dir.path(), QStringLiteral("src/common/forms/Scheda.h"), "#pragma once\n");
         Scrivi(dir.path(), QString::fromUtf8(c.file), c.testo);
-        const Esito e = Controlla(dir.path());
-        if (*c.atteso == 0) {
-            EXPECT_EQ(e.codice, 0) << c.file << "\n" << e.errori.toStdString();
-            continue;
-        }
-        EXPECT_EQ(e.codice, 1) << c.atteso;
-        EXPECT_EQ(e.errori.trimmed(), QStringLiteral("include check: ") + QString::fromUtf8(c.atteso))
-            << e.errori.toStdString();
+        EsitoAtteso(Controlla(dir.path()), c.file, c.atteso);
     }
 }
 
@@ -211,13 +216,6 @@ TEST(ControlloInclusioni, TheListEnginesPrivateHeadersReachOnlyTheSourcesThatInc
         Scrivi(dir.path(), QStringLiteral("src/common/lists/Riga.h"),
                "#pragma once\n// Included by source files only.\n#include \"common/text/Ordine.h\"\n");
         Scrivi(dir.path(), QString::fromUtf8(c.file), c.testo);
-        const Esito e = Controlla(dir.path());
-        if (*c.atteso == 0) {
-            EXPECT_EQ(e.codice, 0) << c.file << "\n" << e.errori.toStdString();
-            continue;
-        }
-        EXPECT_EQ(e.codice, 1) << c.atteso;
-        EXPECT_EQ(e.errori.trimmed(), QStringLiteral("include check: ") + QString::fromUtf8(c.atteso))
-            << e.errori.toStdString();
+        EsitoAtteso(Controlla(dir.path()), c.file, c.atteso);
     }
 }

@@ -33,6 +33,14 @@ protected:
         frmMenuDisponibili->btnApriFattureClick();
         ASSERT_TRUE(frmPlanning->isVisible());
     }
+    // The planner opened over a file holding these days (none: no file).
+    void apriDa(const std::map<int, QByteArray> &prima)
+    {
+        QFile::remove(file());
+        if (!prima.empty())
+            WriteBytes(file(), RecordPlanning(prima));
+        apri();
+    }
     // Books (or frees, with an empty text) days through the day dialog.
     void prenota(const Giorni &giorni)
     {
@@ -142,10 +150,7 @@ TEST_F(SalvaPlanningTest, EachWorkstationStoresTheDaysItChangedAndADayBothChange
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);
-        QFile::remove(file());
-        if (!c.prima.empty())
-            WriteBytes(file(), RecordPlanning(c.prima));
-        apri();
+        apriDa(c.prima);
         ASSERT_EQ(altraPostazione(c.a), 0);
         prenota(c.b);
         ui().clear();
@@ -216,10 +221,7 @@ TEST_F(SalvaPlanningTest, AStoreMadeElsewhereJustBeforeTheHoldIsKept)
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);
-        QFile::remove(file());
-        if (!c.prima.empty())
-            WriteBytes(file(), RecordPlanning(c.prima));
-        apri();
+        apriDa(c.prima);
         prenota({{"mar_02", "Bianchi B"}});
         int altrove = -1;
         SetPrimaDiTenerePlanning([&] { altrove = salvaAltrove(QString::fromLatin1(c.giorno), QString::fromLatin1(c.testo)); });

@@ -115,6 +115,16 @@ template <class... T> std::vector<std::pair<std::string, std::function<std::uniq
     return {{T::staticMetaObject.className(), [] { return std::unique_ptr<TForm>(std::make_unique<T>(frmAvvio)); }}...};
 }
 
+// The dialogs the screen tests show.
+auto dialoghiProvati()
+{
+    return dialoghi<TfrmExpFattureXML, TfrmStampaFat, TfrmNumerazioneXML, TfrmTrovaClienti, TfrmSospese,
+                    TfrmImportaPreventivi, TfrmImportaMagazzino, TfrmStampaLav, TfrmStampaContrattoNSC,
+                    TfrmRiepPrenotazioni, TfrmTrovaScadenzario, TfrmStampaRicorso, TfrmImpProvince, TfrmIstruzioni,
+                    TfrmTrovaFattureXML, TfrmValoreTotale, TfrmSottoscorta, TfrmTrovaPrenotazioni, TfrmStampaPlanning,
+                    TfrmDaSaldare, TfrmTrovaTariffa, TfrmExpScadenzario, TfrmImpRegimeFiscale>();
+}
+
 } // namespace
 
 TEST_F(SchermoTest, EveryFormFitsTheScreenOrScrollsToEachControl)
@@ -141,12 +151,7 @@ TEST_F(SchermoTest, EveryFormFitsTheScreenOrScrollsToEachControl)
 TEST_F(SchermoTest, DialogsAndThePreviewFitTheScreen)
 {
     const QRect schermo = QGuiApplication::primaryScreen()->availableGeometry();
-    for (const auto &[nome, crea] :
-         dialoghi<TfrmExpFattureXML, TfrmStampaFat, TfrmNumerazioneXML, TfrmTrovaClienti, TfrmSospese,
-                  TfrmImportaPreventivi, TfrmImportaMagazzino, TfrmStampaLav, TfrmStampaContrattoNSC,
-                  TfrmRiepPrenotazioni, TfrmTrovaScadenzario, TfrmStampaRicorso, TfrmImpProvince, TfrmIstruzioni,
-                  TfrmTrovaFattureXML, TfrmValoreTotale, TfrmSottoscorta, TfrmTrovaPrenotazioni, TfrmStampaPlanning,
-                  TfrmDaSaldare, TfrmTrovaTariffa, TfrmExpScadenzario, TfrmImpRegimeFiscale>()) {
+    for (const auto &[nome, crea] : dialoghiProvati()) {
         std::unique_ptr<TForm> f = crea();
         mostra(f.get());
         controllaFinestra(f.get(), nome);
@@ -175,12 +180,7 @@ TEST_F(SchermoTest, WindowsShownBeforeAYearIsChosenLeaveTheWorkingFolderAlone)
         mostra(f);
         f->Hide();
     }
-    for (const auto &[nome, crea] :
-         dialoghi<TfrmExpFattureXML, TfrmStampaFat, TfrmNumerazioneXML, TfrmTrovaClienti, TfrmSospese,
-                  TfrmImportaPreventivi, TfrmImportaMagazzino, TfrmStampaLav, TfrmStampaContrattoNSC,
-                  TfrmRiepPrenotazioni, TfrmTrovaScadenzario, TfrmStampaRicorso, TfrmImpProvince, TfrmIstruzioni,
-                  TfrmTrovaFattureXML, TfrmValoreTotale, TfrmSottoscorta, TfrmTrovaPrenotazioni, TfrmStampaPlanning,
-                  TfrmDaSaldare, TfrmTrovaTariffa, TfrmExpScadenzario, TfrmImpRegimeFiscale>()) {
+    for (const auto &[nome, crea] : dialoghiProvati()) {
         std::unique_ptr<TForm> f = crea();
         mostra(f.get());
         f->Hide();
