@@ -152,22 +152,3 @@ private:
     // The area the bytes lie in; none when they are the heap's.
     std::shared_ptr<AreaBlocchi> m_area;
 };
-
-// A growable text buffer.
-class BloccoTesto {
-public:
-    void Riserva(qsizetype caratteri) { m_byte.Riserva(caratteri * qsizetype(sizeof(char16_t))); }
-    void Aggiungi(QStringView testo)
-    {
-        m_byte.Aggiungi(testo.utf16(), testo.size() * qsizetype(sizeof(char16_t)));
-    }
-    qsizetype Size() const { return m_byte.Size() / qsizetype(sizeof(char16_t)); }
-    qsizetype Capacita() const { return m_byte.Capacita() / qsizetype(sizeof(char16_t)); }
-    QStringView Vista(qsizetype inizio, qsizetype lunghezza) const
-    {
-        return {reinterpret_cast<const char16_t *>(m_byte.Dati()) + inizio, lunghezza};
-    }
-
-private:
-    BloccoByte m_byte;
-};

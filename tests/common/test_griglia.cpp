@@ -89,7 +89,7 @@ QStringList colonna(const TabellaTesti &t, int c)
 {
     QStringList r;
     for (int i = 0; i < t.Righe(); ++i)
-        r << t.Cella(i, c).toString();
+        r << t.Cella(i, c);
     return r;
 }
 
@@ -109,6 +109,13 @@ TEST_F(GrigliaTest, SortMovesWholeRowsByTheColumnCaseOfAzOnly)
         {"shorter first, accents by code", {{"1", "ab"}, {"2", "a"}, {"3", "\u00e0"}, {"4", "b"}}, 1,
          {"2", "1", "4", "3"}},
         {"digits as text", {{"10", ""}, {"9", ""}, {"1", ""}}, 0, {"1", "10", "9"}},
+        // Rows kept in bytes beside rows kept in UTF-16 (a character without a byte).
+        {"bytes and UTF-16 rows together",
+         {{"1", "b\u0100"}, {"2", "\u20ac"}, {"3", "B"}, {"4", "\u0100"}, {"5", "b"}, {"6", "a\u0101"}}, 1,
+         {"6", "3", "5", "1", "4", "2"}},
+        // Bytes sort by the characters they stand for, not by their codes.
+        {"bytes by their characters", {{"1", "\u20ac"}, {"2", "\u00e0"}, {"3", "\u0152"}, {"4", "z"}}, 1,
+         {"4", "2", "3", "1"}},
     };
     for (const auto &c : casi) {
         TGriglia griglia;
@@ -176,6 +183,59 @@ TEST_F(GrigliaTest, CellsWrittenAfterASortOrNewRowsStayInTheirRow)
     OrdinaGriglia(&griglia, 2);
     EXPECT_EQ(colonna(griglia.Modello()->Tabella(), 2), (QStringList{"", "", "DUE!", "tre", "uno"}));
     EXPECT_EQ(colonna(griglia.Modello()->Tabella(), 1), (QStringList{"", "nuova", "a", "b", ""}));
+}
+
+TEST_F(GrigliaTest, RowsAreKeptInBytesWhereTheyCanAndReadAsWrittenEitherWay)
+{
+    // Every byte as a stored field, with blanks and controls at both ends
+    // trimmed away, and the same text decoded and appended as a string.
+    QByteArray ogniByte;
+    for (int b = 1; b < 256; ++b)
+        ogniByte += char(b);
+    const QByteArray campo = "  \t" + ogniByte + " \x01 ";
+    const QString decodificato = FromCp1252(ogniByte);
+    const QString rifilato = FromCp1252(ogniByte.mid(32));
+    TabellaTesti t(4);
+    t.Cella(QStringLiteral("1"));
+    t.AggiungiCp1252Rifilato({campo.constData(), campo.size()});
+    t.FineCella();
+    t.Cella(decodificato);
+    t.FineRiga();
+    // A row begun in bytes that meets a character without one goes on in UTF-16.
+    t.Cella(QStringLiteral("2"));
+    t.AggiungiCp1252Rifilato({campo.constData(), campo.size()});
+    t.Aggiungi(QStringLiteral("\u0100"));
+    t.FineCella();
+    t.AggiungiCp1252Rifilato({"x\x80", 2});
+    t.FineCella();
+    t.FineRiga();
+    EXPECT_FALSE(t.CellaTenuta(0, 1).larga);
+    EXPECT_TRUE(t.CellaTenuta(1, 1).larga);
+    const QStringList attese[] = {{"1", rifilato, decodificato, ""},
+                                  {"2", rifilato + QStringLiteral("\u0100"), QStringLiteral("x\u20ac"), ""}};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 4; ++c)
+            EXPECT_EQ(t.Cella(r, c), attese[r][c]) << r << "," << c;
+    // The file is the one written from the decoded texts.
+    const QString file = path(QStringLiteral("Byte.xls"));
+    const std::vector<ColonnaXls> colonne = {{"A", 80}, {"B", 80}, {"C", 80}};
+    ASSERT_TRUE(ScriviFoglioXls(file, "S", colonne, t));
+    EXPECT_EQ(ReadBytes(file), FoglioXls("S", colonne, {attese[0].mid(1), attese[1].mid(1)}));
+
+    // An edit writes the row again, in UTF-16 or in bytes as its text needs.
+    TGriglia griglia;
+    griglia.ImpostaColonne({{"N.", "colNum", 40, false}, {"A", "colA", 80, true}, {"B", "colB", 80, true}});
+    griglia.Imposta(tabella({{"1", "uno", "\u00e0"}, {"2", "due", "tre"}}, 3));
+    const TabellaTesti &tenuta = griglia.Modello()->Tabella();
+    griglia.item(0, 1)->setText(QStringLiteral("\u0152\u0100"));
+    EXPECT_TRUE(tenuta.CellaTenuta(0, 2).larga);
+    EXPECT_EQ(griglia.Testo(0, 2), QStringLiteral("\u00e0"));
+    griglia.item(0, 1)->setText(QStringLiteral("\u0152"));
+    EXPECT_FALSE(tenuta.CellaTenuta(0, 2).larga);
+    const QStringList attesi[] = {{"1", "\u0152", "\u00e0"}, {"2", "due", "tre"}};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(griglia.Testo(r, c), attesi[r][c]) << r << "," << c;
 }
 
 TEST_F(GrigliaTest, SheetIsWrittenAsAlwaysFromMemoryAndABlockAtATime)

@@ -84,14 +84,11 @@ TEST(Cp1252, AShortFieldDecodesAsByteByByte)
     EXPECT_EQ(DecodificaCp1252Rifilato16(letto, "abcdefghijklmnop", 0), 0);
 }
 
-TEST(Cp1252, AppendedTextIsTheTrimmedDecodedText)
+TEST(Cp1252, TrimmedBytesDecodeToTheTrimmedDecodedText)
 {
-    const QByteArray casi[] = {"", "   ", "  \x80 a\x81 \x01", "\x9f", QByteArray("\0 x \0", 5)};
-    for (const QByteArray &c : casi) {
-        QString out = QStringLiteral("pre");
-        AppendCp1252Trimmed(out, c.constData(), c.size());
-        EXPECT_EQ(out, QStringLiteral("pre") + Trim(FromCp1252(c))) << c.toHex().constData();
-    }
+    const QByteArray casi[] = {"", "   ", "  \x80 a\x81 \x01", "\x9f", QByteArray("\0 x \0", 5), "\xa0x\xa0"};
+    for (const QByteArray &c : casi)
+        EXPECT_EQ(FromCp1252(Rifilato({c.constData(), c.size()})), Trim(FromCp1252(c))) << c.toHex().constData();
 }
 
 // A filter looked for on the stored bytes finds what it finds in the decoded
@@ -173,9 +170,7 @@ TEST(RigaLista, FieldsOfEveryCapacityAreWrittenAsDecoded)
         const qsizetype n = std::min<qsizetype>(byte.size(), N);
         campo.len = uint8_t(n);
         std::memcpy(campo.data, byte.constData(), std::size_t(n));
-        QString atteso = QStringLiteral("[");
-        AppendCp1252Trimmed(atteso, byte.constData(), n);
-        atteso += u']';
+        const QString atteso = u'[' + FromCp1252(Rifilato({byte.constData(), n})) + u']';
         RigaLista l;
         l << u'[' << campo << u']';
         EXPECT_EQ(std::move(l).Testo(), atteso) << N << " " << byte.toHex().constData();

@@ -173,16 +173,15 @@ QString TEsportazioneExcel::PercorsoArchivio() const
 void TEsportazioneExcel::ScriviCelle(TabellaTesti &righe, const char *record, int kChiave,
                                      const std::function<QString(const char *)> &chiave) const
 {
-    QString &t = righe.Testo();
     for (int k = 1; k <= int(m_celle.size()); ++k) {
         if (k == kChiave)
-            t += chiave(record);
+            righe.Aggiungi(chiave(record));
         else
             for (const Pezzo &p : m_celle[size_t(k - 1)]) {
                 if (p.campo)
-                    AggiungiCampo(t, *p.campo, record);
+                    righe.AggiungiCp1252Rifilato(CampoCp1252(*p.campo, record));
                 else
-                    t += p.testo;
+                    righe.Aggiungi(p.testo);
             }
         righe.FineCella();
     }
@@ -201,9 +200,7 @@ void TEsportazioneExcel::FormShow()
         const CursoreAttesa attesa;
         righe.Riserva(int(QFileInfo(PercorsoArchivio()).size() / m_def.record.dimensione));
         ScorriArchivio(PercorsoArchivio(), m_def.record.dimensione, [&](const char *record, int numero) {
-            QString &t = righe.Testo();
-            t += QString::number(numero);
-            righe.FineCella();
+            righe.Cella(QString::number(numero));
             ScriviCelle(righe, record);
             righe.FineRiga();
         });
@@ -233,9 +230,7 @@ TEsportazioneExcel::Esito TEsportazioneExcel::RiempiSelezione(const std::functio
             letti = numero;
             if (!accetta(record))
                 return;
-            QString &t = righe.Testo();
-            t += QString::number(righe.Righe() + 1);
-            righe.FineCella();
+            righe.Cella(QString::number(righe.Righe() + 1));
             ScriviCelle(righe, record, kChiave, chiave);
             righe.FineRiga();
         });

@@ -121,6 +121,41 @@ void cella(QByteArray &out, QStringView text)
     out.resize(p - inizio);
 }
 
+// The same for a text kept in its Windows-1252 bytes: each byte is written as
+// cella writes the character it decodes to.
+void cella(QByteArray &out, TestoCp1252 text)
+{
+    const qsizetype at = out.size();
+    out.resize(at + text.n * 10);
+    char *const inizio = out.data();
+    char *p = inizio + at;
+    const auto *s = reinterpret_cast<const unsigned char *>(text.dati);
+    unsigned char prima = 0;
+    for (qsizetype i = 0; i < text.n; ++i) {
+        const unsigned char b = s[i];
+        switch (b) {
+        case '&': p = letterale(p, "&amp;", 5); break;
+        case '<': p = letterale(p, "&lt;", 4); break;
+        case '>': p = letterale(p, "&gt;", 4); break;
+        case '"': p = letterale(p, "&quot;", 6); break;
+        case ' ':
+            if (prima == ' ')
+                p = riferimento(p, 32);
+            else
+                *p++ = ' ';
+            break;
+        default:
+            // A byte without a character decodes to the control character of its code.
+            if (b < 32 || Cp1252Byte(CarattereCp1252(b)) != b)
+                p = riferimento(p, CarattereCp1252(b));
+            else
+                *p++ = char(b);
+        }
+        prima = b;
+    }
+    out.resize(p - inizio);
+}
+
 template <size_t N> void aggiungi(QByteArray &out, const char (&testo)[N]) { out.append(testo, qsizetype(N - 1)); }
 
 void testa(QByteArray &out, const QString &foglio, const std::vector<ColonnaXls> &colonne)
@@ -139,8 +174,9 @@ void testa(QByteArray &out, const QString &foglio, const std::vector<ColonnaXls>
     aggiungi(out, "</tr>");
 }
 
-// One row; cellaDi(k) gives the text of the k-th column (0-based).
-template <class CellaDi> void riga(QByteArray &out, const std::vector<ColonnaXls> &colonne, CellaDi cellaDi)
+// One row; scriviCella(k) writes the text of the k-th column (0-based), trimmed.
+template <class ScriviCella>
+void riga(QByteArray &out, const std::vector<ColonnaXls> &colonne, ScriviCella scriviCella)
 {
     aggiungi(out, "<tr>");
     for (qsizetype k = 0; k < qsizetype(colonne.size()); ++k) {
@@ -148,7 +184,7 @@ template <class CellaDi> void riga(QByteArray &out, const std::vector<ColonnaXls
             aggiungi(out, kCellaDestra);
         else
             aggiungi(out, kCellaDati);
-        cella(out, TrimView(cellaDi(k)));
+        scriviCella(k);
         aggiungi(out, "</td>");
     }
     aggiungi(out, "</tr>");
@@ -169,7 +205,7 @@ QByteArray FoglioXls(const QString &foglio, const std::vector<ColonnaXls> &colon
     QByteArray out;
     testa(out, foglio, colonne);
     for (const QStringList &r : righe)
-        riga(out, colonne, [&r](qsizetype k) { return k < r.size() ? QStringView(r[k]) : QStringView(); });
+        riga(out, colonne, [&](qsizetype k) { cella(out, TrimView(k < r.size() ? QStringView(r[k]) : QStringView())); });
     aggiungi(out, kCoda);
     return out;
 }
@@ -186,8 +222,15 @@ bool ScriviFoglioXls(const QString &percorso, const QString &foglio, const std::
     testa(out, foglio, colonne);
     const qsizetype n = qMin(qsizetype(colonne.size()), qsizetype(righe.Colonne() - 1));
     for (int r = 0; r < righe.Righe(); ++r) {
-        riga(out, colonne,
-             [&](qsizetype k) { return k < n ? righe.Cella(r, int(k + 1)) : QStringView(); });
+        riga(out, colonne, [&](qsizetype k) {
+            if (k >= n)
+                return;
+            const TabellaTesti::Vista v = righe.CellaTenuta(r, int(k + 1));
+            if (v.larga)
+                cella(out, TrimView(v.Larga()));
+            else
+                cella(out, Rifilato(v.Stretta()));
+        });
         if (out.size() >= kBlocco) {
             if (!file.Write(out.constData(), out.size()))
                 return false;

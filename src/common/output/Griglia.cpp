@@ -16,26 +16,56 @@ void TabellaTesti::Riserva(int righe)
     m_fini.reserve(m_attese * std::size_t(m_colonne));
 }
 
-QStringView TabellaTesti::Cella(int r, int c) const
+TabellaTesti::Vista TabellaTesti::CellaTenuta(int r, int c) const
 {
     const int *fini = m_fini.data() + size_t(r) * size_t(m_colonne);
-    const int inizio = c ? fini[c - 1] : 0;
-    return m_testi.Vista(m_inizi[size_t(r)] + inizio, fini[c] - inizio);
+    const int da = c ? fini[c - 1] : 0;
+    const bool l = larga(r);
+    return {m_testi.Dati() + inizio(r) + (l ? 2 * qsizetype(da) : qsizetype(da)), fini[c] - da, l};
+}
+
+QString TabellaTesti::Cella(int r, int c) const
+{
+    const Vista v = CellaTenuta(r, c);
+    if (v.larga)
+        return v.Larga().toString();
+    QString testo(v.n, Qt::Uninitialized);
+    DecodificaCp1252(reinterpret_cast<char16_t *>(testo.data()), v.Stretta());
+    return testo;
+}
+
+qsizetype TabellaTesti::metti(QByteArrayView byte)
+{
+    const qsizetype da = m_testi.Size();
+    m_testi.Aggiungi(byte.data(), byte.size());
+    return da << 1;
+}
+
+qsizetype TabellaTesti::metti(QStringView testo)
+{
+    // Bytes where every character has one, else UTF-16 from an even start.
+    QByteArray byte(testo.size(), Qt::Uninitialized);
+    if (CodificaCp1252(byte.data(), testo))
+        return metti(byte);
+    if (m_testi.Size() % 2)
+        m_testi.Aggiungi("", 1);
+    const qsizetype da = m_testi.Size();
+    m_testi.Aggiungi(testo.utf16(), testo.size() * qsizetype(sizeof(char16_t)));
+    return (da << 1) | 1;
 }
 
 void TabellaTesti::ImpostaCella(int r, int c, QStringView testo)
 {
     // The changed row is written anew at the end of the block.
     int *fini = m_fini.data() + size_t(r) * size_t(m_colonne);
-    const int inizio = c ? fini[c - 1] : 0;
+    const int da = c ? fini[c - 1] : 0;
     const int fine = fini[c];
-    const QStringView vecchia = m_testi.Vista(m_inizi[size_t(r)], fini[m_colonne - 1]);
     QString riga;
-    riga.reserve(vecchia.size() - (fine - inizio) + testo.size());
-    riga.append(vecchia.left(inizio)).append(testo).append(vecchia.mid(fine));
-    m_inizi[size_t(r)] = m_testi.Size();
-    m_testi.Aggiungi(riga);
-    const int scarto = int(testo.size()) - (fine - inizio);
+    riga.reserve(fini[m_colonne - 1] - (fine - da) + testo.size());
+    for (int k = 0; k < m_colonne; ++k)
+        riga.append(k == c ? testo.toString() : Cella(r, k));
+    m_inizi[size_t(r)] = metti(QStringView(riga));
+    const int scarto = int(testo.size()) - (fine - da);
     for (int k = c; k < m_colonne; ++k)
         fini[k] += scarto;
 }
@@ -43,8 +73,38 @@ void TabellaTesti::ImpostaCella(int r, int c, QStringView testo)
 void TabellaTesti::Ridimensiona(int righe)
 {
     // New rows are empty: every cell ends where the row starts.
-    m_inizi.resize(size_t(righe), m_testi.Size());
+    m_inizi.resize(size_t(righe), m_testi.Size() << 1);
     m_fini.resize(size_t(righe) * size_t(m_colonne), 0);
+}
+
+void TabellaTesti::allarga()
+{
+    m_nuovaLarga.resize(m_nuovaStretta.size());
+    DecodificaCp1252(reinterpret_cast<char16_t *>(m_nuovaLarga.data()),
+                     {m_nuovaStretta.constData(), m_nuovaStretta.size()});
+    m_larga = true;
+}
+
+void TabellaTesti::Aggiungi(QStringView testo)
+{
+    if (!m_larga) {
+        const qsizetype da = m_nuovaStretta.size();
+        m_nuovaStretta.resize(da + testo.size());
+        if (CodificaCp1252(m_nuovaStretta.data() + da, testo))
+            return;
+        m_nuovaStretta.resize(da);
+        allarga();
+    }
+    m_nuovaLarga += testo;
+}
+
+void TabellaTesti::AggiungiCp1252Rifilato(TestoCp1252 testo)
+{
+    const TestoCp1252 t = Rifilato(testo);
+    if (m_larga)
+        AppendCp1252(m_nuovaLarga, t.dati, t.n);
+    else
+        m_nuovaStretta.append(t.dati, t.n);
 }
 
 void TabellaTesti::FineRiga()
@@ -53,21 +113,43 @@ void TabellaTesti::FineRiga()
     while (int(m_fineNuova.size()) < m_colonne)
         FineCella();
     m_fineNuova.resize(size_t(m_colonne));
-    if (m_colonne && m_fineNuova.back() < m_nuova.size())
-        m_nuova.truncate(m_fineNuova.back());
-    if (m_inizi.empty() && m_attese > 0)
-        m_testi.Riserva(qsizetype(m_attese) * (m_nuova.size() + m_nuova.size() / 4) + 4096);
-    m_inizi.push_back(m_testi.Size());
-    m_testi.Aggiungi(m_nuova);
+    const qsizetype lunghezza = m_colonne ? m_fineNuova.back() : 0;
+    if (m_larga)
+        m_nuovaLarga.truncate(lunghezza);
+    else
+        m_nuovaStretta.truncate(lunghezza);
+    if (m_inizi.empty() && m_attese > 0) {
+        const qsizetype byte = m_larga ? 2 * lunghezza : lunghezza;
+        m_testi.Riserva(qsizetype(m_attese) * (byte + byte / 4) + 4096);
+    }
+    m_inizi.push_back(m_larga ? metti(QStringView(m_nuovaLarga)) : metti(QByteArrayView(m_nuovaStretta)));
     m_fini.insert(m_fini.end(), m_fineNuova.begin(), m_fineNuova.end());
-    // The row buffer keeps its room for the next row.
-    m_nuova.resize(0);
+    // The row buffers keep their room for the next row.
+    m_nuovaStretta.resize(0);
+    m_nuovaLarga.resize(0);
+    m_larga = false;
     m_fineNuova.clear();
 }
 
 void TabellaTesti::Ordina(int colonna)
 {
-    const std::vector<int> ordine = OrdineRighe(Righe(), [&](int r) { return Cella(r, colonna); });
+    const int n = Righe();
+    const bool strette = std::none_of(m_inizi.begin(), m_inizi.end(), [](qsizetype i) { return i & 1; });
+    std::vector<int> ordine;
+    if (strette) {
+        // Bytes sort as their decoded texts.
+        const auto testo = [&](int r) { return CellaTenuta(r, colonna).Stretta(); };
+        dettaglio::Chiavi chiavi;
+        chiavi.reserve(size_t(n));
+        for (int r = 0; r < n; ++r)
+            chiavi.push_back(dettaglio::ChiaveIniziale(testo(r), r));
+        ordine = OrdineRighe(std::move(chiavi), testo);
+    } else {
+        std::vector<QString> testi(static_cast<size_t>(n));
+        for (int r = 0; r < n; ++r)
+            testi[size_t(r)] = Cella(r, colonna);
+        ordine = OrdineRighe(n, [&](int r) { return QStringView(testi[size_t(r)]); });
+    }
     std::vector<qsizetype> inizi(m_inizi.size());
     std::vector<int> fini(m_fini.size());
     for (size_t i = 0; i < ordine.size(); ++i) {
@@ -94,7 +176,7 @@ QVariant ModelloGriglia::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
         return {};
-    return m_righe.Cella(index.row(), index.column()).toString();
+    return m_righe.Cella(index.row(), index.column());
 }
 
 bool ModelloGriglia::setData(const QModelIndex &index, const QVariant &value, int role)

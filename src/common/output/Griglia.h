@@ -1,9 +1,12 @@
 #pragma once
 // The grids of many rows (the exports and the summaries): one table model over
 // rows of texts, shown by a table view. A row keeps its cells in one string.
+#include "common/text/Cp1252.h"
 #include "platform/Memoria.h"
 
 #include <QAbstractTableModel>
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -13,7 +16,9 @@
 #include <vector>
 
 // Rows of texts: every row's text one after the other in one block, and the
-// end of each cell in its row.
+// end of each cell in its row. A row whose characters all have a Windows-1252
+// byte is kept in those bytes, one a character (half the memory of its UTF-16
+// text, for the grids of whole archives); any other row in UTF-16.
 class TabellaTesti {
 public:
     explicit TabellaTesti(int colonne = 0) : m_colonne(colonne) {}
@@ -22,18 +27,29 @@ public:
     int Colonne() const { return m_colonne; }
     // About how many rows will come: the block is sized on the first row.
     void Riserva(int righe);
-    QStringView Cella(int r, int c) const;
+    QString Cella(int r, int c) const;
+    // A cell as it is kept: its bytes (larga false) or its UTF-16 text.
+    struct Vista {
+        const char *dati;
+        qsizetype n; // characters
+        bool larga;
+        QStringView Larga() const { return {reinterpret_cast<const char16_t *>(dati), n}; }
+        TestoCp1252 Stretta() const { return {dati, n}; }
+    };
+    Vista CellaTenuta(int r, int c) const;
     void ImpostaCella(int r, int c, QStringView testo);
     // Adds empty rows up to n, or drops the last ones.
     void Ridimensiona(int righe);
 
-    // A row is built in place: append a cell's text to Testo(), then FineCella();
+    // A row is built in place: append a cell's text, then FineCella();
     // FineRiga() after the last cell stores the row.
-    QString &Testo() { return m_nuova; }
-    void FineCella() { m_fineNuova.push_back(int(m_nuova.size())); }
+    void Aggiungi(QStringView testo);
+    // Windows-1252 bytes, without leading and trailing ones of code 32 or less.
+    void AggiungiCp1252Rifilato(TestoCp1252 testo);
+    void FineCella() { m_fineNuova.push_back(int(m_larga ? m_nuovaLarga.size() : m_nuovaStretta.size())); }
     void Cella(QStringView testo)
     {
-        m_nuova += testo;
+        Aggiungi(testo);
         FineCella();
     }
     void FineRiga();
@@ -43,12 +59,24 @@ public:
     void Ordina(int colonna);
 
 private:
+    // The row from its start in the block, in bytes, and whether it is in UTF-16.
+    qsizetype inizio(int r) const { return m_inizi[size_t(r)] >> 1; }
+    bool larga(int r) const { return m_inizi[size_t(r)] & 1; }
+    // Stores a row's text at the end of the block: its entry in m_inizi.
+    qsizetype metti(QByteArrayView byte);
+    qsizetype metti(QStringView testo);
+    // The row being built goes on in UTF-16 from here.
+    void allarga();
+
     int m_colonne;
-    BloccoTesto m_testi;
-    std::vector<qsizetype> m_inizi; // where each row starts in m_testi
-    std::vector<int> m_fini;        // m_colonne ends per row, from its start
+    BloccoByte m_testi;
+    std::vector<qsizetype> m_inizi; // per row: its start in m_testi times 2, plus 1 when in UTF-16
+    std::vector<int> m_fini;        // m_colonne ends per row, in characters from its start
     std::size_t m_attese = 0;
-    QString m_nuova;
+    // The row being built: in bytes until a character has none.
+    QByteArray m_nuovaStretta;
+    QString m_nuovaLarga;
+    bool m_larga = false;
     std::vector<int> m_fineNuova;
 };
 
@@ -117,7 +145,7 @@ public:
     void setRowCount(int righe) { m_modello->Ridimensiona(righe); }
     // Replaces every row at once (shows the busy cursor meanwhile).
     void Imposta(TabellaTesti righe);
-    QString Testo(int r, int c) const { return m_modello->Tabella().Cella(r, c).toString(); }
+    QString Testo(int r, int c) const { return m_modello->Tabella().Cella(r, c); }
     void ImpostaTesto(int r, int c, const QString &testo);
 
     // The cell at row and column, or nullptr outside the grid.

@@ -9,11 +9,11 @@ const uint8_t *campo(const FieldInfo &f, const void *record, int &n)
 }
 } // namespace
 
-void AggiungiCampo(QString &out, const FieldInfo &f, const void *record)
+TestoCp1252 CampoCp1252(const FieldInfo &f, const void *record)
 {
     int n;
     const uint8_t *b = campo(f, record, n);
-    AppendCp1252Trimmed(out, reinterpret_cast<const char *>(b), n);
+    return {reinterpret_cast<const char *>(b), n};
 }
 
 namespace {

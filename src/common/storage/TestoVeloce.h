@@ -1,19 +1,15 @@
 #pragma once
-// Stored fields read for long work: decoded straight into the caller's
-// buffer, or searched in their stored bytes, without temporary strings.
+// Stored fields read for long work: taken or searched in their stored bytes,
+// without temporary strings.
 #include "common/text/Cp1252.h"
 #include "common/storage/Record.h"
-#include "common/storage/ShortString.h"
 
 #include <QByteArray>
 #include <QString>
 
-// Appends a stored field's text, trimmed (Trim), to out.
-template <int N> void AggiungiCampo(QString &out, const ShortString<N> &campo)
-{
-    AppendCp1252Trimmed(out, campo.data, campo.len < N ? campo.len : N);
-}
-void AggiungiCampo(QString &out, const FieldInfo &campo, const void *record);
+// A stored field's bytes, as stored (not trimmed; Rifilato trims them as Trim
+// trims the text).
+TestoCp1252 CampoCp1252(const FieldInfo &campo, const void *record);
 
 // A filter text looked for in stored fields, a-z and A-Z alike (LowerAZ), on
 // the stored bytes themselves: each byte decodes to a character of its own, so

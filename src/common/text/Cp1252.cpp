@@ -178,17 +178,17 @@ QByteArrayView rifilati(const char *data, qsizetype size)
 }
 } // namespace
 
+TestoCp1252 Rifilato(TestoCp1252 testo)
+{
+    const QByteArrayView r = rifilati(testo.dati, testo.n);
+    return {r.data(), r.size()};
+}
+
 qsizetype DecodificaCp1252Rifilato(char16_t *out, const char *data, qsizetype size)
 {
     const QByteArrayView r = rifilati(data, size);
     decodifica(out, r.data(), r.size());
     return r.size();
-}
-
-void AppendCp1252Trimmed(QString &out, const char *data, qsizetype size)
-{
-    const QByteArrayView r = rifilati(data, size);
-    AppendCp1252(out, r.data(), r.size());
 }
 
 bool FitsCp1252(const QString &text)

@@ -18,8 +18,6 @@ QString CaratteriNonCp1252(const QString &text);
 
 // Appends the Windows-1252 bytes decoded to out, in place.
 void AppendCp1252(QString &out, const char *data, qsizetype size);
-// The same, without leading and trailing characters of code 32 or less.
-void AppendCp1252Trimmed(QString &out, const char *data, qsizetype size);
 // Decodes the bytes without leading and trailing ones of code 32 or less into
 // out, which has room for size characters; returns how many it wrote.
 qsizetype DecodificaCp1252Rifilato(char16_t *out, const char *data, qsizetype size);
@@ -35,6 +33,9 @@ struct TestoCp1252 {
 inline QString FromCp1252(TestoCp1252 testo) { return FromCp1252(testo.dati, testo.n); }
 // Decodes the text into out, which has room for its size.
 void DecodificaCp1252(char16_t *out, TestoCp1252 testo);
+// The text without leading and trailing bytes of code 32 or less: what
+// TrimView leaves of the decoded text.
+TestoCp1252 Rifilato(TestoCp1252 testo);
 // The rank of a byte's character among the characters of every byte, a-z
 // counted as A-Z: bytes compare by rank as their characters do, and byte 0,
 // the least, has rank 0.
