@@ -18,7 +18,8 @@
 #   source files only" by any source file; either kind is included by a header
 #   only when that header is of either kind itself, so that it never reaches
 #   the sources of a public header;
-# - in tests/ and bench/, a form header is not included only for its record.
+# - in tests/ and bench/, a form header is not included only for its record;
+# - no header includes itself.
 # Every spelling of an include counts: quotes or angle brackets, blanks around
 # the '#', a path relative to the including file ("../shell/Logo.h"). A name
 # counts as used only in code, not in a comment or in a string.
@@ -129,7 +130,9 @@ fase == "sources" {
     if (FNR == 1) stato = ""
     if (stato == "" && $0 ~ /^[ \t]*#[ \t]*include[ \t]*[<"]/) {
         inc = inclusione($0, FILENAME)
-        if (inc != "") {
+        if (inc != "" && "src/" inc == FILENAME)
+            errore(FILENAME, "includes itself")
+        else if (inc != "") {
             ninc[FILENAME]++; incluso[FILENAME, ninc[FILENAME]] = inc; diretto[FILENAME, inc] = 1; file[FILENAME] = 1
         }
         next

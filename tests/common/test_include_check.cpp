@@ -121,6 +121,8 @@ TEST(ControlloInclusioni, EachRefusalNamesTheFileAndTheFix)
          "src/fleet/Flotta.h: declares the record type TRecAutomezzo beside a form: move it into a record header"},
         {"src/fleet/Flotta.cpp", "DECLARE_RECORD(TRecAutomezzo, F, 10, ARCHIVIO(\"F.pro\"))\n",
          "src/fleet/Flotta.cpp: declares a record type outside the record header of a module"},
+        {"src/common/Testo.h", "#pragma once\n#include \"common/Testo.h\"\nQString Trim(QString);\n",
+         "src/common/Testo.h: includes itself"},
         // within a module and in tests too, a form header is not included for its record alone
         {"src/customers/ExpClienti.cpp", "#include \"customers/Clienti.h\"\nQString f(const TRecCliente &r);\n",
          "src/customers/ExpClienti.cpp: includes customers/Clienti.h only for its record: include customers/RecCliente.h"},

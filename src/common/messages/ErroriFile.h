@@ -2,7 +2,6 @@
 // The words of storage's errors and reports (common/storage/): the one place
 // that turns what happened to a file into a message for the user.
 #include "common/storage/Blocco.h"
-#include "common/messages/ErroriFile.h"
 #include "common/storage/Registrabile.h"
 
 #include <QString>
