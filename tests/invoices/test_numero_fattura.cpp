@@ -14,7 +14,9 @@
 #include <QSet>
 #include <QThread>
 #include <QtEndian>
+#include <cstdio>
 #include <functional>
+#include <map>
 #include <set>
 #include <sys/wait.h>
 
@@ -136,6 +138,58 @@ TEST_F(NumeroFatturaTest, TwoWorkstationsSavingTheSameNumbersStoreEachOnce)
     EXPECT_EQ(numeri.size(), std::size_t(kNumeri));
     for (int i = 1; i <= kNumeri; ++i)
         EXPECT_EQ(numeri.count(QString::number(i)), 1u) << i;
+}
+
+TEST_F(NumeroFatturaTest, TwoWorkstationsPressingNewAndSavingOnTheFormStoreEveryNumberOnce)
+{
+    // Each presses Nuovo and saves the proposed number through the form; a
+    // question is answered No (its default) and the invoice begun again. Every
+    // save the form confirmed is stored, and no number twice.
+    constexpr int kFatture = 20;
+    SetWriteLatency(300);
+    std::vector<qint64> figli;
+    for (int p = 0; p < 2; ++p)
+        figli.push_back(StartChild([&, p] {
+            int domande = 0, confermate = 0;
+            for (int tentativi = 0; confermate < kFatture; ++tentativi) {
+                if (tentativi == 10 * kFatture)
+                    return 3; // a number proposed again and again
+                f()->cmdNuovoClick();
+                const QString numero = f()->txtNumero->text();
+                const QString data = f()->txtData->text();
+                CompilaFattura(f());
+                f()->lblPosizione->clear();
+                f()->txtNumero->setText(numero);
+                f()->txtData->setText(data);
+                ui().clear();
+                // A pause before the archive is held: the other workstation
+                // meanwhile proposes, or stores, the same number.
+                Registro::SetPrimaDiTenere([] { QThread::msleep(20); });
+                const bool salvata = f()->Archivio().Salva();
+                const int chieste = int(ui().texts(QStringLiteral("confirmation")).size());
+                domande += chieste;
+                if (salvata)
+                    ++confermate;
+                else if (chieste == 0)
+                    return 2; // neither stored nor asked
+            }
+            WriteBytes(path(QStringLiteral("domande%1").arg(p)), QByteArray::number(domande));
+            return 0;
+        }));
+    SetWriteLatency(0);
+    for (const qint64 figlio : figli)
+        ASSERT_EQ(WaitChild(figlio), 0);
+    std::map<QString, int> volte;
+    for (const QString &n : Numeri())
+        ++volte[n];
+    int doppi = 0;
+    for (const auto &[numero, n] : volte)
+        doppi += n > 1;
+    EXPECT_EQ(doppi, 0);
+    EXPECT_EQ(Numeri().size(), 2 * kFatture);
+    std::printf("[ figures ] %d invoices confirmed, %d stored, numbers stored twice %d, questions %d + %d\n",
+                2 * kFatture, int(Numeri().size()), doppi, ReadBytes(path(QStringLiteral("domande0"))).toInt(),
+                ReadBytes(path(QStringLiteral("domande1"))).toInt());
 }
 
 TEST_F(NumeroFatturaTest, AStoredInvoiceGivenATakenNumberIsAskedAbout)
