@@ -5,12 +5,14 @@ in turn and prints them side by side: the growth of the customer search over
 and the export of 100,000 customers, each as the first use of a new process
 (after a session's start) and warm, with huge pages allowed and refused.
 
-    bench/confronto.py PRIMA/build/bench DOPO/build/bench [--giri 3]
+    bench/confronto.py PRIMA/build/bench DOPO/build/bench [--giri 3] [--casi REGEX]
+
+--casi keeps the cases whose label the expression finds (e.g. "export").
 
 Each round runs every benchmark with the first build, then the second (the
 order swapped every round, so a load that drifts hits both alike). A figure
 is the median of the rounds' medians; the ratio is dopo / prima, the median
-of each round's ratio. Beside them, the cost of faulting 48 MB of fresh
+of each round's ratio, with the lowest and highest of them beside it. Beside them, the cost of faulting 48 MB of fresh
 memory in 4 KB and in 2 MB pages, measured in the processes of the searches.
 
 Huge pages are refused with PR_SET_THP_DISABLE. A build whose first uses
@@ -26,6 +28,7 @@ import argparse
 import ctypes
 import json
 import os
+import re
 import statistics
 import subprocess
 import sys
@@ -91,6 +94,7 @@ def main():
     p.add_argument("prima")
     p.add_argument("dopo")
     p.add_argument("--giri", type=int, default=3)
+    p.add_argument("--casi", default="", help="only the cases whose label this expression finds")
     a = p.parse_args()
     cartelle = {"prima": a.prima, "dopo": a.dopo}
 
@@ -104,6 +108,8 @@ def main():
     # (label, build) -> the name pattern that build knows the case by
     nome_in = {}
     for c in CASI:
+        if a.casi and not re.search(a.casi, c[3]):
+            continue
         mancano = []
         for build in cartelle:
             noti = [n for n in (c[1],) + c[4]
@@ -156,10 +162,16 @@ def main():
         return mediana([m.get(chiave) / per if m.get(chiave) is not None else None
                         for m in misure.get((caso, uso, modo, build), [])])
 
-    def rapporto(caso, uso, modo, chiave):
+    def rapporti(caso, uso, modo, chiave):
         p, d = misure.get((caso, uso, modo, "prima"), []), misure.get((caso, uso, modo, "dopo"), [])
-        return mediana([y[chiave] / x[chiave] for x, y in zip(p, d)
-                        if x.get(chiave) and y.get(chiave) is not None])
+        return [y[chiave] / x[chiave] for x, y in zip(p, d) if x.get(chiave) and y.get(chiave) is not None]
+
+    def rapporto(caso, uso, modo, chiave):
+        """The median ratio of the rounds, and beside it their lowest and highest."""
+        r = rapporti(caso, uso, modo, chiave)
+        if not r:
+            return "-"
+        return f"{statistics.median(r):.2f}" + (f" ({min(r):.2f}-{max(r):.2f})" if len(r) > 1 else "")
 
     def f(v, cifre=1):
         return "-" if v is None else f"{v:.{cifre}f}"
@@ -181,7 +193,7 @@ def main():
                     calde = [cifra(caso, "calda", modo, b, "ms") for b in ("prima", "dopo")]
                     su = [r / c if r and c else None for r, c in zip(righe, calde)]
                     su_calda = f"{f(su[1], 2)}x ({f(su[0], 2)}x)"
-                print(f"| {caso} | {uso} | {f(righe[0])} | {f(righe[1])} | {f(rapporto(caso, uso, modo, muro), 2)} "
+                print(f"| {caso} | {uso} | {f(righe[0])} | {f(righe[1])} | {rapporto(caso, uso, modo, muro)} "
                       f"| {f(cpus[0])} | {f(cpus[1])} | {f(faults[0])} | {f(faults[1])} "
                       f"| {f(picchi[0])} | {f(picchi[1])} | {su_calda} "
                       f"| {f(cifra(caso, uso, modo, 'dopo', 'pagine4K_48MB_ms'))} "
