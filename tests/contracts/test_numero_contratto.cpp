@@ -161,37 +161,17 @@ TEST_F(NumeroContrattoTest, TwoWorkstationsPressingNewAndSavingStoreEveryNumberO
     TContratto *f = ApriContratto(false);
     const QString archivio = f->lblFile->text();
     QFile::remove(archivio);
-    SetWriteLatency(300);
-    std::vector<qint64> figli;
-    for (int p = 0; p < 2; ++p)
-        figli.push_back(StartChild([&, p] {
-            int domande = 0;
-            for (int i = 0; i < kContratti;) {
-                f->cmdNuovoClick();
-                const QString numero = f->txtNumContratto->text();
-                compila(f, numero);
-                ui().clear();
-                f->cmdSalvaClick();
-                domande += int(ui().texts(QStringLiteral("confirmation")).size());
-                if (!f->lblPosizione->text().isEmpty())
-                    ++i;
-                else if (ui().texts(QStringLiteral("confirmation")).isEmpty())
-                    return 2; // neither stored nor asked
-            }
-            WriteBytes(path(QStringLiteral("domande%1").arg(p)), QByteArray::number(domande));
-            return 0;
-        }));
-    SetWriteLatency(0);
-    for (const qint64 figlio : figli)
-        ASSERT_EQ(WaitChild(figlio), 0);
-    std::map<QString, int> volte;
-    for (const QString &n : numeri(false, archivio))
-        ++volte[n];
-    int doppi = 0;
-    for (const auto &[numero, n] : volte)
-        doppi += n > 1;
+    const std::vector<int> domande = DuePostazioniSalvano(kContratti, m_dir->path(), [&] {
+        f->cmdNuovoClick();
+        compila(f, f->txtNumContratto->text());
+        ui().clear();
+        f->cmdSalvaClick();
+        return Salvataggio{!f->lblPosizione->text().isEmpty(),
+                           int(ui().texts(QStringLiteral("confirmation")).size())};
+    });
+    const int doppi = NumeriRipetuti(numeri(false, archivio));
     EXPECT_EQ(doppi, 0);
     EXPECT_EQ(numeri(false, archivio).size(), 2 * kContratti);
     std::printf("[ figures ] %d contracts, numbers stored twice %d, questions %d + %d\n", 2 * kContratti, doppi,
-                ReadBytes(path(QStringLiteral("domande0"))).toInt(), ReadBytes(path(QStringLiteral("domande1"))).toInt());
+                domande[0], domande[1]);
 }

@@ -6,6 +6,7 @@
 #include "platform/FileIo.h"
 #include "FatturaCompilata.h"
 #include "FormFattura.h"
+#include "support/NumeroPreso.h"
 
 #include <QDate>
 #include <QElapsedTimer>
@@ -16,7 +17,6 @@
 #include <QtEndian>
 #include <cstdio>
 #include <functional>
-#include <map>
 #include <set>
 #include <sys/wait.h>
 
@@ -43,6 +43,16 @@ QStringList Numeri()
     for (const TRecFattura &r : Archive<TRecFattura>(ArchivioFatture()).ReadAll())
         numeri << r.Numero.get();
     return numeri;
+}
+
+// A new invoice filled in, with the number given and the date Nuovo proposed.
+void CompilaNuova(TfrmFattureXML *f, const QString &numero)
+{
+    const QString data = f->txtData->text();
+    CompilaFattura(f);
+    f->lblPosizione->clear();
+    f->txtNumero->setText(numero);
+    f->txtData->setText(data);
 }
 
 QString Domanda(const QString &numero, const QString &anno, const QString &libero)
@@ -146,50 +156,21 @@ TEST_F(NumeroFatturaTest, TwoWorkstationsPressingNewAndSavingOnTheFormStoreEvery
     // question is answered No (its default) and the invoice begun again. Every
     // save the form confirmed is stored, and no number twice.
     constexpr int kFatture = 20;
-    SetWriteLatency(300);
-    std::vector<qint64> figli;
-    for (int p = 0; p < 2; ++p)
-        figli.push_back(StartChild([&, p] {
-            int domande = 0, confermate = 0;
-            for (int tentativi = 0; confermate < kFatture; ++tentativi) {
-                if (tentativi == 10 * kFatture)
-                    return 3; // a number proposed again and again
-                f()->cmdNuovoClick();
-                const QString numero = f()->txtNumero->text();
-                const QString data = f()->txtData->text();
-                CompilaFattura(f());
-                f()->lblPosizione->clear();
-                f()->txtNumero->setText(numero);
-                f()->txtData->setText(data);
-                ui().clear();
-                // A pause before the archive is held: the other workstation
-                // meanwhile proposes, or stores, the same number.
-                Registro::SetPrimaDiTenere([] { QThread::msleep(20); });
-                const bool salvata = f()->Archivio().Salva();
-                const int chieste = int(ui().texts(QStringLiteral("confirmation")).size());
-                domande += chieste;
-                if (salvata)
-                    ++confermate;
-                else if (chieste == 0)
-                    return 2; // neither stored nor asked
-            }
-            WriteBytes(path(QStringLiteral("domande%1").arg(p)), QByteArray::number(domande));
-            return 0;
-        }));
-    SetWriteLatency(0);
-    for (const qint64 figlio : figli)
-        ASSERT_EQ(WaitChild(figlio), 0);
-    std::map<QString, int> volte;
-    for (const QString &n : Numeri())
-        ++volte[n];
-    int doppi = 0;
-    for (const auto &[numero, n] : volte)
-        doppi += n > 1;
+    const std::vector<int> domande = DuePostazioniSalvano(kFatture, m_dir->path(), [&] {
+        f()->cmdNuovoClick();
+        CompilaNuova(f(), f()->txtNumero->text());
+        ui().clear();
+        // A pause before the archive is held: the other workstation meanwhile
+        // proposes, or stores, the same number.
+        Registro::SetPrimaDiTenere([] { QThread::msleep(20); });
+        const bool salvata = f()->Archivio().Salva();
+        return Salvataggio{salvata, int(ui().texts(QStringLiteral("confirmation")).size())};
+    });
+    const int doppi = NumeriRipetuti(Numeri());
     EXPECT_EQ(doppi, 0);
     EXPECT_EQ(Numeri().size(), 2 * kFatture);
     std::printf("[ figures ] %d invoices confirmed, %d stored, numbers stored twice %d, questions %d + %d\n",
-                2 * kFatture, int(Numeri().size()), doppi, ReadBytes(path(QStringLiteral("domande0"))).toInt(),
-                ReadBytes(path(QStringLiteral("domande1"))).toInt());
+                2 * kFatture, int(Numeri().size()), doppi, domande[0], domande[1]);
 }
 
 TEST_F(NumeroFatturaTest, AStoredInvoiceGivenATakenNumberIsAskedAbout)
@@ -549,11 +530,7 @@ TEST_F(NumeroFatturaTest, LaterNewAndSaveReadOnlyWhatOtherWorkstationsWrote)
     };
     // Salva of a new invoice with the number given; true when stored.
     const auto salva = [&](const QString &numero) {
-        const QString data = f()->txtData->text();
-        CompilaFattura(f());
-        f()->lblPosizione->clear();
-        f()->txtNumero->setText(numero);
-        f()->txtData->setText(data);
+        CompilaNuova(f(), numero);
         ui().clear();
         const qint64 prima = BytesRead();
         const bool salvata = f()->Archivio().Salva();

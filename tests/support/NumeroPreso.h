@@ -2,11 +2,66 @@
 // A register card saved through its form with a number another record of its
 // year may already have.
 #include "common/forms/RegistroForm.h"
+#include "platform/FileIo.h"
 #include "support/ScriptedUi.h"
+#include "support/TestEnv.h"
 
 #include <QStringList>
 #include <functional>
+#include <map>
+#include <vector>
 #include <gtest/gtest.h>
+
+// How many numbers the list holds more than once.
+inline int NumeriRipetuti(const QStringList &numeri)
+{
+    std::map<QString, int> volte;
+    for (const QString &n : numeri)
+        ++volte[n];
+    int ripetuti = 0;
+    for (const auto &[numero, n] : volte)
+        ripetuti += n > 1;
+    return ripetuti;
+}
+
+// One save through a form: whether it was confirmed, and how many questions it asked.
+struct Salvataggio {
+    bool confermato;
+    int domande;
+};
+
+// Two workstations at once, each a child process saving n records through its
+// form with salva (Nuovo, the card filled in, Salva), on an archive written
+// slowly. The questions each asked. A save neither confirmed nor asked about,
+// or n saves not reached in 10 n tries, fails the test.
+inline std::vector<int> DuePostazioniSalvano(int n, const QString &cartella, const std::function<Salvataggio()> &salva)
+{
+    SetWriteLatency(300);
+    std::vector<qint64> figli;
+    for (int p = 0; p < 2; ++p)
+        figli.push_back(StartChild([&, p] {
+            int domande = 0, confermati = 0;
+            for (int tentativi = 0; confermati < n; ++tentativi) {
+                if (tentativi == 10 * n)
+                    return 3; // a number proposed again and again
+                const Salvataggio s = salva();
+                domande += s.domande;
+                if (s.confermato)
+                    ++confermati;
+                else if (s.domande == 0)
+                    return 2; // neither stored nor asked
+            }
+            WriteBytes(cartella + QStringLiteral("/domande%1").arg(p), QByteArray::number(domande));
+            return 0;
+        }));
+    SetWriteLatency(0);
+    std::vector<int> domande;
+    for (int p = 0; p < 2; ++p) {
+        EXPECT_EQ(WaitChild(figli[size_t(p)]), 0) << "workstation " << p;
+        domande.push_back(ReadBytes(cartella + QStringLiteral("/domande%1").arg(p)).toInt());
+    }
+    return domande;
+}
 
 // Shows stored record n of a register as the user reaches it, with the arrows.
 inline bool MostraConFrecce(TRegistroForm *f, int n)
