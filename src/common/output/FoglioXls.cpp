@@ -7,6 +7,7 @@
 #include "platform/FileIo.h"
 #include "platform/Ui.h"
 
+#include <array>
 #include <cstring>
 
 namespace {
@@ -121,6 +122,15 @@ void cella(QByteArray &out, QStringView text)
     out.resize(p - inizio);
 }
 
+// The bytes written as a reference to their character: the controls, and the
+// five bytes without a character (they decode to the control of their code).
+const std::array<bool, 256> kComeRiferimento = [] {
+    std::array<bool, 256> t{};
+    for (int b = 0; b < 256; ++b)
+        t[size_t(b)] = b < 32 || Cp1252Byte(CarattereCp1252(uchar(b))) != b;
+    return t;
+}();
+
 // The same for a text kept in its Windows-1252 bytes: each byte is written as
 // cella writes the character it decodes to.
 void cella(QByteArray &out, TestoCp1252 text)
@@ -145,8 +155,7 @@ void cella(QByteArray &out, TestoCp1252 text)
                 *p++ = ' ';
             break;
         default:
-            // A byte without a character decodes to the control character of its code.
-            if (b < 32 || Cp1252Byte(CarattereCp1252(b)) != b)
+            if (kComeRiferimento[b])
                 p = riferimento(p, CarattereCp1252(b));
             else
                 *p++ = char(b);
