@@ -160,9 +160,6 @@ TEST_F(NumeroFatturaTest, TwoWorkstationsPressingNewAndSavingOnTheFormStoreEvery
         f()->cmdNuovoClick();
         CompilaNuova(f(), f()->txtNumero->text());
         ui().clear();
-        // A pause before the archive is held: the other workstation meanwhile
-        // proposes, or stores, the same number.
-        Registro::SetPrimaDiTenere([] { QThread::msleep(20); });
         const bool salvata = f()->Archivio().Salva();
         return Salvataggio{salvata, int(ui().texts(QStringLiteral("confirmation")).size())};
     });

@@ -1,12 +1,14 @@
 #pragma once
 // A register card saved through its form with a number another record of its
 // year may already have.
+#include "common/forms/Registro.h"
 #include "common/forms/RegistroForm.h"
 #include "platform/FileIo.h"
 #include "support/ScriptedUi.h"
 #include "support/TestEnv.h"
 
 #include <QStringList>
+#include <QThread>
 #include <functional>
 #include <map>
 #include <vector>
@@ -32,7 +34,7 @@ struct Salvataggio {
 
 // Two workstations at once, each a child process saving n records through its
 // form with salva (Nuovo, the card filled in, Salva), on an archive written
-// slowly. The questions each asked. A save neither confirmed nor asked about,
+// slowly, each save pausing before it holds the archive. The questions each asked. A save neither confirmed nor asked about,
 // or n saves not reached in 10 n tries, fails the test.
 inline std::vector<int> DuePostazioniSalvano(int n, const QString &cartella, const std::function<Salvataggio()> &salva)
 {
@@ -44,6 +46,9 @@ inline std::vector<int> DuePostazioniSalvano(int n, const QString &cartella, con
             for (int tentativi = 0; confermati < n; ++tentativi) {
                 if (tentativi == 10 * n)
                     return 3; // a number proposed again and again
+                // A pause before the archive is held: the other workstation
+                // meanwhile proposes, or stores, the same number.
+                Registro::SetPrimaDiTenere([] { QThread::msleep(20); });
                 const Salvataggio s = salva();
                 domande += s.domande;
                 if (s.confermato)
