@@ -135,6 +135,14 @@ qint64 RandomAccessFile::Size() const
     return ::fstat(m_fd, &st) == 0 ? qint64(st.st_size) : -1;
 }
 
+StatoFile RandomAccessFile::Stato() const
+{
+    struct stat st;
+    if (::fstat(m_fd, &st) != 0)
+        return {};
+    return {qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
 namespace {
 
 // Runs a positioned read or write until size bytes are done, it fails or it

@@ -32,6 +32,14 @@ private:
     int m_errore = 0;
 };
 
+// Where a file stands: its size and the time of its last change, in
+// nanoseconds; size -1 when it cannot be seen.
+struct StatoFile {
+    qint64 dimensione = -1;
+    qint64 modificato = 0;
+    bool operator==(const StatoFile &) const = default;
+};
+
 // A file read and written in place at given offsets, without buffering; closed
 // when destroyed. A write says how many bytes reached the file, so that a caller
 // can put back what a short write changed.
@@ -48,6 +56,8 @@ public:
     bool OpenForReading();
     // -1 on failure.
     qint64 Size() const;
+    // Its size and last change; size -1 on failure.
+    StatoFile Stato() const;
     // The bytes read, fewer at the end of the file or on a failure.
     qint64 ReadAt(qint64 offset, char *data, qint64 size) const;
     // The bytes written, fewer on a failure.

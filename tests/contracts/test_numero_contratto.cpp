@@ -1,15 +1,20 @@
 // A contract never takes without a question a number another contract of its
 // year has: typed, proposed, or taken by another workstation at the same time.
+#include "common/forms/NumeroDocumento.h"
 #include "common/forms/Registro.h"
 #include "contracts/ApriContratto.h"
 #include "contracts/RecContrattoNCC.h"
 #include "contracts/RecContrattoNSC.h"
 #include "common/storage/Blocco.h"
+#include "support/CopiaRimessa.h"
 #include "support/NumeroPreso.h"
 #include "support/Schede.h"
 #include "support/TestEnv.h"
 #include "platform/FileIo.h"
 
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFile>
 #include <QThread>
 #include <cstdio>
@@ -174,4 +179,126 @@ TEST_F(NumeroContrattoTest, TwoWorkstationsPressingNewAndSavingStoreEveryNumberO
     EXPECT_EQ(numeri(false, archivio).size(), 2 * kContratti);
     std::printf("[ figures ] %d contracts, numbers stored twice %d, questions %d + %d\n", 2 * kContratti, doppi,
                 domande[0], domande[1]);
+}
+
+TEST_F(NumeroContrattoTest, KeptNumbersAreReadAgainWhenACopyOfTheArchiveIsPutBack)
+{
+    TContratto *f = ApriContratto(false);
+    const PostazioneNumeri p{
+        .form = f,
+        .numero = f->txtNumContratto,
+        .archivio = [f] { return f->lblFile->text(); },
+        .testo = [](int n) { return QString::number(n); },
+        .compila = [f](const QString &n) { compila(f, n); },
+        .rinumera = [f](const QString &n) { compila(f, n); },
+        .archivia = [f](const QStringList &l) { archivia(false, f->lblFile->text(), l); },
+        .numeri = [f] { return numeri(false, f->lblFile->text()); },
+        .riapri =
+            [f] {
+                f->Close();
+                ApriContratto(false);
+            },
+        .altroAnno =
+            [] {
+                ApriContratto(false, QStringLiteral("2025"));
+                ApriContratto(false);
+            },
+        .un = QStringLiteral("un contratto"),
+        .il = QStringLiteral("il contratto"),
+        .anno = QStringLiteral("2024")};
+    NumeriDopoCopiaRimessa(p, ui(), m_dir->path());
+}
+
+TEST_F(NumeroContrattoTest, NumbersKeptForOneYearAreNotTakenForAnother)
+{
+    // 2025 starts as a copy of 2024 that kept its time of last change, its
+    // log of writes with it; another workstation then renumbers its last
+    // contract. To every other check 2025 is 2024 with that change: its own
+    // numbers are read all the same, and 4 is taken in 2025 too.
+    TContratto *f = ApriContratto(false);
+    const QString anno2024 = f->lblFile->text();
+    const QString anno2025 = QFileInfo(anno2024).path() + QStringLiteral("/2025.nsc");
+    archivia(false, anno2024, {QStringLiteral("4"), QStringLiteral("2"), QStringLiteral("3")});
+    {
+        QFile file(anno2024);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite)
+                    && file.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
+    }
+    f->cmdNuovoClick();
+    EXPECT_EQ(f->txtNumContratto->text(), QStringLiteral("5"));
+    for (const QString &file : {QString(), QStringLiteral(".scritture")})
+        ASSERT_TRUE(CopiaConData(anno2024 + file, anno2025 + file));
+    ASSERT_EQ(RunInChild([&] {
+                  TContratto *a = ApriContratto(false, QStringLiteral("2025"));
+                  if (!MostraConFrecce(a, 3))
+                      return 1;
+                  compila(a, QStringLiteral("7"));
+                  ui().clear();
+                  a->cmdSalvaClick();
+                  return ui().texts(QStringLiteral("information")).size() == 1 ? 0 : 2;
+              }),
+              0);
+    ASSERT_EQ(numeri(false, anno2025), (QStringList{"4", "2", "7"}));
+    f = ApriContratto(false, QStringLiteral("2025"));
+    ASSERT_EQ(f->lblFile->text(), anno2025);
+    f->cmdNuovoClick();
+    EXPECT_EQ(f->txtNumContratto->text(), QStringLiteral("5"));
+    f->lblPosizione->clear();
+    compila(f, QStringLiteral("4"));
+    ui().clear();
+    ui().messageAnswers = {mrNo};
+    f->cmdSalvaClick();
+    EXPECT_EQ(ui().texts(QStringLiteral("confirmation")),
+              QStringList{DomandaNumero(QStringLiteral("un contratto"), QStringLiteral("il contratto"),
+                                        QStringLiteral("4"), QStringLiteral("2025"), QStringLiteral("5"))});
+    EXPECT_EQ(numeri(false, anno2025), (QStringList{"4", "2", "7"}));
+}
+
+TEST_F(NumeroContrattoTest, NewDoesNotWaitForASaveElsewhereAndKeepsNothingReadWithoutTheHold)
+{
+    // A renumbers contract 3 from 7 to 6 and stops with the archive held,
+    // its change noted and not yet written. B's Nuovo proposes at once, from
+    // what it reads without the hold; once A has written, B's Salva of that
+    // number is asked about: nothing read without the hold was kept for it.
+    TContratto *f = ApriContratto(false);
+    const QString archivio = f->lblFile->text();
+    archivia(false, archivio, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("7"), QStringLiteral("4"),
+                               QStringLiteral("5")});
+    const QString fermo = m_dir->path() + QStringLiteral("/fermo"), via = m_dir->path() + QStringLiteral("/via");
+    const qint64 a = StartChild([&] {
+        NumeriDocumenti::SetDopoNota([&] {
+            WriteBytes(fermo, "1");
+            QElapsedTimer t;
+            t.start();
+            while (!QFile::exists(via) && t.elapsed() < 20000)
+                QThread::msleep(5);
+        });
+        if (!MostraConFrecce(f, 3))
+            return 1;
+        compila(f, QStringLiteral("6"));
+        ui().clear();
+        f->cmdSalvaClick();
+        return ui().texts(QStringLiteral("confirmation")).isEmpty() && numeri(false, archivio)[2] == "6" ? 0 : 2;
+    });
+    QElapsedTimer t;
+    t.start();
+    while (!QFile::exists(fermo) && t.elapsed() < 10000)
+        QThread::msleep(5);
+    ASSERT_TRUE(QFile::exists(fermo));
+    ui().clear();
+    t.start();
+    f->cmdNuovoClick();
+    const qint64 nuovo = t.elapsed();
+    EXPECT_LT(nuovo, 1000);
+    EXPECT_TRUE(ui().shown.empty());
+    EXPECT_EQ(f->txtNumContratto->text(), QStringLiteral("6"));
+    WriteBytes(via, "1");
+    ASSERT_EQ(WaitChildWithin(a, 10000), 0);
+    compila(f, f->txtNumContratto->text());
+    ui().clear();
+    ui().messageAnswers = {mrNo};
+    f->cmdSalvaClick();
+    EXPECT_EQ(ui().texts(QStringLiteral("confirmation")), QStringList{Domanda(QStringLiteral("6"), QStringLiteral("7"))});
+    EXPECT_EQ(numeri(false, archivio), (QStringList{"1", "2", "6", "4", "5"}));
+    std::printf("[ figures ] Nuovo while another workstation holds the archive: %lld ms\n", nuovo);
 }

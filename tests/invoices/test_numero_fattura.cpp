@@ -6,6 +6,7 @@
 #include "platform/FileIo.h"
 #include "FatturaCompilata.h"
 #include "FormFattura.h"
+#include "support/CopiaRimessa.h"
 #include "support/NumeroPreso.h"
 
 #include <QDate>
@@ -359,9 +360,10 @@ TEST_F(NumeroFatturaTest, AnotherWorkstationSavesWhileTheNumbersAreRead)
     // Once this one is reading, the other saves, waiting for the archive 0.6 s at most.
     NumeriDocumenti::SetDopoLettura({});
     const qint64 altrove = StartChild([&] {
-        while (!QFile::exists(pronto))
+        QElapsedTimer attesa;
+        attesa.start();
+        while (!QFile::exists(pronto) && attesa.elapsed() < 10000)
             QThread::msleep(5);
-        QThread::msleep(200);
         SetLockWait(600);
         return salva(QStringLiteral("00500")) ? 0 : 1;
     });
@@ -387,7 +389,7 @@ TEST_F(NumeroFatturaTest, AnotherWorkstationSavesWhileTheNumbersAreRead)
         WriteBytes(tenuto, QByteArray::number(piuLungo));
         return 0;
     });
-    WriteBytes(pronto, "1");
+    NumeriDocumenti::SetPrimaDiLeggere([&] { WriteBytes(pronto, "1"); });
     QElapsedTimer tempo;
     tempo.start();
     EXPECT_TRUE(salva(QStringLiteral("00400")));
@@ -492,10 +494,7 @@ TEST_F(NumeroFatturaTest, KeptNumbersReadWhatChangedOrEverythingWhenTheLogCannot
             EXPECT_LT(letti, 5 * kScheda) << c.nome;
         // Held, nothing more to read but the last invoice, to see it is the same.
         const qint64 tenuto = BytesRead();
-        a.Append(fattura("1", "10/01/2024"), [&] {
-            numeri.Aggiorna();
-            return false;
-        });
+        ArchiveFile(a.Path(), int(kScheda)).Tenendo([&] { numeri.Aggiorna(); });
         EXPECT_LE(BytesRead() - tenuto, kScheda) << c.nome;
         EXPECT_TRUE(numeri.Usato(QStringLiteral("2024"), QString::fromLatin1(c.preso))) << c.nome;
     }
@@ -571,4 +570,42 @@ TEST_F(NumeroFatturaTest, LaterNewAndSaveReadOnlyWhatOtherWorkstationsWrote)
         a.Append(fattura(QString::number(i).rightJustified(5, u'0').toLatin1().constData(), data.constData()));
     EXPECT_EQ(nuovo(), QStringLiteral("00201"));
     EXPECT_GE(letti, kSchede * kScheda);
+}
+
+TEST_F(NumeroFatturaTest, KeptNumbersAreReadAgainWhenACopyOfTheArchiveIsPutBack)
+{
+    const QString anno = QString::number(QDate::currentDate().year());
+    const PostazioneNumeri p{
+        .form = f(),
+        .numero = f()->txtNumero,
+        .archivio = [] { return ArchivioFatture(); },
+        .testo = [](int n) { return QString::number(n).rightJustified(5, u'0'); },
+        .compila =
+            [this, anno](const QString &n) {
+                CompilaNuova(f(), n);
+                f()->txtData->setText(QStringLiteral("10/02/") + anno);
+            },
+        .rinumera =
+            [this, anno](const QString &n) {
+                CompilaFattura(f());
+                f()->txtNumero->setText(n);
+                f()->txtData->setText(QStringLiteral("10/01/") + anno);
+            },
+        .archivia =
+            [anno](const QStringList &numeri) {
+                const QByteArray data = (QStringLiteral("10/01/") + anno).toLatin1();
+                for (const QString &n : numeri)
+                    Archive<TRecFattura>(ArchivioFatture()).Append(fattura(n.toLatin1().constData(), data.constData()));
+            },
+        .numeri = [] { return Numeri(); },
+        .riapri =
+            [this] {
+                f()->Close();
+                apri();
+            },
+        .altroAnno = {},
+        .un = QStringLiteral("una fattura"),
+        .il = QStringLiteral("la fattura"),
+        .anno = anno};
+    NumeriDopoCopiaRimessa(p, ui(), m_dir->path());
 }

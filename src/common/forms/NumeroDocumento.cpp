@@ -41,6 +41,12 @@ int NoteScritte(const QString &archivio)
 }
 
 std::function<void()> dopoLettura;
+std::function<void()> dopoNota;
+std::function<void()> primaDiLeggere;
+
+// How long a proposal waits for another workstation's hold before it reads
+// without one.
+constexpr int kAttesaProposta = 250;
 
 } // namespace
 
@@ -99,6 +105,10 @@ std::optional<QString> ProssimoNumero(const QString &inizio, int conteggio)
 
 void NumeriDocumenti::SetDopoLettura(std::function<void()> f) { dopoLettura = std::move(f); }
 
+void NumeriDocumenti::SetDopoNota(std::function<void()> f) { dopoNota = std::move(f); }
+
+void NumeriDocumenti::SetPrimaDiLeggere(std::function<void()> f) { primaDiLeggere = std::move(f); }
+
 std::pair<QString, QString> NumeriDocumenti::AnnoNumero(const char *r) const
 {
     return {m_num.anno(r), Chiave(m_num.numero->get(r))};
@@ -110,19 +120,28 @@ void NumeriDocumenti::leggiTutto(const QString &archivio)
     ScorriArchivio(archivio, m_num.dimensione, [&](const char *r, int) { m_numeri.push_back(AnnoNumero(r)); });
 }
 
-void NumeriDocumenti::aggiorna(const QString &archivio, int schede, int note)
+NumeriDocumenti::Punto NumeriDocumenti::punto(const QString &archivio) const
+{
+    Punto p;
+    p.schede = ArchiveFile(archivio, m_num.dimensione).Count();
+    p.note = NoteScritte(archivio);
+    p.archivio = PuntoAttuale(archivio);
+    p.spiegato = m_schede >= 0 && archivio == m_archivio && Spiegato(archivio, m_punto, p.archivio);
+    return p;
+}
+
+void NumeriDocumenti::aggiorna(const QString &archivio, const Punto &p)
 {
     const ArchiveFile a(archivio, m_num.dimensione);
-    bool tutto = m_schede < 0 || archivio != m_archivio || schede < m_schede || note < m_note
-                 || int(m_numeri.size()) < m_schede;
+    bool tutto = !p.spiegato || p.schede < m_schede || p.note < m_note || int(m_numeri.size()) < m_schede;
     // The records renumbered since, as the log names them: a change is noted
     // while its record is there.
     std::set<int> rileggere;
-    if (!tutto && note > m_note) {
+    if (!tutto && p.note > m_note) {
         const ArchiveFile log(FileNote(archivio), kNota);
-        for (int k = m_note + 1; k <= note && !tutto; ++k) {
+        for (int k = m_note + 1; k <= p.note && !tutto; ++k) {
             const int n = qFromLittleEndian<qint32>(log.Read(k).constData());
-            if (n < 1 || n > schede)
+            if (n < 1 || n > p.schede)
                 tutto = true;
             rileggere.insert(n);
         }
@@ -135,30 +154,28 @@ void NumeriDocumenti::aggiorna(const QString &archivio, int schede, int note)
     if (tutto) {
         leggiTutto(archivio);
     } else {
-        for (int n = m_schede + 1; n <= schede; ++n)
+        for (int n = m_schede + 1; n <= p.schede; ++n)
             rileggere.insert(n);
-        m_numeri.resize(std::size_t(schede));
+        m_numeri.resize(std::size_t(p.schede));
         for (const int n : rileggere)
             m_numeri[std::size_t(n - 1)] = AnnoNumero(a.Read(n).constData());
     }
     m_archivio = archivio;
-    m_schede = schede;
-    m_note = note;
+    m_schede = p.schede;
+    m_note = p.note;
+    m_punto = p.archivio;
 }
 
-void NumeriDocumenti::Leggi()
+void NumeriDocumenti::Leggi(int attesa)
 {
-    // Where the archive and its log stand, seen with the archive held; what
+    // Where the archive and its logs stand, seen with the archive held; what
     // is noted later is read by the next use.
     const QString archivio = m_num.archivio();
-    const ArchiveFile a(archivio, m_num.dimensione);
-    int schede = 0, note = 0;
-    a.Append(QByteArray(a.RecordSize(), '\0'), [&] {
-        schede = a.Count();
-        note = NoteScritte(archivio);
-        return false;
-    });
-    aggiorna(archivio, schede, note);
+    Punto p;
+    ArchiveFile(archivio, m_num.dimensione).Tenendo([&] { p = punto(archivio); }, attesa);
+    if (auto f = std::exchange(primaDiLeggere, {}))
+        f();
+    aggiorna(archivio, p);
     if (auto f = std::exchange(dopoLettura, {}))
         f();
 }
@@ -166,13 +183,15 @@ void NumeriDocumenti::Leggi()
 void NumeriDocumenti::Aggiorna()
 {
     const QString archivio = m_num.archivio();
-    aggiorna(archivio, ArchiveFile(archivio, m_num.dimensione).Count(), NoteScritte(archivio));
+    aggiorna(archivio, punto(archivio));
 }
 
-void NumeriDocumenti::LeggiSenzaTenere()
+NumeriDocumenti NumeriDocumenti::SenzaTenere() const
 {
-    leggiTutto(m_num.archivio());
-    m_schede = -1;
+    NumeriDocumenti copia = *this;
+    const QString archivio = m_num.archivio();
+    copia.aggiorna(archivio, copia.punto(archivio));
+    return copia;
 }
 
 void NumeriDocumenti::Annota(int n, const QByteArray &vecchia, const QByteArray &nuova) const
@@ -182,6 +201,8 @@ void NumeriDocumenti::Annota(int n, const QByteArray &vecchia, const QByteArray 
     QByteArray nota(kNota, '\0');
     qToLittleEndian<qint32>(n, nota.data());
     ArchiveFile(FileNote(m_num.archivio()), kNota).Append(nota);
+    if (auto f = std::exchange(dopoNota, {}))
+        f();
 }
 
 bool NumeriDocumenti::Usato(const QString &anno, const QString &numero, int escluso) const
@@ -217,19 +238,21 @@ QString NumeroNuovoDocumento(QLabel *lblInizio, NumeriDocumenti &numeri, const Q
 {
     const NumerazioneDocumento &numerazione = numeri.Numerazione();
     lblInizio->setText(InizioNumerazione(numerazione.tag));
+    // A proposal needs no hold: another workstation's does not keep it
+    // waiting, and what is read without it serves this proposal alone.
+    std::optional<NumeriDocumenti> senzaTenere;
     try {
-        numeri.Leggi();
+        numeri.Leggi(kAttesaProposta);
     } catch (const EArchivioInUso &) {
-        // A proposal needs no hold: another workstation's does not stop it.
-        numeri.LeggiSenzaTenere();
+        senzaTenere = numeri.SenzaTenere();
     }
-    const int conteggio = ArchiveFile(numerazione.archivio(), numerazione.dimensione).Count();
+    const NumeriDocumenti &letti = senzaTenere ? *senzaTenere : numeri;
     pulisci();
-    const auto numero = ProssimoNumero(lblInizio->text(), conteggio);
+    const auto numero = ProssimoNumero(lblInizio->text(), letti.Schede());
     if (!numero)
         throw EInOutError("numbering start");
-    if (numeri.Usato(anno, *numero))
-        return numeri.Libero(anno, *numero);
+    if (letti.Usato(anno, *numero))
+        return letti.Libero(anno, *numero);
     return numero->size() < numerazione.cifre ? Destra(QString(numerazione.cifre, u'0') + *numero, numerazione.cifre)
                                               : *numero;
 }

@@ -6,6 +6,7 @@
 // a stored document whose number or year changes is noted in a log beside the
 // archive (archive + ".numeri", the record number of each, four bytes).
 #include "common/forms/Registro.h"
+#include "common/storage/Scritture.h"
 
 #include <QString>
 #include <functional>
@@ -51,22 +52,28 @@ std::optional<QString> ProssimoNumero(const QString &inizio, int conteggio);
 // The year and number of every stored document, kept from one use to the
 // next: each use reads only what other workstations wrote since, the documents
 // appended and those whose number or year changed, which every such change
-// notes in the log. Everything is read again when the archive is another one
-// or got shorter, or when the log cannot be trusted: it got shorter, names a
-// record the archive does not have, or the last document read has changed
-// with no note of it.
+// notes in the log. What was kept is trusted only while the archive's log of
+// writes (Scritture.h) explains every change of the archive since it was read:
+// everything is read again when the archive is another one or got shorter, a
+// change no write noted (a copy put back, an archive edited by other means),
+// or when the log of numbers cannot be trusted: it got shorter, names a record
+// the archive does not have, or the last document read has changed with no
+// note of it. Only a reading made with the archive held is kept.
 class NumeriDocumenti {
 public:
     explicit NumeriDocumenti(NumerazioneDocumento numerazione) : m_num(std::move(numerazione)) {}
     // Brings the numbers up to date; the archive is held only for a moment, to
-    // see where it and its log stand.
-    void Leggi();
+    // see where it and its logs stand, waiting for another workstation's hold
+    // at most attesa ms (the lock wait when negative), else EArchivioInUso.
+    void Leggi(int attesa = -1);
     // The same with the archive held by the caller, so that nothing is written
     // in between.
     void Aggiorna();
-    // Reads every document without holding the archive, for a proposal only:
-    // the next use reads everything again.
-    void LeggiSenzaTenere();
+    // The numbers brought up to date without holding the archive, for a
+    // proposal only: a copy, as what it reads is never kept.
+    NumeriDocumenti SenzaTenere() const;
+    // The documents there were when the numbers were last brought up to date.
+    int Schede() const { return m_schede; }
     // True when a document other than record escluso has the number in the year.
     bool Usato(const QString &anno, const QString &numero, int escluso = 0) const;
     // The first number after numero that no document of the year has, with the
@@ -81,21 +88,37 @@ public:
     // Runs once, after the next Leggi has read and before anything is held
     // (tests only).
     static void SetDopoLettura(std::function<void()> f);
+    // Runs once, when the next Leggi has seen where the archive stands and let
+    // it go, before it reads the records (tests only).
+    static void SetPrimaDiLeggere(std::function<void()> f);
+    // Runs once, when the next change of a number has been noted and before
+    // its record is written, with the archive held (tests only: a save stopped
+    // halfway).
+    static void SetDopoNota(std::function<void()> f);
 
 private:
+    // Where the archive and its logs stand, and whether what was kept can be
+    // brought there by reading only what changed.
+    struct Punto {
+        int schede = 0, note = 0;
+        PuntoArchivio archivio;
+        bool spiegato = false;
+    };
+
     NumerazioneDocumento m_num;
     // The archive read, and the year and number of its records 1, 2, ...
     QString m_archivio;
     std::vector<std::pair<QString, QString>> m_numeri;
-    // The records and log entries there were when the last reading began; -1
-    // when nothing read can be trusted.
+    // The records and log entries there were when the last reading began, and
+    // where the archive stood; m_schede -1 when nothing read can be trusted.
     int m_schede = -1;
     int m_note = 0;
+    PuntoArchivio m_punto;
 
-    // Brings the numbers to an archive of schede records and a log of note
-    // entries, seen with the archive held: a change noted up to then was also
-    // written by then.
-    void aggiorna(const QString &archivio, int schede, int note);
+    Punto punto(const QString &archivio) const;
+    // Brings the numbers to an archive that stands at p, seen with the archive
+    // held: a change noted up to then was also written by then.
+    void aggiorna(const QString &archivio, const Punto &p);
     void leggiTutto(const QString &archivio);
 };
 

@@ -1,5 +1,6 @@
 #include "common/storage/ArchiveFile.h"
 #include "common/storage/Ripristino.h"
+#include "common/storage/Scritture.h"
 
 #include "platform/FileIo.h"
 
@@ -20,13 +21,13 @@ void openForRead(QFile &f)
 }
 
 // Opens and holds the archive, a rollback file left behind played back.
-void ApriBloccato(RandomAccessFile &f, const QString &path, int size)
+void ApriBloccato(RandomAccessFile &f, const QString &path, int size, int attesa = -1)
 {
     if (!PercorsoScelto(path))
         throw EInOutError("no archive chosen: " + path.toStdString());
     if (!f.Open())
         throw EInOutError("cannot open for writing " + path.toStdString());
-    BloccaFile(f, path);
+    BloccaFile(f, path, attesa);
     RipristinaSottoBlocco(f, path, size);
 }
 
@@ -123,18 +124,37 @@ void ArchiveFile::Overwrite(int n, const QByteArray &record) const
     });
 }
 
+void ArchiveFile::tenendo(int attesa, const std::function<void(const RandomAccessFile &)> &mentre) const
+{
+    // The hold lasts until the file is closed, at the end of this call.
+    RandomAccessFile f(m_path);
+    ApriBloccato(f, m_path, m_size, attesa);
+    mentre(f);
+}
+
+void ArchiveFile::Tenendo(const std::function<void()> &mentre, int attesa) const
+{
+    tenendo(attesa, [&](const RandomAccessFile &) { mentre(); });
+}
+
 QByteArray ArchiveFile::Modify(int n, const std::function<bool(QByteArray &)> &cambia) const
 {
-    RandomAccessFile f(m_path);
-    ApriBloccato(f, m_path, m_size);
-    const QByteArray vecchio = LeggiSottoBlocco(f, n, m_size);
-    QByteArray r = vecchio;
-    if (!cambia(r))
-        return vecchio;
-    if (r.size() != m_size)
-        throw EInOutError("wrong record size");
-    if (r != vecchio)
+    QByteArray r;
+    tenendo(-1, [&](const RandomAccessFile &f) {
+        const StatoFile trovato = f.Stato();
+        const QByteArray vecchio = LeggiSottoBlocco(f, n, m_size);
+        r = vecchio;
+        if (!cambia(r)) {
+            r = vecchio;
+            return;
+        }
+        if (r.size() != m_size)
+            throw EInOutError("wrong record size");
+        if (r == vecchio)
+            return;
         SovrascriviSottoBlocco(f, m_path, n, r, vecchio);
+        AnnotaScrittura(f, m_path, trovato);
+    });
     return r;
 }
 
@@ -143,20 +163,24 @@ int ArchiveFile::Append(const QByteArray &record, const std::function<bool()> &c
     if (record.size() != m_size)
         throw EInOutError("wrong record size");
     // Finding the end and writing there are one step for every workstation that
-    // appends: the hold lasts until the file is closed, at the end of this call.
-    RandomAccessFile f(m_path);
-    ApriBloccato(f, m_path, m_size);
-    if (consenti && !consenti())
-        return 0;
-    const qint64 before = f.Size();
-    if (before < 0)
-        throw EInOutError("cannot read the size of " + m_path.toStdString());
-    const qint64 count = before / m_size;
-    if (f.WriteAt(count * m_size, record.constData(), m_size) != m_size) {
-        const int errore = f.Errore();
-        f.Resize(before);
-        ScritturaFallita("write failed, " + m_path.toStdString(), errore);
-    }
-    return int(count + 1);
+    // appends.
+    int n = 0;
+    tenendo(-1, [&](const RandomAccessFile &f) {
+        if (consenti && !consenti())
+            return;
+        const StatoFile trovato = f.Stato();
+        const qint64 before = trovato.dimensione;
+        if (before < 0)
+            throw EInOutError("cannot read the size of " + m_path.toStdString());
+        const qint64 count = before / m_size;
+        if (f.WriteAt(count * m_size, record.constData(), m_size) != m_size) {
+            const int errore = f.Errore();
+            f.Resize(before);
+            ScritturaFallita("write failed, " + m_path.toStdString(), errore);
+        }
+        AnnotaScrittura(f, m_path, trovato);
+        n = int(count + 1);
+    });
+    return n;
 }
 

@@ -4,7 +4,8 @@
 // the file (creating it empty when it does not exist) and closes it again. A
 // trailing partial record is not counted and is overwritten by the next
 // append. A failure throws EInOutError (EArchivioInUso, EDiscoPieno) and
-// leaves the file as it was. A path that names no file (PercorsoScelto) reads
+// leaves the file as it was. Every write is noted in the archive's log of
+// writes, when it has one (Scritture.h). A path that names no file (PercorsoScelto) reads
 // as an empty archive that nothing creates.
 #include "common/storage/Blocco.h"
 
@@ -12,6 +13,8 @@
 #include <QString>
 #include <functional>
 #include <vector>
+
+class RandomAccessFile;
 
 class ArchiveFile {
 public:
@@ -31,6 +34,10 @@ public:
     // workstation's write in between; cambia returns false to write nothing.
     // Returns the record as read or as written.
     QByteArray Modify(int n, const std::function<bool(QByteArray &record)> &cambia) const;
+    // Holds the archive while mentre runs, so that no other workstation writes
+    // it in between: waits for another's hold at most attesa ms (the lock wait
+    // when negative), then throws EArchivioInUso and runs nothing.
+    void Tenendo(const std::function<void()> &mentre, int attesa = -1) const;
     // Appends after the last whole record and returns the number it was written
     // at; appends of other processes on the same file wait for it. When given,
     // consenti runs first, with the archive held: false appends nothing and
@@ -38,6 +45,9 @@ public:
     int Append(const QByteArray &record, const std::function<bool()> &consenti = {}) const;
 
 private:
+    // Opens and holds the archive while mentre runs with the handle.
+    void tenendo(int attesa, const std::function<void(const RandomAccessFile &)> &mentre) const;
+
     QString m_path;
     int m_size;
 };

@@ -27,12 +27,12 @@ void SetLockWait(int milliseconds) { attesaBlocco = milliseconds; }
 
 void SetAttesaBlocco(std::function<std::shared_ptr<void>()> mostra) { mostraAttesa = std::move(mostra); }
 
-void BloccaFile(const RandomAccessFile &f, const QString &path)
+void BloccaFile(const RandomAccessFile &f, const QString &path, int attesa)
 {
     RandomAccessFile::LockResult r = f.TryLock();
-    if (r == RandomAccessFile::LockResult::Busy) {
-        const std::shared_ptr<void> attesa = mostraAttesa ? mostraAttesa() : nullptr;
-        QDeadlineTimer fine(attesaBlocco.load());
+    if (r == RandomAccessFile::LockResult::Busy && attesa != 0) {
+        const std::shared_ptr<void> mostrata = mostraAttesa ? mostraAttesa() : nullptr;
+        QDeadlineTimer fine(attesa < 0 ? attesaBlocco.load() : attesa);
         while (r == RandomAccessFile::LockResult::Busy && !fine.hasExpired()) {
             QThread::msleep(10);
             r = f.TryLock();

@@ -73,10 +73,10 @@ void SetLockWait(int milliseconds);
 void SetAttesaBlocco(std::function<std::shared_ptr<void>()> mostra);
 
 // Holds a file against the holds of other workstations, for as long as the
-// handle f stays open; waits for another's hold at most the lock wait, shown
-// as SetAttesaBlocco says, then throws EArchivioInUso.
+// handle f stays open; waits for another's hold at most attesa ms (the lock
+// wait when negative), shown as SetAttesaBlocco says, then throws EArchivioInUso.
 class RandomAccessFile;
-void BloccaFile(const RandomAccessFile &f, const QString &path);
+void BloccaFile(const RandomAccessFile &f, const QString &path, int attesa = -1);
 
 // Holds a whole file, replaced by a rename, for as long as it lives: the hold
 // is on "<path>.blocco" beside it.
