@@ -8,11 +8,15 @@
 #include "planner/GiorniPlanner.h"
 #include "planner/Giorno.h"
 #include "planner/Planner.h"
+#include "platform/FileIo.h"
 #include "support/TestEnv.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QThread>
 #include <functional>
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -136,6 +140,19 @@ protected:
     }
 };
 
+// Whether a file appears within ms.
+bool Comparso(const QString &file, int ms)
+{
+    QElapsedTimer tempo;
+    tempo.start();
+    while (!QFile::exists(file)) {
+        if (tempo.elapsed() > ms)
+            return false;
+        QThread::msleep(2);
+    }
+    return true;
+}
+
 QString Domanda(const QStringList &righe)
 {
     return QStringLiteral("Attenzione: dopo che è stata aperta, la scheda corrente è stata modificata in archivio "
@@ -258,6 +275,44 @@ TEST_F(SalvaPlanningTest, AStoreMadeElsewhereJustBeforeTheHoldIsKept)
         EXPECT_TRUE(ui().shown.empty()) << ui().texts().join(u'|').toStdString();
         confronta(c.archiviati);
     }
+}
+
+// Another workstation holds the year and stores it while this one's store
+// waits for the hold: whatever this one read before it held the file, the
+// other's days would be lost.
+TEST_F(SalvaPlanningTest, AStoreMadeElsewhereWhileThisOneWaitsForTheHoldIsKept)
+{
+    apriDa({{61, "Rossi"}, {5, "Gialli"}});
+    prenota({{"mar_02", "Bianchi B"}});
+    const QString tenuto = file() + QStringLiteral(".tenuto"), inAttesa = file() + QStringLiteral(".attesa");
+    // This workstation stores once the other holds the year, in a process of
+    // its own: the messages it showed, 98 when the other never held it.
+    const qint64 questa = StartChild([&] {
+        if (!Comparso(tenuto, 5000))
+            return 98;
+        SetAttesaBlocco([&]() -> std::shared_ptr<void> {
+            WriteBytes(inAttesa, "1");
+            return nullptr;
+        });
+        ui().clear();
+        frmPlanning->cmdSalvaClick();
+        return int(ui().shown.size());
+    });
+    bool attesa = false;
+    {
+        // The other's store: it holds the year, reads it, books 5 March,
+        // frees 5 January and replaces it, as a store does.
+        const BloccoAccanto blocco(file());
+        WriteBytes(tenuto, "1");
+        attesa = Comparso(inAttesa, 5000);
+        QByteArray b = ReadBytes(file());
+        MettiCampo(b, OffsetSlot(65), "Verdi A");
+        MettiCampo(b, OffsetSlot(5), "");
+        EXPECT_TRUE(WriteFileAtomic(file(), b));
+    }
+    EXPECT_TRUE(attesa) << "this store never waited for the hold";
+    EXPECT_EQ(WaitChildWithin(questa, 10000), 0);
+    EXPECT_EQ(archiviati(), (Giorni{{"mar_01", "Rossi"}, {"mar_02", "Bianchi B"}, {"mar_05", "Verdi A"}}));
 }
 
 // The year is cut, outside the program, while the planner shows it: the store
