@@ -1,8 +1,9 @@
 #include "planner/ArchivioPlanning.h"
-#include "common/storage/Record.h"
 #include "common/storage/FileIntero.h"
+#include "common/storage/Record.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 DEFINE_RECORD_FIELDS(TRecPlanning, TRECPLANNING_FIELDS)
@@ -17,6 +18,13 @@ constexpr qsizetype kDimensione = qsizetype(sizeof(TRecPlanning));
 TRecPlanning PrimoRecord(QByteArrayView tutto)
 {
     return tutto.size() >= kDimensione ? RecordFrom<TRecPlanning>(tutto) : RecordTroncato<TRecPlanning>(tutto);
+}
+
+// Whether the bytes of a file hold a field's length byte and all of its text.
+bool LettoIntero(const FieldInfo &f, QByteArrayView tutto)
+{
+    const auto inizio = qsizetype(f.offset);
+    return inizio < tutto.size() && inizio + 1 + std::min(int(uint8_t(tutto[inizio])), f.capacity) <= tutto.size();
 }
 
 } // namespace
@@ -34,28 +42,39 @@ EsitoPlanning LeggiPlanning(const QString &path, TRecPlanning &r, QByteArray *le
     return tutto.size() >= kDimensione ? EsitoPlanning::Intero : EsitoPlanning::Troncato;
 }
 
-bool UnisciPlanning(const QString &path, const TRecPlanning &r, QByteArrayView letto, const SceltePlanning &scelte,
-                    std::vector<CampoCambiato> &contese, TRecPlanning &scritto)
+EsitoUnione UnisciPlanning(const QString &path, const TRecPlanning &r, QByteArrayView letto, const SceltePlanning &scelte,
+                           QByteArray &danneggiato, std::vector<CampoCambiato> &contese, TRecPlanning &scritto)
 {
     const TRecPlanning prima = PrimoRecord(letto);
     if (auto f = std::exchange(primaDiTenere, {}))
         f();
-    return CambiaFileIntero(path, [&](QByteArray &tutto) {
+    EsitoUnione esito = EsitoUnione::Contese;
+    const bool scritta = CambiaFileIntero(path, [&](QByteArray &tutto) {
+        // Cut inside its record since it was read: the user is told, and its
+        // copy kept, outside the hold before it is written over.
+        if (!tutto.isEmpty() && tutto.size() < kDimensione && tutto != letto && tutto != danneggiato) {
+            danneggiato = tutto;
+            esito = EsitoUnione::Danneggiato;
+            return false;
+        }
         TRecPlanning unito = PrimoRecord(tutto);
         contese.clear();
         for (const FieldInfo &f : TRecPlanning::Fields()) {
             const QString mio = f.get(&r), ora = f.get(&unito), letta = f.get(&prima);
-            // Unchanged here, or stored as typed here: what is stored stays.
-            if (mio == letta || mio == ora)
-                continue;
-            if (ora != letta) {
-                const auto scelta = scelte.find(f.offset);
-                if (scelta == scelte.end() || scelta->second.archiviato != ora) {
-                    contese.push_back({&f, ora, mio});
+            // A field not read whole is stored as shown here.
+            if (LettoIntero(f, tutto)) {
+                // Unchanged here, or stored as typed here: what is stored stays.
+                if (mio == letta || mio == ora)
                     continue;
+                if (ora != letta) {
+                    const auto scelta = scelte.find(f.offset);
+                    if (scelta == scelte.end() || scelta->second.archiviato != ora) {
+                        contese.push_back({&f, ora, mio});
+                        continue;
+                    }
+                    if (!scelta->second.proprio)
+                        continue;
                 }
-                if (!scelta->second.proprio)
-                    continue;
             }
             const auto *da = reinterpret_cast<const char *>(&r) + f.offset;
             std::copy(da, da + 1 + f.capacity, reinterpret_cast<char *>(&unito) + f.offset);
@@ -66,4 +85,5 @@ bool UnisciPlanning(const QString &path, const TRecPlanning &r, QByteArrayView l
         scritto = unito;
         return true;
     });
+    return scritta ? EsitoUnione::Scritto : esito;
 }

@@ -40,17 +40,27 @@ struct SceltaPlanning {
 // The answers by the field's offset in the record.
 using SceltePlanning = std::map<std::size_t, SceltaPlanning>;
 
+// How a store of the year ended.
+enum class EsitoUnione {
+    Scritto,     // stored: scritto is the record stored
+    Contese,     // nothing written: ask about contese
+    Danneggiato, // nothing written: the year stored now is cut inside its record
+};
+
 // Stores, as the first record, the year stored now with the fields of r that
 // differ from letto (the bytes of the year as this workstation read or last
 // stored it); the other fields keep what other workstations stored meanwhile,
 // and whatever follows the first record stays. A field changed both here and
 // there, to another text, goes as scelte says when it was answered about the
-// text stored now; otherwise nothing is written, contese receives every such
-// field (its stored text and r's) and the result is false. The reading, the
-// merge and the write are one hold: ask about contese after it. On success
-// scritto is the record stored. Throws EInOutError.
-bool UnisciPlanning(const QString &path, const TRecPlanning &r, QByteArrayView letto, const SceltePlanning &scelte,
-                    std::vector<CampoCambiato> &contese, TRecPlanning &scritto);
+// text stored now; otherwise nothing is written and contese receives every
+// such field (its stored text and r's). A stored year cut inside its record
+// is written over only when it holds letto or danneggiato (the user was
+// warned about it and its copy kept); otherwise nothing is written and
+// danneggiato receives it. A field not read whole in it takes r's text: a day
+// that could not be read is never taken as freed elsewhere. The reading, the
+// merge and the write are one hold: ask, or warn, after it. Throws EInOutError.
+EsitoUnione UnisciPlanning(const QString &path, const TRecPlanning &r, QByteArrayView letto, const SceltePlanning &scelte,
+                           QByteArray &danneggiato, std::vector<CampoCambiato> &contese, TRecPlanning &scritto);
 
 // Runs once, as the next store of a year is about to hold its file (tests
 // only: another workstation's save).

@@ -87,6 +87,10 @@ QLineEdit *CampoVeicolo(QWidget *parent, const QString &nome, int lunghezza)
     return e;
 }
 
+// What a store does with a year found cut while the planner showed it.
+const QString kDanneggiatoAlSalvataggio =
+    QStringLiteral("per i giorni che non è stato possibile leggere sono salvate le prenotazioni mostrate nel planner.");
+
 const QString kSuggerimento =
     QStringLiteral("Fai clic sul numero del giorno per inserire o cancellare una prenotazione.");
 
@@ -354,12 +358,23 @@ bool TfrmPlanning::Archivia()
         for (std::size_t i = 0; i < giorni.size(); ++i)
             r.Giorni[giorni[i].slot - 1] = Trim(mem[i]->text());
         // Only what was changed here since the year was read goes onto the year
-        // stored now. A day changed elsewhere too is asked about, never under
-        // the file's hold; a change made there meanwhile is asked again.
+        // stored now. A day changed elsewhere too is asked about, and a year
+        // found cut warned about, never under the file's hold; a change made
+        // there meanwhile is asked, or warned about, again.
         SceltePlanning scelte;
+        QByteArray danneggiato;
         std::vector<CampoCambiato> contese;
         TRecPlanning scritto;
-        while (!UnisciPlanning(Percorso(), r, m_letto, scelte, contese, scritto)) {
+        for (;;) {
+            const EsitoUnione esito = UnisciPlanning(Percorso(), r, m_letto, scelte, danneggiato, contese, scritto);
+            if (esito == EsitoUnione::Scritto)
+                break;
+            // The cut year kept as it was and the user told, the next try stores over it.
+            if (esito == EsitoUnione::Danneggiato) {
+                if (!AvvisaFileDanneggiato(Percorso(), kDanneggiatoAlSalvataggio))
+                    return false;
+                continue;
+            }
             const bool proprio =
                 SostituireCambiateAltrove(contese, [this](const FieldInfo &f) { return NomeGiorno(f); });
             for (const CampoCambiato &c : contese)

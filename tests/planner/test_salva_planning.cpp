@@ -1,15 +1,22 @@
 // Two workstations storing the same vehicle's year: each stores only the days
-// it changed, and a day both changed is asked about.
+// it changed, a day both changed is asked about, and a year found cut is
+// warned about and never taken as freed.
 #include "common/storage/Blocco.h"
 #include "common/storage/FileIntero.h"
+#include "common/text/Testo.h"
 #include "planner/ArchivioPlanning.h"
 #include "planner/GiorniPlanner.h"
 #include "planner/Giorno.h"
 #include "planner/Planner.h"
+#include "platform/FileIo.h"
 #include "support/TestEnv.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QThread>
+#include <functional>
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -87,10 +94,33 @@ protected:
             QByteArray letto;
             LeggiPlanning(file(), r, &letto);
             r.Giorni[GiorniPlanner()[std::size_t(IndiceGiorno(chiave))].slot - 1] = testo;
+            QByteArray danneggiato;
             std::vector<CampoCambiato> contese;
             TRecPlanning scritto;
-            return UnisciPlanning(file(), r, letto, {}, contese, scritto) ? 0 : 1;
+            return UnisciPlanning(file(), r, letto, {}, danneggiato, contese, scritto) == EsitoUnione::Scritto ? 0 : 1;
         });
+    }
+    // The booked days of the file, each trimmed as a load shows it.
+    Giorni archiviati() const
+    {
+        const QByteArray b = ReadBytes(file());
+        if (b.size() != 18850)
+            return {{QStringLiteral("size"), QString::number(b.size())}};
+        const auto r = RecordFrom<TRecPlanning>(b);
+        Giorni g;
+        for (const GiornoPlanner &d : GiorniPlanner())
+            if (const QString t = Trim(r.Giorni[d.slot - 1]); !t.isEmpty())
+                g[d.chiave] = t;
+        return g;
+    }
+    // The booked days the planner shows.
+    static Giorni mostrati()
+    {
+        Giorni g;
+        for (std::size_t i = 0; i < GiorniPlanner().size(); ++i)
+            if (!frmPlanning->occ[i]->isHidden() || !frmPlanning->mem[i]->text().isEmpty())
+                g[GiorniPlanner()[i].chiave] = frmPlanning->mem[i]->text();
+        return g;
     }
     // The days the file holds, and those the planner shows: both exactly these.
     void confronta(const Giorni &attesi)
@@ -109,6 +139,19 @@ protected:
         }
     }
 };
+
+// Whether a file appears within ms.
+bool Comparso(const QString &file, int ms)
+{
+    QElapsedTimer tempo;
+    tempo.start();
+    while (!QFile::exists(file)) {
+        if (tempo.elapsed() > ms)
+            return false;
+        QThread::msleep(2);
+    }
+    return true;
+}
 
 QString Domanda(const QStringList &righe)
 {
@@ -232,4 +275,113 @@ TEST_F(SalvaPlanningTest, AStoreMadeElsewhereJustBeforeTheHoldIsKept)
         EXPECT_TRUE(ui().shown.empty()) << ui().texts().join(u'|').toStdString();
         confronta(c.archiviati);
     }
+}
+
+// Another workstation holds the year and stores it while this one's store
+// waits for the hold: whatever this one read before it held the file, the
+// other's days would be lost.
+TEST_F(SalvaPlanningTest, AStoreMadeElsewhereWhileThisOneWaitsForTheHoldIsKept)
+{
+    apriDa({{61, "Rossi"}, {5, "Gialli"}});
+    prenota({{"mar_02", "Bianchi B"}});
+    const QString tenuto = file() + QStringLiteral(".tenuto"), inAttesa = file() + QStringLiteral(".attesa");
+    // This workstation stores once the other holds the year, in a process of
+    // its own: the messages it showed, 98 when the other never held it.
+    const qint64 questa = StartChild([&] {
+        if (!Comparso(tenuto, 5000))
+            return 98;
+        SetAttesaBlocco([&]() -> std::shared_ptr<void> {
+            WriteBytes(inAttesa, "1");
+            return nullptr;
+        });
+        ui().clear();
+        frmPlanning->cmdSalvaClick();
+        return int(ui().shown.size());
+    });
+    bool attesa = false;
+    {
+        // The other's store: it holds the year, reads it, books 5 March,
+        // frees 5 January and replaces it, as a store does.
+        const BloccoAccanto blocco(file());
+        WriteBytes(tenuto, "1");
+        attesa = Comparso(inAttesa, 5000);
+        QByteArray b = ReadBytes(file());
+        MettiCampo(b, OffsetSlot(65), "Verdi A");
+        MettiCampo(b, OffsetSlot(5), "");
+        EXPECT_TRUE(WriteFileAtomic(file(), b));
+    }
+    EXPECT_TRUE(attesa) << "this store never waited for the hold";
+    EXPECT_EQ(WaitChildWithin(questa, 10000), 0);
+    EXPECT_EQ(archiviati(), (Giorni{{"mar_01", "Rossi"}, {"mar_02", "Bianchi B"}, {"mar_05", "Verdi A"}}));
+}
+
+// The year is cut, outside the program, while the planner shows it: the store
+// warns as the load does and keeps a copy, and a day it could not read is
+// stored as shown, never taken as freed elsewhere.
+TEST_F(SalvaPlanningTest, AYearCutWhileShownIsWarnedKeptAndItsUnreadDaysStoredAsShown)
+{
+    const std::map<int, QByteArray> anno = {
+        {1, "Rossi Mario 333 1"}, {61, "Bianchi marzo"}, {200, "Verdi luglio"}, {366, "Fine anno"}};
+    const Giorni mostrato = {{"gen_01", "Rossi Mario 333 1"}, {"mar_01", "Bianchi marzo"}, {"mar_03", "Neri"},
+                             {"lug_18", "Verdi luglio"}, {"dic_31", "Fine anno"}};
+    const QString copia = file() + QStringLiteral(".danneggiato");
+    const QString avviso = QStringLiteral("Attenzione: il file ") + file()
+                           + QStringLiteral(" è danneggiato: per i giorni che non è stato possibile leggere sono "
+                                            "salvate le prenotazioni mostrate nel planner.\n\r\n\r");
+    struct Caso {
+        const char *nome;
+        std::function<QByteArray(QByteArray)> danneggia;
+        bool avvisa;
+    };
+    const Caso casi[] = {
+        {"cut inside 1 March", [](QByteArray b) { return b.left(3250); }, true},
+        {"cut inside 18 July", [](QByteArray b) { return b.left(10340); }, true},
+        {"cut after a length byte", [](QByteArray b) { return b.left(OffsetSlot(366) + 1); }, true},
+        {"emptied", [](QByteArray) { return QByteArray(); }, false},
+        // The format holds no check of a length byte: one past the field's
+        // capacity reads the text and the zeros after it, which trimming removes.
+        {"a length byte past its capacity", [](QByteArray b) { b[OffsetSlot(200)] = char(0xFF); return b; }, false},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        QFile::remove(copia);
+        apriDa(anno);
+        const QByteArray danneggiato = c.danneggia(ReadBytes(file()));
+        WriteBytes(file(), danneggiato);
+        prenota({{"mar_03", "Neri"}});
+        ui().clear();
+        frmPlanning->cmdSalvaClick();
+        if (c.avvisa) {
+            EXPECT_EQ(ui().texts(), QStringList{avviso + QStringLiteral("Una copia del file com'era è stata conservata in ")
+                                                + copia + u'.'});
+            EXPECT_EQ(ReadBytes(copia), danneggiato);
+        } else {
+            EXPECT_TRUE(ui().shown.empty()) << ui().texts().join(u'|').toStdString();
+            EXPECT_FALSE(QFile::exists(copia));
+        }
+        EXPECT_EQ(archiviati(), mostrato);
+        EXPECT_EQ(mostrati(), mostrato);
+        // The year is whole again: the next store neither warns nor copies.
+        QFile::remove(copia);
+        ui().clear();
+        frmPlanning->cmdSalvaClick();
+        EXPECT_TRUE(ui().shown.empty()) << ui().texts().join(u'|').toStdString();
+        EXPECT_FALSE(QFile::exists(copia));
+        EXPECT_EQ(archiviati(), mostrato);
+    }
+
+    // No copy can be kept: the user is told, and the cut year is not stored over.
+    apriDa(anno);
+    const QByteArray tagliato = ReadBytes(file()).left(3250);
+    WriteBytes(file(), tagliato);
+    prenota({{"mar_03", "Neri"}});
+    ui().clear();
+    LimitFileSize(1000);
+    frmPlanning->cmdSalvaClick();
+    LimitFileSize(0);
+    EXPECT_EQ(ui().texts(), QStringList{avviso + QStringLiteral("Non è stato possibile conservarne una copia: il file "
+                                                                "non sarà sovrascritto.")});
+    EXPECT_EQ(ReadBytes(file()), tagliato);
+    EXPECT_FALSE(QFile::exists(copia));
+    EXPECT_EQ(mostrati(), mostrato);
 }
