@@ -4,6 +4,8 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QLayout>
 #include <QScreen>
 #include <QScrollArea>
@@ -11,7 +13,10 @@
 #include <QShowEvent>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -216,9 +221,98 @@ void TForm::SetGradient(const QColor &top, const QColor &bottom)
     update();
 }
 
+namespace {
+
+bool s_tastiAnticipati = false;
+
+// Makes a form modal by filtering what the window system sends: the windows
+// shown before it get no input, and the keys aimed at them go to the form's
+// focused control, as they would have had the form the focus.
+class ModaleTasti final : public QObject {
+public:
+    explicit ModaleTasti(TForm *form) : m_form(form)
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w != form && w->isVisible())
+                m_bloccate.emplace_back(w);
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        // The user closing a blocked window; the program may close it.
+        if (e->type() == QEvent::Close && e->spontaneous() && o->isWidgetType() && bloccata(o, false)) {
+            e->ignore();
+            return true;
+        }
+        // The window, before its widgets: a click gives the focus before any filter of theirs.
+        if (!o->isWindowType() || !bloccata(o, true))
+            return false;
+        switch (e->type()) {
+        case QEvent::ShortcutOverride:
+            // No shortcut of a blocked window runs; the key comes as a press.
+            e->accept();
+            return true;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: {
+            const auto *k = static_cast<QKeyEvent *>(e);
+            QKeyEvent copia(k->type(), k->key(), k->modifiers(), k->nativeScanCode(), k->nativeVirtualKey(),
+                            k->nativeModifiers(), k->text(), k->isAutoRepeat(), k->count());
+            QWidget *dove = m_form->focusWidget() ? m_form->focusWidget() : m_form;
+            QApplication::sendEvent(dove, &copia);
+            return true;
+        }
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::Enter:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TabletPress:
+        case QEvent::TabletMove:
+        case QEvent::TabletRelease:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+        case QEvent::InputMethod:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    // Whether o is one of the blocked windows, as a widget or as the window system's window.
+    bool bloccata(const QObject *o, bool sistema) const
+    {
+        return std::any_of(m_bloccate.begin(), m_bloccate.end(), [o, sistema](const QPointer<QWidget> &b) {
+            return b && (sistema ? static_cast<const QObject *>(b->windowHandle()) : b.data()) == o;
+        });
+    }
+
+    TForm *m_form;
+    std::vector<QPointer<QWidget>> m_bloccate;
+};
+
+} // namespace
+
+TastiAnticipati::TastiAnticipati() { s_tastiAnticipati = true; }
+
+TastiAnticipati::~TastiAnticipati() { s_tastiAnticipati = false; }
+
+bool TastiAnticipati::Prendi() { return std::exchange(s_tastiAnticipati, false); }
+
 int TForm::execModal()
 {
-    setWindowModality(Qt::ApplicationModal);
+    std::unique_ptr<ModaleTasti> filtro;
+    if (TastiAnticipati::Prendi())
+        filtro = std::make_unique<ModaleTasti>(this);
+    else
+        setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
     auto c = connect(this, &TForm::closed, &loop, &QEventLoop::quit);
     Show();

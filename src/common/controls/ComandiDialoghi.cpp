@@ -2,6 +2,7 @@
 #include "common/controls/Layout.h"
 #include "common/controls/Tasti.h"
 #include "common/controls/Moduli.h"
+#include "platform/Form.h"
 
 QHBoxLayout *RigaPulsanti(std::initializer_list<QPushButton *> buttons, int width)
 {
@@ -49,10 +50,12 @@ void CampoData(QLineEdit *campo, QWidget *owner, const QString &tag, bool invioA
         // Escape goes on to the window's closing command.
         if (key == Qt::Key_Escape || (IsEnter(key) && !invioApre))
             return;
-        // The key that opens the picker is the first of a date typed there.
+        // The key that opens the picker is the first of a date typed there;
+        // those typed while it opens follow it there.
         const QString digitato = ch.isNull() ? QString() : QString(ch);
         key = 0;
         ch = QChar();
+        TastiAnticipati tasti;
         ApriCalendario(owner, tag, campo, digitato);
     });
 }
