@@ -17,7 +17,8 @@ void ScriviOgniPagina(char *p, std::size_t byte);
 
 // The size of a huge page.
 inline constexpr std::size_t kPaginaGrande = std::size_t(2) << 20;
-// The heap gives a block from this size up a mapping of its own.
+// The heap gives a block from this size up a mapping of its own: the
+// mapping threshold PreparaMemoria sets (PrimoUso.h documents it).
 inline constexpr std::size_t kBloccoMappato = std::size_t(32) << 20;
 
 // Address space for the buffers of a long list that several threads read at
@@ -29,7 +30,7 @@ inline constexpr std::size_t kBloccoMappato = std::size_t(32) << 20;
 class AreaBlocchi {
 public:
     // Free areas kept for the next lists: a list is read while the one it
-    // replaces is still shown.
+    // replaces is still shown (PrimoUso.h documents it).
     static constexpr std::size_t kAreeTenute = 2;
 
     // The bytes from its start whose pages a free area keeps for the next

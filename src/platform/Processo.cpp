@@ -22,7 +22,7 @@ void PreparaMemoria(std::size_t passo)
     mallopt(M_MMAP_THRESHOLD, int(kBloccoMappato));
     // Threads take their blocks from that heap too, not from heaps of their
     // own in small pages: a long list is read by several threads at once.
-    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_ARENA_MAX, kAreneHeap);
     const auto prima = reinterpret_cast<std::uintptr_t>(sbrk(0));
     // The libraries' own start has made the heap already, and it may still
     // have room: blocks are taken until the heap takes its step, at most as

@@ -92,6 +92,13 @@ TEST(Pagination, BandsGoWhereTheyFitAndAreCutWhereTheyMayBe)
         {"the totals under a table follow its last page of rows",
          {}, {{{space(70), space(50)}, false, false}, band(space(20), false, true)}, 2,
          "1:H0@0 1:D0@10 1:F0@90 2:H0@0 2:D0.1@10 2:D1@60 2:F0@90"},
+        // The room of what keeps with a table is kept on its last page, not its first.
+        {"a table's first page that fits under the band before it stays there, its totals' room aside",
+         {}, {band(space(20)), {{space(50), space(30)}, false, false}, band(space(20), false, true)}, 2,
+         "1:H0@0 1:D0@10 1:D1@30 1:F0@90 2:H0@0 2:D1.1@10 2:D2@40 2:F0@90"},
+        {"a table's last page that may split leaves its last row for the totals' page",
+         {}, {{{lines(2), lines(7, everyLine(7))}, true, false}, band(space(20), false, true)}, 3,
+         "1:H0@0 1:D0@10 1:F0@90 2:H0@0 2:D0.1[0,60)@10 2:F0@90 3:H0@0 3:D0.1[60,70)@10 3:D1@20 3:F0@90"},
         {"a title comes before the first page's header", {band(space(20))}, {band(space(30))}, 1,
          "1:T0@0 1:H0@20 1:D0@30 1:F0@90"},
         {"a title longer than the first page puts the header on the next one only",

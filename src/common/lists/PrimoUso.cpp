@@ -14,6 +14,11 @@
 
 namespace PrimoUso {
 
+// The sizes the header gives for the platform's mechanisms.
+static_assert(kBloccoMappato == std::size_t(32) << 20);
+static_assert(kAreneHeap == 1);
+static_assert(AreaBlocchi::kAreeTenute == 2);
+
 namespace {
 
 // What a thread makes on its first long list: its read buffer and its line buffer.

@@ -6,8 +6,9 @@
 // of these moments, in the order the user meets them.
 //
 // 1. Process start (AvvioProcesso): the heap grows in steps of kPassoHeap,
-//    asked for in huge pages. The first search of 100,000 customers after
-//    start-up faulted 7,500 pages of 4 KB in 150-370 ms, 25 huge ones in 60-240 ms.
+//    asked for in huge pages, and every thread takes its blocks under the
+//    heap's mapping threshold from it. The first search of 100,000 customers
+//    after start-up faulted 7,500 pages of 4 KB in 150-370 ms, 25 huge ones in 60-240 ms.
 // 2. Application start (AvvioApplicazione): the threads that share long work,
 //    each with its read buffer and list-line buffer written; free areas keep
 //    kTenuta bytes of pages. A thread's first read into a fresh buffer took
@@ -23,8 +24,9 @@
 //    every record (kTestoRiga each), which such a search lists, while the button is held.
 // 6. The area pool, between them: a list taken while a preparation of moment
 //    4 or 5 runs waits for it (AreaBlocchi::Prendi) and takes its pages, not a
-//    new area it would fault in itself; a free area keeps its first kTenuta
-//    bytes of pages for the next list, at most kMassimo of them readied.
+//    new area it would fault in itself; the pool keeps two free areas, each
+//    with its first kTenuta bytes of pages for the next list, at most kMassimo
+//    of them readied.
 #include <QString>
 
 #include <cstddef>
@@ -42,6 +44,18 @@ inline constexpr std::size_t kPrimiTesti = std::size_t(2) << 20;
 // The most bytes readied for one list.
 inline constexpr std::size_t kMassimo = std::size_t(16) << 20;
 static_assert(kMassimo <= kTenuta, "a free area keeps every page readied for the next list");
+
+// Sizes kept beside their mechanisms in platform, which includes nothing of
+// common; PrimoUso.cpp checks them against the figures given here.
+// - The heap's mapping threshold, kBloccoMappato (platform/Memoria.h), 32 MB:
+//   a long list's lines and keys come from the huge-page heap, not from new
+//   mappings faulted in page by page at each use; the last buffer freed from
+//   that size up is kept for the next one.
+// - Its arenas, kAreneHeap (platform/Processo.h), one: the threads that read
+//   a long list together take their blocks from that heap too, not from heaps
+//   of their own in small pages.
+// - The free areas the pool keeps, AreaBlocchi::kAreeTenute (platform/Memoria.h),
+//   two: a list is read while the one it replaces is still shown.
 
 // First in main, before Qt.
 void AvvioProcesso();

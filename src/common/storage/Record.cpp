@@ -44,7 +44,8 @@ void RecordTroncato(void *record, std::size_t size, const FieldList &campi, QByt
     auto *r = static_cast<uint8_t *>(record);
     const std::size_t letti = std::min(size, std::size_t(bytes.size()));
     std::memset(r, 0, size);
-    std::memcpy(r, bytes.data(), letti);
+    if (letti > 0) // an empty view may have no data at all: memcpy wants a pointer even for 0 bytes
+        std::memcpy(r, bytes.data(), letti);
     for (const FieldInfo &c : campi) {
         if (c.offset >= letti)
             continue; // not a byte of it read: already empty
