@@ -5,6 +5,8 @@
 #include "contracts/ContrattiNSC.h"
 #include "contracts/RecContrattoNSC.h"
 #include "contracts/RecContrattoNCC.h"
+#include "contracts/FormsContratti.h"
+#include "contracts/Privacy.h"
 #include "shell/Avvio.h"
 #include "contracts/ApriContratto.h"
 #include "rates/Tariffe.h"
@@ -19,10 +21,14 @@
 
 namespace {
 
-// Every form created; the contract form of each kind is reached through the
-// contracts sub-menu with the year 2024 open.
+// The contract forms and the main menu created; the contract form of each kind
+// is reached through the contracts sub-menu with the year 2024 open.
 class ContrattiTest : public FormsEnv {
 protected:
+    std::vector<FormProva> Forms() const override
+    {
+        return Insieme({{Form<&frmAvvio>()}, FormsContratti(), {Form<&frmPrivacy>()}});
+    }
     TContratto *apri(bool ncc, const QString &anno = QStringLiteral("2024")) { return ApriContratto(ncc, anno); }
     // The card filled enough to be saved.
     static void compila(TContratto *f)

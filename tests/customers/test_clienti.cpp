@@ -3,6 +3,7 @@
 #include "common/controls/Tasti.h"
 #include "common/forms/Province.h"
 #include "customers/Clienti.h"
+#include "customers/FormsClienti.h"
 #include "shell/Avvio.h"
 #include "support/TestEnv.h"
 #include "customers/Archivio.h"
@@ -21,6 +22,8 @@ const QString kVuoto = QStringLiteral("L'archivio non contiene nessuna scheda.")
 
 class ClientiTest : public FormsEnv {
 protected:
+    // The main menu, which closing the card shows.
+    std::vector<FormProva> Forms() const override { return Insieme({{Form<&frmAvvio>()}, FormsClienti()}); }
     void SetUp() override
     {
         FormsEnv::SetUp();

@@ -4,6 +4,7 @@
 #include "contracts/ContrattiNSC.h"
 #include "customers/Archivio.h"
 #include "customers/Clienti.h"
+#include "customers/FormsClienti.h"
 #include "customers/Ricontatta.h"
 #include "customers/TrovaClienti.h"
 #include "documents/DDT.h"
@@ -22,6 +23,14 @@ namespace {
 
 class TrovaTest : public FormsEnv {
 protected:
+    // The customers' forms and every form the picker hands a customer to.
+    std::vector<FormProva> Forms() const override
+    {
+        return Insieme({{Form<&frmFlotta>()},
+                        FormsClienti(),
+                        {Form<&frmPrenotazioni>(), Form<&frmContrattiNSC>(), Form<&frmContrattiNCC>(),
+                         Form<&frmPreventivi>(), Form<&frmDDT>(), Form<&frmFattureXML>()}});
+    }
     void SetUp() override
     {
         FormsEnv::SetUp();
@@ -415,7 +424,10 @@ TEST_F(TrovaTest, TagsAreComparedExactlyAfterTrimming)
 
 namespace {
 
-class RicontattaTest : public FormsEnv {};
+class RicontattaTest : public FormsEnv {
+protected:
+    std::vector<FormProva> Forms() const override { return FormsClienti(); }
+};
 
 } // namespace
 

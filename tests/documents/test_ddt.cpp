@@ -5,6 +5,7 @@
 #include "documents/DatiTrasporto.h"
 #include "documents/MenuPreventivi.h"
 #include "documents/Preventivi.h"
+#include "documents/FormsDocumenti.h"
 #include "shell/Avvio.h"
 #include "shell/Calendario.h"
 #include "support/Schede.h"
@@ -21,6 +22,8 @@ namespace {
 // Every form created; the transport document form reached through the sub-menu with 2024 open.
 class DDTTest : public FormsEnv {
 protected:
+    // The main menu, which opens the documents' menu and which closing them shows.
+    std::vector<FormProva> Forms() const override { return Insieme({{Form<&frmAvvio>()}, FormsDocumenti()}); }
     TfrmDDT *apri(const QString &anno = QStringLiteral("2024"))
     {
         frmAvvio->imgPreventiviClick();

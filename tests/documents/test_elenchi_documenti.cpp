@@ -9,6 +9,8 @@
 #include "documents/SospesiDDT.h"
 #include "documents/TrovaDDT.h"
 #include "documents/TrovaPreventivi.h"
+#include "documents/FormsDocumenti.h"
+#include "shell/Avvio.h"
 #include "support/CalcStili.h"
 #include "support/Finestre.h"
 #include "support/Schede.h"
@@ -49,9 +51,11 @@ template <> struct Tipo<TRecDDT> {
     static constexpr const char *escluso = "Sì";
 };
 
-// Every form created; the document form of the kind shown with 2024 open.
+// The document forms and the main menu, which closing them shows; the document
+// form of the kind shown with 2024 open.
 class ElenchiDocumentiTest : public FormsEnv {
 protected:
+    std::vector<FormProva> Forms() const override { return Insieme({{Form<&frmAvvio>()}, FormsDocumenti()}); }
     template <class TRec> TDocumento *apri()
     {
         frmMenuPreventivi->Show();

@@ -5,6 +5,7 @@
 #include "documents/ImportaMagazzinoDoc.h"
 #include "documents/MenuPreventivi.h"
 #include "documents/Preventivi.h"
+#include "documents/FormsDocumenti.h"
 #include "shell/Avvio.h"
 #include "support/Schede.h"
 #include "support/TestEnv.h"
@@ -23,6 +24,8 @@ const QString kVuoto = QStringLiteral("L'archivio non contiene nessuna scheda.")
 // Every form created; the quote form reached through the sub-menu with 2024 open.
 class PreventiviTest : public FormsEnv {
 protected:
+    // The main menu, which opens the documents' menu and which closing them shows.
+    std::vector<FormProva> Forms() const override { return Insieme({{Form<&frmAvvio>()}, FormsDocumenti()}); }
     TfrmPreventivi *apri(const QString &anno = QStringLiteral("2024"))
     {
         frmAvvio->imgPreventiviClick();

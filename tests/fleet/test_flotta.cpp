@@ -2,6 +2,7 @@
 #include "common/storage/Archive.h"
 #include "common/text/Cp1252.h"
 #include "fleet/Flotta.h"
+#include "fleet/FormsFlotta.h"
 #include "shell/Avvio.h"
 #include "support/TestEnv.h"
 
@@ -11,6 +12,8 @@ namespace {
 
 class FlottaTest : public FormsEnv {
 protected:
+    // The main menu, which opens the card and which closing it shows.
+    std::vector<FormProva> Forms() const override { return Insieme({{Form<&frmAvvio>()}, FormsFlotta()}); }
     void SetUp() override
     {
         FormsEnv::SetUp();

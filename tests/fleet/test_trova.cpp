@@ -6,6 +6,7 @@
 #include "fleet/Automezzi.h"
 #include "fleet/Disponibili.h"
 #include "fleet/Flotta.h"
+#include "fleet/FormsFlotta.h"
 #include "fleet/TrovaFlotta.h"
 #include "invoices/FattureXML.h"
 #include "maintenance/Scadenzario.h"
@@ -54,6 +55,13 @@ int rigaDelRecord(const TElenco *lista, int numero)
 
 class TrovaFlottaTest : public FormsEnv {
 protected:
+    // The fleet's forms and every form the picker hands a vehicle to.
+    std::vector<FormProva> Forms() const override
+    {
+        return Insieme({FormsFlotta(),
+                        {Form<&frmScadenzario>(), Form<&frmPrenotazioni>(), Form<&frmContrattiNSC>(),
+                         Form<&frmContrattiNCC>(), Form<&frmFattureXML>()}});
+    }
     std::unique_ptr<TfrmTrovaFlotta> apri(const QString &tag = QStringLiteral("flotta"))
     {
         auto d = std::make_unique<TfrmTrovaFlotta>(frmFlotta);
@@ -265,7 +273,10 @@ TEST_F(TrovaFlottaTest, PrintedListHasItsTitleAndTheLinesLiterally)
 
 namespace {
 
-class DisponibiliTest : public FormsEnv {};
+class DisponibiliTest : public FormsEnv {
+protected:
+    std::vector<FormProva> Forms() const override { return FormsFlotta(); }
+};
 
 } // namespace
 

@@ -11,6 +11,11 @@ namespace {
 
 class AliquoteTest : public FormsEnv {
 protected:
+    // The two sub-menus that open the dialog.
+    std::vector<FormProva> Forms() const override
+    {
+        return {Form<&frmMenuTariffario>(), Form<&frmMenuFattureXML>()};
+    }
     QString stored(int i)
     {
         return IniFile(FileFatturazione()).ReadString(QStringLiteral("Aliquote IVA"), QStringLiteral("Aliquota %1").arg(i), QStringLiteral("<none>"));

@@ -1,6 +1,8 @@
 // The invoice form's command bar, print launch, check buttons, hints and help.
 #include "common/text/Testo.h"
 #include "invoices/FormFattura.h"
+#include "invoices/FormsFatture.h"
+#include "shell/Avvio.h"
 #include "invoices/GuidaFatture.h"
 
 #include <QCoreApplication>
@@ -13,6 +15,8 @@ QString u(const char *s) { return QString::fromUtf8(s); }
 
 class ComandiFatturaTest : public FormFatturaTest {
 protected:
+    // The main menu, which closing the form shows.
+    std::vector<FormProva> Forms() const override { return Insieme({{Form<&frmAvvio>()}, FormsFatture()}); }
     // What the modal window opened by the action showed: its caption and caller key.
     std::pair<QStringList, QString> apre(const std::function<void()> &azione)
     {

@@ -189,11 +189,10 @@ TEST_F(FattureTest, SectionFourBlanksTheSummaryButKeepsTheUsersChoicesAndBlinks)
     f()->btnSezioneBlu_02Click();
     EXPECT_FALSE(f()->Timer1->isActive());
     EXPECT_TRUE(f()->icoControlloDati->isHidden());
-    // The real timer blinks it too.
+    // The real timer blinks it too: its first tick, within a bound far above its interval.
     f()->btnSezioneBlu_04Click();
     const bool prima = f()->icoControlloDati->isHidden();
-    QTest::qWait(650);
-    EXPECT_NE(f()->icoControlloDati->isHidden(), prima);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f()->icoControlloDati->isHidden() != prima; }, 5000));
 }
 
 TEST_F(FattureTest, CheckBoxPairsAlwaysKeepOneTicked)

@@ -14,6 +14,8 @@
 #include "support/Schede.h"
 #include "support/TestEnv.h"
 #include "invoices/FormFattura.h"
+#include "invoices/FormsFatture.h"
+#include "shell/Avvio.h"
 
 #include <QDate>
 #include <QFile>
@@ -29,6 +31,8 @@ const QString kDitta = QStringLiteral("Ditta Emittente");
 
 class SchedaFatturaTest : public FormFatturaTest {
 protected:
+    // The main menu, which closing the form shows.
+    std::vector<FormProva> Forms() const override { return Insieme({{Form<&frmAvvio>()}, FormsFatture()}); }
     void chiudiERiapri()
     {
         f()->Close();

@@ -5,6 +5,13 @@
 #include "planner/Giorno.h"
 #include "planner/GiorniPlanner.h"
 #include "planner/Planner.h"
+#include "planner/AnteprimaPlanning.h"
+#include "planner/Disponibilita.h"
+#include "planner/Intervallo.h"
+#include "planner/MenuDisponibili.h"
+#include "planner/Planning.h"
+#include "planner/RiepPrenotazioni.h"
+#include "planner/StampaPlanning.h"
 #include "shell/Avvio.h"
 #include "support/TestEnv.h"
 
@@ -31,6 +38,14 @@ inline void ApriPlanner(const QString &anno, int riga = 0)
 
 class PlanningTest : public FormsEnv {
 protected:
+    // The planner's forms and the main menu, which opens its entry screen and
+    // which closing the planner shows.
+    std::vector<FormProva> Forms() const override
+    {
+        return {Form<&frmAvvio>(),          Form<&frmMenuDisponibili>(), Form<&frmDisponibilita>(),
+                Form<&frmPlanning>(),       Form<&frmAnteprimaPlanning>(), Form<&frmStampaPlanning>(),
+                Form<&frmGiorno>(),         Form<&frmIntervallo>(),      Form<&frmRiepPrenotazioni>()};
+    }
     void SetUp() override
     {
         FormsEnv::SetUp();

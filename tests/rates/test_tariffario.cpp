@@ -4,6 +4,7 @@
 #include "common/text/Cp1252.h"
 #include "rates/MenuTariffario.h"
 #include "rates/Tariffario.h"
+#include "rates/FormsTariffario.h"
 #include "shell/Avvio.h"
 #include "support/TestEnv.h"
 
@@ -13,6 +14,8 @@ namespace {
 
 class TariffarioTest : public FormsEnv {
 protected:
+    // The main menu, which closing the card shows.
+    std::vector<FormProva> Forms() const override { return Insieme({{Form<&frmAvvio>()}, FormsTariffario()}); }
     void SetUp() override
     {
         FormsEnv::SetUp();

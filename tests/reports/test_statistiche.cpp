@@ -14,6 +14,11 @@ namespace {
 
 class StatisticheTest : public FormsEnv {
 protected:
+    // The chart, the invoices sub-menu that leads to it and the main menu.
+    std::vector<FormProva> Forms() const override
+    {
+        return {Form<&frmAvvio>(), Form<&frmMenuFattureXML>(), Form<&frmStatistiche>()};
+    }
     void SetUp() override
     {
         FormsEnv::SetUp();

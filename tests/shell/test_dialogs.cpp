@@ -73,19 +73,8 @@ void Verifica(ScriptedUi &ui, QLineEdit *D::*campo, const CasoControllo &c)
     EXPECT_EQ(d.isVisible(), c.restaAperto) << c.testo;
 }
 
-class ControlliTest : public TestEnv {
-protected:
-    void SetUp() override
-    {
-        TestEnv::SetUp();
-        ImpostaGuscio({.apriControllo = MostraControllo});
-    }
-    void TearDown() override
-    {
-        ImpostaGuscio({});
-        TestEnv::TearDown();
-    }
-};
+// The checks open through the hook start-up set.
+class ControlliTest : public TestEnv {};
 
 TEST_F(ControlliTest, FiscalCodes)
 {
@@ -265,6 +254,12 @@ TEST_F(ControlliTest, FiscalCodeButtonSendsDigitsToTheVatCheck)
 
 class AllegatiTest : public FormsEnv {
 protected:
+    // The forms with an attachments command.
+    std::vector<FormProva> Forms() const override
+    {
+        return {Form<&frmMagazzino>(), Form<&frmContrattiNSC>(), Form<&frmContrattiNCC>(), Form<&frmMulte>(),
+                Form<&frmFattureXML>()};
+    }
     void SetUp() override
     {
         FormsEnv::SetUp();
@@ -490,6 +485,11 @@ TEST_F(AllegatiTest, AKnownTagTakesTheAttachmentsBackAndNoOtherTagDoes)
 
 class NumerazioneTest : public FormsEnv {
 protected:
+    // The forms with a numbering command.
+    std::vector<FormProva> Forms() const override
+    {
+        return {Form<&frmContrattiNSC>(), Form<&frmContrattiNCC>(), Form<&frmPreventivi>(), Form<&frmDDT>()};
+    }
     QString stored(const QString &section)
     {
         return IniFile(path(QStringLiteral("Trivanta.ini"))).ReadString(section, QStringLiteral("Inizio"), QStringLiteral("<none>"));
@@ -603,6 +603,12 @@ TEST_F(NumerazioneTest, FailedWriteIsReportedAndTheDialogStays)
 
 class LogoTest : public FormsEnv {
 protected:
+    // The forms with a logo command.
+    std::vector<FormProva> Forms() const override
+    {
+        return {Form<&frmContrattiNSC>(), Form<&frmContrattiNCC>(), Form<&frmPreventivi>(), Form<&frmDDT>(),
+                Form<&frmFattureXML>()};
+    }
     QString logo() { return path(QStringLiteral("Logo.bmp")); }
     QImage salvato()
     {
@@ -767,7 +773,14 @@ TEST_F(LogoTest, EveryLogoCommandOpensTheDialog)
 
 // ---------------------------------------------------------------- date picker
 
-class CalendarioTest : public FormsEnv {};
+// The forms with a date field that opens the picker.
+class CalendarioTest : public FormsEnv {
+protected:
+    std::vector<FormProva> Forms() const override
+    {
+        return {Form<&frmContrattiNSC>(), Form<&frmContrattiNCC>(), Form<&frmDDT>(), Form<&frmFattureXML>()};
+    }
+};
 
 // Picks a date in the picker that the action opens; false when none opened.
 bool Scegli(ScriptedUi &ui, const std::function<void()> &azione, const QDate &data, QString *tag = nullptr)
@@ -997,7 +1010,14 @@ TEST_F(CalendarioTest, TagsAreComparedExactly)
 
 // ---------------------------------------------------------------- Escape
 
-class TastoEscTest : public FormsEnv {};
+// The owners of the dialogs, and a register.
+class TastoEscTest : public FormsEnv {
+protected:
+    std::vector<FormProva> Forms() const override
+    {
+        return {Form<&frmClienti>(), Form<&frmContrattiNSC>(), Form<&frmDDT>(), Form<&frmFattureXML>()};
+    }
+};
 
 TEST_F(TastoEscTest, EscapeRunsTheCloseCommandOfTheDialogs)
 {

@@ -1,15 +1,5 @@
-// FormsEnv of the tests that do not link the shell: the forms of kFormsProva.
+// The forms of the tests that do not link the shell: those of kFormsProva.
 #include "support/FormsProva.h"
 #include "support/TestEnv.h"
 
-void FormsEnv::SetUp()
-{
-    TestEnv::SetUp();
-    CreaFormsProva();
-}
-
-void FormsEnv::TearDown()
-{
-    DistruggiFormsProva();
-    TestEnv::TearDown();
-}
+std::vector<FormProva> FormsEnv::Forms() const { return kFormsProva; }

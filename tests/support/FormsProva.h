@@ -1,7 +1,7 @@
 #pragma once
-// The start-up of a test that does not link the shell: FormsEnv creates the
-// forms the test names, in the order given, each into its global, and sets
-// no shell hook; a picker entry sets the picker of its record type.
+// The forms a test creates, in the order given, each into its global. A test
+// that does not link the shell names them in its kFormsProva, with its pickers:
+// a picker entry sets the picker of its record type; no shell hook is set.
 #include "common/lists/Scelta.h"
 
 #include <initializer_list>
@@ -44,15 +44,19 @@ inline std::vector<FormProva> Insieme(std::initializer_list<std::vector<FormProv
 // Defined once in each such test: its forms, in creation order.
 extern const std::vector<FormProva> kFormsProva;
 
-// Creates the forms of kFormsProva in order; destroys them in the reverse order.
-inline void CreaFormsProva()
+// Creates the forms of a list in order; destroys them in the reverse order.
+inline void CreaFormsProva(const std::vector<FormProva> &forms)
 {
-    for (const FormProva &f : kFormsProva)
+    for (const FormProva &f : forms)
         f.crea();
 }
 
-inline void DistruggiFormsProva()
+inline void DistruggiFormsProva(const std::vector<FormProva> &forms)
 {
-    for (auto f = std::rbegin(kFormsProva); f != std::rend(kFormsProva); ++f)
+    for (auto f = std::rbegin(forms); f != std::rend(forms); ++f)
         f->distruggi();
 }
+
+// The same for kFormsProva.
+inline void CreaFormsProva() { CreaFormsProva(kFormsProva); }
+inline void DistruggiFormsProva() { DistruggiFormsProva(kFormsProva); }

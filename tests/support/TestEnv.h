@@ -1,5 +1,6 @@
 #pragma once
 // A fresh program folder and the scripted user interface for each test.
+#include "support/FormsProva.h"
 #include "support/ScriptedUi.h"
 #include "support/Stampa.h"
 
@@ -24,11 +25,30 @@ protected:
     std::unique_ptr<ScriptedUiScope> m_scope;
 };
 
-// As TestEnv, with every form of the program created.
+// As TestEnv, with the forms of Forms() created in order before the test and
+// destroyed in the reverse order after it.
 class FormsEnv : public TestEnv {
 protected:
-    void SetUp() override;
-    void TearDown() override;
+    void SetUp() override
+    {
+        TestEnv::SetUp();
+        m_forms = Forms();
+        CreaFormsProva(m_forms);
+    }
+    void TearDown() override
+    {
+        DistruggiFormsProva(m_forms);
+        m_forms.clear();
+        TestEnv::TearDown();
+    }
+    // The forms of the test program, defined by its main: where it links the shell,
+    // every form of the program as start-up creates them; otherwise its kFormsProva.
+    // A test of a few forms names them instead; in a program that links the shell
+    // the hooks and pickers are those start-up set when the program began.
+    virtual std::vector<FormProva> Forms() const;
+
+private:
+    std::vector<FormProva> m_forms;
 };
 
 QByteArray ReadBytes(const QString &path);

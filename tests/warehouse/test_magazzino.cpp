@@ -6,6 +6,7 @@
 #include "common/forms/Legame.h"
 #include "common/storage/IniFile.h"
 #include "shell/Avvio.h"
+#include "warehouse/FormsMagazzino.h"
 #include "support/TestEnv.h"
 #include "warehouse/Magazzino.h"
 
@@ -20,6 +21,8 @@ const QString kErroreCalcola = QStringLiteral(
 
 class MagazzinoTest : public FormsEnv {
 protected:
+    // The main menu, which closing the card shows.
+    std::vector<FormProva> Forms() const override { return Insieme({{Form<&frmAvvio>()}, FormsMagazzino()}); }
     void SetUp() override
     {
         FormsEnv::SetUp();
