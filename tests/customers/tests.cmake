@@ -1,2 +1,2 @@
 trivanta_test(test_customers GUI SOURCES customers/Avvio.cpp
-              customers/test_export.cpp customers/test_scheda.cpp customers/Archivio.h)
+              customers/test_export.cpp customers/test_scheda.cpp customers/test_ricontatta.cpp customers/Archivio.h)

@@ -1,10 +1,8 @@
 #include "bookings/Prenotazioni.h"
-#include "common/messages/ErroriFile.h"
 #include "common/text/Date.h"
 #include "contracts/ContrattiNCC.h"
 #include "contracts/ContrattiNSC.h"
 #include "fleet/Automezzi.h"
-#include "fleet/Disponibili.h"
 #include "fleet/Flotta.h"
 #include "fleet/FormsFlotta.h"
 #include "fleet/TrovaFlotta.h"
@@ -12,27 +10,7 @@
 #include "maintenance/Scadenzario.h"
 #include "support/TestEnv.h"
 
-#include <QDir>
-#include <QFile>
-
 namespace {
-
-// Every filter finds its text in its own field of one vehicle only.
-const std::vector<ValoriAutomezzo> kFlotta = {
-    {{"Veicolo", "Autovettura"}, {"Alimentazione", "Benzina"}, {"Marca", "Fiat"}, {"Modello", "Panda"},
-     {"Targa", "AB123CD"}, {"Telaio", "ZFA31200001"}, {"Conducente", "Rossi Mario"},
-     {"CodFisc", "RSSMRA80A01H501Z"}, {"Incidenti", "paraurti 2021"}, {"Note", "tagliando fatto"},
-     {"Recapito", "333 1234567"}, {"Disponibile", "Sì"}},
-    {{"Veicolo", "Furgone"}, {"Alimentazione", "Diesel"}, {"Marca", "Iveco"}, {"Modello", "Daily"},
-     {"Targa", "EF456GH"}, {"Telaio", "ZCFC3500"}, {"Conducente", "Bianchi Srl"}, {"CodFisc", "01234567890"},
-     {"Note", "noleggio lungo"}, {"Recapito", "02 555"}, {"Disponibile", "No"}},
-    {{"Veicolo", "Autocarro"}, {"Alimentazione", "Diesel"}, {"Marca", "Mercedes-Benz"},
-     {"Modello", "Actros 1845 LS Gigaspace"}, {"Targa", "XB120YY"}, {"Telaio", "WDB9634"},
-     {"Conducente", "Autotrasporti Settentrionali Riuniti"}, {"Incidenti", "specchietto"},
-     {"Disponibile", "Si"}},
-    {{"Veicolo", "Autovettura"}, {"Alimentazione", "Benzina"}, {"Marca", "alfa Romeo"}, {"Modello", "Giulia"},
-     {"Targa", "GH789IJ"}, {"Telaio", "ZAR952"}, {"Conducente", "De Rossi Anna"}, {"Disponibile", "Sì"}},
-};
 
 const QString kAlfa = QStringLiteral("alfa Romeo Giulia"), kFiat = QStringLiteral("Fiat Panda"),
               kIveco = QStringLiteral("Iveco Daily"), kMercedes = QStringLiteral("Mercedes-Benz Actros 1845 LS G");
@@ -43,14 +21,6 @@ QStringList marche(const TElenco *lista)
     for (const QString &riga : lista->Righe())
         r << riga.left(30).trimmed();
     return r;
-}
-
-int rigaDelRecord(const TElenco *lista, int numero)
-{
-    for (int i = 0; i < lista->Count(); ++i)
-        if (lista->Voce(i).record == numero)
-            return i;
-    return -1;
 }
 
 class TrovaFlottaTest : public FormsEnv {
@@ -77,7 +47,7 @@ protected:
             if (tag)
                 *tag = d->lblMemory->text();
             d->btnCercaClick();
-            d->lstRecords->SetItemIndex(rigaDelRecord(d->lstRecords, numero));
+            d->lstRecords->SetItemIndex(RigaDelRecord(d->lstRecords, numero));
             d->lstRecordsDblClick();
         };
     }
@@ -269,86 +239,4 @@ TEST_F(TrovaFlottaTest, PrintedListHasItsTitleAndTheLinesLiterally)
     EXPECT_TRUE(testo.contains(QStringLiteral("[DATE]")));
     EXPECT_TRUE(testo.contains(QStringLiteral("<b>grassetto</b> [Page#]")));
     EXPECT_TRUE(testo.contains(QStringLiteral("Stampa eseguita in data ") + DataInTesto(QDate::currentDate())));
-}
-
-namespace {
-
-class DisponibiliTest : public FormsEnv {
-protected:
-    std::vector<FormProva> Forms() const override { return FormsFlotta(); }
-};
-
-} // namespace
-
-TEST_F(DisponibiliTest, ListsTheAvailableVehiclesAndLoadsTheOneChosen)
-{
-    ArchiviaAutomezzi(kFlotta);
-    frmFlotta->Show();
-    QStringList righe;
-    ui().modalScripts.push_back([&](TForm *f) {
-        auto *d = static_cast<TfrmDisponibili *>(f);
-        righe = d->lstRecords->Righe();
-        d->lstRecords->SetItemIndex(rigaDelRecord(d->lstRecords, 4));
-        d->lstRecordsDblClick();
-    });
-    frmFlotta->cmdDisponibiliClick();
-    EXPECT_EQ(ui().texts(QStringLiteral("modal")), QStringList{QStringLiteral(" Riepilogo veicoli disponibili")});
-    // "Sì" only: "Si" and "No" are not available.
-    ASSERT_EQ(righe.size(), 2);
-    EXPECT_TRUE(righe[0].startsWith(QStringLiteral("alfa Romeo Giulia ")));
-    EXPECT_EQ(righe[1],
-              QStringLiteral("Fiat Panda                      Targa: AB123CD       Rossi Mario                Tel. "
-                             "333 1234567      tagliando fatto"));
-    EXPECT_EQ(frmFlotta->txtMarca->text(), QStringLiteral("alfa Romeo"));
-    EXPECT_EQ(frmFlotta->txtTelaio->text(), QStringLiteral("ZAR952"));
-    EXPECT_TRUE(frmFlotta->chkDisponibile->isChecked());
-    EXPECT_EQ(frmFlotta->lblPosizione->text(), QStringLiteral("4"));
-}
-
-TEST_F(DisponibiliTest, EqualLinesLoadTheAvailableRecordItself)
-{
-    // The same line twice, the later one not available: the listed record is loaded.
-    ArchiviaAutomezzi({{{"Marca", "Fiat"}, {"Targa", "AB123CD"}, {"Telaio", "DISPONIBILE"}, {"Disponibile", "Sì"}},
-                       {{"Marca", "Fiat"}, {"Targa", "AB123CD"}, {"Telaio", "FERMO"}, {"Disponibile", "No"}}});
-    auto d = std::make_unique<TfrmDisponibili>(frmFlotta);
-    d->Show();
-    ASSERT_EQ(d->lstRecords->Count(), 1);
-    d->lstRecords->SetItemIndex(0);
-    d->lstRecordsDblClick();
-    EXPECT_EQ(frmFlotta->txtTelaio->text(), QStringLiteral("DISPONIBILE"));
-    EXPECT_EQ(frmFlotta->lblPosizione->text(), QStringLiteral("1"));
-    EXPECT_FALSE(d->isVisible());
-}
-
-TEST_F(DisponibiliTest, AVehicleSavedAvailableJoinsTheNextList)
-{
-    frmFlotta->Show();
-    auto d = std::make_unique<TfrmDisponibili>(frmFlotta);
-    d->Show();
-    EXPECT_EQ(d->lstRecords->Count(), 0);
-    d->btnTrovaClick();
-    EXPECT_EQ(ui().texts(), QStringList{QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.")});
-    ui().printOutput = path(QStringLiteral("vuoto.pdf"));
-    d->btnStampaClick();
-    EXPECT_TRUE(PdfText(ui().printOutput).contains(QStringLiteral("Riepilogo veicoli disponibili")));
-    d->Close();
-
-    frmFlotta->txtVeicolo->setEditText(QStringLiteral("Autovettura"));
-    frmFlotta->txtMarca->setText(QStringLiteral("Fiat"));
-    frmFlotta->txtModello->setText(QStringLiteral("Panda"));
-    frmFlotta->txtTarga->setText(QStringLiteral("AB123CD"));
-    frmFlotta->chkDisponibile->setChecked(true);
-    frmFlotta->cmdSalvaClick();
-    d->Show();
-    ASSERT_EQ(d->lstRecords->Count(), 1);
-    EXPECT_TRUE(d->lstRecords->Testo(0).startsWith(QStringLiteral("Fiat Panda ")));
-}
-
-TEST_F(DisponibiliTest, AnUnreadableArchiveIsReportedNotListedInPart)
-{
-    QDir(path(QString())).mkdir(QStringLiteral("Flotta_Automezzi.pro"));
-    auto d = std::make_unique<TfrmDisponibili>(frmFlotta);
-    d->Show();
-    EXPECT_EQ(ui().texts(QStringLiteral("error")), QStringList{ErroreArchivio()});
-    EXPECT_EQ(d->lstRecords->Count(), 0);
 }

@@ -27,15 +27,6 @@ ValoriScheda fattura(const char *numero, const char *cliente, ValoriScheda altri
     return v;
 }
 
-// The row of the list that was built from record n.
-int rigaDelRecord(const TElenco *lista, int numero)
-{
-    for (int i = 0; i < lista->Count(); ++i)
-        if (lista->Voce(i).record == numero)
-            return i;
-    return -1;
-}
-
 class ElenchiFattureTest : public FormFatturaTest {
 protected:
     void archivia(const std::vector<ValoriScheda> &schede) { ArchiviaSchede<TRecFattura>(ArchivioFatture(), schede); }
@@ -47,7 +38,7 @@ protected:
             for (const auto &[edit, testo] : filtri)
                 SetControlText(Control(dlg, u(edit)), u(testo));
             dlg->btnCercaClick();
-            dlg->lstRecords->SetItemIndex(rigaDelRecord(dlg->lstRecords, numero));
+            dlg->lstRecords->SetItemIndex(RigaDelRecord(dlg->lstRecords, numero));
             dlg->lstRecordsDblClick();
         });
         f()->cmdTrovaClick();
@@ -57,7 +48,7 @@ protected:
     {
         ui().modalScripts.push_back([=](TForm *form) {
             auto *dlg = static_cast<TfrmSospese *>(form);
-            dlg->lstRecords->SetItemIndex(rigaDelRecord(dlg->lstRecords, numero));
+            dlg->lstRecords->SetItemIndex(RigaDelRecord(dlg->lstRecords, numero));
             dlg->lstRecordsDblClick();
         });
         f()->cmdDaSaldareClick();
@@ -285,7 +276,7 @@ TEST_F(ElenchiFattureTest, UnpaidListOfALongArchiveInArchiveOrder)
         numeri << riga.mid(8, 10).trimmed();
     EXPECT_EQ(numeri, attesi);
     for (const int n : {3, 1500, 2100})
-        EXPECT_EQ(dlg.lstRecords->Voce(rigaDelRecord(dlg.lstRecords, n)).testo.mid(8, 10).trimmed(),
+        EXPECT_EQ(dlg.lstRecords->Voce(RigaDelRecord(dlg.lstRecords, n)).testo.mid(8, 10).trimmed(),
                   QString::fromLatin1(QByteArray::number(kFatture - n).rightJustified(5, '0')))
             << n;
 }
