@@ -2,7 +2,6 @@
 #include "common/storage/Archive.h"
 #include "common/output/FoglioXls.h"
 #include "fleet/Automezzi.h"
-#include "support/TestEnv.h"
 #include "fleet/ExpFlotta.h"
 #include "support/TestEnv.h"
 
@@ -153,14 +152,4 @@ TEST_F(ExpFlottaTest, FailedWriteIsReportedAndKeepsTheOldFile)
     EXPECT_EQ(ui().texts(), (QStringList{DomandaEsportazione(), ErroreEsportazione()}));
     EXPECT_EQ(ReadBytes(xls()), QByteArray("vecchio"));
     EXPECT_EQ(QDir(m_dir->path()).entryList(QDir::Files).size(), 2); // no temporary file left
-}
-
-TEST_F(ExpFlottaTest, HelpHasItsTitle)
-{
-    auto dlg = apri();
-    QString titolo;
-    ui().modalScripts.push_back(
-        [&](TForm *guida) { titolo = Control(guida, QStringLiteral("lblTitolo"))->property("text").toString(); });
-    dlg->cmdGuidaClick();
-    EXPECT_EQ(titolo, QStringLiteral("Esportazione archivio Parco Automezzi in Microsoft Excel."));
 }

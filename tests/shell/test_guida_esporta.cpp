@@ -2,6 +2,7 @@
 #include "common/storage/Record.h"
 #include "common/forms/Legame.h"
 #include "customers/ExpClienti.h"
+#include "fleet/ExpFlotta.h"
 #include "rates/ExpTariffario.h"
 #include "support/TestEnv.h"
 
@@ -21,6 +22,7 @@ protected:
 };
 using ExportTest = EsportaTest<TfrmExpClienti>;
 using ExportTariffarioTest = EsportaTest<TfrmExpTariffario>;
+using ExportFlottaTest = EsportaTest<TfrmExpFlotta>;
 
 } // namespace
 
@@ -57,4 +59,14 @@ TEST_F(ExportTariffarioTest, HelpTitleAndExit)
     EXPECT_EQ(testo.split(u'\n', Qt::SkipEmptyParts).size(), 3) << testo.toStdString();
     dlg->cmdEsciClick();
     EXPECT_FALSE(dlg->isVisible());
+}
+
+TEST_F(ExportFlottaTest, HelpHasItsTitle)
+{
+    auto dlg = apri();
+    QString titolo;
+    ui().modalScripts.push_back(
+        [&](TForm *guida) { titolo = Control(guida, QStringLiteral("lblTitolo"))->property("text").toString(); });
+    dlg->cmdGuidaClick();
+    EXPECT_EQ(titolo, QStringLiteral("Esportazione archivio Parco Automezzi in Microsoft Excel."));
 }

@@ -7,4 +7,4 @@ trivanta_test(test_shell GUI shell/test_crypt.cpp shell/test_login.cpp shell/tes
               rates/test_tariffario.cpp fleet/test_flotta.cpp fleet/test_trova.cpp customers/test_clienti.cpp
               customers/test_trova.cpp planner/test_planning.cpp fines/test_multe.cpp warehouse/test_magazzino.cpp
               contracts/test_contratti.cpp documents/test_ddt.cpp documents/test_preventivi.cpp
-              reports/test_statistiche.cpp fleet/test_export.cpp documents/test_elenchi_documenti.cpp)
+              reports/test_statistiche.cpp documents/test_elenchi_documenti.cpp)
