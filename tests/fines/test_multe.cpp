@@ -5,11 +5,7 @@
 #include "common/forms/Legame.h"
 #include "common/storage/IniFile.h"
 #include "fines/ArchivioMulte.h"
-#include "fines/ExpMulte.h"
-#include "fines/ImpContrattiNSC.h"
-#include "fines/Sospeso.h"
-#include "fines/StampaRicorso.h"
-#include "fines/TrovaMulte.h"
+#include "fines/FormsMulte.h"
 #include "shell/Avvio.h"
 
 #include <QDir>
@@ -25,9 +21,7 @@ protected:
     // The fine forms and the main menu, which opens the card and which closing it shows.
     std::vector<FormProva> Forms() const override
     {
-        return {Form<&frmAvvio>(),   Form<&frmMulte>(),        Form<&frmExpMulte>(),
-                Form<&frmSospeso>(), Form<&frmTrovaMulte>(),   Form<&frmStampaRicorso>(),
-                Form<&frmImpContrattiNSC>()};
+        return Insieme({{Form<&frmAvvio>()}, FormsMulte()});
     }
     // A card that passes the required-field check.
     void compila()

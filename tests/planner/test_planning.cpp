@@ -3,15 +3,11 @@
 #include "common/text/Cp1252.h"
 #include "common/text/Date.h"
 #include "planner/Giorno.h"
+#include "planner/FormsPlanning.h"
 #include "planner/GiorniPlanner.h"
 #include "planner/Planner.h"
-#include "planner/AnteprimaPlanning.h"
-#include "planner/Disponibilita.h"
-#include "planner/Intervallo.h"
 #include "planner/MenuDisponibili.h"
 #include "planner/Planning.h"
-#include "planner/RiepPrenotazioni.h"
-#include "planner/StampaPlanning.h"
 #include "shell/Avvio.h"
 #include "support/TestEnv.h"
 
@@ -42,9 +38,7 @@ protected:
     // which closing the planner shows.
     std::vector<FormProva> Forms() const override
     {
-        return {Form<&frmAvvio>(),          Form<&frmMenuDisponibili>(), Form<&frmDisponibilita>(),
-                Form<&frmPlanning>(),       Form<&frmAnteprimaPlanning>(), Form<&frmStampaPlanning>(),
-                Form<&frmGiorno>(),         Form<&frmIntervallo>(),      Form<&frmRiepPrenotazioni>()};
+        return Insieme({{Form<&frmAvvio>()}, FormsPlanning()});
     }
     void SetUp() override
     {

@@ -1,55 +1,16 @@
-// The forms of the report tests, in the program's start-up order.
-#include "invoices/AliquoteIva.h"
-#include "invoices/ExpFattureXML.h"
-#include "invoices/FattureXML.h"
-#include "invoices/ImpCondizioniPagamento.h"
-#include "invoices/ImpDivisa.h"
-#include "invoices/ImpEsenzioneIva.h"
-#include "invoices/ImpModalitaPagamento.h"
-#include "invoices/ImpPaese.h"
-#include "invoices/ImpProvince.h"
-#include "invoices/ImpRegimeFiscale.h"
-#include "invoices/ImpSocioUnico.h"
-#include "invoices/ImpStatoLiquidazione.h"
-#include "invoices/ImpTipoDocumento.h"
-#include "invoices/ImportaDDT.h"
-#include "invoices/ImportaMagazzino.h"
-#include "invoices/ImportaPreventivi.h"
-#include "invoices/Istruzioni.h"
-#include "invoices/MenuFattureXML.h"
-#include "invoices/NumerazioneXML.h"
-#include "invoices/Sospese.h"
-#include "invoices/StampaFat.h"
-#include "invoices/TrovaFattureXML.h"
+// The forms of the report tests: the invoices', whose archive the summary and
+// the chart read, then the reports' (no form of either reads the other's).
+#include "invoices/FormsFatture.h"
 #include "reports/MenuRiepCosti.h"
 #include "reports/RiepCosti.h"
 #include "reports/Statistiche.h"
 #include "support/FormsProva.h"
 
-const std::vector<FormProva> kFormsProva = {
-    Form<&frmMenuFattureXML>(),
-    Form<&frmFattureXML>(),
-    Form<&frmNumerazioneXML>(),
-    Form<&frmImportaMagazzino>(),
-    Form<&frmAliquoteIva>(),
-    Form<&frmMenuRiepCosti>(),
-    Form<&frmRiepCosti>(),
-    Form<&frmStatistiche>(),
-    Form<&frmImpTipoDocumento>(),
-    Form<&frmImpDivisa>(),
-    Form<&frmImpProvince>(),
-    Form<&frmImpRegimeFiscale>(),
-    Form<&frmImpStatoLiquidazione>(),
-    Form<&frmImpPaese>(),
-    Form<&frmImpEsenzioneIva>(),
-    Form<&frmIstruzioni>(),
-    Form<&frmTrovaFattureXML>(),
-    Form<&frmSospese>(),
-    Form<&frmStampaFat>(),
-    Form<&frmExpFattureXML>(),
-    Form<&frmImpCondizioniPagamento>(),
-    Form<&frmImpModalitaPagamento>(),
-    Form<&frmImportaPreventivi>(),
-    Form<&frmImportaDDT>(),
-    Form<&frmImpSocioUnico>(),
-};
+const std::vector<FormProva> kFormsProva = Insieme({
+    FormsFatture(),
+    {
+        Form<&frmMenuRiepCosti>(),
+        Form<&frmRiepCosti>(),
+        Form<&frmStatistiche>(),
+    },
+});
