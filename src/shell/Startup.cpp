@@ -170,6 +170,12 @@ void PreparaApplicazione()
     impostaGuscio();
 }
 
+void ImpostaGanci()
+{
+    ImpostaGanciModuli();
+    impostaGuscio();
+}
+
 namespace {
 
 // One start-up form: a step of its creation (true once it is in its global),

@@ -6,4 +6,4 @@
 
 std::vector<FormProva> FormsEnv::Forms() const { return {{&CreaForms, &DistruggiForms}}; }
 
-int main(int argc, char **argv) { return EseguiProve(argc, argv, &PreparaApplicazione); }
+int main(int argc, char **argv) { return EseguiProve(argc, argv, &PreparaApplicazione, &ImpostaGanci); }

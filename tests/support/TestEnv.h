@@ -44,7 +44,7 @@ protected:
     // The forms of the test program, defined by its main: where it links the shell,
     // every form of the program as start-up creates them; otherwise its kFormsProva.
     // A test of a few forms names them instead; in a program that links the shell
-    // the hooks and pickers are those start-up set when the program began.
+    // the hooks and pickers are those start-up sets, set again before each test.
     virtual std::vector<FormProva> Forms() const;
 
 private:

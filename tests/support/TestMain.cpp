@@ -21,9 +21,19 @@ QByteArray schermoProva(const QTemporaryDir &dir)
     return "offscreen:configfile=" + QFile::encodeName(file);
 }
 
+// Sets the hooks again as each test starts, before its fixture exists.
+class GanciPerProva : public ::testing::EmptyTestEventListener {
+public:
+    explicit GanciPerProva(void (*ganci)()) : m_ganci(ganci) {}
+    void OnTestStart(const ::testing::TestInfo &) override { m_ganci(); }
+
+private:
+    void (*m_ganci)();
+};
+
 } // namespace
 
-int EseguiProve(int argc, char **argv, void (*prepara)())
+int EseguiProve(int argc, char **argv, void (*prepara)(), void (*ganci)())
 {
     // As the program: a write past the size limit is an error, not the end.
     IgnoreFileSizeSignal();
@@ -39,5 +49,6 @@ int EseguiProve(int argc, char **argv, void (*prepara)())
     argomenti.push_back(nullptr);
     TApplication app(argc, argomenti.data());
     prepara();
+    ::testing::UnitTest::GetInstance()->listeners().Append(new GanciPerProva(ganci));
     return RUN_ALL_TESTS();
 }

@@ -12,8 +12,13 @@
 void PreparaModuli()
 {
     PreparaQt();
-    MostraRipristini();
     InvioPremePulsanti();
+    ImpostaGanciModuli();
+}
+
+void ImpostaGanciModuli()
+{
+    MostraRipristini();
     // A hold that waits on the interface's thread shows the busy cursor.
     SetAttesaBlocco([]() -> std::shared_ptr<void> {
         QCoreApplication *app = QCoreApplication::instance();
