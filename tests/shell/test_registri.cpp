@@ -13,7 +13,14 @@
 #include <QPushButton>
 
 namespace {
-class RegistriTest : public FormsEnv {};
+class RegistriTest : public FormsEnv {
+protected:
+    std::vector<FormProva> Forms() const override
+    {
+        return {Form<&frmFlotta>(),   Form<&frmClienti>(),  Form<&frmScadenzario>(),   Form<&frmPrenotazioni>(),
+                Form<&frmMagazzino>(), Form<&frmTariffario>(), Form<&frmContrattiNSC>(), Form<&frmContrattiNCC>()};
+    }
+};
 } // namespace
 
 // Every register shares one layout: a container of fixed size holding every

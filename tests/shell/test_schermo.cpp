@@ -7,6 +7,7 @@
 #include "customers/Clienti.h"
 #include "customers/TrovaClienti.h"
 #include "documents/DDT.h"
+#include "documents/FormsDocumenti.h"
 #include "documents/MenuPreventivi.h"
 #include "documents/Preventivi.h"
 #include "bookings/TrovaPrenotazioni.h"
@@ -48,6 +49,24 @@
 namespace {
 
 class SchermoTest : public FormsEnv {};
+
+// The main menu alone: the owner of the dialogs tested.
+class SchermoMenuTest : public FormsEnv {
+protected:
+    std::vector<FormProva> Forms() const override { return {Form<&frmAvvio>()}; }
+};
+
+// The main menu and the customers' register, which it opens.
+class SchermoClientiTest : public FormsEnv {
+protected:
+    std::vector<FormProva> Forms() const override { return {Form<&frmAvvio>(), Form<&frmClienti>()}; }
+};
+
+// The main menu and the forms of the quotes and transport documents.
+class SchermoDocumentiTest : public FormsEnv {
+protected:
+    std::vector<FormProva> Forms() const override { return Insieme({{Form<&frmAvvio>()}, FormsDocumenti()}); }
+};
 
 // The scroll area of the window that holds w, if any.
 QScrollArea *areaDi(QWidget *w, TForm *f)
@@ -189,7 +208,7 @@ TEST_F(SchermoTest, WindowsShownBeforeAYearIsChosenLeaveTheWorkingFolderAlone)
 }
 
 // The captions of the picture commands keep their size.
-TEST_F(SchermoTest, PictureCommandsOfTheInvoiceExportCanBeRead)
+TEST_F(SchermoMenuTest, PictureCommandsOfTheInvoiceExportCanBeRead)
 {
     TfrmExpFattureXML f(frmAvvio);
     mostra(&f);
@@ -204,7 +223,7 @@ TEST_F(SchermoTest, PictureCommandsOfTheInvoiceExportCanBeRead)
 
 // The card of the quotes and transport documents scrolls between the commands
 // and the status line, to each field that Tab reaches.
-TEST_F(SchermoTest, DocumentCardsScrollToTheFocusedFieldUnderFixedCommands)
+TEST_F(SchermoDocumentiTest, DocumentCardsScrollToTheFocusedFieldUnderFixedCommands)
 {
     const std::pair<const char *, std::function<TDocumento *()>> documenti[] = {
         {"preventivi", [] {
@@ -265,7 +284,7 @@ TEST_F(SchermoTest, DocumentCardsScrollToTheFocusedFieldUnderFixedCommands)
 }
 
 // Back on a register after leaving it, the status line is ready again.
-TEST_F(SchermoTest, ARegisterComesBackReady)
+TEST_F(SchermoClientiTest, ARegisterComesBackReady)
 {
     frmAvvio->imgClientiClick();
     const QString pronto = frmClienti->panInfo->text();
