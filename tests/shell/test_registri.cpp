@@ -13,14 +13,38 @@
 #include <QPushButton>
 
 namespace {
+
+// A register and the size of its fixed container.
+struct RegistroProvato {
+    FormProva form;
+    TRegistroForm *(*istanza)();
+    QSize contenitore;
+};
+
+template <auto *G> constexpr RegistroProvato registro(QSize contenitore)
+{
+    return {Form<G>(), []() -> TRegistroForm * { return *G; }, contenitore};
+}
+
+// Every register, in the program's start-up order.
+const RegistroProvato kRegistri[] = {
+    registro<&frmFlotta>({995, 692}),       registro<&frmClienti>({995, 692}),
+    registro<&frmScadenzario>({995, 692}),  registro<&frmPrenotazioni>({995, 692}),
+    registro<&frmMagazzino>({995, 692}),    registro<&frmTariffario>({995, 692}),
+    registro<&frmContrattiNSC>({1240, 692}), registro<&frmContrattiNCC>({1240, 692}),
+};
+
 class RegistriTest : public FormsEnv {
 protected:
     std::vector<FormProva> Forms() const override
     {
-        return {Form<&frmFlotta>(),   Form<&frmClienti>(),  Form<&frmScadenzario>(),   Form<&frmPrenotazioni>(),
-                Form<&frmMagazzino>(), Form<&frmTariffario>(), Form<&frmContrattiNSC>(), Form<&frmContrattiNCC>()};
+        std::vector<FormProva> forms;
+        for (const RegistroProvato &r : kRegistri)
+            forms.push_back(r.form);
+        return forms;
     }
 };
+
 } // namespace
 
 // Every register shares one layout: a container of fixed size holding every
@@ -28,14 +52,9 @@ protected:
 TEST_F(RegistriTest, EveryRegisterKeepsItsInputsWholeInItsFixedContainer)
 {
     const QSize finestra(1366, 768);
-    struct Caso {
-        TRegistroForm *form;
-        QSize contenitore;
-    };
-    const Caso casi[] = {{frmClienti, {995, 692}},      {frmFlotta, {995, 692}},       {frmTariffario, {995, 692}},
-                         {frmPrenotazioni, {995, 692}}, {frmMagazzino, {995, 692}},    {frmScadenzario, {995, 692}},
-                         {frmContrattiNSC, {1240, 692}}, {frmContrattiNCC, {1240, 692}}};
-    for (const auto &[f, contenitore] : casi) {
+    for (const RegistroProvato &caso : kRegistri) {
+        TRegistroForm *f = caso.istanza();
+        const QSize contenitore = caso.contenitore;
         const std::string nome = f->metaObject()->className();
         f->Show();
         f->resize(finestra);
