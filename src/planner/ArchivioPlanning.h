@@ -27,9 +27,25 @@ enum class EsitoPlanning {
     Intero,   // the first record whole
     Troncato, // cut inside the first record: what was read of it
 };
+
+// A store that writes over a year it finds cut or emptied, from a reading
+// that was not whole either, stores days nobody there could read: it is blind
+// from the first field read whole in neither. Each such store adds a line to
+// the year's note beside it ("<file>.parziali"): that field's offset. A year
+// created by the reading, and never held for a write, is new, not emptied.
+
+// A workstation's reading of the year: the bytes of the first record as read
+// or last stored, the size of the year's note then, and whether the reading
+// created the file.
+struct LetturaPlanning {
+    QByteArray record;
+    qint64 nota = 0;
+    bool creato = false;
+};
+
 // Reads the first record, creating the file empty when it does not exist;
-// letto, when given, receives the bytes of it that were read. Throws EInOutError.
-EsitoPlanning LeggiPlanning(const QString &path, TRecPlanning &r, QByteArray *letto = nullptr);
+// letto, when given, receives the reading. Throws EInOutError.
+EsitoPlanning LeggiPlanning(const QString &path, TRecPlanning &r, LetturaPlanning *letto = nullptr);
 
 // The user's answer about a field changed both here and by another
 // workstation: the stored text he was shown, and whether his own goes over it.
@@ -42,26 +58,30 @@ using SceltePlanning = std::map<std::size_t, SceltaPlanning>;
 
 // How a store of the year ended.
 enum class EsitoUnione {
-    Scritto,     // stored: scritto is the record stored
+    Scritto,     // stored
     Contese,     // nothing written: ask about contese
     Danneggiato, // nothing written: the year stored now is cut inside its record
 };
+struct UnionePlanning {
+    EsitoUnione esito = EsitoUnione::Contese;
+    QByteArray danneggiato;             // Danneggiato: the year found cut, as read
+    std::vector<CampoCambiato> contese; // Contese: each field's stored text and r's
+    TRecPlanning scritto;               // Scritto: the record stored
+    LetturaPlanning letto;              // Scritto: the reading the next store starts from
+};
 
-// Stores, as the first record, the year stored now with the fields of r that
-// differ from letto (the bytes of the year as this workstation read or last
-// stored it); the other fields keep what other workstations stored meanwhile,
-// and whatever follows the first record stays. A field changed both here and
-// there, to another text, goes as scelte says when it was answered about the
-// text stored now; otherwise nothing is written and contese receives every
-// such field (its stored text and r's). A stored year cut inside its record
-// is written over only when it holds letto or danneggiato (the user was
-// warned about it and its copy kept); otherwise nothing is written and
-// danneggiato receives it. A field not read whole in it takes r's text: a day
-// that could not be read is never taken as freed elsewhere. The reading, the
-// merge and the write are one hold: ask, or warn, after it. Throws EInOutError.
-EsitoUnione UnisciPlanning(const QString &path, const TRecPlanning &r, QByteArrayView letto, const SceltePlanning &scelte,
-                           QByteArray &danneggiato, std::vector<CampoCambiato> &contese, TRecPlanning &scritto);
-
-// Runs once, as the next store of a year is about to hold its file (tests
-// only: another workstation's save).
-void SetPrimaDiTenerePlanning(std::function<void()> f);
+// Stores r as the first record of the year stored now, under one hold of the
+// file; whatever follows the first record stays. Field by field:
+// - unchanged here since letto, or typed here as stored: what is stored stays;
+// - changed here and there, to another text: r's goes, or the stored one
+//   stays, as scelte says when answered about the text stored now; otherwise
+//   it is in contese, and nothing is written;
+// - a text letto holds, changed there by a blind store made since letto:
+//   as if changed here too, so never lost without the question;
+// - not read whole in the year stored now: r's text (never taken as freed).
+// A year stored now cut inside its record is written over only when it holds
+// letto's bytes or avvisato (those the user was warned about, its copy kept);
+// otherwise nothing is written and danneggiato holds it. Ask, or warn, after
+// the call, never under the hold. Throws EInOutError.
+UnionePlanning UnisciPlanning(const QString &path, const TRecPlanning &r, const LetturaPlanning &letto,
+                              const SceltePlanning &scelte, QByteArrayView avvisato);

@@ -328,7 +328,8 @@ void TfrmPlanning::FormShow()
     // A cut year is stored only once its file is kept as it was.
     if (esito == EsitoPlanning::Troncato
         && !AvvisaFileDanneggiato(Percorso(),
-                                  QStringLiteral("sono mostrate le prenotazioni che è stato possibile leggere.")))
+                                  QStringLiteral("sono mostrate le prenotazioni che è stato possibile leggere."),
+                                  m_letto.record))
         lblPosizione->clear();
 }
 
@@ -362,27 +363,25 @@ bool TfrmPlanning::Archivia()
         // found cut warned about, never under the file's hold; a change made
         // there meanwhile is asked, or warned about, again.
         SceltePlanning scelte;
-        QByteArray danneggiato;
-        std::vector<CampoCambiato> contese;
-        TRecPlanning scritto;
-        for (;;) {
-            const EsitoUnione esito = UnisciPlanning(Percorso(), r, m_letto, scelte, danneggiato, contese, scritto);
-            if (esito == EsitoUnione::Scritto)
-                break;
-            // The cut year kept as it was and the user told, the next try stores over it.
-            if (esito == EsitoUnione::Danneggiato) {
-                if (!AvvisaFileDanneggiato(Percorso(), kDanneggiatoAlSalvataggio))
+        QByteArray avvisato;
+        UnionePlanning u;
+        while ((u = UnisciPlanning(Percorso(), r, m_letto, scelte, avvisato)).esito != EsitoUnione::Scritto) {
+            // The cut year kept as the user was told of it, the next try
+            // stores over it if it still holds those bytes.
+            if (u.esito == EsitoUnione::Danneggiato) {
+                if (!AvvisaFileDanneggiato(Percorso(), kDanneggiatoAlSalvataggio, u.danneggiato))
                     return false;
+                avvisato = u.danneggiato;
                 continue;
             }
             const bool proprio =
-                SostituireCambiateAltrove(contese, [this](const FieldInfo &f) { return NomeGiorno(f); });
-            for (const CampoCambiato &c : contese)
+                SostituireCambiateAltrove(u.contese, [this](const FieldInfo &f) { return NomeGiorno(f); });
+            for (const CampoCambiato &c : u.contese)
                 scelte[c.campo->offset] = {c.archiviato, proprio};
         }
         // The form shows what is stored, other workstations' days included.
-        ImpostaGiorni(&scritto);
-        m_letto = BytesOf(scritto).toByteArray();
+        ImpostaGiorni(&u.scritto);
+        m_letto = u.letto;
     } catch (const ETestoNonRegistrabile &e) {
         MessageDlg(AvvisoNonRegistrabile(e), TMsgDlgType::mtWarning, mbOK);
         return false;

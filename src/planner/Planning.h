@@ -1,13 +1,13 @@
 #pragma once
 #include "common/controls/Layout.h"
 #include "common/forms/Passi.h"
+#include "planner/ArchivioPlanning.h"
 #include "platform/Form.h"
 
 #include <QLineEdit>
 #include <vector>
 
 class QGridLayout;
-struct TRecPlanning;
 struct FieldInfo;
 
 // The yearly planner of one vehicle: 366 day cells, loaded from the vehicle's
@@ -60,8 +60,8 @@ private:
     QWidget *m_sezione;
     QGridLayout *m_griglia;
     Passi m_passi;
-    // The bytes of the year's record as last read or stored.
-    QByteArray m_letto;
+    // The year as last read or stored.
+    LetturaPlanning m_letto;
     // The day controls of one month (1 to 12), after those of the months before.
     void creaGiorni(int mese);
     // The store; false after a failure, which it reports.

@@ -89,15 +89,13 @@ protected:
     int salvaAltrove(const QString &chiave, const QString &testo)
     {
         return RunInChild([&] {
+            BloccoAccanto::SetPrimaDiTenere({});
             SetLockWait(500);
             TRecPlanning r;
-            QByteArray letto;
+            LetturaPlanning letto;
             LeggiPlanning(file(), r, &letto);
             r.Giorni[GiorniPlanner()[std::size_t(IndiceGiorno(chiave))].slot - 1] = testo;
-            QByteArray danneggiato;
-            std::vector<CampoCambiato> contese;
-            TRecPlanning scritto;
-            return UnisciPlanning(file(), r, letto, {}, danneggiato, contese, scritto) == EsitoUnione::Scritto ? 0 : 1;
+            return UnisciPlanning(file(), r, letto, {}, {}).esito == EsitoUnione::Scritto ? 0 : 1;
         });
     }
     // The booked days of the file, each trimmed as a load shows it.
@@ -248,8 +246,9 @@ TEST_F(SalvaPlanningTest, TheQuestionLeavesTheFileFreeAndWhatChangedMeanwhileIsA
     confronta({{"mar_01", "Bianchi B"}, {"mar_02", "Neri B"}, {"mar_03", "Verdi A"}, {"mar_04", "Bruni B"}});
 }
 
-// Another workstation stores the year just before this one's store holds the
-// file: what it stored is read under the hold, so it is neither lost nor undone.
+// Another workstation stores the year just before each hold this one's store
+// takes of the file: what it stored is read under the hold the write is made
+// in, so it is neither lost nor undone.
 TEST_F(SalvaPlanningTest, AStoreMadeElsewhereJustBeforeTheHoldIsKept)
 {
     struct Caso {
@@ -266,14 +265,25 @@ TEST_F(SalvaPlanningTest, AStoreMadeElsewhereJustBeforeTheHoldIsKept)
         SCOPED_TRACE(c.nome);
         apriDa(c.prima);
         prenota({{"mar_02", "Bianchi B"}});
-        int altrove = -1;
-        SetPrimaDiTenerePlanning([&] { altrove = salvaAltrove(QString::fromLatin1(c.giorno), QString::fromLatin1(c.testo)); });
+        // The first hold: the case's day; any later one: a day of its own.
+        Giorni attesi = c.archiviati;
+        int tenute = 0;
+        BloccoAccanto::SetPrimaDiTenere([&](const QString &p) {
+            if (p != file())
+                return;
+            QString giorno = QString::fromLatin1(c.giorno), testo = QString::fromLatin1(c.testo);
+            if (tenute++ > 0) {
+                giorno = QStringLiteral("apr_%1").arg(tenute, 2, 10, QLatin1Char('0'));
+                testo = attesi[giorno] = QStringLiteral("Altrove %1").arg(tenute);
+            }
+            EXPECT_EQ(salvaAltrove(giorno, testo), 0);
+        });
         ui().clear();
         frmPlanning->cmdSalvaClick();
-        SetPrimaDiTenerePlanning({});
-        ASSERT_EQ(altrove, 0);
+        BloccoAccanto::SetPrimaDiTenere({});
+        EXPECT_GE(tenute, 1);
         EXPECT_TRUE(ui().shown.empty()) << ui().texts().join(u'|').toStdString();
-        confronta(c.archiviati);
+        confronta(attesi);
     }
 }
 
@@ -317,7 +327,9 @@ TEST_F(SalvaPlanningTest, AStoreMadeElsewhereWhileThisOneWaitsForTheHoldIsKept)
 
 // The year is cut, outside the program, while the planner shows it: the store
 // warns as the load does and keeps a copy, and a day it could not read is
-// stored as shown, never taken as freed elsewhere.
+// stored as shown, never taken as freed elsewhere. Stored first by another
+// workstation that opened it damaged, the days it could not read are asked
+// about, never taken as freed by it.
 TEST_F(SalvaPlanningTest, AYearCutWhileShownIsWarnedKeptAndItsUnreadDaysStoredAsShown)
 {
     const std::map<int, QByteArray> anno = {
@@ -328,52 +340,104 @@ TEST_F(SalvaPlanningTest, AYearCutWhileShownIsWarnedKeptAndItsUnreadDaysStoredAs
     const QString avviso = QStringLiteral("Attenzione: il file ") + file()
                            + QStringLiteral(" è danneggiato: per i giorni che non è stato possibile leggere sono "
                                             "salvate le prenotazioni mostrate nel planner.\n\r\n\r");
+    const auto conservata = [&](const QString &dove) {
+        return avviso + QStringLiteral("Una copia del file com'era è stata conservata in ") + dove + u'.';
+    };
+    const auto riga = [](const char *giorno, const char *archiviato, const char *mostrato) {
+        return QStringLiteral("Prenotazione del %1 2024: in archivio \"%2\", mostrato \"%3\"")
+            .arg(QLatin1String(giorno), QLatin1String(archiviato), QLatin1String(mostrato));
+    };
+    const QStringList dopoMarzo = {riga("1 marzo", "Bianc", "Bianchi marzo"), riga("18 luglio", "", "Verdi luglio"),
+                                   riga("31 dicembre", "", "Fine anno")};
+    const QStringList dopoLuglio = {riga("18 luglio", "Verdi", "Verdi luglio"), riga("31 dicembre", "", "Fine anno")};
+    const QStringList tutti = {riga("1 gennaio", "", "Rossi Mario 333 1"), riga("1 marzo", "", "Bianchi marzo"),
+                               riga("18 luglio", "", "Verdi luglio"), riga("31 dicembre", "", "Fine anno")};
+    const auto a3250 = [](QByteArray b) { return b.left(3250); };
+    const auto a10340 = [](QByteArray b) { return b.left(10340); };
+    const auto svuotato = [](QByteArray) { return QByteArray(); };
+    // Who stores the damaged year before this workstation: nobody, or another
+    // that opens it damaged and books 5 March and saves, or only closes it.
+    enum class Prima { Nessuno, Salva, Chiude };
     struct Caso {
         const char *nome;
         std::function<QByteArray(QByteArray)> danneggia;
-        bool avvisa;
+        bool avvisa; // the reading or the store that finds it warns, and keeps a copy
+        Prima prima;
+        QStringList persi; // stored first elsewhere: the days this store asks about
     };
     const Caso casi[] = {
-        {"cut inside 1 March", [](QByteArray b) { return b.left(3250); }, true},
-        {"cut inside 18 July", [](QByteArray b) { return b.left(10340); }, true},
-        {"cut after a length byte", [](QByteArray b) { return b.left(OffsetSlot(366) + 1); }, true},
-        {"emptied", [](QByteArray) { return QByteArray(); }, false},
+        {"cut inside 1 March", a3250, true, Prima::Nessuno, {}},
+        {"cut inside 18 July", a10340, true, Prima::Nessuno, {}},
+        {"cut after a length byte", [](QByteArray b) { return b.left(OffsetSlot(366) + 1); }, true, Prima::Nessuno, {}},
+        {"emptied", svuotato, false, Prima::Nessuno, {}},
         // The format holds no check of a length byte: one past the field's
         // capacity reads the text and the zeros after it, which trimming removes.
-        {"a length byte past its capacity", [](QByteArray b) { b[OffsetSlot(200)] = char(0xFF); return b; }, false},
+        {"a length byte past its capacity", [](QByteArray b) { b[OffsetSlot(200)] = char(0xFF); return b; }, false,
+         Prima::Nessuno, {}},
+        {"cut inside 1 March, stored elsewhere with 5 March", a3250, true, Prima::Salva, dopoMarzo},
+        {"cut inside 1 March, closed elsewhere", a3250, true, Prima::Chiude, dopoMarzo},
+        {"cut inside 18 July, stored elsewhere with 5 March", a10340, true, Prima::Salva, dopoLuglio},
+        {"cut inside 18 July, closed elsewhere", a10340, true, Prima::Chiude, dopoLuglio},
+        {"emptied, stored elsewhere with 5 March", svuotato, false, Prima::Salva, tutti},
+        {"emptied, closed elsewhere", svuotato, false, Prima::Chiude, tutti},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);
         QFile::remove(copia);
+        QFile::remove(file() + QStringLiteral(".parziali"));
         apriDa(anno);
         const QByteArray danneggiato = c.danneggia(ReadBytes(file()));
         WriteBytes(file(), danneggiato);
+        Giorni atteso = mostrato;
+        if (c.prima != Prima::Nessuno) {
+            // The other workstation's warnings, and ten for each error.
+            EXPECT_EQ(RunInChild([&] {
+                          ui().clear();
+                          apri();
+                          bool chiude = true;
+                          if (c.prima == Prima::Salva) {
+                              prenota({{"mar_05", "Verdi C"}});
+                              frmPlanning->cmdSalvaClick();
+                          } else {
+                              frmPlanning->FormCloseQuery(chiude);
+                          }
+                          return int(ui().texts(QStringLiteral("warning")).size()
+                                     + 10 * ui().texts(QStringLiteral("error")).size());
+                      }),
+                      c.avvisa ? 1 : 0);
+            EXPECT_EQ(ReadBytes(file()).size(), 18850);
+            if (c.prima == Prima::Salva)
+                atteso[QStringLiteral("mar_05")] = QStringLiteral("Verdi C");
+        }
         prenota({{"mar_03", "Neri"}});
         ui().clear();
+        ui().messageAnswers = {mrYes};
         frmPlanning->cmdSalvaClick();
-        if (c.avvisa) {
-            EXPECT_EQ(ui().texts(), QStringList{avviso + QStringLiteral("Una copia del file com'era è stata conservata in ")
-                                                + copia + u'.'});
-            EXPECT_EQ(ReadBytes(copia), danneggiato);
-        } else {
+        if (!c.persi.isEmpty())
+            EXPECT_EQ(ui().texts(), QStringList{Domanda(c.persi)});
+        else if (c.avvisa)
+            EXPECT_EQ(ui().texts(), QStringList{conservata(copia)});
+        else
             EXPECT_TRUE(ui().shown.empty()) << ui().texts().join(u'|').toStdString();
+        if (c.avvisa)
+            EXPECT_EQ(ReadBytes(copia), danneggiato);
+        else
             EXPECT_FALSE(QFile::exists(copia));
-        }
-        EXPECT_EQ(archiviati(), mostrato);
-        EXPECT_EQ(mostrati(), mostrato);
-        // The year is whole again: the next store neither warns nor copies.
+        EXPECT_EQ(archiviati(), atteso);
+        EXPECT_EQ(mostrati(), atteso);
+        // The year is whole again: the next store neither warns, asks nor copies.
         QFile::remove(copia);
         ui().clear();
         frmPlanning->cmdSalvaClick();
         EXPECT_TRUE(ui().shown.empty()) << ui().texts().join(u'|').toStdString();
         EXPECT_FALSE(QFile::exists(copia));
-        EXPECT_EQ(archiviati(), mostrato);
+        EXPECT_EQ(archiviati(), atteso);
     }
 
     // No copy can be kept: the user is told, and the cut year is not stored over.
     apriDa(anno);
-    const QByteArray tagliato = ReadBytes(file()).left(3250);
-    WriteBytes(file(), tagliato);
+    const QByteArray intero = ReadBytes(file());
+    WriteBytes(file(), intero.left(3250));
     prenota({{"mar_03", "Neri"}});
     ui().clear();
     LimitFileSize(1000);
@@ -381,7 +445,23 @@ TEST_F(SalvaPlanningTest, AYearCutWhileShownIsWarnedKeptAndItsUnreadDaysStoredAs
     LimitFileSize(0);
     EXPECT_EQ(ui().texts(), QStringList{avviso + QStringLiteral("Non è stato possibile conservarne una copia: il file "
                                                                 "non sarà sovrascritto.")});
-    EXPECT_EQ(ReadBytes(file()), tagliato);
+    EXPECT_EQ(ReadBytes(file()), intero.left(3250));
     EXPECT_FALSE(QFile::exists(copia));
+    EXPECT_EQ(mostrati(), mostrato);
+
+    // Cut again, differently, while the warning is shown: the retry warns
+    // again and keeps that copy too before it stores over it.
+    int avvisi = 0;
+    ui().onMessage = [&](const ShownItem &) {
+        if (++avvisi == 1)
+            WriteBytes(file(), intero.left(10340));
+    };
+    ui().clear();
+    frmPlanning->cmdSalvaClick();
+    ui().onMessage = {};
+    EXPECT_EQ(ui().texts(), (QStringList{conservata(copia), conservata(copia + u'2')}));
+    EXPECT_EQ(ReadBytes(copia), intero.left(3250));
+    EXPECT_EQ(ReadBytes(copia + u'2'), intero.left(10340));
+    EXPECT_EQ(archiviati(), mostrato);
     EXPECT_EQ(mostrati(), mostrato);
 }

@@ -4,9 +4,9 @@
 #include "platform/Ui.h"
 
 
-bool AvvisaFileDanneggiato(const QString &path, const QString &mostrato)
+bool AvvisaFileDanneggiato(const QString &path, const QString &mostrato, const std::optional<QByteArray> &dati)
 {
-    const QString copia = ConservaCopia(path);
+    const QString copia = ConservaCopia(path, dati);
     const QString testa = QStringLiteral("Attenzione: il file ") + path + QStringLiteral(" è danneggiato: ") + mostrato
                           + QStringLiteral("\n\r\n\r");
     MessageDlg(testa + (copia.isEmpty()

@@ -4,6 +4,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QThread>
 #include <atomic>
 #include <cerrno>
@@ -12,6 +13,9 @@ namespace {
 // The longest a hold waits for another workstation's.
 std::atomic<int> attesaBlocco{5000};
 std::function<std::shared_ptr<void>()> mostraAttesa;
+std::function<void(const QString &)> primaDiTenere;
+
+QString FileBlocco(const QString &path) { return path + QStringLiteral(".blocco"); }
 } // namespace
 
 void ScritturaFallita(const std::string &cosa, int errore)
@@ -45,13 +49,19 @@ void BloccaFile(const RandomAccessFile &f, const QString &path, int attesa)
 }
 
 BloccoAccanto::BloccoAccanto(const QString &path)
-    : m_file(std::make_unique<RandomAccessFile>(path + QStringLiteral(".blocco")))
+    : m_file(std::make_unique<RandomAccessFile>(FileBlocco(path)))
 {
     if (!PercorsoScelto(path))
         throw EInOutError("no file chosen: " + path.toStdString());
     if (!m_file->Open())
         throw EInOutError("cannot open the lock of " + path.toStdString());
+    if (primaDiTenere)
+        primaDiTenere(path);
     BloccaFile(*m_file, path);
 }
 
 BloccoAccanto::~BloccoAccanto() = default;
+
+bool BloccoAccanto::TenutoPrima(const QString &path) { return QFile::exists(FileBlocco(path)); }
+
+void BloccoAccanto::SetPrimaDiTenere(std::function<void(const QString &)> f) { primaDiTenere = std::move(f); }

@@ -84,6 +84,11 @@ class BloccoAccanto {
 public:
     explicit BloccoAccanto(const QString &path);
     ~BloccoAccanto();
+    // Whether a write has held path before: its hold file is there.
+    static bool TenutoPrima(const QString &path);
+    // Runs with the path each time a hold is about to be taken (tests only:
+    // another workstation's write just before it).
+    static void SetPrimaDiTenere(std::function<void(const QString &path)> f);
     BloccoAccanto(const BloccoAccanto &) = delete;
     BloccoAccanto &operator=(const BloccoAccanto &) = delete;
 

@@ -82,11 +82,12 @@ void ScriviFileIntero(const QString &path, const QByteArray &dati)
     Sostituisci(path, dati);
 }
 
-QString ConservaCopia(const QString &path)
+QString ConservaCopia(const QString &path, const std::optional<QByteArray> &dati)
 {
-    const std::optional<QByteArray> dati = ContenutoFile(path);
-    if (!dati)
-        return {};
+    if (!dati) {
+        const std::optional<QByteArray> ora = ContenutoFile(path);
+        return ora ? ConservaCopia(path, ora) : QString();
+    }
     for (int n = 1; n <= 1000; ++n) {
         const QString copia = path + QStringLiteral(".danneggiato") + (n > 1 ? QString::number(n) : QString());
         if (QFile::exists(copia)) {

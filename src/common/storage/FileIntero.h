@@ -25,7 +25,8 @@ bool CambiaFileIntero(const QString &path, const std::function<bool(QByteArray &
 void ScriviFileIntero(const QString &path, const QByteArray &dati);
 
 // Keeps a copy of a file beside it: its name and ".danneggiato", then
-// ".danneggiato2" and on. An earlier copy is never written over; one holding
-// the same bytes is used again. Empty when the file cannot be read or the
-// copy written.
-QString ConservaCopia(const QString &path);
+// ".danneggiato2" and on; of dati when given (the bytes the user is told
+// about), else of the file read now. An earlier copy is never written over;
+// one holding the same bytes is used again. Empty when the file cannot be
+// read or the copy written.
+QString ConservaCopia(const QString &path, const std::optional<QByteArray> &dati = std::nullopt);
