@@ -13,6 +13,7 @@ void PreparaModuli()
 {
     PreparaQt();
     MostraRipristini();
+    MostraScrittureNonAnnotate();
     InvioPremePulsanti();
     // A hold that waits on the interface's thread shows the busy cursor.
     SetAttesaBlocco([]() -> std::shared_ptr<void> {
