@@ -444,8 +444,8 @@ TEST_F(NumeroFatturaTest, KeptNumbersReadWhatChangedOrEverythingWhenTheLogCannot
     // archive, naming record n.
     const auto nota = [&](qint64 n) {
         QByteArray b = ReadBytes(log).right(40);
-        b.replace(0, 16, b.mid(16, 16));
-        qToLittleEndian<qint64>(n, b.data() + 32);
+        qToLittleEndian<qint64>(n, b.data());
+        b.replace(8, 16, b.mid(24, 16));
         QFile file(log);
         ASSERT_TRUE(file.open(QIODevice::Append) && file.write(b) == 40);
     };

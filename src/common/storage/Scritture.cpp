@@ -7,8 +7,9 @@
 
 namespace {
 
-// A note: size and last change found, size and last change left, eight bytes
-// each, then the record written, eight bytes.
+// A note: the record written, size and last change found, size and last
+// change left, eight bytes each. The record comes first, so that a program
+// that knew notes of the last four alone finds no chain in these.
 constexpr int kNota = 40;
 
 std::function<void(const QString &)> avvisoScritture;
@@ -64,10 +65,10 @@ std::optional<std::set<int>> SchedeScritte(const QString &archivio, const PuntoA
             return std::nullopt;
         for (qint64 i = 0; i < byte; i += kNota) {
             const char *nota = note.constData() + i;
-            const qint64 scheda = qFromLittleEndian<qint64>(nota + 32);
-            if (Leggi(nota) != s || scheda < 1 || scheda > std::numeric_limits<int>::max())
+            const qint64 scheda = qFromLittleEndian<qint64>(nota);
+            if (Leggi(nota + 8) != s || scheda < 1 || scheda > std::numeric_limits<int>::max())
                 return std::nullopt;
-            s = Leggi(nota + 16);
+            s = Leggi(nota + 24);
             schede.insert(int(scheda));
         }
     }
@@ -87,9 +88,9 @@ bool AnnotaScrittura(const RandomAccessFile &f, const QString &archivio, const S
     if (trovato.dimensione < 0 || lasciato.dimensione < 0)
         return true;
     std::array<char, kNota> nota;
-    Scrivi(nota.data(), trovato);
-    Scrivi(nota.data() + 16, lasciato);
-    qToLittleEndian<qint64>(scheda, nota.data() + 32);
+    qToLittleEndian<qint64>(scheda, nota.data());
+    Scrivi(nota.data() + 8, trovato);
+    Scrivi(nota.data() + 24, lasciato);
     RandomAccessFile log(percorso);
     if (!log.Open())
         return false;
