@@ -140,7 +140,7 @@ void BM_NumeriSuCartellaLenta(benchmark::State &state)
         TfrmFattureXML form;
         for (auto _ : state) {
             QFile::remove(ArchivioFatture());
-            QFile::remove(ArchivioFatture() + QStringLiteral(".numeri"));
+            QFile::remove(ArchivioFatture() + QStringLiteral(".scritture"));
             QFile::copy(originale, ArchivioFatture());
             SetReadRate(kByteLettura * 50);
             QElapsedTimer t;

@@ -23,6 +23,7 @@ std::atomic<qint64> failingWriteBytes{0};
 std::atomic<int> failingWriteError{ENOSPC};
 std::atomic<int> failingSyncError{0};
 std::atomic<bool> failingRemoves{false};
+std::atomic<qint64> secondiTempi{0};
 
 // The bytes of a write of size that the fault kit lets through; errno set when
 // fewer. size when no failure is asked for.
@@ -140,6 +141,8 @@ StatoFile RandomAccessFile::Stato() const
     struct stat st;
     if (::fstat(m_fd, &st) != 0)
         return {};
+    if (const qint64 secondi = secondiTempi.load(); secondi > 0)
+        return {qint64(st.st_size), qint64(st.st_mtim.tv_sec) / secondi * secondi * 1000000000};
     return {qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
 }
 
@@ -227,6 +230,8 @@ RandomAccessFile::LockResult RandomAccessFile::TryLock() const
 }
 
 void SetWriteLatency(int microseconds) { writeLatency = microseconds; }
+
+void SetTempiInSecondi(qint64 secondi) { secondiTempi = secondi; }
 
 void SetReadRate(qint64 bytesPerSecond) { readRate = bytesPerSecond; }
 

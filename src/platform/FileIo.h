@@ -86,6 +86,10 @@ bool RemoveFile(const QString &path);
 
 // Makes each write wait this long first, as on a slow shared folder (tests only).
 void SetWriteLatency(int microseconds);
+// Makes the last changes of files read as whole multiples of this many
+// seconds, as on a disk that keeps whole seconds (1) or two (FAT) (0: as the
+// disk keeps them; tests only).
+void SetTempiInSecondi(qint64 secondi);
 // Makes archive reads as slow as on a shared folder that gives this many bytes
 // a second (0: as fast as the disk; tests and measures only).
 void SetReadRate(qint64 bytesPerSecond);

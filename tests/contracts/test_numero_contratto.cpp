@@ -74,7 +74,6 @@ TEST_F(NumeroContrattoTest, ANumberTakenInTheYearIsAskedAboutAndNoChangesNothing
             TContratto *f = ApriContratto(ncc);
             const QString archivio = f->lblFile->text();
             QFile::remove(archivio);
-            QFile::remove(archivio + QStringLiteral(".numeri"));
             archivia(ncc, archivio, prima);
             const std::string nome = std::to_string(ncc) + " " + std::to_string(c.scheda) + " " + c.numero;
             SalvaCasoNumero(
@@ -125,7 +124,6 @@ TEST_F(NumeroContrattoTest, ANumberTakenBetweenTheCheckAndTheWriteIsAskedAbout)
             TContratto *f = ApriContratto(ncc);
             const QString archivio = f->lblFile->text();
             QFile::remove(archivio);
-            QFile::remove(archivio + QStringLiteral(".numeri"));
             archivia(ncc, archivio, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
             int figlio = -2;
             Registro::SetPrimaDiTenere([&] {

@@ -48,7 +48,6 @@ protected:
         TDocumento *f = t.apri();
         const QString archivio = f->lblFile->text();
         QFile::remove(archivio);
-        QFile::remove(archivio + QStringLiteral(".numeri"));
         const FieldInfo &campo = Campo(*t.record.campi, QStringLiteral("NumFatt"));
         const ArchiveFile a(archivio, t.record.dimensione);
         for (const QString &n : numeri) {

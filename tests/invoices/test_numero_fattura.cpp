@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QSet>
 #include <QThread>
@@ -19,6 +20,8 @@
 #include <cstdio>
 #include <functional>
 #include <set>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 namespace {
@@ -295,7 +298,6 @@ TEST_F(NumeroFatturaTest, ANumberTakenElsewhereAfterTheReadingIsAskedAbout)
     SetLockWait(1000);
     for (const auto &c : casi) {
         QFile::remove(a.Path());
-        QFile::remove(a.Path() + QStringLiteral(".numeri"));
         for (const char *numero : {"00001", "00002", "00003"})
             a.Append(fattura(numero, "10/01/2024"));
         const auto prepara = [&](int scheda) {
@@ -409,41 +411,50 @@ TEST_F(NumeroFatturaTest, AnotherWorkstationSavesWhileTheNumbersAreRead)
 TEST_F(NumeroFatturaTest, KeptNumbersReadWhatChangedOrEverythingWhenTheLogCannotBeTrusted)
 {
     // The numbers read once, then another workstation's change and a second
-    // reading: only what changed is read, unless the archive or the log can no
-    // longer be trusted; an unnoted change of invoice 5 to 00077 shows whether
-    // everything was read again.
+    // reading: only the records the log of writes names are read, unless the
+    // archive or the log can no longer be trusted; a change of invoice 5 to
+    // 00077 by other means, in place, shows whether everything was read again.
     constexpr int kSchede = 40;
     constexpr qint64 kScheda = sizeof(TRecFattura);
     const Archive<TRecFattura> a(ArchivioFatture());
-    const QString log = a.Path() + QStringLiteral(".numeri");
+    const QString log = a.Path() + QStringLiteral(".scritture");
     const NumerazioneDocumento numerazione = NumerazioneFatture();
-    // Invoice n renumbered as a save does it: noted in the log, then written.
-    const auto rinumera = [&](int n, const char *numero) {
-        const TRecFattura nuova = fattura(numero, "10/01/2024");
-        const QByteArray b(reinterpret_cast<const char *>(&nuova), sizeof nuova);
-        ArchiveFile(a.Path(), int(kScheda)).Modify(n, [&](QByteArray &r) {
-            NumeriDocumenti(numerazione).Annota(n, r, b);
-            r = b;
-            return true;
-        });
+    const auto rinumera = [&](int n, const char *numero) { a.Overwrite(n, fattura(numero, "10/01/2024")); };
+    // Written in place by other means, the archive left with the time of last
+    // change it had, as a write within the same tick of the disk's clock.
+    const auto nascosto = [&](int n) {
+        const QByteArray nome = QFile::encodeName(a.Path());
+        struct stat prima {};
+        ASSERT_EQ(stat(nome.constData(), &prima), 0);
+        const TRecFattura r = fattura("00077", "10/01/2024");
+        QFile file(a.Path());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.seek((n - 1) * kScheda)
+                    && file.write(reinterpret_cast<const char *>(&r), kScheda) == kScheda);
+        file.close();
+        const struct timespec tempi[2] = {prima.st_atim, prima.st_mtim};
+        ASSERT_EQ(utimensat(AT_FDCWD, nome.constData(), tempi, 0), 0);
     };
-    const auto nascosto = [&](int n) { a.Overwrite(n, fattura("00077", "10/01/2024")); };
     const auto riscrivi = [&](int schede) {
         QFile::remove(a.Path());
         for (int i = 1; i <= schede; ++i)
             a.Append(fattura(QByteArray::number(i + 100).constData(), "10/01/2024"));
         nascosto(5);
     };
-    const auto nota = [&](qint32 n) {
-        QByteArray b(4, '\0');
-        qToLittleEndian<qint32>(n, b.data());
-        ArchiveFile(log, 4).Append(b);
+    // A note after the last one, found and left as the last one left the
+    // archive, naming record n.
+    const auto nota = [&](qint64 n) {
+        QByteArray b = ReadBytes(log).right(40);
+        qToLittleEndian<qint64>(n, b.data());
+        b.replace(8, 16, b.mid(24, 16));
+        QFile file(log);
+        ASSERT_TRUE(file.open(QIODevice::Append) && file.write(b) == 40);
     };
     struct Caso {
         const char *nome;
         std::function<void()> altrove;
         const char *preso, *lasciato; // taken now; no longer taken
         bool tutto;                   // everything read again
+        bool alSecondo = false;       // whole-second times
     } casi[] = {
         {"nothing", [] {}, "00040", "00041", false},
         {"appended", [&] { a.Append(fattura("00050", "10/01/2024")); }, "00050", "00041", false},
@@ -459,29 +470,51 @@ TEST_F(NumeroFatturaTest, KeptNumbersReadWhatChangedOrEverythingWhenTheLogCannot
         {"shorter", [&] { riscrivi(kSchede - 1); }, "00077", "00001", true},
         {"as long, last unnoted", [&] { riscrivi(kSchede); }, "00077", "00001", true},
         {"longer, last unnoted", [&] { riscrivi(kSchede + 3); }, "00077", "00001", true},
-        {"log shorter",
+        {"log lost",
          [&] {
              QFile::remove(log);
              nascosto(5);
          },
          "00077", "00005", true},
-        {"log names no record",
+        {"log cut",
          [&] {
-             nota(kSchede + 5);
+             ASSERT_TRUE(QFile::resize(log, QFileInfo(log).size() - 12));
              nascosto(5);
          },
          "00077", "00005", true},
+        {"log cut, renumbered",
+         [&] {
+             ASSERT_TRUE(QFile::resize(log, QFileInfo(log).size() - 12));
+             rinumera(5, "00077");
+         },
+         "00077", "00005", true},
+        {"log garbled",
+         [&] {
+             WriteBytes(log, ReadBytes(log).left(40) + QByteArray(40, 'x'));
+             rinumera(5, "00077");
+         },
+         "00077", "00005", true},
+        {"log names no record",
+         [&] {
+             nota(kSchede + 5);
+             rinumera(5, "00077");
+         },
+         "00077", "00005", true},
+        {"whole seconds, renumbered", [&] { rinumera(3, "00060"); }, "00060", "00003", true, true},
+        {"whole seconds, in place, unnoted", [&] { nascosto(5); }, "00077", "00005", true, true},
     };
     for (const Caso &c : casi) {
         QFile::remove(a.Path());
         QFile::remove(log);
+        SetTempiInSecondi(c.alSecondo ? 1 : 0);
         for (int i = 1; i <= kSchede; ++i)
             a.Append(fattura(QByteArray::number(i).constData(), "10/01/2024"));
-        // A renumbering noted before the first reading.
-        nota(1);
         NumeriDocumenti numeri(numerazione);
         numeri.Leggi();
         ASSERT_TRUE(numeri.Usato(QStringLiteral("2024"), QStringLiteral("00040"))) << c.nome;
+        // A write noted before the reading that follows.
+        rinumera(1, "00001");
+        numeri.Leggi();
         c.altrove();
         const qint64 prima = BytesRead();
         numeri.Leggi();
@@ -492,12 +525,17 @@ TEST_F(NumeroFatturaTest, KeptNumbersReadWhatChangedOrEverythingWhenTheLogCannot
             EXPECT_GE(letti, (kSchede - 1) * kScheda) << c.nome;
         else
             EXPECT_LT(letti, 5 * kScheda) << c.nome;
-        // Held, nothing more to read but the last invoice, to see it is the same.
+        // Held, nothing more to read but the last invoice, to see it is the
+        // same; everything where the times keep whole seconds.
         const qint64 tenuto = BytesRead();
         ArchiveFile(a.Path(), int(kScheda)).Tenendo([&] { numeri.Aggiorna(); });
-        EXPECT_LE(BytesRead() - tenuto, kScheda) << c.nome;
+        if (c.alSecondo)
+            EXPECT_GE(BytesRead() - tenuto, kSchede * kScheda) << c.nome;
+        else
+            EXPECT_LE(BytesRead() - tenuto, kScheda) << c.nome;
         EXPECT_TRUE(numeri.Usato(QStringLiteral("2024"), QString::fromLatin1(c.preso))) << c.nome;
     }
+    SetTempiInSecondi(0);
 }
 
 TEST_F(NumeroFatturaTest, LaterNewAndSaveReadOnlyWhatOtherWorkstationsWrote)
@@ -570,6 +608,67 @@ TEST_F(NumeroFatturaTest, LaterNewAndSaveReadOnlyWhatOtherWorkstationsWrote)
         a.Append(fattura(QString::number(i).rightJustified(5, u'0').toLatin1().constData(), data.constData()));
     EXPECT_EQ(nuovo(), QStringLiteral("00201"));
     EXPECT_GE(letti, kSchede * kScheda);
+}
+
+TEST_F(NumeroFatturaTest, ALogOfWritesThatCannotBeWrittenIsSaidOnceAndASaveReadsTheArchiveOnceAtMost)
+{
+    // The log of writes read-only for this workstation, the archive writable:
+    // Nuovo, Salva, Nuovo, Salva store both invoices once, the first Salva
+    // names the log, and no Salva reads the archive more than once.
+    constexpr int kSchede = 200;
+    constexpr qint64 kTutto = kSchede * qint64(sizeof(TRecFattura));
+    constexpr qint64 kPoche = 5 * qint64(sizeof(TRecFattura));
+    const QString anno = QString::number(QDate::currentDate().year());
+    const QByteArray data = (QStringLiteral("10/01/") + anno).toLatin1();
+    const Archive<TRecFattura> a(ArchivioFatture());
+    for (int i = 1; i <= kSchede; ++i)
+        a.Append(fattura(QString::number(i).rightJustified(5, u'0').toLatin1().constData(), data.constData()));
+    const QString log = a.Path() + QStringLiteral(".scritture");
+    NumeriDocumenti(NumerazioneFatture()).Leggi();
+    ASSERT_TRUE(QFile::exists(log));
+    ASSERT_EQ(chmod(QFile::encodeName(log).constData(), 0444), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(a.Path()).constData(), 0666), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(m_dir->path()).constData(), 0777), 0);
+    const QString esito = path(QStringLiteral("esito"));
+    // Per command: the bytes read, then the warnings shown.
+    ASSERT_EQ(RunInChild([&] {
+                  if (!DropRoot())
+                      return 1;
+                  QStringList righe;
+                  const auto comando = [&](const std::function<void()> &f) {
+                      ui().clear();
+                      const qint64 prima = BytesRead();
+                      f();
+                      righe << QString::number(BytesRead() - prima) << ui().texts(QStringLiteral("warning")).join(u'|');
+                  };
+                  for (int i = 0; i < 2; ++i) {
+                      comando([&] { f()->cmdNuovoClick(); });
+                      CompilaNuova(f(), f()->txtNumero->text());
+                      comando([&] { f()->cmdSalvaClick(); });
+                  }
+                  WriteBytes(esito, righe.join(u'\x1f').toUtf8());
+                  return 0;
+              }),
+              0);
+    chmod(QFile::encodeName(log).constData(), 0644);
+    const QStringList righe = QString::fromUtf8(ReadBytes(esito)).split(u'\x1f');
+    ASSERT_EQ(righe.size(), 8);
+    const QString avviso =
+        QStringLiteral("Attenzione: impossibile scrivere il file ") + log
+        + QStringLiteral(". Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del "
+                         "programma.\n\r\n\rFinché il file non potrà essere scritto, i numeri dei documenti saranno "
+                         "controllati rileggendo l'intero archivio e i comandi Nuovo e Salva potranno richiedere "
+                         "più tempo.");
+    const char *comandi[] = {"Nuovo", "Salva", "Nuovo", "Salva"};
+    for (int i = 0; i < 4; ++i) {
+        const qint64 letti = righe[2 * i].toLongLong();
+        EXPECT_LE(letti, kTutto + kPoche) << comandi[i] << " " << i;
+        EXPECT_EQ(righe[2 * i + 1], i == 1 ? avviso : QString()) << comandi[i] << " " << i;
+        std::printf("[ figures ] %s %d: %lld bytes read (archive %lld)\n", comandi[i], i / 2 + 1, letti, kTutto);
+    }
+    const QStringList numeri = Numeri();
+    ASSERT_EQ(numeri.size(), kSchede + 2);
+    EXPECT_EQ(numeri.mid(kSchede), (QStringList{QStringLiteral("00201"), QStringLiteral("00202")}));
 }
 
 TEST_F(NumeroFatturaTest, KeptNumbersAreReadAgainWhenACopyOfTheArchiveIsPutBack)

@@ -19,6 +19,7 @@ void PreparaModuli()
 void ImpostaGanciModuli()
 {
     MostraRipristini();
+    MostraScrittureNonAnnotate();
     // A hold that waits on the interface's thread shows the busy cursor.
     SetAttesaBlocco([]() -> std::shared_ptr<void> {
         QCoreApplication *app = QCoreApplication::instance();

@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QtEndian>
 #include <algorithm>
 #include <limits>
 #include <set>
@@ -29,15 +28,6 @@ QString Chiave(const QString &numero)
     while (zeri < t.size() - 1 && t[zeri] == u'0')
         ++zeri;
     return t.mid(zeri);
-}
-
-// The log of the renumbered documents: the record number of each, four bytes.
-constexpr int kNota = 4;
-QString FileNote(const QString &archivio) { return archivio + QStringLiteral(".numeri"); }
-
-int NoteScritte(const QString &archivio)
-{
-    return QFileInfo::exists(FileNote(archivio)) ? ArchiveFile(FileNote(archivio), kNota).Count() : 0;
 }
 
 std::function<void()> dopoLettura;
@@ -124,29 +114,24 @@ NumeriDocumenti::Punto NumeriDocumenti::punto(const QString &archivio) const
 {
     Punto p;
     p.schede = ArchiveFile(archivio, m_num.dimensione).Count();
-    p.note = NoteScritte(archivio);
     p.archivio = PuntoAttuale(archivio);
-    p.spiegato = m_schede >= 0 && archivio == m_archivio && Spiegato(archivio, m_punto, p.archivio);
+    if (m_schede >= 0 && archivio == m_archivio)
+        p.scritte = SchedeScritte(archivio, m_punto, p.archivio);
     return p;
 }
 
 void NumeriDocumenti::aggiorna(const QString &archivio, const Punto &p)
 {
     const ArchiveFile a(archivio, m_num.dimensione);
-    bool tutto = !p.spiegato || p.schede < m_schede || p.note < m_note || int(m_numeri.size()) < m_schede;
-    // The records renumbered since, as the log names them: a change is noted
-    // while its record is there.
+    // The records written since, as the log of writes names them, and those
+    // appended since.
+    bool tutto = !p.scritte || p.schede < m_schede || int(m_numeri.size()) < m_schede;
     std::set<int> rileggere;
-    if (!tutto && p.note > m_note) {
-        const ArchiveFile log(FileNote(archivio), kNota);
-        for (int k = m_note + 1; k <= p.note && !tutto; ++k) {
-            const int n = qFromLittleEndian<qint32>(log.Read(k).constData());
-            if (n < 1 || n > p.schede)
-                tutto = true;
-            rileggere.insert(n);
-        }
+    if (!tutto) {
+        rileggere = *p.scritte;
+        tutto = !rileggere.empty() && *rileggere.rbegin() > p.schede;
     }
-    // The last document read keeps its number unless the log says otherwise:
+    // The last document read keeps its number unless a write says otherwise:
     // one that changed unnoted is an archive or a log written by other means.
     if (!tutto && m_schede > 0 && !rileggere.count(m_schede)
         && AnnoNumero(a.Read(m_schede).constData()) != m_numeri[std::size_t(m_schede - 1)])
@@ -162,7 +147,6 @@ void NumeriDocumenti::aggiorna(const QString &archivio, const Punto &p)
     }
     m_archivio = archivio;
     m_schede = p.schede;
-    m_note = p.note;
     m_punto = p.archivio;
 }
 
@@ -194,13 +178,10 @@ NumeriDocumenti NumeriDocumenti::SenzaTenere() const
     return copia;
 }
 
-void NumeriDocumenti::Annota(int n, const QByteArray &vecchia, const QByteArray &nuova) const
+void NumeriDocumenti::Annota(const QByteArray &vecchia, const QByteArray &nuova) const
 {
     if (AnnoNumero(vecchia.constData()) == AnnoNumero(nuova.constData()))
         return;
-    QByteArray nota(kNota, '\0');
-    qToLittleEndian<qint32>(n, nota.data());
-    ArchiveFile(FileNote(m_num.archivio()), kNota).Append(nota);
     if (auto f = std::exchange(dopoNota, {}))
         f();
 }
@@ -285,9 +266,9 @@ bool ControlloNumero::Doppio(const QByteArray &record, int n, const QByteArray &
     return m_numeri.Usato(anno, numero, n);
 }
 
-void ControlloNumero::Sovrascrive(int n, const QByteArray &archiviata, const QByteArray &record)
+void ControlloNumero::Sovrascrive(int, const QByteArray &archiviata, const QByteArray &record)
 {
-    m_numeri.Annota(n, archiviata, record);
+    m_numeri.Annota(archiviata, record);
 }
 
 bool ControlloNumero::Conferma(const QByteArray &record)

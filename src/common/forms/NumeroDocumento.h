@@ -2,15 +2,14 @@
 // How a document of a year is numbered: invoices, contracts, quotes and
 // transport documents. A new one is proposed the start of its numbering plus
 // the records of its archive, or the first free number after that; a number
-// taken in the year is asked about before it is stored, with the archive held;
-// a stored document whose number or year changes is noted in a log beside the
-// archive (archive + ".numeri", the record number of each, four bytes).
+// taken in the year is asked about before it is stored, with the archive held.
 #include "common/forms/Registro.h"
 #include "common/storage/Scritture.h"
 
 #include <QString>
 #include <functional>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -50,15 +49,15 @@ void ScriviInizioNumerazione(const QString &tag, const QString &inizio);
 std::optional<QString> ProssimoNumero(const QString &inizio, int conteggio);
 
 // The year and number of every stored document, kept from one use to the
-// next: each use reads only what other workstations wrote since, the documents
-// appended and those whose number or year changed, which every such change
-// notes in the log. What was kept is trusted only while the archive's log of
-// writes (Scritture.h) explains every change of the archive since it was read:
-// everything is read again when the archive is another one or got shorter, a
-// change no write noted (a copy put back, an archive edited by other means),
-// or when the log of numbers cannot be trusted: it got shorter, names a record
-// the archive does not have, or the last document read has changed with no
-// note of it. Only a reading made with the archive held is kept.
+// next: each use reads only what other workstations wrote since, the records
+// that the archive's log of writes (Scritture.h) names, appended or written
+// over. What was kept is trusted only while that log explains every change of
+// the archive since it was read: everything is read again when the archive is
+// another one or got shorter, the log was lost, cut or replaced, a change no
+// write noted (a copy put back, an archive edited by other means), a note
+// names a record the archive does not have, the archive's times keep whole
+// seconds, or the last document read has changed with no note of it. Only a
+// reading made with the archive held is kept.
 class NumeriDocumenti {
 public:
     explicit NumeriDocumenti(NumerazioneDocumento numerazione) : m_num(std::move(numerazione)) {}
@@ -79,9 +78,10 @@ public:
     // The first number after numero that no document of the year has, with the
     // digits of a proposed number.
     QString Libero(const QString &anno, const QString &numero) const;
-    // With the archive held, before record n changes from vecchia to nuova: a
-    // change of its number or year goes into the log.
-    void Annota(int n, const QByteArray &vecchia, const QByteArray &nuova) const;
+    // With the archive held, before a stored document changes from vecchia to
+    // nuova: the write notes itself, with its record, in the log of writes;
+    // a change of its number or year runs what SetDopoNota set.
+    void Annota(const QByteArray &vecchia, const QByteArray &nuova) const;
     // The year and number that record r is compared by.
     std::pair<QString, QString> AnnoNumero(const char *r) const;
     const NumerazioneDocumento &Numerazione() const { return m_num; }
@@ -91,28 +91,26 @@ public:
     // Runs once, when the next Leggi has seen where the archive stands and let
     // it go, before it reads the records (tests only).
     static void SetPrimaDiLeggere(std::function<void()> f);
-    // Runs once, when the next change of a number has been noted and before
-    // its record is written, with the archive held (tests only: a save stopped
-    // halfway).
+    // Runs once, when the next change of a number is about to be written,
+    // with the archive held (tests only: a save stopped halfway).
     static void SetDopoNota(std::function<void()> f);
 
 private:
-    // Where the archive and its logs stand, and whether what was kept can be
-    // brought there by reading only what changed.
+    // Where the archive and its log stand, and the records written since
+    // what was kept, when reading only those brings it there.
     struct Punto {
-        int schede = 0, note = 0;
+        int schede = 0;
         PuntoArchivio archivio;
-        bool spiegato = false;
+        std::optional<std::set<int>> scritte;
     };
 
     NumerazioneDocumento m_num;
     // The archive read, and the year and number of its records 1, 2, ...
     QString m_archivio;
     std::vector<std::pair<QString, QString>> m_numeri;
-    // The records and log entries there were when the last reading began, and
-    // where the archive stood; m_schede -1 when nothing read can be trusted.
+    // The records there were when the last reading began, and where the
+    // archive stood; m_schede -1 when nothing read can be trusted.
     int m_schede = -1;
-    int m_note = 0;
     PuntoArchivio m_punto;
 
     Punto punto(const QString &archivio) const;

@@ -1,16 +1,30 @@
 #include "common/messages/ErroriFile.h"
 #include "common/storage/Blocco.h"
 #include "common/storage/Ripristino.h"
+#include "common/storage/Scritture.h"
 #include "common/text/Cp1252.h"
 
 #include "platform/Ui.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QMutex>
 #include <QThread>
+#include <set>
 
 namespace {
 const QString kRiprovare = QStringLiteral("Riprovare tra qualche istante.");
+
+// A warning of storage's; one from a worker thread is left to the interface's thread.
+void MostraAvviso(const QString &testo)
+{
+    if (QCoreApplication::instance() && QThread::currentThread() != QCoreApplication::instance()->thread())
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [testo] { MessageDlg(testo, TMsgDlgType::mtWarning, mbOK); },
+            Qt::QueuedConnection);
+    else
+        MessageDlg(testo, TMsgDlgType::mtWarning, mbOK);
+}
 } // namespace
 
 QString ErroreArchivio()
@@ -77,15 +91,28 @@ QString AvvisoRipristino(const Ripristinato &r)
 
 void MostraRipristini()
 {
-    SetAvvisoRipristino([](const Ripristinato &r) {
-        const QString testo = AvvisoRipristino(r);
-        // A reading on a worker thread leaves the message to the interface's thread.
-        if (QCoreApplication::instance() && QThread::currentThread() != QCoreApplication::instance()->thread())
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(), [testo] { MessageDlg(testo, TMsgDlgType::mtWarning, mbOK); },
-                Qt::QueuedConnection);
-        else
-            MessageDlg(testo, TMsgDlgType::mtWarning, mbOK);
+    SetAvvisoRipristino([](const Ripristinato &r) { MostraAvviso(AvvisoRipristino(r)); });
+}
+
+QString AvvisoScritture(const QString &log)
+{
+    return ErroreScrittura(log)
+           + QStringLiteral("\n\r\n\rFinché il file non potrà essere scritto, i numeri dei documenti saranno "
+                            "controllati rileggendo l'intero archivio e i comandi Nuovo e Salva potranno "
+                            "richiedere più tempo.");
+}
+
+void MostraScrittureNonAnnotate()
+{
+    SetAvvisoScritture([](const QString &log) {
+        static std::set<QString> detti;
+        static QMutex mutex;
+        {
+            const QMutexLocker tenuto(&mutex);
+            if (!detti.insert(log).second)
+                return;
+        }
+        MostraAvviso(AvvisoScritture(log));
     });
 }
 

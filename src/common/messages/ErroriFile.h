@@ -28,6 +28,13 @@ QString AvvisoRipristino(const Ripristinato &r);
 // those of worker threads through the interface's thread (at start-up).
 void MostraRipristini();
 
+// The warning, once per file in a run, of a log of writes (Scritture.h) that
+// cannot be written: the archive is read whole more often.
+QString AvvisoScritture(const QString &log);
+// Makes the archives' reports of logs of writes that cannot be written reach
+// the user as warnings, each log once in a run (at start-up).
+void MostraScrittureNonAnnotate();
+
 // The warning of a text holding characters that no stored text can hold
 // (CaratteriNonCp1252), naming its field or key and those characters.
 QString AvvisoNonRegistrabile(const QString &nome, const QString &caratteri);

@@ -140,6 +140,7 @@ void ArchiveFile::Tenendo(const std::function<void()> &mentre, int attesa) const
 QByteArray ArchiveFile::Modify(int n, const std::function<bool(QByteArray &)> &cambia) const
 {
     QByteArray r;
+    bool annotata = true;
     tenendo(-1, [&](const RandomAccessFile &f) {
         const StatoFile trovato = f.Stato();
         const QByteArray vecchio = LeggiSottoBlocco(f, n, m_size);
@@ -153,8 +154,10 @@ QByteArray ArchiveFile::Modify(int n, const std::function<bool(QByteArray &)> &c
         if (r == vecchio)
             return;
         SovrascriviSottoBlocco(f, m_path, n, r, vecchio);
-        AnnotaScrittura(f, m_path, trovato);
+        annotata = AnnotaScrittura(f, m_path, trovato, n);
     });
+    if (!annotata)
+        AvvisaScritturaNonAnnotata(m_path);
     return r;
 }
 
@@ -165,6 +168,7 @@ int ArchiveFile::Append(const QByteArray &record, const std::function<bool()> &c
     // Finding the end and writing there are one step for every workstation that
     // appends.
     int n = 0;
+    bool annotata = true;
     tenendo(-1, [&](const RandomAccessFile &f) {
         if (consenti && !consenti())
             return;
@@ -178,9 +182,11 @@ int ArchiveFile::Append(const QByteArray &record, const std::function<bool()> &c
             f.Resize(before);
             ScritturaFallita("write failed, " + m_path.toStdString(), errore);
         }
-        AnnotaScrittura(f, m_path, trovato);
         n = int(count + 1);
+        annotata = AnnotaScrittura(f, m_path, trovato, n);
     });
+    if (!annotata)
+        AvvisaScritturaNonAnnotata(m_path);
     return n;
 }
 

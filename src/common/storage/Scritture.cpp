@@ -3,11 +3,16 @@
 #include <QFileInfo>
 #include <QtEndian>
 #include <array>
+#include <limits>
 
 namespace {
 
-// A note: size and last change found, size and last change left, eight bytes each.
-constexpr int kNota = 32;
+// A note: the record written, size and last change found, size and last
+// change left, eight bytes each. The record comes first, so that a program
+// that knew notes of the last four alone finds no chain in these.
+constexpr int kNota = 40;
+
+std::function<void(const QString &)> avvisoScritture;
 
 QString FileLog(const QString &archivio) { return archivio + QStringLiteral(".scritture"); }
 
@@ -22,6 +27,10 @@ void Scrivi(char *p, const StatoFile &s)
     qToLittleEndian<qint64>(s.modificato, p + 8);
 }
 
+// A last change with no part below the second: the disk keeps whole seconds
+// (or two, as FAT does).
+bool AlSecondo(const StatoFile &s) { return s.modificato % 1000000000 == 0; }
+
 } // namespace
 
 PuntoArchivio PuntoAttuale(const QString &archivio)
@@ -30,50 +39,69 @@ PuntoArchivio PuntoAttuale(const QString &archivio)
     RandomAccessFile a(archivio);
     if (a.OpenForReading())
         p.stato = a.Stato();
-    // A log that cannot be started leaves every reading a whole one.
+    // A log that cannot be started leaves every reading a whole one; one this
+    // workstation may only read still tells the writes of the others.
     RandomAccessFile log(FileLog(archivio));
-    if (p.stato.dimensione >= 0 && log.Open())
+    if (p.stato.dimensione >= 0 && (log.Open() || log.OpenForReading()))
         if (const qint64 byte = log.Size(); byte >= 0)
             p.scritture = int(byte / kNota);
     return p;
 }
 
-bool Spiegato(const QString &archivio, const PuntoArchivio &da, const PuntoArchivio &a)
+std::optional<std::set<int>> SchedeScritte(const QString &archivio, const PuntoArchivio &da, const PuntoArchivio &a)
 {
-    if (da.stato.dimensione < 0 || a.stato.dimensione < 0 || da.scritture < 0 || a.scritture < da.scritture)
-        return false;
+    if (da.stato.dimensione < 0 || a.stato.dimensione < 0 || AlSecondo(da.stato) || AlSecondo(a.stato))
+        return std::nullopt;
+    // A log lost or cut since no longer holds every write.
+    if (da.scritture < 0 || a.scritture < da.scritture)
+        return std::nullopt;
+    std::set<int> schede;
     StatoFile s = da.stato;
     if (a.scritture > da.scritture) {
         RandomAccessFile log(FileLog(archivio));
         const qint64 byte = qint64(a.scritture - da.scritture) * kNota;
         QByteArray note(byte, '\0');
         if (!log.OpenForReading() || log.ReadAt(qint64(da.scritture) * kNota, note.data(), byte) != byte)
-            return false;
+            return std::nullopt;
         for (qint64 i = 0; i < byte; i += kNota) {
-            if (Leggi(note.constData() + i) != s)
-                return false;
-            s = Leggi(note.constData() + i + 16);
+            const char *nota = note.constData() + i;
+            const qint64 scheda = qFromLittleEndian<qint64>(nota);
+            if (Leggi(nota + 8) != s || scheda < 1 || scheda > std::numeric_limits<int>::max())
+                return std::nullopt;
+            s = Leggi(nota + 24);
+            schede.insert(int(scheda));
         }
     }
-    return s == a.stato;
+    if (s != a.stato)
+        return std::nullopt;
+    return schede;
 }
 
-void AnnotaScrittura(const RandomAccessFile &f, const QString &archivio, const StatoFile &trovato)
+bool AnnotaScrittura(const RandomAccessFile &f, const QString &archivio, const StatoFile &trovato, int scheda)
 {
     const QString percorso = FileLog(archivio);
     if (!QFileInfo::exists(percorso))
-        return;
+        return true;
     // The write is done: a note that cannot be written only makes the next
     // reading a whole one, so it is not an error.
     const StatoFile lasciato = f.Stato();
-    RandomAccessFile log(percorso);
-    if (trovato.dimensione < 0 || lasciato.dimensione < 0 || !log.Open())
-        return;
-    const qint64 byte = log.Size();
-    if (byte < 0)
-        return;
+    if (trovato.dimensione < 0 || lasciato.dimensione < 0)
+        return true;
     std::array<char, kNota> nota;
-    Scrivi(nota.data(), trovato);
-    Scrivi(nota.data() + 16, lasciato);
-    log.WriteAt(byte / kNota * kNota, nota.data(), kNota);
+    qToLittleEndian<qint64>(scheda, nota.data());
+    Scrivi(nota.data() + 8, trovato);
+    Scrivi(nota.data() + 24, lasciato);
+    RandomAccessFile log(percorso);
+    if (!log.Open())
+        return false;
+    const qint64 byte = log.Size();
+    return byte >= 0 && log.WriteAt(byte / kNota * kNota, nota.data(), kNota) == kNota;
+}
+
+void SetAvvisoScritture(std::function<void(const QString &)> avviso) { avvisoScritture = std::move(avviso); }
+
+void AvvisaScritturaNonAnnotata(const QString &archivio)
+{
+    if (avvisoScritture)
+        avvisoScritture(FileLog(archivio));
 }

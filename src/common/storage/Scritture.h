@@ -1,15 +1,20 @@
 #pragma once
 // The log of the writes of a record archive, "<archive>.scritture": for each
 // write, the archive's size and last change as the write found it and as it
-// left it. Only archives whose readers keep what they read from one use to the
-// next have one: the first such reading starts it, and from then on every
-// write through ArchiveFile notes itself there, with the archive held. What was
-// read is trusted while the notes since explain every change of the archive;
+// left it, and the record it wrote (an append, its new record). Only archives
+// whose readers keep what they read from one use to the next have one: the
+// first such reading starts it, and from then on every write through
+// ArchiveFile notes itself there, with the archive held. What was read is
+// trusted while the notes since explain every change of the archive, and only
+// the records they name are read again; a log lost, cut, garbled or replaced,
 // a copy put back, an archive edited by other means or a write that noted
 // nothing breaks the chain, and the reader reads everything again.
 #include "platform/FileIo.h"
 
 #include <QString>
+#include <functional>
+#include <optional>
+#include <set>
 
 // Where an archive stands, and how many writes its log holds (-1: none).
 struct PuntoArchivio {
@@ -20,9 +25,18 @@ struct PuntoArchivio {
 
 // With the archive held: where it stands, its log started when it has none.
 PuntoArchivio PuntoAttuale(const QString &archivio);
-// With the archive held: true when the writes noted after da, and only they,
-// lead the archive from da to a.
-bool Spiegato(const QString &archivio, const PuntoArchivio &da, const PuntoArchivio &a);
-// With the archive held by f, after a write that found it as trovato: the
-// write noted in the archive's log, when it has one.
-void AnnotaScrittura(const RandomAccessFile &f, const QString &archivio, const StatoFile &trovato);
+// With the archive held: the records written by the writes noted after da,
+// when those writes, and only they, lead the archive from da to a; none when
+// the log cannot tell. Nor can it where the archive's times keep no part of a
+// second: two writes of one second leave the same time, so a write that noted
+// nothing cannot be told from none.
+std::optional<std::set<int>> SchedeScritte(const QString &archivio, const PuntoArchivio &da, const PuntoArchivio &a);
+// With the archive held by f, after a write of record scheda that found it as
+// trovato: the write noted in the archive's log, when it has one; false when
+// the log is there and the note cannot be written in it.
+bool AnnotaScrittura(const RandomAccessFile &f, const QString &archivio, const StatoFile &trovato, int scheda);
+// Once the archive is no longer held, after AnnotaScrittura said false: the
+// log reported, with its path, to whom SetAvvisoScritture names (set once at
+// start-up). The write itself is done; the next reading is a whole one.
+void AvvisaScritturaNonAnnotata(const QString &archivio);
+void SetAvvisoScritture(std::function<void(const QString &log)> avviso);
