@@ -59,10 +59,13 @@ void TfrmCalendario::btnImportaDataClick()
     // The tag is compared exactly as written: another one leaves the dialog open.
     if (m_tag.isEmpty() || lblMemory->text() != m_tag)
         return;
-    // A date typed that names no day is said, and the dialog stays open.
+    // A date typed that names no day is said, and the dialog stays open for
+    // another one to be typed.
     const auto giorno = m_digitato->Scegli();
-    if (!giorno)
+    if (!giorno) {
+        calAppuntamenti->setFocus();
         return;
+    }
     m_scelta = giorno;
     Close();
 }

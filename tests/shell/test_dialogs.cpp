@@ -1002,9 +1002,12 @@ TEST_F(CalendarioTest, ARefusedDateLeavesTheFieldAsItWasAndADayClickedIsTaken)
     ui().modalScripts.push_back([&](TForm *f) {
         auto &d = *static_cast<TfrmCalendario *>(f);
         Digita(d, QStringLiteral("1/11/2026"), "typed");
+        d.btnImportaData->setFocus();
         d.btnImportaData->click();
         EXPECT_TRUE(d.isVisible());
         EXPECT_FALSE(d.Scelta());
+        // The keys go to the calendar again.
+        EXPECT_EQ(d.focusWidget(), d.calAppuntamenti->findChild<QTableView *>());
         // A day clicked after it is taken.
         auto *giorni = d.calAppuntamenti->findChild<QTableView *>();
         const QDate pagina(d.calAppuntamenti->yearShown(), d.calAppuntamenti->monthShown(), 1);
