@@ -531,11 +531,13 @@ bool TfrmFattureXML::ControlliSalvataggio()
 namespace {
 
 // A code table opened over the invoice with the field's tag: the row chosen,
-// or nothing.
-template <class T> std::optional<QString> apriTabella(TfrmFattureXML *form, const QString &tag)
+// or nothing. Opened by a key, it takes the keys typed while it opens.
+template <class T> std::optional<QString> apriTabella(TfrmFattureXML *form, const QString &tag, bool daTasto)
 {
     T dlg(form);
     dlg.lblMemory->setText(tag);
+    if (daTasto)
+        dlg.PrendeTastiAnticipati();
     if (dlg.ShowModal() != mrOk)
         return std::nullopt;
     return dlg.Scelta();
@@ -545,7 +547,7 @@ template <class T> std::optional<QString> apriTabella(TfrmFattureXML *form, cons
 // the whole row cut to the field, or its first characters (the code).
 struct CampoTabella {
     const QString *tag;
-    std::optional<QString> (*apri)(TfrmFattureXML *, const QString &);
+    std::optional<QString> (*apri)(TfrmFattureXML *, const QString &, bool);
     QLineEdit *TfrmFattureXML::*campo;
     int quanti;
 };
@@ -583,16 +585,16 @@ QString Codice(const QString &riga, int quanti) { return Trim(Sinistra(riga, qua
 
 } // namespace
 
-void TfrmFattureXML::ApriTabella(const QString &tag)
+void TfrmFattureXML::ApriTabella(const QString &tag, bool daTasto)
 {
     for (const CampoTabella &c : kCampiTabella)
         if (*c.tag == tag) {
-            if (const auto riga = c.apri(this, tag))
+            if (const auto riga = c.apri(this, tag, daTasto))
                 Scrivi({{this->*c.campo, Codice(*riga, c.quanti)}});
             return;
         }
     // The natura of a line ("esenz01".."esenz50").
-    const auto riga = apriTabella<TfrmImpEsenzioneIva>(this, tag);
+    const auto riga = apriTabella<TfrmImpEsenzioneIva>(this, tag, daTasto);
     for (int n = 1; riga && n <= kLinee; ++n)
         if (Tag::esenz(n) == tag) {
             // The code first, then the line's rate emptied, so the rate change

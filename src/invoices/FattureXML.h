@@ -155,8 +155,9 @@ public:
 
     // The field editors: one routine per family, given the line or the field.
     // Opens the code table of a field's tag; the field receives the chosen
-    // row or its code.
-    void ApriTabella(const QString &tag);
+    // row or its code. Opened by a key in the field, the table takes the keys
+    // typed while it opens.
+    void ApriTabella(const QString &tag, bool daTasto = false);
     // The article import of line n: its tag, and the refusal of a unit price
     // the line cannot keep.
     void PreparaArticolo(TfrmImportaMagazzino &dlg, int n);

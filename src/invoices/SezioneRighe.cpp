@@ -356,7 +356,7 @@ void TfrmFattureXML::txtPercScontoExit(int n) { ImportoExit(Linea(n).txtPercScon
 
 void TfrmFattureXML::txtEsenzKeyDown(int n, int &key, QChar &)
 {
-    TastoCampoTabella(Linea(n).txtEsenz, key, [this, n] { ApriTabella(Tag::esenz(n)); });
+    TastoCampoTabella(Linea(n).txtEsenz, key, [this, n] { ApriTabella(Tag::esenz(n), true); });
 }
 
 void TfrmFattureXML::txtPercIvaCanFocus(int n)

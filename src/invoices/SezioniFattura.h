@@ -78,7 +78,7 @@ template <class Form, class Campi> void CreaCampiSezione(Form *form, QWidget *pa
 template <class Form, class Campi> void CollegaCampiSezione(Form *form, const Campi &campi)
 {
     for (const auto &c : campi)
-        CollegaCampo(form->*c.membro, c.campo, [form](const QString &tag) { form->ApriTabella(tag); });
+        CollegaCampo(form->*c.membro, c.campo, [form](const QString &tag) { form->ApriTabella(tag, true); });
 }
 
 // Empties them, for a new invoice.

@@ -223,8 +223,6 @@ void TForm::SetGradient(const QColor &top, const QColor &bottom)
 
 namespace {
 
-bool s_tastiAnticipati = false;
-
 // Makes a form modal by filtering what the window system sends: the windows
 // shown before it get no input, and the keys aimed at them go to the form's
 // focused control, as they would have had the form the focus.
@@ -300,16 +298,10 @@ private:
 
 } // namespace
 
-TastiAnticipati::TastiAnticipati() { s_tastiAnticipati = true; }
-
-TastiAnticipati::~TastiAnticipati() { s_tastiAnticipati = false; }
-
-bool TastiAnticipati::Prendi() { return std::exchange(s_tastiAnticipati, false); }
-
 int TForm::execModal()
 {
     std::unique_ptr<ModaleTasti> filtro;
-    if (TastiAnticipati::Prendi())
+    if (std::exchange(m_tastiAnticipati, false))
         filtro = std::make_unique<ModaleTasti>(this);
     else
         setWindowModality(Qt::ApplicationModal);

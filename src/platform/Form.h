@@ -53,6 +53,14 @@ public:
     void SetGradient(const QColor &top, const QColor &bottom);
 
     bool IsModal() const { return m_modal; }
+    // The next modal run of this form takes the keys typed before it has the
+    // focus. The window system gives a new window the focus some time after it
+    // is asked to, and until then sends the keys to the window that had it; a
+    // modal form would block that window and the keys would be lost. The form
+    // is then modal by a filter instead: the windows shown before it get no
+    // input, and the keys aimed at them reach the form's focused control, in
+    // order. Whoever opens a form on a key asks it of that form.
+    void PrendeTastiAnticipati() { m_tastiAnticipati = true; }
     // The Qt modal run; used by the platform layer only.
     int execModal();
 
@@ -76,26 +84,10 @@ private:
     bool m_maximised = false;
     Posizione m_posizione = Posizione::CentroSchermo;
     bool m_modal = false;
+    bool m_tastiAnticipati = false;
     int m_modalResult = mrNone;
     QColor m_top, m_bottom;
     bool m_scorrevole = false;
-};
-
-// While alive, the modal form shown next takes the keys typed before it has
-// the focus. The window system gives a new window the focus some time after it
-// is asked to, and until then sends the keys to the window that had it; a
-// modal form would block that window and the keys would be lost. The form is
-// then modal by a filter instead: the windows shown before it get no input,
-// and the keys aimed at them reach the form's focused control, in order. The
-// control whose key opens a form holds one while it opens it.
-class TastiAnticipati {
-public:
-    TastiAnticipati();
-    ~TastiAnticipati();
-    TastiAnticipati(const TastiAnticipati &) = delete;
-    TastiAnticipati &operator=(const TastiAnticipati &) = delete;
-    // Whether one is alive and no modal form has taken it yet; takes it.
-    static bool Prendi();
 };
 
 // A scroll area for a window's content: no frame, the window's background

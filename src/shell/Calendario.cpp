@@ -59,19 +59,29 @@ void TfrmCalendario::btnImportaDataClick()
     // The tag is compared exactly as written: another one leaves the dialog open.
     if (m_tag.isEmpty() || lblMemory->text() != m_tag)
         return;
-    m_scelta = calAppuntamenti->selectedDate();
+    // A date typed that names no day is said, and the dialog stays open for
+    // another one to be typed.
+    const auto giorno = m_digitato->Scegli();
+    if (!giorno) {
+        calAppuntamenti->setFocus();
+        return;
+    }
+    m_scelta = giorno;
     Close();
 }
 
 void TfrmCalendario::btnAnnullaClick() { Close(); }
 
-std::optional<QDate> MostraCalendario(QWidget *owner, const QString &tag, const QString &digitato)
+std::optional<QDate> MostraCalendario(QWidget *owner, const QString &tag, const std::optional<QString> &tasto)
 {
     auto dlg = std::make_unique<TfrmCalendario>(owner);
     dlg->lblMemory->setText(tag);
     dlg->Attendi(tag);
-    for (const QChar c : digitato)
-        dlg->Digita(c);
+    if (tasto) {
+        dlg->PrendeTastiAnticipati();
+        for (const QChar c : *tasto)
+            dlg->Digita(c);
+    }
     dlg->ShowModal();
     return dlg->Scelta();
 }

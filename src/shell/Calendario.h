@@ -26,7 +26,7 @@ public:
 
     // The caller's tag: a date is chosen only while the dialog holds that tag.
     void Attendi(const QString &tag);
-    // The date chosen with "Importa", none before.
+    // The date chosen with "Importa" (typed or clicked), none before.
     std::optional<QDate> Scelta() const { return m_scelta; }
     // A character typed in the calendar (CalendarioDigitato).
     bool Digita(QChar c);
@@ -44,6 +44,6 @@ private:
 extern TfrmCalendario *frmCalendario;
 
 // The picker over the owner with the caller's tag, modally: the date chosen.
-// What was typed to open it begins the date typed. Start-up hands it to
-// common as ScegliData.
-std::optional<QDate> MostraCalendario(QWidget *owner, const QString &tag, const QString &digitato = QString());
+// Opened by a key, what the key typed begins the date typed, and the keys
+// typed while it opens follow it. Start-up hands it to common as ScegliData.
+std::optional<QDate> MostraCalendario(QWidget *owner, const QString &tag, const std::optional<QString> &tasto = {});

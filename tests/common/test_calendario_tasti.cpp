@@ -7,6 +7,7 @@
 #include "common/controls/Moduli.h"
 #include "platform/Form.h"
 #include "platform/Ui.h"
+#include "support/Tastiera.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -47,18 +48,6 @@ private:
     }
 };
 
-// The keyboard: each key to the window the window system has focused now,
-// through the window system's path ("|" is Enter).
-void Premi(QChar c)
-{
-    QWindow *w = QGuiApplication::focusWindow();
-    ASSERT_NE(w, nullptr);
-    if (c == u'|')
-        QTest::keyClick(w, Qt::Key_Return);
-    else
-        QTest::keyClick(w, c.toLatin1());
-}
-
 class CalendarioTastiTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -74,8 +63,9 @@ protected:
         // The picker as the program makes it: a calendar on today's date that
         // takes a date typed and hands it over with Enter.
         Guscio g;
-        g.scegliData = [this](QWidget *owner, const QString &, const QString &digitato) {
+        g.scegliData = [this](QWidget *owner, const QString &, const std::optional<QString> &tasto) {
             ++aperti;
+            aTasto = tasto.has_value();
             TForm dlg(owner, true);
             dlg.SetCaption(QStringLiteral(" Importazione data"));
             auto *l = new QVBoxLayout(&dlg);
@@ -88,13 +78,12 @@ protected:
                 dlg.Close();
             });
             calendario->setFocus();
-            for (const QChar c : digitato)
-                digitata->Digita(c);
-            picker = &dlg;
-            // A key lost leaves a date that Enter does not hand over.
-            QTimer::singleShot(2000, &dlg, [&] { dlg.Close(); });
+            if (tasto) {
+                dlg.PrendeTastiAnticipati();
+                for (const QChar c : *tasto)
+                    digitata->Digita(c);
+            }
             dlg.ShowModal();
-            picker = nullptr;
             return scelta;
         };
         ImpostaGuscio(std::move(g));
@@ -110,8 +99,8 @@ protected:
     TForm finestra;
     QLineEdit *campo = nullptr;
     QPushButton *altro = nullptr;
-    TForm *picker = nullptr;
     int aperti = 0;
+    bool aTasto = false;
     int clicAltro = 0;
 };
 
@@ -119,72 +108,43 @@ TEST_F(CalendarioTastiTest, KeysTypedWhileThePickerOpensReachItInOrder)
 {
     const struct {
         const char *tasti;  // the first opens the picker; "|" is Enter
-        int prima;          // how many of the others come before the picker has the focus
         const char *atteso; // the field after
     } casi[] = {
-        {"3.1.27|", 2, "03/01/2027"},
-        {"15/12/2026|", 1, "15/12/2026"},
-        {"15/12/2026|", 9, "15/12/2026"},
-        // Enter too, before the picker ever had the focus.
-        {"5/3/2027|", 8, "05/03/2027"},
-        {"3.1.27|", 0, "03/01/2027"},
+        {"3.1.27|", "03/01/2027"},
+        {"15/12/2026|", "15/12/2026"},
+        {"5/3/2027|", "05/03/2027"},
     };
     for (const auto &c : casi) {
-        const std::string caso = std::string(c.tasti) + " with " + std::to_string(c.prima) + " before the focus";
-        const QString tasti = QString::fromLatin1(c.tasti);
-        campo->setText(QStringLiteral("testo"));
-        // The form has the focus again (no window manager gives it back here).
-        finestra.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&finestra)) << caso;
-        aperti = 0;
-        clicAltro = 0;
-        int dato = 1;
-        bool primaDelFuoco = true;
-        // The keys that come while the picker opens: after it is shown (and
-        // modal), before the window system has given it the focus.
-        QObject mostra;
-        struct Filtro : QObject {
-            std::function<void()> mostrato;
-            bool eventFilter(QObject *o, QEvent *e) override
-            {
-                if (e->type() == QEvent::Show && o->isWidgetType() && static_cast<QWidget *>(o)->isWindow())
-                    mostrato();
-                return false;
-            }
-        } filtro;
-        filtro.mostrato = [&] {
-            QMetaObject::invokeMethod(&mostra, [&] {
-                if (!picker)
-                    return;
-                primaDelFuoco = QGuiApplication::focusWindow() != picker->windowHandle();
-                for (int i = 0; i < c.prima && dato < tasti.size(); ++i)
-                    Premi(tasti.at(dato++));
-            }, Qt::QueuedConnection);
-        };
-        qApp->installEventFilter(&filtro);
-        // The others once it has the focus; a click on the form under it first.
-        auto fuoco = QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &mostra, [&](QWindow *w) {
-            if (!picker || w != picker->windowHandle())
-                return;
-            QTimer::singleShot(0, &mostra, [&] {
-                if (!picker)
-                    return;
-                const QPoint punto = altro->mapTo(&finestra, altro->rect().center());
-                QTest::mouseClick(finestra.windowHandle(), Qt::LeftButton, {}, punto);
-                while (dato < tasti.size())
-                    Premi(tasti.at(dato++));
-            });
-        });
-        Premi(tasti.at(0));
-        QObject::disconnect(fuoco);
-        qApp->removeEventFilter(&filtro);
-        EXPECT_TRUE(primaDelFuoco) << caso;
-        EXPECT_EQ(dato, tasti.size()) << caso;
-        EXPECT_EQ(aperti, 1) << caso;
-        EXPECT_EQ(campo->text(), QString::fromLatin1(c.atteso)) << caso;
-        // The form under the picker took no click, nor a focus moved by one, while it was open.
-        EXPECT_EQ(clicAltro, 0) << caso;
-        EXPECT_EQ(finestra.focusWidget(), campo) << caso;
+        const auto battute = tastiera::Battute(QString::fromLatin1(c.tasti));
+        // The focus comes at every moment of the typing: after all the keys,
+        // after none of them, between a key's press and its release.
+        for (std::size_t fuoco = 1; fuoco <= battute.size(); ++fuoco) {
+            const std::string caso = std::string(c.tasti) + ", " + std::to_string(fuoco) + " presses and releases first";
+            campo->setText(QStringLiteral("testo"));
+            // The form has the focus again (no window manager gives it back here).
+            finestra.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&finestra)) << caso;
+            aperti = 0;
+            clicAltro = 0;
+            tastiera::Apertura a{battute, fuoco, {}, {}};
+            // A click on the form under the picker, while it is open.
+            a.alFuoco = [this](QWidget *) {
+                QTest::mouseClick(finestra.windowHandle(), Qt::LeftButton, {},
+                                  altro->mapTo(&finestra, altro->rect().center()));
+            };
+            // Still open: a key was lost, and Enter did not hand the date over.
+            a.aperta = [&](QWidget *picker) {
+                ADD_FAILURE() << caso << ": the picker is still open";
+                picker->close();
+            };
+            EXPECT_TRUE(tastiera::DigitaAprendo(a, &finestra)) << caso;
+            EXPECT_EQ(aperti, 1) << caso;
+            EXPECT_TRUE(aTasto) << caso;
+            EXPECT_EQ(campo->text(), QString::fromLatin1(c.atteso)) << caso;
+            // The form under the picker took no click, nor a focus moved by one, while it was open.
+            EXPECT_EQ(clicAltro, 0) << caso;
+            EXPECT_EQ(finestra.focusWidget(), campo) << caso;
+        }
     }
     // Once the picker is closed the form takes its clicks again.
     QTest::mouseClick(finestra.windowHandle(), Qt::LeftButton, {}, altro->mapTo(&finestra, altro->rect().center()));

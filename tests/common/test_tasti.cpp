@@ -19,6 +19,7 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <functional>
 #include <stdexcept>
@@ -451,7 +452,7 @@ TEST_F(TastiTest, ACalendarTakesADateTypedAndNothingAfterAWholeOne)
     const QDate base(2025, 2, 10);
     const struct {
         const char *tasti;
-        QDate mostrata;  // the date shown after the last key
+        QDate mostrata;  // the date shown after the last key; none: no day shown
         bool consegna;   // whether Enter then hands it over
     } casi[] = {
         {"3.1.27", QDate(2027, 1, 3), true},
@@ -468,8 +469,9 @@ TEST_F(TastiTest, ACalendarTakesADateTypedAndNothingAfterAWholeOne)
         // Before a whole date another character starts afresh from the date shown.
         {"15/1x5", QDate(2025, 1, 5), true},
         {"31/02/2026 1", QDate(2025, 2, 1), true},
-        {"15/13", QDate(2025, 1, 15), false},
-        {"3.1.272", QDate(2027, 1, 3), false},
+        // A date that names no day shows none.
+        {"15/13", QDate(), false},
+        {"3.1.272", QDate(), false},
     };
     for (const bool conInvio : {true, false}) {
         for (const auto &c : casi) {
@@ -481,18 +483,27 @@ TEST_F(TastiTest, ACalendarTakesADateTypedAndNothingAfterAWholeOne)
             calendario.setSelectedDate(base);
             calendario.show();
             DigitaSu(&calendario, QString::fromUtf8(c.tasti));
-            EXPECT_EQ(calendario.selectedDate(), c.mostrata) << caso;
+            const auto *giorni = calendario.findChild<QTableView *>();
+            EXPECT_EQ(giorni->selectionModel()->hasSelection(), c.mostrata.isValid()) << caso;
+            if (c.mostrata.isValid())
+                EXPECT_EQ(calendario.selectedDate(), c.mostrata) << caso;
             EXPECT_EQ(digitato->Data().has_value(), c.consegna) << caso;
             // No editor of the calendar's own opens over the days.
             for (const QWidget *w : calendario.findChildren<QLineEdit *>())
                 EXPECT_FALSE(w->isVisible()) << caso;
+            ui().clear();
             DigitaSu(&calendario, QStringLiteral("|"));
             EXPECT_EQ(consegne, conInvio && c.consegna ? 1 : 0) << caso;
+            // Handing over a date that names no day is refused aloud.
+            EXPECT_EQ(ui().texts(QStringLiteral("warning")).size(), conInvio && !c.consegna ? 1 : 0) << caso;
             if (conInvio)
                 continue;
-            // Enter ended the typing: a digit starts afresh from the date shown.
+            // Enter ended the typing: a digit starts afresh from the date shown,
+            // from the one shown before the typing when none was.
             DigitaSu(&calendario, QStringLiteral("5"));
-            EXPECT_EQ(calendario.selectedDate(), c.mostrata.addDays(5 - c.mostrata.day())) << caso;
+            const QDate da = c.mostrata.isValid() ? c.mostrata : base;
+            EXPECT_EQ(calendario.selectedDate(), da.addDays(5 - da.day())) << caso;
+            EXPECT_TRUE(giorni->selectionModel()->hasSelection()) << caso;
         }
     }
 }

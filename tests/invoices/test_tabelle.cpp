@@ -12,6 +12,7 @@
 #include "invoices/ImpStatoLiquidazione.h"
 #include "invoices/ImpTipoDocumento.h"
 #include "invoices/Istruzioni.h"
+#include "support/Tastiera.h"
 
 #include <QProcess>
 #include <functional>
@@ -387,6 +388,65 @@ TEST_F(TabelleTest, LaunchersOpenTheirTablesWithTheirTags)
     });
     f()->impProvClienteClick();
     EXPECT_EQ(f()->txtProvCliente->text(), u("AG"));
+}
+
+// A key in a code-table field opens its table; the keys typed after it reach
+// the table's search, in order, however soon they come.
+TEST_F(TabelleTest, KeysTypedWhileATableOpensReachItsSearch)
+{
+    const struct {
+        std::function<QLineEdit *()> campo;
+        const char *nome;
+    } campi[] = {
+        {[this] { return f()->txtProvDitta; }, "txtProvDitta"},
+        {[this] { return f()->txtDivisa; }, "txtDivisa"},
+        {[this] { return f()->Linea(1).txtEsenz; }, "txtEsenz01"},
+    };
+    // What is typed (a capital comes with Shift, whose press opens the table)
+    // and what the search holds: the key that opens the table stays out of it.
+    const std::pair<const char *, const char *> digitati[] = {{"RN", "RN"}, {"Rimini", "Rimini"}, {"rimini", "imini"}};
+    f()->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f()));
+    for (const auto &c : campi) {
+        QLineEdit *e = c.campo();
+        int sezione = 0;
+        for (int i = 0; i < TfrmFattureXML::kSezioni; ++i)
+            if (f()->panSezione[i]->isAncestorOf(e))
+                sezione = i + 1;
+        f()->MostraCampo(e, sezione);
+        ASSERT_TRUE(e->isVisible()) << c.nome;
+        for (const auto &[tasti, atteso] : digitati) {
+            const auto battute = tastiera::Battute(u(tasti));
+            // The focus comes at every moment of the typing: after the last key
+            // (as at a slow pace), before the first, between a press and its release.
+            for (std::size_t fuoco = 1; fuoco <= battute.size(); ++fuoco) {
+                const std::string caso = std::string(c.nome) + " " + tasti + ", " + std::to_string(fuoco) + " first";
+                e->clear();
+                e->setFocus();
+                ui().clear();
+                ui().modalScripts.push_back([](TForm *form) { form->execModal(); });
+                QString cercato = u("(closed)");
+                tastiera::Apertura a{battute, fuoco, {}, [&](QWidget *w) {
+                                         auto *tabella = qobject_cast<TfrmTabellaCodici *>(w);
+                                         ASSERT_NE(tabella, nullptr) << caso;
+                                         cercato = tabella->txtTrova->text();
+                                         tabella->btnChiudiClick();
+                                     }};
+                EXPECT_TRUE(tastiera::DigitaAprendo(a, f())) << caso;
+                ui().modalScripts.clear();
+                EXPECT_EQ(ui().texts(u("modal")).size(), 1) << caso;
+                EXPECT_EQ(cercato, u(atteso)) << caso;
+                EXPECT_EQ(e->text(), QString()) << caso;
+                if (fuoco == battute.size())
+                    break;
+                // The invoice has the focus again (no window manager gives it back here).
+                f()->activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(f())) << caso;
+            }
+            f()->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(f()));
+        }
+    }
 }
 
 TEST_F(TabelleTest, RecipientCodeWindowLeavesTheInvoiceAsItWas)

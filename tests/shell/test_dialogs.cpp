@@ -27,6 +27,7 @@
 #include "common/forms/NumeroDocumento.h"
 #include "shell/PartitaIva.h"
 #include "warehouse/Magazzino.h"
+#include "support/Tastiera.h"
 #include "support/TestEnv.h"
 
 #include <QDir>
@@ -849,19 +850,29 @@ TEST_F(CalendarioTest, EveryDateFieldOpensThePickerAndGetsTheDate)
     }
 }
 
-// Whether the picker shows a date it can hand over, in the page it shows, and
-// no editor of its own over the days.
+// The day the picker shows chosen: none when its table shows no day.
+std::optional<QDate> GiornoMostrato(const TfrmCalendario &d)
+{
+    const auto *giorni = d.calAppuntamenti->findChild<QTableView *>();
+    if (!giorni || !giorni->selectionModel()->hasSelection())
+        return std::nullopt;
+    return d.calAppuntamenti->selectedDate();
+}
+
+// Whether the picker shows a day in the page it shows, or none, and no
+// editor of its own over the days.
 void DataPossibile(const TfrmCalendario &d, const std::string &caso)
 {
-    const QDate data = d.calAppuntamenti->selectedDate();
-    EXPECT_TRUE(data.isValid()) << caso;
-    EXPECT_EQ(d.calAppuntamenti->monthShown(), data.month()) << caso;
-    EXPECT_EQ(d.calAppuntamenti->yearShown(), data.year()) << caso;
+    if (const auto data = GiornoMostrato(d)) {
+        EXPECT_EQ(d.calAppuntamenti->monthShown(), data->month()) << caso;
+        EXPECT_EQ(d.calAppuntamenti->yearShown(), data->year()) << caso;
+    }
     for (const QLabel *l : d.calAppuntamenti->findChildren<QLabel *>())
         EXPECT_FALSE(l->isVisible()) << caso << " " << l->text().toStdString();
 }
 
-// Types into the picker where its keys land, as a user does.
+// Types into the picker where its keys land, as a user does ("<" is
+// Backspace, "|" Enter).
 void Digita(TfrmCalendario &d, const QString &tasti, const std::string &caso)
 {
     QWidget *dove = d.focusWidget();
@@ -869,8 +880,12 @@ void Digita(TfrmCalendario &d, const QString &tasti, const std::string &caso)
     for (const QChar c : tasti) {
         if (c == u'<')
             QTest::keyClick(dove, Qt::Key_Backspace);
+        else if (c == u'|')
+            QTest::keyClick(dove, Qt::Key_Return);
         else
             QTest::keyClick(dove, c.toLatin1());
+        if (!d.isVisible())
+            return;
         DataPossibile(d, caso + " at " + QString(c).toStdString());
     }
 }
@@ -915,39 +930,185 @@ TEST_F(CalendarioTest, ADateTypedInAFieldLandsInItWhole)
     }
 }
 
-TEST_F(CalendarioTest, APartOfADateShowsTheLastRealDateAndEnterHandsOverOnlyAWholeOne)
+const QString kDataInesistente = QStringLiteral(
+    "Attenzione: la data digitata non esiste. Digitare una data esistente o sceglierla nel calendario.");
+
+TEST_F(CalendarioTest, ADateThatNamesNoDayShowsNoneAndIsRefused)
 {
     const struct {
-        const char *tasti;  // "<" is Backspace
-        QDate mostrata;     // the date shown after the last key
-        bool consegna;      // whether Enter then hands it over
+        const char *tasti;            // "<" is Backspace, "|" Enter
+        std::optional<QDate> giorno;  // the day shown after the last key; none: no day
+        int rifiuti;                  // how many times the picker said the date names no day
     } casi[] = {
-        {"15/13", QDate(2025, 1, 15), false},
-        {"15/13<2/2026", QDate(2026, 12, 15), true},
-        {"31/02/2026", QDate(2025, 2, 3), false},
-        {"31/02/2026<<<<<<3/2026", QDate(2026, 3, 31), true},
-        {"15/12/202", QDate(2020, 12, 15), false},
-        {"00/-2147483648/0250", QDate(2025, 2, 10), false},
-        {"1/1/0000", QDate(2000, 1, 1), false},
+        {"15/13", std::nullopt, 0},
+        {"15/13<2/2026", QDate(2026, 12, 15), 0},
+        {"31/02/2026", std::nullopt, 0},
+        {"31/02/2026<<<<<<3/2026", QDate(2026, 3, 31), 0},
+        {"15/12/202", std::nullopt, 0},
+        {"1/1/0000", std::nullopt, 0},
+        {"31/11/2026", std::nullopt, 0},
+        {"32/12/2026", std::nullopt, 0},
+        {"00/-2147483648/0250", std::nullopt, 0},
+        // After a date typed whole that names no day, or one refused, typing begins anew.
+        {"31/11/202630/11/2026", QDate(2026, 11, 30), 0},
+        {"32122026031226", QDate(2026, 12, 3), 0},
+        {"31/11/2026|", std::nullopt, 1},
+        {"31/11/2026|30/11/2026", QDate(2026, 11, 30), 1},
+        {"15/13|1/1/2027", QDate(2027, 1, 1), 1},
+        {"15/13||", std::nullopt, 2},
         // Before a whole date a letter starts afresh from the date shown; after
         // one, nothing typed changes it.
-        {"07/08/2031x", QDate(2031, 8, 7), true},
-        {"07/08/2031x5", QDate(2031, 8, 7), true},
-        {"07/08x5", QDate(2025, 8, 5), true},
+        {"07/08/2031x", QDate(2031, 8, 7), 0},
+        {"07/08/2031x5", QDate(2031, 8, 7), 0},
+        {"07/08x5", QDate(2025, 8, 5), 0},
+        // From no day shown, from the day shown before the typing.
+        {"31/11x5", QDate(2025, 2, 5), 0},
     };
     for (const auto &c : casi) {
         const std::string caso = c.tasti;
+        ui().clear();
         TfrmCalendario d(frmDDT);
         d.Attendi(QStringLiteral("dataddt"));
         d.lblMemory->setText(QStringLiteral("dataddt"));
         d.calAppuntamenti->setSelectedDate(QDate(2025, 2, 10));
         d.Show();
         Digita(d, QString::fromLatin1(c.tasti), caso);
-        EXPECT_EQ(d.calAppuntamenti->selectedDate(), c.mostrata) << caso;
-        QTest::keyClick(d.focusWidget(), Qt::Key_Return);
-        EXPECT_EQ(d.Scelta(), c.consegna ? std::optional(c.mostrata) : std::nullopt) << caso;
-        EXPECT_EQ(d.isVisible(), !c.consegna) << caso;
+        EXPECT_EQ(GiornoMostrato(d), c.giorno) << caso;
+        EXPECT_EQ(ui().texts(QStringLiteral("warning")), QStringList(c.rifiuti, kDataInesistente)) << caso;
+        // Enter and "Importa" hand over the day shown, and nothing else.
+        for (const auto &[comando, consegna] :
+             std::initializer_list<std::pair<const char *, std::function<void()>>>{
+                 {"Importa", [&] { d.btnImportaData->click(); }},
+                 {"Enter", [&] { QTest::keyClick(d.focusWidget(), Qt::Key_Return); }}}) {
+            ui().clear();
+            consegna();
+            EXPECT_EQ(d.Scelta(), c.giorno) << caso << " " << comando;
+            EXPECT_EQ(d.isVisible(), !c.giorno) << caso << " " << comando;
+            EXPECT_EQ(ui().texts(QStringLiteral("warning")),
+                      c.giorno ? QStringList() : QStringList{kDataInesistente}) << caso << " " << comando;
+            if (!d.isVisible())
+                break;
+        }
         d.btnAnnullaClick();
+    }
+}
+
+TEST_F(CalendarioTest, ARefusedDateLeavesTheFieldAsItWasAndADayClickedIsTaken)
+{
+    frmFattureXML->Show();
+    QLineEdit *campo = frmFattureXML->txtData;
+    campo->setText(QStringLiteral("15/12/2026"));
+    ui().clear();
+    ui().modalScripts.push_back([&](TForm *f) {
+        auto &d = *static_cast<TfrmCalendario *>(f);
+        Digita(d, QStringLiteral("1/11/2026"), "typed");
+        d.btnImportaData->setFocus();
+        d.btnImportaData->click();
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_FALSE(d.Scelta());
+        // The keys go to the calendar again.
+        EXPECT_EQ(d.focusWidget(), d.calAppuntamenti->findChild<QTableView *>());
+        // A day clicked after it is taken.
+        auto *giorni = d.calAppuntamenti->findChild<QTableView *>();
+        const QDate pagina(d.calAppuntamenti->yearShown(), d.calAppuntamenti->monthShown(), 1);
+        QModelIndex cella;
+        for (int r = 0; r < giorni->model()->rowCount() && !cella.isValid(); ++r)
+            for (int k = 0; k < giorni->model()->columnCount(); ++k)
+                if (giorni->model()->index(r, k).data().toString() == QStringLiteral("20")) {
+                    cella = giorni->model()->index(r, k);
+                    break;
+                }
+        ASSERT_TRUE(cella.isValid());
+        QTest::mouseClick(giorni->viewport(), Qt::LeftButton, {}, giorni->visualRect(cella).center());
+        EXPECT_EQ(GiornoMostrato(d), QDate(pagina.year(), pagina.month(), 20));
+        d.btnImportaData->click();
+        EXPECT_FALSE(d.isVisible());
+    });
+    QTest::keyClick(campo, '3');
+    ui().modalScripts.clear();
+    EXPECT_EQ(ui().texts(QStringLiteral("warning")), QStringList{kDataInesistente});
+    EXPECT_NE(campo->text(), QStringLiteral("31/01/2026"));
+    EXPECT_TRUE(campo->text().startsWith(QStringLiteral("20/")));
+    frmFattureXML->Hide();
+}
+
+TEST_F(CalendarioTest, ModifiersTabAndShortcutsInAFilledDateFieldOpenNoPicker)
+{
+    const struct {
+        const char *nome;
+        Qt::Key key;
+        Qt::KeyboardModifiers modificatori;  // pressed before the key, as a keyboard does
+        const char *testo;
+        bool apre;
+        int muove;  // where the focus goes: 1 ahead, -1 back, 0 it stays
+    } tasti[] = {
+        {"Shift", Qt::Key_Shift, Qt::NoModifier, "", false, 0},
+        {"Ctrl", Qt::Key_Control, Qt::NoModifier, "", false, 0},
+        {"Alt", Qt::Key_Alt, Qt::NoModifier, "", false, 0},
+        {"AltGr", Qt::Key_AltGr, Qt::NoModifier, "", false, 0},
+        {"Tab", Qt::Key_Tab, Qt::NoModifier, "\t", false, 1},
+        {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, "", false, -1},
+        {"Ctrl+S", Qt::Key_S, Qt::ControlModifier, "\x13", false, 0},
+        {"Ctrl+C", Qt::Key_C, Qt::ControlModifier, "\x03", false, 0},
+        {"Alt+F", Qt::Key_F, Qt::AltModifier, "f", false, 0},
+        // Any other key opens the picker, as a character does.
+        {"F2", Qt::Key_F2, Qt::NoModifier, "", true, 0},
+        {"Right", Qt::Key_Right, Qt::NoModifier, "", true, 0},
+        {"Shift+5", Qt::Key_Percent, Qt::ShiftModifier, "%", true, 0},
+        {"Ctrl+Alt+E", Qt::Key_E, Qt::ControlModifier | Qt::AltModifier, "e", true, 0},
+    };
+    for (const auto &c : CampiData()) {
+        c.form->Show();
+        QWidget *mosso[2] = {};  // where Shift+Tab and Tab took the focus
+        for (const auto &t : tasti) {
+            const std::string caso = std::string(c.tag) + " " + t.nome;
+            c.edit->setText(QStringLiteral("15/12/2026"));
+            c.edit->setFocus();
+            ASSERT_EQ(c.form->focusWidget(), c.edit) << caso;
+            ui().clear();
+            QTest::sendKeyEvent(QTest::Click, c.edit, t.key, QString::fromLatin1(t.testo), t.modificatori);
+            EXPECT_EQ(ui().texts(QStringLiteral("modal")).size(), t.apre ? 1 : 0) << caso;
+            EXPECT_EQ(c.edit->text(), QStringLiteral("15/12/2026")) << caso;
+            // Tab and Shift+Tab move the focus, each its own way.
+            QWidget *ora = c.form->focusWidget();
+            EXPECT_EQ(ora != c.edit, t.muove != 0) << caso;
+            if (t.muove)
+                mosso[t.muove > 0] = ora;
+        }
+        EXPECT_NE(mosso[0], mosso[1]) << c.tag;
+        c.form->Hide();
+    }
+}
+
+// A date typed quickly: the picker a date field opens takes the keys typed
+// before it has the focus, in order, its own modal run going on meanwhile.
+TEST_F(CalendarioTest, KeysTypedWhileThePickerOpensReachIt)
+{
+    const auto battute = tastiera::Battute(QStringLiteral("15/12/2026|"));
+    for (const auto &c : CampiData()) {
+        c.form->Show();
+        c.form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(c.form)) << c.tag;
+        // The focus comes at every moment of the typing: after it, before
+        // it, between a key's press and its release.
+        for (std::size_t fuoco = 1; fuoco <= battute.size(); fuoco += 3) {
+            const std::string caso = std::string(c.tag) + ", " + std::to_string(fuoco) + " first";
+            c.edit->setText(QStringLiteral("01/01/2020"));
+            c.edit->setFocus();
+            ui().clear();
+            ui().modalScripts.push_back([](TForm *f) { f->execModal(); });
+            tastiera::Apertura a{battute, fuoco, {}, [&](QWidget *picker) {
+                                     ADD_FAILURE() << caso << ": the picker is still open";
+                                     picker->close();
+                                 }};
+            EXPECT_TRUE(tastiera::DigitaAprendo(a, c.form)) << caso;
+            ui().modalScripts.clear();
+            EXPECT_EQ(ui().texts(QStringLiteral("modal")).size(), 1) << caso;
+            EXPECT_EQ(c.edit->text(), QStringLiteral("15/12/2026")) << caso;
+            c.form->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(c.form)) << caso;
+        }
+        c.form->Hide();
     }
 }
 

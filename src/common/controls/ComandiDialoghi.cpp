@@ -2,7 +2,6 @@
 #include "common/controls/Layout.h"
 #include "common/controls/Tasti.h"
 #include "common/controls/Moduli.h"
-#include "platform/Form.h"
 
 QHBoxLayout *RigaPulsanti(std::initializer_list<QPushButton *> buttons, int width)
 {
@@ -42,20 +41,20 @@ void CampoData(QLineEdit *campo, QWidget *owner, const QString &tag, bool invioA
 {
     campo->setReadOnly(true);
     campo->setAlignment(Qt::AlignCenter);
-    OnKeyDown(campo, [campo, owner, tag, invioApre](int &key, QChar &ch, Qt::KeyboardModifiers) {
+    OnKeyDown(campo, [campo, owner, tag, invioApre](int &key, QChar &ch, Qt::KeyboardModifiers shift) {
         if (key == Qt::Key_Backspace || key == Qt::Key_Delete) {
             campo->clear();
             return;
         }
-        // Escape goes on to the window's closing command.
-        if (key == Qt::Key_Escape || (IsEnter(key) && !invioApre))
+        // Escape goes on to the window's closing command; a modifier on its
+        // own and a shortcut do what they do in any field (Tab never comes here).
+        if (key == Qt::Key_Escape || (IsEnter(key) && !invioApre) || TastoModificatore(key) || Scorciatoia(shift))
             return;
         // The key that opens the picker is the first of a date typed there;
         // those typed while it opens follow it there.
         const QString digitato = ch.isNull() ? QString() : QString(ch);
         key = 0;
         ch = QChar();
-        TastiAnticipati tasti;
         ApriCalendario(owner, tag, campo, digitato);
     });
 }

@@ -15,7 +15,8 @@ QHBoxLayout *RigaPulsanti(std::initializer_list<QPushButton *> buttons, int widt
 
 // A read-only date field: Backspace or Delete empties it, any other key opens
 // the date picker with the tag, a character typed starting the date typed
-// there; Escape, and Enter unless invioApre, pass on.
+// there; Escape, Enter unless invioApre, a modifier on its own and a shortcut
+// (Ctrl or Alt held) pass on.
 void CampoData(QLineEdit *campo, QWidget *owner, const QString &tag, bool invioApre = false);
 
 // Enter in the one field (an edit, a list-only combo) of a window presses its

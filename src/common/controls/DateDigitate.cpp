@@ -3,11 +3,16 @@
 #include "common/controls/Tasti.h"
 #include "common/text/Date.h"
 #include "platform/Collega.h"
+#include "platform/Ui.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
+#include <QItemSelectionModel>
+#include <QSignalBlocker>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <utility>
 
 namespace {
 
@@ -81,11 +86,34 @@ CalendarioDigitato::CalendarioDigitato(QCalendarWidget *calendario, std::functio
     // The keys reach the calendar's day table, which has the focus.
     OnKeyDown(calendario->focusProxy() ? calendario->focusProxy() : calendario,
               [this](int &key, QChar &ch, Qt::KeyboardModifiers) { tasto(key, ch); });
-    Collega(calendario, &QCalendarWidget::clicked, this, [this] { m_digitato.clear(); });
+    // The table shows the day clicked.
+    Collega(calendario, &QCalendarWidget::clicked, this, [this] {
+        m_digitato.clear();
+        m_rifiutata = m_nascosta = false;
+    });
+}
+
+// Whether what is typed names no day and takes no more: refused, as long as a
+// date can be, or a whole date that no digit would lengthen ("31/11/26" may
+// still become "31/11/2628").
+bool CalendarioDigitato::finita() const
+{
+    if (m_digitato.isEmpty() || Data())
+        return false;
+    const int intera = FormaDataIntera(m_digitato);
+    return m_rifiutata || m_digitato.size() >= kData
+           || (intera > 0 && FormaDataIntera(m_digitato + u'0') == intera);
 }
 
 bool CalendarioDigitato::Digita(QChar c)
 {
+    if (finita() && diData(c)) {
+        // A new date, from the same date as the one it replaces.
+        m_digitato = c;
+        m_rifiutata = false;
+        mostra();
+        return true;
+    }
     const QString con = m_digitato + c;
     const bool dopoIntera = DataIntera(con) > 0;
     if (!dopoIntera && !diData(c))
@@ -106,23 +134,68 @@ std::optional<QDate> CalendarioDigitato::Data() const
     return data;
 }
 
+std::optional<QDate> CalendarioDigitato::Scegli()
+{
+    if (m_digitato.isEmpty())
+        return m_calendario->selectedDate();
+    if (const auto data = Data())
+        return data;
+    m_rifiutata = true;
+    MessageDlg(QStringLiteral("Attenzione: la data digitata non esiste. Digitare una data esistente o sceglierla "
+                              "nel calendario."),
+               TMsgDlgType::mtWarning, mbOK);
+    return {};
+}
+
 void CalendarioDigitato::mostra()
 {
     if (const auto data = Data())
-        m_calendario->setSelectedDate(*data);
+        seleziona(*data);
+    else
+        nascondi();
+}
+
+void CalendarioDigitato::seleziona(const QDate &data)
+{
+    // The calendar passes over the date it holds already: from another one,
+    // unseen, it shows its day again.
+    if (std::exchange(m_nascosta, false) && data == m_calendario->selectedDate()) {
+        const QSignalBlocker fermo(m_calendario);
+        m_calendario->setSelectedDate(data > m_calendario->minimumDate() ? data.addDays(-1) : data.addDays(1));
+    }
+    m_calendario->setSelectedDate(data);
+}
+
+void CalendarioDigitato::nascondi()
+{
+    // The day table is the calendar's focus proxy.
+    if (auto *giorni = qobject_cast<QAbstractItemView *>(m_calendario->focusProxy()))
+        giorni->selectionModel()->clearSelection();
+    m_nascosta = true;
+}
+
+// The typing ends: with no day shown, the calendar shows again the one shown
+// before it.
+void CalendarioDigitato::abbandona()
+{
+    const bool nessuna = !m_digitato.isEmpty() && !Data();
+    m_digitato.clear();
+    m_rifiutata = false;
+    if (nessuna)
+        seleziona(m_base);
 }
 
 void CalendarioDigitato::tasto(int &key, QChar &ch)
 {
     if (IsEnter(key)) {
         if (!m_invio) {
-            m_digitato.clear();
+            abbandona();
             return;
         }
         key = 0;
         ch = QChar();
-        // A date typed only in part is not handed over.
-        if (m_digitato.isEmpty() || Data())
+        // A date that names no day is not handed over.
+        if (Scegli())
             m_invio();
         return;
     }
@@ -130,17 +203,17 @@ void CalendarioDigitato::tasto(int &key, QChar &ch)
         key = 0;
         ch = QChar();
         m_digitato.chop(1);
+        m_rifiutata = false;
         mostra();
         return;
     }
     // Escape closes; Shift and the like come before the characters they type.
-    if (key == Qt::Key_Escape || key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt
-        || key == Qt::Key_AltGr || key == Qt::Key_Meta)
+    if (key == Qt::Key_Escape || TastoModificatore(key))
         return;
     if (!ch.isNull() && Digita(ch)) {
         key = 0;
         ch = QChar();
         return;
     }
-    m_digitato.clear();
+    abbandona();
 }

@@ -42,14 +42,14 @@ void MostraGuida(QWidget *owner, const QString &titolo, const QString &testo)
     richiesto(guscio().mostraGuida)(owner, titolo, testo);
 }
 
-std::optional<QDate> ScegliData(QWidget *owner, const QString &tag, const QString &digitato)
+std::optional<QDate> ScegliData(QWidget *owner, const QString &tag, const std::optional<QString> &tasto)
 {
-    return richiesto(guscio().scegliData)(owner, tag, digitato);
+    return richiesto(guscio().scegliData)(owner, tag, tasto);
 }
 
-void ApriCalendario(QWidget *owner, const QString &tag, QLineEdit *campo, const QString &digitato)
+void ApriCalendario(QWidget *owner, const QString &tag, QLineEdit *campo, const std::optional<QString> &tasto)
 {
-    if (const auto data = ScegliData(owner, tag, digitato))
+    if (const auto data = ScegliData(owner, tag, tasto))
         campo->setText(DataInTesto(*data));
 }
 

@@ -26,7 +26,8 @@ struct Guscio {
     std::function<std::optional<AllegatiScheda>(QWidget *caller, const QString &tag, const AllegatiScheda &attuali)>
         apriAllegati{};
     std::function<void(QWidget *owner, const QString &titolo, const QString &testo)> mostraGuida{};
-    std::function<std::optional<QDate>(QWidget *owner, const QString &tag, const QString &digitato)> scegliData{};
+    std::function<std::optional<QDate>(QWidget *owner, const QString &tag, const std::optional<QString> &tasto)>
+        scegliData{};
     std::function<void(QWidget *caller, Dialogo which, const QString &text)> apriControllo{};
     std::function<void(QWidget *owner)> apriLogo{};
     std::function<void(QWidget *owner, const QString &tag, const QString &caption)> apriNumerazione{};
@@ -44,11 +45,12 @@ std::optional<AllegatiScheda> ApriAllegati(QWidget *caller, const QString &tag, 
 // Opens a help window over the owner with the title and text, modally.
 void MostraGuida(QWidget *owner, const QString &titolo, const QString &testo);
 // The date picker over the owner with a caller tag, modally: the date chosen,
-// none when it was closed without one. What was typed in the field to open it
-// is the start of a date typed in the picker.
-std::optional<QDate> ScegliData(QWidget *owner, const QString &tag, const QString &digitato = QString());
+// none when it was closed without one. Opened by a key, tasto is what that key
+// typed (empty for a key that types nothing): it begins a date typed in the
+// picker, and the keys typed while the picker opens follow it there.
+std::optional<QDate> ScegliData(QWidget *owner, const QString &tag, const std::optional<QString> &tasto = {});
 // The same, the date written into the caller's date field as "dd/mm/yyyy".
-void ApriCalendario(QWidget *owner, const QString &tag, QLineEdit *campo, const QString &digitato = QString());
+void ApriCalendario(QWidget *owner, const QString &tag, QLineEdit *campo, const std::optional<QString> &tasto = {});
 // The start-up form of another module that a sub-menu's choice key names.
 TForm *FormScelto(const QString &key);
 // The dialog of the three VAT rates over the owner, modally.

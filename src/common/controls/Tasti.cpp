@@ -21,10 +21,7 @@ namespace {
 // with Ctrl or Alt (Ctrl and Alt together are AltGr, which types).
 QChar carattere(const QKeyEvent *k)
 {
-    if (k->text().isEmpty())
-        return {};
-    const auto m = k->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
-    if (m == Qt::ControlModifier || m == Qt::AltModifier)
+    if (k->text().isEmpty() || Scorciatoia(k->modifiers()))
         return {};
     const QChar c = k->text().at(0);
     return c.unicode() < 0x20 || c.unicode() == 0x7f ? QChar() : c;
@@ -131,6 +128,18 @@ public:
 } // namespace
 
 bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+bool TastoModificatore(int key)
+{
+    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_AltGr
+           || key == Qt::Key_Meta;
+}
+
+bool Scorciatoia(Qt::KeyboardModifiers modifiers)
+{
+    const auto m = modifiers & (Qt::ControlModifier | Qt::AltModifier);
+    return m == Qt::ControlModifier || m == Qt::AltModifier;
+}
 
 void InvioPremePulsanti()
 {

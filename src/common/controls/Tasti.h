@@ -52,6 +52,11 @@ void CatenaInvio(const std::vector<QWidget *> &chain);
 void MaiuscoleAZ(QLineEdit *edit);
 
 bool IsEnter(int key);
+// A modifier key pressed on its own: Shift, Ctrl, Alt, AltGr, Meta.
+bool TastoModificatore(int key);
+// A shortcut combination: Ctrl or Alt held, not both (together they are
+// AltGr, which types).
+bool Scorciatoia(Qt::KeyboardModifiers modifiers);
 // Enter and Return press the focused push button, in every window of the
 // program; a key-down handler of the button sees the key first.
 void InvioPremePulsanti();

@@ -59,14 +59,18 @@ std::optional<QDate> dataParti(const QString &testo, const QDate &base)
 
 } // namespace
 
-int DataIntera(const QString &testo)
+int FormaDataIntera(const QString &testo)
 {
     static thread_local const QRegularExpression intera(
         QStringLiteral("^(?:[0-9]{1,2}[/.-][0-9]{1,2}[/.-](?:[0-9]{4}|[0-9]{2}(?![0-9]))|[0-9]{8}|[0-9]{6}(?=[^0-9]))"));
     const auto m = intera.match(testo);
-    if (!m.hasMatch() || !dataParti(m.captured(), QDate()))
-        return 0;
-    return int(m.capturedLength());
+    return m.hasMatch() ? int(m.capturedLength()) : 0;
+}
+
+int DataIntera(const QString &testo)
+{
+    const int n = FormaDataIntera(testo);
+    return n > 0 && dataParti(testo.left(n), QDate()) ? n : 0;
 }
 
 std::optional<QDate> DataDigitata(const QString &testo, const QDate &base)

@@ -22,6 +22,9 @@ std::optional<QDate> DataDigitata(const QString &testo, const QDate &base);
 // with day, month and a year of four digits ("28/12/2026", "28122026"), or of
 // two that no digit follows ("3.1.27 "); 0 when the text begins with none.
 int DataIntera(const QString &testo);
+// The length of the whole date's shape that begins a text, as DataIntera reads
+// it, whether or not it names a real date ("31/11/2026"); 0 when there is none.
+int FormaDataIntera(const QString &testo);
 // The two digits of a month name, a-z and A-Z alike ("marzo" -> "03"); "" when it is none.
 QString CifreMese(const QString &nome);
 // The current year as four digits.
