@@ -132,7 +132,8 @@ TEST_F(NumeroFatturaTest, TwoWorkstationsSavingTheSameNumbersStoreEachOnce)
             for (int i = 1; i <= kNumeri; ++i) {
                 const TRecFattura r = fattura(QByteArray::number(i).constData(), "01/02/2026");
                 NumeriDocumenti numeri(NumerazioneFatture());
-                numeri.Leggi();
+                if (!numeri.Leggi(Attesa::DelBlocco()))
+                    return 1;
                 a.Append(r, [&] {
                     numeri.Aggiorna();
                     return !numeri.Usato(QStringLiteral("2026"), r.Numero);
@@ -480,11 +481,11 @@ TEST_F(NumeroFatturaTest, KeptNumbersReadWhatChangedOrEverythingWhenTheLogCannot
         // A renumbering noted before the first reading.
         nota(1);
         NumeriDocumenti numeri(numerazione);
-        numeri.Leggi();
+        ASSERT_TRUE(numeri.Leggi(Attesa::DelBlocco())) << c.nome;
         ASSERT_TRUE(numeri.Usato(QStringLiteral("2024"), QStringLiteral("00040"))) << c.nome;
         c.altrove();
         const qint64 prima = BytesRead();
-        numeri.Leggi();
+        ASSERT_TRUE(numeri.Leggi(Attesa::DelBlocco())) << c.nome;
         const qint64 letti = BytesRead() - prima;
         EXPECT_TRUE(numeri.Usato(QStringLiteral("2024"), QString::fromLatin1(c.preso))) << c.nome;
         EXPECT_FALSE(numeri.Usato(QStringLiteral("2024"), QString::fromLatin1(c.lasciato))) << c.nome;
@@ -494,7 +495,7 @@ TEST_F(NumeroFatturaTest, KeptNumbersReadWhatChangedOrEverythingWhenTheLogCannot
             EXPECT_LT(letti, 5 * kScheda) << c.nome;
         // Held, nothing more to read but the last invoice, to see it is the same.
         const qint64 tenuto = BytesRead();
-        ArchiveFile(a.Path(), int(kScheda)).Tenendo([&] { numeri.Aggiorna(); });
+        ASSERT_TRUE(ArchiveFile(a.Path(), int(kScheda)).Tenendo([&] { numeri.Aggiorna(); }, Attesa::DelBlocco()));
         EXPECT_LE(BytesRead() - tenuto, kScheda) << c.nome;
         EXPECT_TRUE(numeri.Usato(QStringLiteral("2024"), QString::fromLatin1(c.preso))) << c.nome;
     }

@@ -24,7 +24,9 @@ void Scrivi(char *p, const StatoFile &s)
 
 } // namespace
 
-PuntoArchivio PuntoAttuale(const QString &archivio)
+namespace {
+
+PuntoArchivio Punto(const QString &archivio, bool avviaLog)
 {
     PuntoArchivio p;
     RandomAccessFile a(archivio);
@@ -32,11 +34,17 @@ PuntoArchivio PuntoAttuale(const QString &archivio)
         p.stato = a.Stato();
     // A log that cannot be started leaves every reading a whole one.
     RandomAccessFile log(FileLog(archivio));
-    if (p.stato.dimensione >= 0 && log.Open())
+    if (p.stato.dimensione >= 0 && (avviaLog ? log.Open() : log.OpenForReading()))
         if (const qint64 byte = log.Size(); byte >= 0)
             p.scritture = int(byte / kNota);
     return p;
 }
+
+} // namespace
+
+PuntoArchivio PuntoSenzaTenere(const QString &archivio) { return Punto(archivio, false); }
+
+PuntoArchivio PuntoAttuale(const QString &archivio) { return Punto(archivio, true); }
 
 bool Spiegato(const QString &archivio, const PuntoArchivio &da, const PuntoArchivio &a)
 {

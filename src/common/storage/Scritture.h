@@ -18,6 +18,12 @@ struct PuntoArchivio {
     bool operator==(const PuntoArchivio &) const = default;
 };
 
+// Without the hold, for a reading that nothing keeps: where the archive
+// stands, its log never started (scritture -1 when it has none). A write
+// under way may show the archive and its log at two moments: compared with
+// what was read before, that change is then not explained by the log, and
+// everything is read.
+PuntoArchivio PuntoSenzaTenere(const QString &archivio);
 // With the archive held: where it stands, its log started when it has none.
 PuntoArchivio PuntoAttuale(const QString &archivio);
 // With the archive held: true when the writes noted after da, and only they,
