@@ -21,7 +21,6 @@
 #include <QFileInfo>
 #include <QFile>
 #include <QThread>
-#include <algorithm>
 #include <cstdio>
 #include <map>
 
@@ -261,25 +260,26 @@ TEST_F(NumeroContrattoTest, NumbersKeptForOneYearAreNotTakenForAnother)
 
 TEST_F(NumeroContrattoTest, NewDoesNotWaitForASaveElsewhereAndKeepsNothingReadWithoutTheHold)
 {
-    // B has read the numbers once. A is held up inside its save, the archive
-    // held: renumbering contract 3 from 7 to 6 with its change noted, then
-    // with its rollback file on disk before and after the record's write; or
-    // appending contract 6 before the record's write. B's Nuovo proposes at
-    // once, from the archive as it stands; once A is done, B's Salva of that
+    // A is held up inside its save, the archive held: renumbering contract 3
+    // from 7 to 6 with its change noted, then with its rollback file on disk
+    // before and after the record's write; or appending contract 6 before the
+    // record's write. B's Nuovo proposes at once, from the archive as it
+    // stands, and starts no log of writes; once A is done, B's Salva of that
     // number is asked about when A took it: nothing read without the hold was
     // kept for it.
     enum Fase { Annotata, RipristinoPrima, RipristinoDopo, Accodando };
     struct Caso {
         const char *nome;
         Fase fase;
+        bool letto; // B has read the numbers before, its log of writes started
         const char *proposto;
         const char *libero; // named by the question at B's Salva; nullptr: none
         QStringList numeri; // stored afterwards
     } casi[] = {
-        {"change noted", Annotata, "6", "7", {"1", "2", "6", "4", "5"}},
-        {"rollback file, record not written", RipristinoPrima, "6", "7", {"1", "2", "6", "4", "5"}},
-        {"rollback file, record written", RipristinoDopo, "7", nullptr, {"1", "2", "6", "4", "5", "7"}},
-        {"append, record not written", Accodando, "6", "8", {"1", "2", "7", "4", "5", "6"}},
+        {"change noted", Annotata, true, "6", "7", {"1", "2", "6", "4", "5"}},
+        {"rollback file, record not written", RipristinoPrima, true, "6", "7", {"1", "2", "6", "4", "5"}},
+        {"rollback file, record written", RipristinoDopo, true, "7", nullptr, {"1", "2", "6", "4", "5", "7"}},
+        {"append, record not written", Accodando, false, "6", "8", {"1", "2", "7", "4", "5", "6"}},
     };
     const QString fermo = m_dir->path() + QStringLiteral("/fermo"), via = m_dir->path() + QStringLiteral("/via");
     const auto fermati = [&] {
@@ -289,7 +289,6 @@ TEST_F(NumeroContrattoTest, NewDoesNotWaitForASaveElsewhereAndKeepsNothingReadWi
         while (!QFile::exists(via) && t.elapsed() < 20000)
             QThread::msleep(5);
     };
-    qint64 piuLento = 0;
     for (const Caso &c : casi) {
         TContratto *f = ApriContratto(false);
         const QString archivio = f->lblFile->text();
@@ -298,8 +297,10 @@ TEST_F(NumeroContrattoTest, NewDoesNotWaitForASaveElsewhereAndKeepsNothingReadWi
         QFile::remove(fermo);
         QFile::remove(via);
         archivia(false, archivio, {"1", "2", "7", "4", "5"});
-        f->cmdNuovoClick();
-        ASSERT_EQ(f->txtNumContratto->text(), QStringLiteral("6")) << c.nome;
+        if (c.letto) {
+            f->cmdNuovoClick();
+            ASSERT_EQ(f->txtNumContratto->text(), QStringLiteral("6")) << c.nome;
+        }
         const qint64 a = StartChild([&] {
             if (c.fase == Accodando) {
                 TRecContrattoNSC r;
@@ -333,17 +334,19 @@ TEST_F(NumeroContrattoTest, NewDoesNotWaitForASaveElsewhereAndKeepsNothingReadWi
         t.start();
         f->cmdNuovoClick();
         const qint64 nuovo = t.elapsed();
-        piuLento = std::max(piuLento, nuovo);
+        std::printf("[ figures ] Nuovo while another workstation is inside its save (%s): %lld ms\n", c.nome, nuovo);
         // A was still inside its save, the archive held.
         const bool tenuto = [&] {
             RandomAccessFile l(archivio);
             return l.Open() && l.TryLock() == RandomAccessFile::LockResult::Busy;
         }();
         const bool ripristino = QFileInfo(archivio + QStringLiteral(".ripristino")).size() > 0;
+        const bool log = QFile::exists(archivio + QStringLiteral(".scritture"));
         WriteBytes(via, "1");
         ASSERT_EQ(WaitChildWithin(a, 10000), 0) << c.nome;
         EXPECT_TRUE(tenuto) << c.nome;
         EXPECT_EQ(ripristino, c.fase == RipristinoPrima || c.fase == RipristinoDopo) << c.nome;
+        EXPECT_EQ(log, c.letto) << c.nome;
         EXPECT_LT(nuovo, 1000) << c.nome;
         EXPECT_TRUE(ui().shown.empty()) << c.nome;
         EXPECT_EQ(f->txtNumContratto->text(), QString::fromLatin1(c.proposto)) << c.nome;
@@ -357,7 +360,6 @@ TEST_F(NumeroContrattoTest, NewDoesNotWaitForASaveElsewhereAndKeepsNothingReadWi
             << c.nome;
         EXPECT_EQ(numeri(false, archivio), c.numeri) << c.nome;
     }
-    std::printf("[ figures ] Nuovo while another workstation is inside its save: at most %lld ms\n", piuLento);
 }
 
 TEST_F(NumeroContrattoTest, ANewThatCannotProposeLeavesNoStoredContractOnTheCard)
