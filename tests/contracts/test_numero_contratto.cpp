@@ -263,8 +263,9 @@ TEST_F(NumeroContrattoTest, NewDoesNotWaitForASaveElsewhereAndKeepsNothingReadWi
     // A is held up inside its save, the archive held: renumbering contract 3
     // from 7 to 6 with its change noted, then with its rollback file on disk
     // before and after the record's write; or appending contract 6 before the
-    // record's write. B's Nuovo proposes at once, from the archive as it
-    // stands, and starts no log of writes; once A is done, B's Salva of that
+    // record's write; A starts its save before B's Nuovo or once B's Nuovo
+    // has held the archive and let it go. B's Nuovo proposes at once, from the
+    // archive as it stands, and starts no log of writes without the hold; once A is done, B's Salva of that
     // number is asked about when A took it: nothing read without the hold was
     // kept for it.
     enum Fase { Annotata, RipristinoPrima, RipristinoDopo, Accodando };
@@ -272,14 +273,17 @@ TEST_F(NumeroContrattoTest, NewDoesNotWaitForASaveElsewhereAndKeepsNothingReadWi
         const char *nome;
         Fase fase;
         bool letto; // B has read the numbers before, its log of writes started
+        bool dopoLaTenuta; // A starts once B's Nuovo has held the archive
         const char *proposto;
         const char *libero; // named by the question at B's Salva; nullptr: none
         QStringList numeri; // stored afterwards
     } casi[] = {
-        {"change noted", Annotata, true, "6", "7", {"1", "2", "6", "4", "5"}},
-        {"rollback file, record not written", RipristinoPrima, true, "6", "7", {"1", "2", "6", "4", "5"}},
-        {"rollback file, record written", RipristinoDopo, true, "7", nullptr, {"1", "2", "6", "4", "5", "7"}},
-        {"append, record not written", Accodando, false, "6", "8", {"1", "2", "7", "4", "5", "6"}},
+        {"change noted", Annotata, true, false, "6", "7", {"1", "2", "6", "4", "5"}},
+        {"rollback file, record not written", RipristinoPrima, true, false, "6", "7", {"1", "2", "6", "4", "5"}},
+        {"rollback file, record written", RipristinoDopo, true, false, "7", nullptr, {"1", "2", "6", "4", "5", "7"}},
+        {"rollback file, record written, after B's hold", RipristinoDopo, false, true, "7", nullptr,
+         {"1", "2", "6", "4", "5", "7"}},
+        {"append, record not written", Accodando, false, false, "6", "8", {"1", "2", "7", "4", "5", "6"}},
     };
     const QString fermo = m_dir->path() + QStringLiteral("/fermo"), via = m_dir->path() + QStringLiteral("/via");
     const auto fermati = [&] {
@@ -301,7 +305,9 @@ TEST_F(NumeroContrattoTest, NewDoesNotWaitForASaveElsewhereAndKeepsNothingReadWi
             f->cmdNuovoClick();
             ASSERT_EQ(f->txtNumContratto->text(), QStringLiteral("6")) << c.nome;
         }
-        const qint64 a = StartChild([&] {
+        qint64 a = -1;
+        // A's save, in a process of its own.
+        const auto altrove = [&] {
             if (c.fase == Accodando) {
                 TRecContrattoNSC r;
                 r.NumContratto = QStringLiteral("6");
@@ -324,16 +330,28 @@ TEST_F(NumeroContrattoTest, NewDoesNotWaitForASaveElsewhereAndKeepsNothingReadWi
             ui().clear();
             f->cmdSalvaClick();
             return ui().texts(QStringLiteral("confirmation")).isEmpty() ? 0 : 2;
-        });
+        };
+        // A started and held up; how long that took.
+        const auto fermaAltrove = [&] {
+            QElapsedTimer t;
+            t.start();
+            a = StartChild(altrove);
+            while (!QFile::exists(fermo) && t.elapsed() < 10000)
+                QThread::msleep(5);
+            return t.elapsed();
+        };
+        qint64 avvio = 0;
+        if (c.dopoLaTenuta)
+            NumeriDocumenti::SetPrimaDiLeggere([&] { avvio = fermaAltrove(); });
+        else
+            fermaAltrove();
+        ASSERT_TRUE(c.dopoLaTenuta || QFile::exists(fermo)) << c.nome;
+        ui().clear();
         QElapsedTimer t;
         t.start();
-        while (!QFile::exists(fermo) && t.elapsed() < 10000)
-            QThread::msleep(5);
-        ASSERT_TRUE(QFile::exists(fermo)) << c.nome;
-        ui().clear();
-        t.start();
         f->cmdNuovoClick();
-        const qint64 nuovo = t.elapsed();
+        const qint64 nuovo = t.elapsed() - avvio;
+        ASSERT_TRUE(QFile::exists(fermo)) << c.nome;
         std::printf("[ figures ] Nuovo while another workstation is inside its save (%s): %lld ms\n", c.nome, nuovo);
         // A was still inside its save, the archive held.
         const bool tenuto = [&] {
@@ -346,7 +364,7 @@ TEST_F(NumeroContrattoTest, NewDoesNotWaitForASaveElsewhereAndKeepsNothingReadWi
         ASSERT_EQ(WaitChildWithin(a, 10000), 0) << c.nome;
         EXPECT_TRUE(tenuto) << c.nome;
         EXPECT_EQ(ripristino, c.fase == RipristinoPrima || c.fase == RipristinoDopo) << c.nome;
-        EXPECT_EQ(log, c.letto) << c.nome;
+        EXPECT_EQ(log, c.letto || c.dopoLaTenuta) << c.nome;
         EXPECT_LT(nuovo, 1000) << c.nome;
         EXPECT_TRUE(ui().shown.empty()) << c.nome;
         EXPECT_EQ(f->txtNumContratto->text(), QString::fromLatin1(c.proposto)) << c.nome;
