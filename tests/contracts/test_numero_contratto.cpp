@@ -383,8 +383,8 @@ TEST_F(NumeroContrattoTest, NewDoesNotWaitForASaveElsewhereAndKeepsNothingReadWi
 TEST_F(NumeroContrattoTest, ANewThatCannotProposeLeavesNoStoredContractOnTheCard)
 {
     // B stores contract 6, then its Nuovo cannot read the archive: the card is
-    // left new and empty, so that filled in again it is appended, not written
-    // over contract 6.
+    // left as it was, but as a new one, so that its Salva asks about 6 instead
+    // of writing over contract 6.
     TContratto *f = ApriContratto(false);
     const QString archivio = f->lblFile->text();
     archivia(false, archivio, {"1", "2", "3", "4", "5"});
@@ -399,12 +399,15 @@ TEST_F(NumeroContrattoTest, ANewThatCannotProposeLeavesNoStoredContractOnTheCard
     f->cmdNuovoClick();
     EXPECT_EQ(ui().texts(QStringLiteral("error")), QStringList{ErroreArchivio()});
     EXPECT_TRUE(f->lblPosizione->text().isEmpty());
-    EXPECT_TRUE(f->txtNumContratto->text().isEmpty());
+    EXPECT_EQ(f->txtCliente->text(), QStringLiteral("Bianchi Anna"));
     ASSERT_TRUE(QDir().rmdir(archivio) && QFile::rename(altrove, archivio));
-    compila(f, QStringLiteral("7"));
+    f->txtCliente->setText(QStringLiteral("Verdi Carlo"));
     ui().clear();
+    ui().messageAnswers = {mrNo};
     f->cmdSalvaClick();
-    EXPECT_EQ(ui().texts(QStringLiteral("information")),
-              QStringList{QStringLiteral("La scheda corrente è stata inserita in archivio.")});
-    EXPECT_EQ(numeri(false, archivio), (QStringList{"1", "2", "3", "4", "5", "6", "7"}));
+    EXPECT_EQ(ui().texts(QStringLiteral("confirmation")),
+              QStringList{Domanda(QStringLiteral("6"), QStringLiteral("7"))});
+    EXPECT_EQ(numeri(false, archivio), (QStringList{"1", "2", "3", "4", "5", "6"}));
+    EXPECT_EQ(CampoArchiviato(archivio, TipoRecord::Di<TRecContrattoNSC>(), QStringLiteral("Cliente")).last(),
+              QStringLiteral("Bianchi Anna"));
 }

@@ -240,13 +240,13 @@ QString NumeriDocumenti::Libero(const QString &anno, const QString &numero) cons
 
 // ---- a new document ------------------------------------------------------------
 
-QString NumeroNuovoDocumento(QLabel *lblInizio, NumeriDocumenti &numeri, const QString &anno,
+QString NumeroNuovoDocumento(QLabel *lblInizio, QLabel *lblPosizione, NumeriDocumenti &numeri, const QString &anno,
                              const std::function<void()> &pulisci)
 {
     const NumerazioneDocumento &numerazione = numeri.Numerazione();
-    // Cleared first: a Nuovo that cannot propose leaves no stored document on
-    // the card, for a Salva to write over.
-    pulisci();
+    // A new card from the start: a Nuovo that cannot propose leaves no stored
+    // document on it for a Salva to write over.
+    lblPosizione->clear();
     lblInizio->setText(InizioNumerazione(numerazione.tag));
     // A proposal needs no hold: another workstation's does not keep it
     // waiting, and what is read without it serves this proposal alone.
@@ -254,6 +254,7 @@ QString NumeroNuovoDocumento(QLabel *lblInizio, NumeriDocumenti &numeri, const Q
     if (!numeri.Leggi(kAttesaProposta))
         senzaTenere = numeri.SenzaTenere();
     const NumeriDocumenti &letti = senzaTenere ? *senzaTenere : numeri;
+    pulisci();
     const auto numero = ProssimoNumero(lblInizio->text(), letti.Schede());
     if (!numero)
         throw EInOutError("numbering start");

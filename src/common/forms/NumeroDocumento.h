@@ -130,14 +130,15 @@ private:
     void leggiTutto(const QString &archivio);
 };
 
-// The number of a new document of the year: the card cleared (pulisci), the
-// stored start shown in lblInizio, the numbers brought up to date and the
-// records of the archive counted, then the start plus the count or, when a
-// document of the year has that number, the first free one after it. Another
-// workstation's hold, or its change under way, keeps it waiting a moment at
-// most. Throws EInOutError when the archive cannot be read or the start is not
-// a whole number: the card is left cleared, with no stored document on it.
-QString NumeroNuovoDocumento(QLabel *lblInizio, NumeriDocumenti &numeri, const QString &anno,
+// The number of a new document of the year: the card made a new one
+// (lblPosizione emptied), the stored start shown in lblInizio, the numbers
+// brought up to date and the records of the archive counted, the card cleared
+// (pulisci), then the start plus the count or, when a document of the year has
+// that number, the first free one after it. Another workstation's hold, or its
+// change under way, keeps it waiting a moment at most. Throws EInOutError when
+// the archive cannot be read (the card left as it was, but a new one) or the
+// start is not a whole number.
+QString NumeroNuovoDocumento(QLabel *lblInizio, QLabel *lblPosizione, NumeriDocumenti &numeri, const QString &anno,
                              const std::function<void()> &pulisci);
 
 // A number taken in the document's year is asked about before it is stored,

@@ -19,10 +19,9 @@ struct PuntoArchivio {
 };
 
 // Without the hold, for a reading that nothing keeps: where the archive
-// stands, its log never started (scritture -1 when it has none). A write
-// under way may show the archive and its log at two moments: compared with
-// what was read before, that change is then not explained by the log, and
-// everything is read.
+// stands, its log never started (scritture -1 when it has none). Spiegato may
+// be given it without the hold too: a write under way, its archive and its
+// log seen at two moments, is then not explained, and never wrongly.
 PuntoArchivio PuntoSenzaTenere(const QString &archivio);
 // With the archive held: where it stands, its log started when it has none.
 PuntoArchivio PuntoAttuale(const QString &archivio);
