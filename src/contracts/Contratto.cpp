@@ -369,7 +369,8 @@ void TContratto::PulisciScheda()
 void TContratto::cmdNuovoClick()
 {
     try {
-        txtNumContratto->setText(NumeroNuovoDocumento(lblInizio, *m_numeri, m_numeri->Numerazione().anno(nullptr),
+        txtNumContratto->setText(NumeroNuovoDocumento(lblInizio, lblPosizione, *m_numeri,
+                                                      m_numeri->Numerazione().anno(nullptr),
                                                       [this] { PulisciScheda(); }));
     } catch (const EInOutError &e) {
         Avviso(ErroreArchivio(e), TMsgDlgType::mtError);

@@ -691,7 +691,8 @@ void TDocumento::PulisciScheda()
 void TDocumento::cmdNuovoClick()
 {
     try {
-        txtNumFatt->setText(NumeroNuovoDocumento(lblInizio, *m_numeri, m_numeri->Numerazione().anno(nullptr),
+        txtNumFatt->setText(NumeroNuovoDocumento(lblInizio, lblPosizione, *m_numeri,
+                                                 m_numeri->Numerazione().anno(nullptr),
                                                  [this] { PulisciScheda(); }));
     } catch (const EInOutError &e) {
         Avviso(ErroreArchivio(e), TMsgDlgType::mtError);

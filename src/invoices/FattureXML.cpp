@@ -376,7 +376,7 @@ void TfrmFattureXML::cmdNuovoClick()
     const QString oggi = DataInTesto(QDate::currentDate());
     QString numero;
     try {
-        numero = NumeroNuovoDocumento(lblInizio, *m_numeri, oggi.right(4), [this] {
+        numero = NumeroNuovoDocumento(lblInizio, lblPosizione, *m_numeri, oggi.right(4), [this] {
             PulisciScheda();
             btnCreaXML->setEnabled(false);
         });

@@ -485,8 +485,9 @@ TEST_F(TastiTest, ACalendarTakesADateTypedAndNothingAfterAWholeOne)
             DigitaSu(&calendario, QString::fromUtf8(c.tasti));
             const auto *giorni = calendario.findChild<QTableView *>();
             EXPECT_EQ(giorni->selectionModel()->hasSelection(), c.mostrata.isValid()) << caso;
-            if (c.mostrata.isValid())
+            if (c.mostrata.isValid()) {
                 EXPECT_EQ(calendario.selectedDate(), c.mostrata) << caso;
+            }
             EXPECT_EQ(digitato->Data().has_value(), c.consegna) << caso;
             // No editor of the calendar's own opens over the days.
             for (const QWidget *w : calendario.findChildren<QLineEdit *>())

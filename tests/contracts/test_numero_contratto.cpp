@@ -5,7 +5,10 @@
 #include "contracts/ApriContratto.h"
 #include "contracts/RecContrattoNCC.h"
 #include "contracts/RecContrattoNSC.h"
+#include "common/storage/Archive.h"
 #include "common/storage/Blocco.h"
+#include "common/storage/Ripristino.h"
+#include "common/messages/ErroriFile.h"
 #include "support/CopiaRimessa.h"
 #include "support/NumeroPreso.h"
 #include "support/Schede.h"
@@ -13,6 +16,7 @@
 #include "platform/FileIo.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFile>
@@ -254,49 +258,154 @@ TEST_F(NumeroContrattoTest, NumbersKeptForOneYearAreNotTakenForAnother)
 
 TEST_F(NumeroContrattoTest, NewDoesNotWaitForASaveElsewhereAndKeepsNothingReadWithoutTheHold)
 {
-    // A renumbers contract 3 from 7 to 6 and stops with the archive held,
-    // its change noted and not yet written. B's Nuovo proposes at once, from
-    // what it reads without the hold; once A has written, B's Salva of that
-    // number is asked about: nothing read without the hold was kept for it.
-    TContratto *f = ApriContratto(false);
-    const QString archivio = f->lblFile->text();
-    archivia(false, archivio, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("7"), QStringLiteral("4"),
-                               QStringLiteral("5")});
+    // A is held up inside its save, the archive held: renumbering contract 3
+    // from 7 to 6 with its change noted, then with its rollback file on disk
+    // before and after the record's write; or appending contract 6 before the
+    // record's write; A starts its save before B's Nuovo or once B's Nuovo
+    // has held the archive and let it go. B's Nuovo proposes at once, from the
+    // archive as it stands, and starts no log of writes without the hold; once A is done, B's Salva of that
+    // number is asked about when A took it: nothing read without the hold was
+    // kept for it.
+    enum Fase { Annotata, RipristinoPrima, RipristinoDopo, Accodando };
+    struct Caso {
+        const char *nome;
+        Fase fase;
+        bool letto; // B has read the numbers before, its log of writes started
+        bool dopoLaTenuta; // A starts once B's Nuovo has held the archive
+        const char *proposto;
+        const char *libero; // named by the question at B's Salva; nullptr: none
+        QStringList numeri; // stored afterwards
+    } casi[] = {
+        {"change noted", Annotata, true, false, "6", "7", {"1", "2", "6", "4", "5"}},
+        {"rollback file, record not written", RipristinoPrima, true, false, "6", "7", {"1", "2", "6", "4", "5"}},
+        {"rollback file, record written", RipristinoDopo, true, false, "7", nullptr, {"1", "2", "6", "4", "5", "7"}},
+        {"rollback file, record written, after B's hold", RipristinoDopo, false, true, "7", nullptr,
+         {"1", "2", "6", "4", "5", "7"}},
+        {"append, record not written", Accodando, false, false, "6", "8", {"1", "2", "7", "4", "5", "6"}},
+    };
     const QString fermo = m_dir->path() + QStringLiteral("/fermo"), via = m_dir->path() + QStringLiteral("/via");
-    const qint64 a = StartChild([&] {
-        NumeriDocumenti::SetDopoNota([&] {
-            WriteBytes(fermo, "1");
+    const auto fermati = [&] {
+        WriteBytes(fermo, "1");
+        QElapsedTimer t;
+        t.start();
+        while (!QFile::exists(via) && t.elapsed() < 20000)
+            QThread::msleep(5);
+    };
+    for (const Caso &c : casi) {
+        TContratto *f = ApriContratto(false);
+        const QString archivio = f->lblFile->text();
+        for (const QString &file : {QString(), QStringLiteral(".numeri"), QStringLiteral(".scritture")})
+            QFile::remove(archivio + file);
+        QFile::remove(fermo);
+        QFile::remove(via);
+        archivia(false, archivio, {"1", "2", "7", "4", "5"});
+        if (c.letto) {
+            f->cmdNuovoClick();
+            ASSERT_EQ(f->txtNumContratto->text(), QStringLiteral("6")) << c.nome;
+        }
+        qint64 a = -1;
+        // A's save, in a process of its own.
+        const auto altrove = [&] {
+            if (c.fase == Accodando) {
+                TRecContrattoNSC r;
+                r.NumContratto = QStringLiteral("6");
+                Archive<TRecContrattoNSC>(archivio).Append(r, [&] {
+                    fermati();
+                    return true;
+                });
+                return 0;
+            }
+            if (c.fase == Annotata)
+                NumeriDocumenti::SetDopoNota(fermati);
+            else
+                SetRipristinoSulDisco([&](bool scritta) {
+                    if (scritta == (c.fase == RipristinoDopo))
+                        fermati();
+                });
+            if (!MostraConFrecce(f, 3))
+                return 1;
+            compila(f, QStringLiteral("6"));
+            ui().clear();
+            f->cmdSalvaClick();
+            return ui().texts(QStringLiteral("confirmation")).isEmpty() ? 0 : 2;
+        };
+        // A started and held up; how long that took.
+        const auto fermaAltrove = [&] {
             QElapsedTimer t;
             t.start();
-            while (!QFile::exists(via) && t.elapsed() < 20000)
+            a = StartChild(altrove);
+            while (!QFile::exists(fermo) && t.elapsed() < 10000)
                 QThread::msleep(5);
-        });
-        if (!MostraConFrecce(f, 3))
-            return 1;
-        compila(f, QStringLiteral("6"));
+            return t.elapsed();
+        };
+        qint64 avvio = 0;
+        if (c.dopoLaTenuta)
+            NumeriDocumenti::SetPrimaDiLeggere([&] { avvio = fermaAltrove(); });
+        else
+            fermaAltrove();
+        ASSERT_TRUE(c.dopoLaTenuta || QFile::exists(fermo)) << c.nome;
         ui().clear();
+        QElapsedTimer t;
+        t.start();
+        f->cmdNuovoClick();
+        const qint64 nuovo = t.elapsed() - avvio;
+        ASSERT_TRUE(QFile::exists(fermo)) << c.nome;
+        std::printf("[ figures ] Nuovo while another workstation is inside its save (%s): %lld ms\n", c.nome, nuovo);
+        // A was still inside its save, the archive held.
+        const bool tenuto = [&] {
+            RandomAccessFile l(archivio);
+            return l.Open() && l.TryLock() == RandomAccessFile::LockResult::Busy;
+        }();
+        const bool ripristino = QFileInfo(archivio + QStringLiteral(".ripristino")).size() > 0;
+        const bool log = QFile::exists(archivio + QStringLiteral(".scritture"));
+        WriteBytes(via, "1");
+        ASSERT_EQ(WaitChildWithin(a, 10000), 0) << c.nome;
+        EXPECT_TRUE(tenuto) << c.nome;
+        EXPECT_EQ(ripristino, c.fase == RipristinoPrima || c.fase == RipristinoDopo) << c.nome;
+        EXPECT_EQ(log, c.letto || c.dopoLaTenuta) << c.nome;
+        EXPECT_LT(nuovo, 1000) << c.nome;
+        EXPECT_TRUE(ui().shown.empty()) << c.nome;
+        EXPECT_EQ(f->txtNumContratto->text(), QString::fromLatin1(c.proposto)) << c.nome;
+        compila(f, f->txtNumContratto->text());
+        ui().clear();
+        ui().messageAnswers = {mrNo};
         f->cmdSalvaClick();
-        return ui().texts(QStringLiteral("confirmation")).isEmpty() && numeri(false, archivio)[2] == "6" ? 0 : 2;
-    });
-    QElapsedTimer t;
-    t.start();
-    while (!QFile::exists(fermo) && t.elapsed() < 10000)
-        QThread::msleep(5);
-    ASSERT_TRUE(QFile::exists(fermo));
-    ui().clear();
-    t.start();
+        EXPECT_EQ(ui().texts(QStringLiteral("confirmation")),
+                  c.libero ? QStringList{Domanda(QString::fromLatin1(c.proposto), QString::fromLatin1(c.libero))}
+                           : QStringList{})
+            << c.nome;
+        EXPECT_EQ(numeri(false, archivio), c.numeri) << c.nome;
+    }
+}
+
+TEST_F(NumeroContrattoTest, ANewThatCannotProposeLeavesNoStoredContractOnTheCard)
+{
+    // B stores contract 6, then its Nuovo cannot read the archive: the card is
+    // left as it was, but as a new one, so that its Salva asks about 6 instead
+    // of writing over contract 6.
+    TContratto *f = ApriContratto(false);
+    const QString archivio = f->lblFile->text();
+    archivia(false, archivio, {"1", "2", "3", "4", "5"});
     f->cmdNuovoClick();
-    const qint64 nuovo = t.elapsed();
-    EXPECT_LT(nuovo, 1000);
-    EXPECT_TRUE(ui().shown.empty());
-    EXPECT_EQ(f->txtNumContratto->text(), QStringLiteral("6"));
-    WriteBytes(via, "1");
-    ASSERT_EQ(WaitChildWithin(a, 10000), 0);
     compila(f, f->txtNumContratto->text());
+    ui().clear();
+    f->cmdSalvaClick();
+    ASSERT_EQ(f->lblPosizione->text(), QStringLiteral("6"));
+    const QString altrove = archivio + QStringLiteral(".altrove");
+    ASSERT_TRUE(QFile::rename(archivio, altrove) && QDir().mkdir(archivio));
+    ui().clear();
+    f->cmdNuovoClick();
+    EXPECT_EQ(ui().texts(QStringLiteral("error")), QStringList{ErroreArchivio()});
+    EXPECT_TRUE(f->lblPosizione->text().isEmpty());
+    EXPECT_EQ(f->txtCliente->text(), QStringLiteral("Bianchi Anna"));
+    ASSERT_TRUE(QDir().rmdir(archivio) && QFile::rename(altrove, archivio));
+    f->txtCliente->setText(QStringLiteral("Verdi Carlo"));
     ui().clear();
     ui().messageAnswers = {mrNo};
     f->cmdSalvaClick();
-    EXPECT_EQ(ui().texts(QStringLiteral("confirmation")), QStringList{Domanda(QStringLiteral("6"), QStringLiteral("7"))});
-    EXPECT_EQ(numeri(false, archivio), (QStringList{"1", "2", "6", "4", "5"}));
-    std::printf("[ figures ] Nuovo while another workstation holds the archive: %lld ms\n", nuovo);
+    EXPECT_EQ(ui().texts(QStringLiteral("confirmation")),
+              QStringList{Domanda(QStringLiteral("6"), QStringLiteral("7"))});
+    EXPECT_EQ(numeri(false, archivio), (QStringList{"1", "2", "3", "4", "5", "6"}));
+    EXPECT_EQ(CampoArchiviato(archivio, TipoRecord::Di<TRecContrattoNSC>(), QStringLiteral("Cliente")).last(),
+              QStringLiteral("Bianchi Anna"));
 }

@@ -135,7 +135,8 @@ TEST_F(NumeroFatturaTest, TwoWorkstationsSavingTheSameNumbersStoreEachOnce)
             for (int i = 1; i <= kNumeri; ++i) {
                 const TRecFattura r = fattura(QByteArray::number(i).constData(), "01/02/2026");
                 NumeriDocumenti numeri(NumerazioneFatture());
-                numeri.Leggi();
+                if (!numeri.Leggi(Attesa::DelBlocco()))
+                    return 1;
                 a.Append(r, [&] {
                     numeri.Aggiorna();
                     return !numeri.Usato(QStringLiteral("2026"), r.Numero);
@@ -510,14 +511,14 @@ TEST_F(NumeroFatturaTest, KeptNumbersReadWhatChangedOrEverythingWhenTheLogCannot
         for (int i = 1; i <= kSchede; ++i)
             a.Append(fattura(QByteArray::number(i).constData(), "10/01/2024"));
         NumeriDocumenti numeri(numerazione);
-        numeri.Leggi();
+        ASSERT_TRUE(numeri.Leggi(Attesa::DelBlocco())) << c.nome;
         ASSERT_TRUE(numeri.Usato(QStringLiteral("2024"), QStringLiteral("00040"))) << c.nome;
         // A write noted before the reading that follows.
         rinumera(1, "00001");
-        numeri.Leggi();
+        ASSERT_TRUE(numeri.Leggi(Attesa::DelBlocco())) << c.nome;
         c.altrove();
         const qint64 prima = BytesRead();
-        numeri.Leggi();
+        ASSERT_TRUE(numeri.Leggi(Attesa::DelBlocco())) << c.nome;
         const qint64 letti = BytesRead() - prima;
         EXPECT_TRUE(numeri.Usato(QStringLiteral("2024"), QString::fromLatin1(c.preso))) << c.nome;
         EXPECT_FALSE(numeri.Usato(QStringLiteral("2024"), QString::fromLatin1(c.lasciato))) << c.nome;
@@ -528,7 +529,7 @@ TEST_F(NumeroFatturaTest, KeptNumbersReadWhatChangedOrEverythingWhenTheLogCannot
         // Held, nothing more to read but the last invoice, to see it is the
         // same; everything where the times keep whole seconds.
         const qint64 tenuto = BytesRead();
-        ArchiveFile(a.Path(), int(kScheda)).Tenendo([&] { numeri.Aggiorna(); });
+        ASSERT_TRUE(ArchiveFile(a.Path(), int(kScheda)).Tenendo([&] { numeri.Aggiorna(); }, Attesa::DelBlocco()));
         if (c.alSecondo)
             EXPECT_GE(BytesRead() - tenuto, kSchede * kScheda) << c.nome;
         else
@@ -624,7 +625,7 @@ TEST_F(NumeroFatturaTest, ALogOfWritesThatCannotBeWrittenIsSaidOnceAndASaveReads
     for (int i = 1; i <= kSchede; ++i)
         a.Append(fattura(QString::number(i).rightJustified(5, u'0').toLatin1().constData(), data.constData()));
     const QString log = a.Path() + QStringLiteral(".scritture");
-    NumeriDocumenti(NumerazioneFatture()).Leggi();
+    ASSERT_TRUE(NumeriDocumenti(NumerazioneFatture()).Leggi(Attesa::DelBlocco()));
     ASSERT_TRUE(QFile::exists(log));
     ASSERT_EQ(chmod(QFile::encodeName(log).constData(), 0444), 0);
     ASSERT_EQ(chmod(QFile::encodeName(a.Path()).constData(), 0666), 0);

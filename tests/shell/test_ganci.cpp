@@ -26,7 +26,7 @@ int g_attese = 0;
 TEST_F(GanciTest, ATestChangesTheHooks)
 {
     Guscio g;
-    g.scegliData = [](QWidget *, const QString &, const QString &) -> std::optional<QDate> { return kFinta; };
+    g.scegliData = [](QWidget *, const QString &, const std::optional<QString> &) -> std::optional<QDate> { return kFinta; };
     ImpostaGuscio(std::move(g));
     SceltaDi<TRecCliente>() = nullptr;
     SetAttesaBlocco([]() -> std::shared_ptr<void> {
@@ -51,7 +51,7 @@ TEST_F(GanciTest, TheNextFindsThoseStartUpSets)
     ASSERT_GT(figlio, 0);
     RandomAccessFile f(file);
     ASSERT_TRUE(f.Open());
-    EXPECT_THROW(BloccaFile(f, file, 50), EArchivioInUso);
+    EXPECT_FALSE(ProvaBloccaFile(f, file, Attesa::AlPiu(std::chrono::milliseconds(50))));
     StopChild(figlio);
     EXPECT_EQ(g_attese, 0);
 }

@@ -2,6 +2,7 @@
 #include "common/forms/Etichette.h"
 #include "common/storage/Archive.h"
 #include "common/storage/Impostazioni.h"
+#include "common/storage/Ripristino.h"
 #include "common/storage/IniFile.h"
 #include "common/messages/ErroriFile.h"
 #include "common/text/Testo.h"
@@ -36,7 +37,7 @@ std::function<void()> primaDiLeggere;
 
 // How long a proposal waits for another workstation's hold before it reads
 // without one.
-constexpr int kAttesaProposta = 250;
+constexpr Attesa kAttesaProposta = Attesa::AlPiu(std::chrono::milliseconds(250));
 
 } // namespace
 
@@ -110,11 +111,11 @@ void NumeriDocumenti::leggiTutto(const QString &archivio)
     ScorriArchivio(archivio, m_num.dimensione, [&](const char *r, int) { m_numeri.push_back(AnnoNumero(r)); });
 }
 
-NumeriDocumenti::Punto NumeriDocumenti::punto(const QString &archivio) const
+NumeriDocumenti::Punto NumeriDocumenti::punto(const QString &archivio, bool tenuto) const
 {
     Punto p;
     p.schede = ArchiveFile(archivio, m_num.dimensione).Count();
-    p.archivio = PuntoAttuale(archivio);
+    p.archivio = tenuto ? PuntoAttuale(archivio) : PuntoSenzaTenere(archivio);
     if (m_schede >= 0 && archivio == m_archivio)
         p.scritte = SchedeScritte(archivio, m_punto, p.archivio);
     return p;
@@ -150,18 +151,23 @@ void NumeriDocumenti::aggiorna(const QString &archivio, const Punto &p)
     m_punto = p.archivio;
 }
 
-void NumeriDocumenti::Leggi(int attesa)
+bool NumeriDocumenti::Leggi(Attesa attesa)
 {
     // Where the archive and its logs stand, seen with the archive held; what
     // is noted later is read by the next use.
     const QString archivio = m_num.archivio();
     Punto p;
-    ArchiveFile(archivio, m_num.dimensione).Tenendo([&] { p = punto(archivio); }, attesa);
+    if (!ArchiveFile(archivio, m_num.dimensione).Tenendo([&] { p = punto(archivio); }, attesa))
+        return false;
     if (auto f = std::exchange(primaDiLeggere, {}))
         f();
-    aggiorna(archivio, p);
+    {
+        const LetturaSenzaAttesa senzaAttesa;
+        aggiorna(archivio, p);
+    }
     if (auto f = std::exchange(dopoLettura, {}))
         f();
+    return true;
 }
 
 void NumeriDocumenti::Aggiorna()
@@ -172,9 +178,10 @@ void NumeriDocumenti::Aggiorna()
 
 NumeriDocumenti NumeriDocumenti::SenzaTenere() const
 {
+    const LetturaSenzaAttesa senzaAttesa;
     NumeriDocumenti copia = *this;
     const QString archivio = m_num.archivio();
-    copia.aggiorna(archivio, copia.punto(archivio));
+    copia.aggiorna(archivio, copia.punto(archivio, false));
     return copia;
 }
 
@@ -214,19 +221,19 @@ QString NumeriDocumenti::Libero(const QString &anno, const QString &numero) cons
 
 // ---- a new document ------------------------------------------------------------
 
-QString NumeroNuovoDocumento(QLabel *lblInizio, NumeriDocumenti &numeri, const QString &anno,
+QString NumeroNuovoDocumento(QLabel *lblInizio, QLabel *lblPosizione, NumeriDocumenti &numeri, const QString &anno,
                              const std::function<void()> &pulisci)
 {
     const NumerazioneDocumento &numerazione = numeri.Numerazione();
+    // A new card from the start: a Nuovo that cannot propose leaves no stored
+    // document on it for a Salva to write over.
+    lblPosizione->clear();
     lblInizio->setText(InizioNumerazione(numerazione.tag));
     // A proposal needs no hold: another workstation's does not keep it
     // waiting, and what is read without it serves this proposal alone.
     std::optional<NumeriDocumenti> senzaTenere;
-    try {
-        numeri.Leggi(kAttesaProposta);
-    } catch (const EArchivioInUso &) {
+    if (!numeri.Leggi(kAttesaProposta))
         senzaTenere = numeri.SenzaTenere();
-    }
     const NumeriDocumenti &letti = senzaTenere ? *senzaTenere : numeri;
     pulisci();
     const auto numero = ProssimoNumero(lblInizio->text(), letti.Schede());
@@ -251,7 +258,8 @@ void ControlloNumero::Prepara(const QByteArray &record, int n)
         && m_numeri.AnnoNumero(ArchiveFile(num.archivio(), num.dimensione).Read(n).constData())
                == m_numeri.AnnoNumero(record.constData()))
         return;
-    m_numeri.Leggi();
+    if (!m_numeri.Leggi(Attesa::DelBlocco()))
+        throw InUso(num.archivio());
 }
 
 bool ControlloNumero::Doppio(const QByteArray &record, int n, const QByteArray &archiviata)

@@ -4,6 +4,7 @@
 // the records of its archive, or the first free number after that; a number
 // taken in the year is asked about before it is stored, with the archive held.
 #include "common/forms/Registro.h"
+#include "common/storage/Blocco.h"
 #include "common/storage/Scritture.h"
 
 #include <QString>
@@ -63,13 +64,18 @@ public:
     explicit NumeriDocumenti(NumerazioneDocumento numerazione) : m_num(std::move(numerazione)) {}
     // Brings the numbers up to date; the archive is held only for a moment, to
     // see where it and its logs stand, waiting for another workstation's hold
-    // at most attesa ms (the lock wait when negative), else EArchivioInUso.
-    void Leggi(int attesa = -1);
+    // as attesa says: false, the numbers left as they were, when another
+    // still holds it then. The records are read after that moment, as they
+    // stand (LetturaSenzaAttesa): a change under way then is noted after it,
+    // and read by the next use.
+    [[nodiscard]] bool Leggi(Attesa attesa);
     // The same with the archive held by the caller, so that nothing is written
     // in between.
     void Aggiorna();
     // The numbers brought up to date without holding the archive, for a
-    // proposal only: a copy, as what it reads is never kept.
+    // proposal only: a copy, as what it reads is never kept. It waits for no
+    // other workstation's change under way, reading the archive as it stands,
+    // and starts no log of writes.
     NumeriDocumenti SenzaTenere() const;
     // The documents there were when the numbers were last brought up to date.
     int Schede() const { return m_schede; }
@@ -113,19 +119,24 @@ private:
     int m_schede = -1;
     PuntoArchivio m_punto;
 
-    Punto punto(const QString &archivio) const;
+    // tenuto: seen with the archive held, its log of writes started when it
+    // has none; else seen for a reading that nothing keeps.
+    Punto punto(const QString &archivio, bool tenuto = true) const;
     // Brings the numbers to an archive that stands at p, seen with the archive
     // held: a change noted up to then was also written by then.
     void aggiorna(const QString &archivio, const Punto &p);
     void leggiTutto(const QString &archivio);
 };
 
-// The number of a new document of the year: the stored start shown in
-// lblInizio, the numbers brought up to date and the records of the archive
-// counted, the card cleared (pulisci), then the start plus the count or, when a
-// document of the year has that number, the first free one after it. Throws
-// EInOutError when the archive cannot be read or the start is not a whole number.
-QString NumeroNuovoDocumento(QLabel *lblInizio, NumeriDocumenti &numeri, const QString &anno,
+// The number of a new document of the year: the card made a new one
+// (lblPosizione emptied), the stored start shown in lblInizio, the numbers
+// brought up to date and the records of the archive counted, the card cleared
+// (pulisci), then the start plus the count or, when a document of the year has
+// that number, the first free one after it. Another workstation's hold, or its
+// change under way, keeps it waiting a moment at most. Throws EInOutError when
+// the archive cannot be read (the card left as it was, but a new one) or the
+// start is not a whole number.
+QString NumeroNuovoDocumento(QLabel *lblInizio, QLabel *lblPosizione, NumeriDocumenti &numeri, const QString &anno,
                              const std::function<void()> &pulisci);
 
 // A number taken in the document's year is asked about before it is stored,

@@ -20,15 +20,18 @@ void openForRead(QFile &f)
     }
 }
 
-// Opens and holds the archive, a rollback file left behind played back.
-void ApriBloccato(RandomAccessFile &f, const QString &path, int size, int attesa = -1)
+// Opens and holds the archive, a rollback file left behind played back; false
+// when another workstation still holds it after attesa.
+bool ApriBloccato(RandomAccessFile &f, const QString &path, int size, Attesa attesa)
 {
     if (!PercorsoScelto(path))
         throw EInOutError("no archive chosen: " + path.toStdString());
     if (!f.Open())
         throw EInOutError("cannot open for writing " + path.toStdString());
-    BloccaFile(f, path, attesa);
+    if (!ProvaBloccaFile(f, path, attesa))
+        return false;
     RipristinaSottoBlocco(f, path, size);
+    return true;
 }
 
 // Overwrites record n, whose bytes are vecchio, the archive held by f.
@@ -124,24 +127,32 @@ void ArchiveFile::Overwrite(int n, const QByteArray &record) const
     });
 }
 
-void ArchiveFile::tenendo(int attesa, const std::function<void(const RandomAccessFile &)> &mentre) const
+bool ArchiveFile::tenendo(Attesa attesa, const std::function<void(const RandomAccessFile &)> &mentre) const
 {
     // The hold lasts until the file is closed, at the end of this call.
     RandomAccessFile f(m_path);
-    ApriBloccato(f, m_path, m_size, attesa);
+    if (!ApriBloccato(f, m_path, m_size, attesa))
+        return false;
     mentre(f);
+    return true;
 }
 
-void ArchiveFile::Tenendo(const std::function<void()> &mentre, int attesa) const
+void ArchiveFile::tenendo(const std::function<void(const RandomAccessFile &)> &mentre) const
 {
-    tenendo(attesa, [&](const RandomAccessFile &) { mentre(); });
+    if (!tenendo(Attesa::DelBlocco(), mentre))
+        throw InUso(m_path);
+}
+
+bool ArchiveFile::Tenendo(const std::function<void()> &mentre, Attesa attesa) const
+{
+    return tenendo(attesa, [&](const RandomAccessFile &) { mentre(); });
 }
 
 QByteArray ArchiveFile::Modify(int n, const std::function<bool(QByteArray &)> &cambia) const
 {
     QByteArray r;
     bool annotata = true;
-    tenendo(-1, [&](const RandomAccessFile &f) {
+    tenendo([&](const RandomAccessFile &f) {
         const StatoFile trovato = f.Stato();
         const QByteArray vecchio = LeggiSottoBlocco(f, n, m_size);
         r = vecchio;
@@ -169,7 +180,7 @@ int ArchiveFile::Append(const QByteArray &record, const std::function<bool()> &c
     // appends.
     int n = 0;
     bool annotata = true;
-    tenendo(-1, [&](const RandomAccessFile &f) {
+    tenendo([&](const RandomAccessFile &f) {
         if (consenti && !consenti())
             return;
         const StatoFile trovato = f.Stato();

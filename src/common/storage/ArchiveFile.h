@@ -35,9 +35,9 @@ public:
     // Returns the record as read or as written.
     QByteArray Modify(int n, const std::function<bool(QByteArray &record)> &cambia) const;
     // Holds the archive while mentre runs, so that no other workstation writes
-    // it in between: waits for another's hold at most attesa ms (the lock wait
-    // when negative), then throws EArchivioInUso and runs nothing.
-    void Tenendo(const std::function<void()> &mentre, int attesa = -1) const;
+    // it in between, waiting for another's hold as attesa says: false, and
+    // nothing run, when another workstation still holds it then.
+    [[nodiscard]] bool Tenendo(const std::function<void()> &mentre, Attesa attesa) const;
     // Appends after the last whole record and returns the number it was written
     // at; appends of other processes on the same file wait for it. When given,
     // consenti runs first, with the archive held: false appends nothing and
@@ -45,8 +45,11 @@ public:
     int Append(const QByteArray &record, const std::function<bool()> &consenti = {}) const;
 
 private:
-    // Opens and holds the archive while mentre runs with the handle.
-    void tenendo(int attesa, const std::function<void(const RandomAccessFile &)> &mentre) const;
+    // Opens and holds the archive while mentre runs with the handle; false
+    // when another workstation still holds it after attesa.
+    bool tenendo(Attesa attesa, const std::function<void(const RandomAccessFile &)> &mentre) const;
+    // The same for a write, which waits the lock wait: EArchivioInUso then.
+    void tenendo(const std::function<void(const RandomAccessFile &)> &mentre) const;
 
     QString m_path;
     int m_size;

@@ -31,21 +31,36 @@ void SetLockWait(int milliseconds) { attesaBlocco = milliseconds; }
 
 void SetAttesaBlocco(std::function<std::shared_ptr<void>()> mostra) { mostraAttesa = std::move(mostra); }
 
-void BloccaFile(const RandomAccessFile &f, const QString &path, int attesa)
+EArchivioInUso InUso(const QString &path, EArchivioInUso::Operazione durante)
+{
+    return EArchivioInUso("held by another workstation: " + path.toStdString(), durante);
+}
+
+qint64 Attesa::Millisecondi() const { return m_ms == kDelBlocco ? attesaBlocco.load() : m_ms; }
+
+bool ProvaBloccaFile(const RandomAccessFile &f, const QString &path, Attesa attesa)
 {
     RandomAccessFile::LockResult r = f.TryLock();
-    if (r == RandomAccessFile::LockResult::Busy && attesa != 0) {
+    const qint64 ms = attesa.Millisecondi();
+    if (r == RandomAccessFile::LockResult::Busy && ms > 0) {
         const std::shared_ptr<void> mostrata = mostraAttesa ? mostraAttesa() : nullptr;
-        QDeadlineTimer fine(attesa < 0 ? attesaBlocco.load() : attesa);
+        QDeadlineTimer fine(ms);
         while (r == RandomAccessFile::LockResult::Busy && !fine.hasExpired()) {
             QThread::msleep(10);
             r = f.TryLock();
         }
     }
     if (r == RandomAccessFile::LockResult::Busy)
-        throw EArchivioInUso("held by another workstation: " + path.toStdString());
+        return false;
     if (r != RandomAccessFile::LockResult::Taken)
         throw EInOutError("cannot lock " + path.toStdString());
+    return true;
+}
+
+void BloccaFile(const RandomAccessFile &f, const QString &path)
+{
+    if (!ProvaBloccaFile(f, path, Attesa::DelBlocco()))
+        throw InUso(path);
 }
 
 BloccoAccanto::BloccoAccanto(const QString &path)

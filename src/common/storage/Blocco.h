@@ -13,6 +13,7 @@
 // Storage words nothing for the user: it throws the errors below, and the
 // messages unit (common/messages/ErroriFile.h) words them.
 #include <QString>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -37,6 +38,9 @@ public:
 private:
     Operazione m_durante;
 };
+
+// The error of a hold that another workstation kept longer than it waited.
+EArchivioInUso InUso(const QString &path, EArchivioInUso::Operazione durante = EArchivioInUso::Scrittura);
 
 // A write found the disk full, or the user's quota used up; also the write
 // that a reading must make first (a change left half done to put back).
@@ -72,11 +76,36 @@ void SetLockWait(int milliseconds);
 // busy cursor.
 void SetAttesaBlocco(std::function<std::shared_ptr<void>()> mostra);
 
+// How long a hold waits for another workstation's before it gives up.
+class Attesa {
+public:
+    // As long as every write waits: the lock wait, as set when the hold begins.
+    static constexpr Attesa DelBlocco() { return Attesa(kDelBlocco); }
+    // Not at all.
+    static constexpr Attesa Nessuna() { return Attesa(0); }
+    // At most the time given.
+    static constexpr Attesa AlPiu(std::chrono::milliseconds tempo)
+    {
+        return Attesa(tempo.count() > 0 ? tempo.count() : 0);
+    }
+    // The milliseconds it stands for now.
+    qint64 Millisecondi() const;
+
+private:
+    static constexpr qint64 kDelBlocco = -1;
+    explicit constexpr Attesa(qint64 ms) : m_ms(ms) {}
+    qint64 m_ms;
+};
+
 // Holds a file against the holds of other workstations, for as long as the
-// handle f stays open; waits for another's hold at most attesa ms (the lock
-// wait when negative), shown as SetAttesaBlocco says, then throws EArchivioInUso.
+// handle f stays open, waiting for another's hold as attesa says (shown as
+// SetAttesaBlocco says): false when another workstation still holds it then.
+// EInOutError when the file cannot be held at all.
 class RandomAccessFile;
-void BloccaFile(const RandomAccessFile &f, const QString &path, int attesa = -1);
+[[nodiscard]] bool ProvaBloccaFile(const RandomAccessFile &f, const QString &path, Attesa attesa);
+// The same waiting the lock wait; EArchivioInUso when another workstation
+// still holds the file then.
+void BloccaFile(const RandomAccessFile &f, const QString &path);
 
 // Holds a whole file, replaced by a rename, for as long as it lives: the hold
 // is on "<path>.blocco" beside it.

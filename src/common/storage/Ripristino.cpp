@@ -15,6 +15,9 @@
 namespace {
 
 std::function<void(const Ripristinato &)> avvisoRipristino;
+std::function<void(bool)> ripristinoSulDisco;
+// The LetturaSenzaAttesa alive on this thread.
+thread_local int lettureSenzaAttesa = 0;
 
 QString FileRipristino(const QString &archivio) { return archivio + QStringLiteral(".ripristino"); }
 // The layout written now, and the earlier one still read: the same length, the
@@ -96,6 +99,12 @@ bool Chiudi(const QString &file)
 
 void SetAvvisoRipristino(std::function<void(const Ripristinato &)> avviso) { avvisoRipristino = std::move(avviso); }
 
+void SetRipristinoSulDisco(std::function<void(bool)> f) { ripristinoSulDisco = std::move(f); }
+
+LetturaSenzaAttesa::LetturaSenzaAttesa() { ++lettureSenzaAttesa; }
+
+LetturaSenzaAttesa::~LetturaSenzaAttesa() { --lettureSenzaAttesa; }
+
 void ScriviRipristino(const QString &archivio, int n, const QByteArray &vecchio)
 {
     const QString file = FileRipristino(archivio);
@@ -108,9 +117,16 @@ void ScriviRipristino(const QString &archivio, int n, const QByteArray &vecchio)
         Chiudi(file);
         ScritturaFallita("cannot write " + file.toStdString(), errore);
     }
+    if (ripristinoSulDisco)
+        ripristinoSulDisco(false);
 }
 
-bool ChiudiRipristino(const QString &archivio) { return Chiudi(FileRipristino(archivio)); }
+bool ChiudiRipristino(const QString &archivio)
+{
+    if (ripristinoSulDisco)
+        ripristinoSulDisco(true);
+    return Chiudi(FileRipristino(archivio));
+}
 
 void RipristinaSottoBlocco(const RandomAccessFile &f, const QString &archivio, int size)
 {
@@ -157,10 +173,12 @@ void RipristinaSeLasciato(const QString &archivio, int size)
     RandomAccessFile f(archivio);
     if (!f.Open())
         throw EInOutError("cannot open for writing " + archivio.toStdString());
-    try {
-        BloccaFile(f, archivio);
-    } catch (const EArchivioInUso &e) {
-        throw EArchivioInUso(e.what(), EArchivioInUso::Lettura);
+    const bool senzaAttesa = lettureSenzaAttesa > 0;
+    if (!ProvaBloccaFile(f, archivio, senzaAttesa ? Attesa::Nessuna() : Attesa::DelBlocco())) {
+        // Another workstation's change under way is left to it.
+        if (senzaAttesa)
+            return;
+        throw InUso(archivio, EArchivioInUso::Lettura);
     }
     try {
         RipristinaSottoBlocco(f, archivio, size);

@@ -33,5 +33,27 @@ bool ChiudiRipristino(const QString &archivio);
 // full for it is EDiscoPieno, of a reading when RipristinaSeLasciato plays it back.
 void RipristinaSottoBlocco(const RandomAccessFile &f, const QString &archivio, int size);
 // The same, taking the archive's hold for it; none is taken when there is
-// nothing to play back. A hold that waits too long is EArchivioInUso of a reading.
+// nothing to play back. A hold that waits too long is EArchivioInUso of a
+// reading; within a LetturaSenzaAttesa, no hold waits.
 void RipristinaSeLasciato(const QString &archivio, int size);
+
+// While one lives, the readings of archives on this thread wait for no change
+// another workstation has under way: a rollback file whose archive another
+// workstation holds is left to it, and the archive read as it stands, the
+// record under change old or new as it is then; one nobody holds is played
+// back as ever. For readings that nothing keeps, or that are read again once
+// that change is noted.
+class LetturaSenzaAttesa {
+public:
+    LetturaSenzaAttesa();
+    ~LetturaSenzaAttesa();
+    LetturaSenzaAttesa(const LetturaSenzaAttesa &) = delete;
+    LetturaSenzaAttesa &operator=(const LetturaSenzaAttesa &) = delete;
+};
+
+// Runs while an overwrite has its rollback file on disk, with the archive
+// held: once the file is written, before the record is (scritta false), and
+// before the file is ended, the record written (scritta true; or put back
+// after a failure) (tests only: another workstation's change held up inside
+// its write).
+void SetRipristinoSulDisco(std::function<void(bool scritta)> f);

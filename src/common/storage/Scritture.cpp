@@ -31,9 +31,7 @@ void Scrivi(char *p, const StatoFile &s)
 // (or two, as FAT does).
 bool AlSecondo(const StatoFile &s) { return s.modificato % 1000000000 == 0; }
 
-} // namespace
-
-PuntoArchivio PuntoAttuale(const QString &archivio)
+PuntoArchivio Punto(const QString &archivio, bool avviaLog)
 {
     PuntoArchivio p;
     RandomAccessFile a(archivio);
@@ -42,11 +40,17 @@ PuntoArchivio PuntoAttuale(const QString &archivio)
     // A log that cannot be started leaves every reading a whole one; one this
     // workstation may only read still tells the writes of the others.
     RandomAccessFile log(FileLog(archivio));
-    if (p.stato.dimensione >= 0 && (log.Open() || log.OpenForReading()))
+    if (p.stato.dimensione >= 0 && ((avviaLog && log.Open()) || log.OpenForReading()))
         if (const qint64 byte = log.Size(); byte >= 0)
             p.scritture = int(byte / kNota);
     return p;
 }
+
+} // namespace
+
+PuntoArchivio PuntoSenzaTenere(const QString &archivio) { return Punto(archivio, false); }
+
+PuntoArchivio PuntoAttuale(const QString &archivio) { return Punto(archivio, true); }
 
 std::optional<std::set<int>> SchedeScritte(const QString &archivio, const PuntoArchivio &da, const PuntoArchivio &a)
 {

@@ -23,9 +23,15 @@ struct PuntoArchivio {
     bool operator==(const PuntoArchivio &) const = default;
 };
 
+// Without the hold, for a reading that nothing keeps: where the archive
+// stands, its log never started (scritture -1 when it has none). SchedeScritte
+// may be given it without the hold too: a write under way, its archive and its
+// log seen at two moments, is then not explained, and never wrongly.
+PuntoArchivio PuntoSenzaTenere(const QString &archivio);
 // With the archive held: where it stands, its log started when it has none.
 PuntoArchivio PuntoAttuale(const QString &archivio);
-// With the archive held: the records written by the writes noted after da,
+// With the archive held (or a point of PuntoSenzaTenere, as it says): the
+// records written by the writes noted after da,
 // when those writes, and only they, lead the archive from da to a; none when
 // the log cannot tell. Nor can it where the archive's times keep no part of a
 // second: two writes of one second leave the same time, so a write that noted
