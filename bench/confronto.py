@@ -10,7 +10,9 @@ and the export of 100,000 customers, each as the first use of a new process
 --casi keeps the cases whose label the expression finds (e.g. "export").
 
 Each round runs every benchmark with the first build, then the second (the
-order swapped every round, so a load that drifts hits both alike). A figure
+order swapped every round, so a load that drifts hits both alike), and prints
+its own tables as it ends, so that a run cut short keeps the rounds it
+finished; after the last, the tables of all the rounds follow. A figure
 is the median of the rounds' medians; the ratio is dopo / prima, the median
 of each round's ratio, with the lowest and highest of them beside it. Beside them, the cost of faulting 48 MB of fresh
 memory in 4 KB and in 2 MB pages, measured in the processes of the searches.
@@ -130,6 +132,8 @@ def main():
     # The builds whose first uses report both page modes.
     misure_doppie = set()
     for giro in range(a.giri):
+        # This round's figures alone, printed as it ends.
+        del_giro = {}
         ordine = ["prima", "dopo"]
         if giro % 2:
             ordine.reverse()
@@ -147,12 +151,28 @@ def main():
                             b = trovati.get(nome)
                             if b is None:
                                 continue
-                            misure.setdefault((c[3], uso, modo, build), []).append(b)
+                            registra((c[3], uso, modo, build), b, misure, del_giro)
                             # A first use that reports both modes itself.
                             if uso == "prima" and modo == "2M" and "uso_ms_4K" in b:
                                 misure_doppie.add(build)
-                                misure.setdefault((c[3], uso, "4K", build), []).append(
-                                    {k[:-3]: v for k, v in b.items() if k.endswith("_4K")})
+                                registra((c[3], uso, "4K", build),
+                                         {k[:-3]: v for k, v in b.items() if k.endswith("_4K")}, misure, del_giro)
+        print(f"\n## giro {giro + 1} di {a.giri}", flush=True)
+        stampa(del_giro, casi)
+    # With one round, its table is the whole run's.
+    if a.giri > 1:
+        print(f"\n## mediane dei {a.giri} giri", flush=True)
+        stampa(misure, casi)
+
+
+def registra(chiave, contatori, *raccolte):
+    """One benchmark's counters of one round, added to each collection given."""
+    for raccolta in raccolte:
+        raccolta.setdefault(chiave, []).append(contatori)
+
+
+def stampa(misure, casi):
+    """The tables of the figures given, one per page mode: (case, use, mode, build) -> counters per round."""
 
     def mediana(valori):
         valori = [v for v in valori if v is not None]
@@ -197,7 +217,7 @@ def main():
                       f"| {f(cpus[0])} | {f(cpus[1])} | {f(faults[0])} | {f(faults[1])} "
                       f"| {f(picchi[0])} | {f(picchi[1])} | {su_calda} "
                       f"| {f(cifra(caso, uso, modo, 'dopo', 'pagine4K_48MB_ms'))} "
-                      f"| {f(cifra(caso, uso, modo, 'dopo', 'pagine2M_48MB_ms'))} |")
+                      f"| {f(cifra(caso, uso, modo, 'dopo', 'pagine2M_48MB_ms'))} |", flush=True)
 
 
 if __name__ == "__main__":

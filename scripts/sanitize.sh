@@ -23,7 +23,8 @@ trap 'rm -rf "$logs"' EXIT
 export ASAN_OPTIONS=detect_leaks=0:log_path=$logs/asan
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 status=0
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"${JOBS:-4}" "$@" || status=$?
+# A selection that matches no test (a misspelt -R) fails instead of passing empty.
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error -j"${JOBS:-4}" "$@" || status=$?
 reports=0
 if compgen -G "$logs/*" > /dev/null; then
   cat "$logs"/* >&2

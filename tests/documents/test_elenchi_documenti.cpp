@@ -19,6 +19,10 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <map>
+#include <string>
 
 namespace {
 
@@ -31,6 +35,7 @@ template <> struct Tipo<TRecPreventivo> {
     static constexpr bool ddt = false;
     static constexpr const char *archivio = "2024.pre";
     static constexpr const char *nome = "preventivi";
+    static constexpr const char *foglio = "Preventivi.xls";
     // The field of the kind's own block and its hidden label.
     static constexpr const char *proprio = "Veicolo";
     static constexpr const char *etichettaPropria = "memVeicolo";
@@ -45,6 +50,7 @@ template <> struct Tipo<TRecDDT> {
     static constexpr bool ddt = true;
     static constexpr const char *archivio = "2024.ddt";
     static constexpr const char *nome = "ddt";
+    static constexpr const char *foglio = "DDT.xls";
     static constexpr const char *proprio = "Vettore";
     static constexpr const char *etichettaPropria = "memVettore";
     static constexpr const char *elencato = "No";
@@ -376,40 +382,139 @@ QStringList allineamenti(const QByteArray &file)
     return a;
 }
 
+// What an export left once its program folder is gone: what its dialog showed,
+// the file, the archive after it, and what Calc reads in the file.
+struct Esportato {
+    QStringList intestazioni; // the dialog's column headers
+    int righe = -1;           // the dialog's rows
+    QString numeroSeconda;    // the first cell of its second row
+    bool archivioCreato = false;
+    QStringList avvisi; // the texts the shell showed
+    QString nota;       // the note of the archive's first record, afterwards
+    QByteArray file;
+    std::vector<QStringList> celle, allineamenti;
+};
+
+// An export made in a program folder of its own, set up and torn down around
+// it as around a test.
+class UnaEsportazione : public ElenchiDocumentiTest {
+public:
+    UnaEsportazione() { SetUp(); }
+    ~UnaEsportazione() override { TearDown(); }
+
+    // The record that shows every column and another, with text typed into the
+    // last column in the dialog.
+    template <class TRec> Esportato Piena()
+    {
+        archivia<TRec>({documentoCompleto(), documento("13", "Neri")});
+        TDocumento *f = apri<TRec>();
+        Esportato e;
+        ui().modalScripts.push_back([&](TForm *form) {
+            auto *dlg = static_cast<TEsportazioneExcel *>(form);
+            for (int c = 0; c < dlg->grdRecords->columnCount(); ++c)
+                e.intestazioni << dlg->grdRecords->horizontalHeaderItem(c)->text();
+            e.righe = dlg->grdRecords->rowCount();
+            if (e.righe < 2)
+                return;
+            e.numeroSeconda = dlg->grdRecords->item(1, 0)->text();
+            dlg->grdRecords->item(0, 24)->setText(QStringLiteral(" Nota <modificata> "));
+            ui().messageAnswers = {mrYes, mrNo};
+            dlg->cmdEsportaClick();
+        });
+        f->cmdEsportaClick();
+        e.nota = QString(Archive<TRec>(archivio<TRec>()).ReadAll().at(0).Note);
+        e.file = ReadBytes(path(QString::fromLatin1(Tipo<TRec>::foglio)));
+        return e;
+    }
+
+    // The archive the form creates, empty.
+    template <class TRec> Esportato Vuota()
+    {
+        typename Tipo<TRec>::Esporta dlg(apri<TRec>());
+        dlg.Show();
+        Esportato e;
+        e.archivioCreato = QFile::exists(archivio<TRec>());
+        e.righe = dlg.grdRecords->rowCount();
+        ui().messageAnswers = {mrYes, mrNo};
+        dlg.cmdEsportaClick();
+        e.avvisi = ui().texts(QStringLiteral("shell"));
+        e.file = ReadBytes(path(QString::fromLatin1(Tipo<TRec>::foglio)));
+        return e;
+    }
+
+private:
+    void TestBody() override {}
+};
+
+template <class TRec> std::string chiave(bool piena)
+{
+    return std::string(Tipo<TRec>::nome) + (piena ? "-piena" : "-vuota");
+}
+
+// The exports of both kinds, full and empty, made once, then read back by Calc
+// together: one start of the office for the cells of all four, one for the
+// alignment of the full ones.
+const std::map<std::string, Esportato> &Esportazioni()
+{
+    static const std::map<std::string, Esportato> fatte = [] {
+        std::map<std::string, Esportato> m;
+        m[chiave<TRecPreventivo>(true)] = UnaEsportazione().Piena<TRecPreventivo>();
+        m[chiave<TRecPreventivo>(false)] = UnaEsportazione().Vuota<TRecPreventivo>();
+        m[chiave<TRecDDT>(true)] = UnaEsportazione().Piena<TRecDDT>();
+        m[chiave<TRecDDT>(false)] = UnaEsportazione().Vuota<TRecDDT>();
+        QTemporaryDir cartella;
+        QStringList tutti, pieni;
+        for (const auto &[nome, e] : m) {
+            const QString file = cartella.path() + u'/' + QString::fromStdString(nome) + QStringLiteral(".xls");
+            WriteBytes(file, e.file);
+            tutti << file;
+            if (nome.ends_with("-piena"))
+                pieni << file;
+        }
+        const auto celle = CelleCalc(tutti);
+        const auto allineamenti = AllineamentiCalc(pieni);
+        size_t i = 0, j = 0;
+        for (auto &[nome, e] : m) {
+            e.celle = celle.at(i++);
+            if (nome.ends_with("-piena"))
+                e.allineamenti = allineamenti.at(j++);
+        }
+        return m;
+    }();
+    return fatte;
+}
+
+template <class TRec> class EsportazioniPerTipo : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { Esportazioni(); }
+    static const Esportato &piena() { return Esportazioni().at(chiave<TRec>(true)); }
+    static const Esportato &vuota() { return Esportazioni().at(chiave<TRec>(false)); }
+};
+TYPED_TEST_SUITE(EsportazioniPerTipo, Tipi);
+
 } // namespace
 
-TYPED_TEST(ElenchiPerTipo, ExportCellByCell)
+TYPED_TEST(EsportazioniPerTipo, ExportCellByCell)
 {
     constexpr bool ddt = Tipo<TypeParam>::ddt;
-    this->template archivia<TypeParam>({documentoCompleto(), documento("13", "Neri")});
-    TDocumento *f = this->template apri<TypeParam>();
-    QStringList schermo;
-    this->ui().modalScripts.push_back([&](TForm *form) {
-        auto *dlg = static_cast<TEsportazioneExcel *>(form);
-        for (int c = 0; c < dlg->grdRecords->columnCount(); ++c)
-            schermo << dlg->grdRecords->horizontalHeaderItem(c)->text();
-        EXPECT_EQ(dlg->grdRecords->rowCount(), 2);
-        EXPECT_EQ(dlg->grdRecords->item(1, 0)->text(), QStringLiteral("2"));
-        // Text typed into the last columns reaches the file, trimmed; the archive stays.
-        dlg->grdRecords->item(0, 24)->setText(QStringLiteral(" Nota <modificata> "));
-        this->ui().messageAnswers = {mrYes, mrNo};
-        dlg->cmdEsportaClick();
-    });
-    f->cmdEsportaClick();
+    const Esportato &e = this->piena();
+    EXPECT_EQ(e.righe, 2);
+    EXPECT_EQ(e.numeroSeconda, QStringLiteral("2"));
+    const QStringList &schermo = e.intestazioni;
     ASSERT_EQ(schermo.size(), 26);
     EXPECT_EQ(schermo[7], QStringLiteral("Cognome e nome o ragione sociale Cliente"));
     EXPECT_EQ(schermo[23], ddt ? QStringLiteral("TOTALE NDC") : QStringLiteral("TOTALE PREVENTIVO"));
 
-    const QString xls = this->path(ddt ? QStringLiteral("DDT.xls") : QStringLiteral("Preventivi.xls"));
     const QStringList intestazioni = {
         ddt ? "DDT n." : "Preventivo n.", "Data emissione", "Ditta emittente", "Città", "Partita IVA",
         "Codice fiscale", "Cognome e nome Cliente", "Via e numero civico", "CAP", "Città", "Prov.",
         "Partita IVA Cliente", "Codice fiscale Cliente", "Riferimenti", "Pagamento", "Banca d'appoggio", "IBAN",
         "Totale imponibile", "% IVA", "Totale imposta", "Totale IVA inclusa", "Totale esente",
         ddt ? "TOTALE DDT" : "TOTALE PREVENTIVO", "Note", ddt ? "Consegnato" : "In sospeso"};
-    const auto celle = CelleCalc(xls);
+    const auto &celle = e.celle;
     ASSERT_EQ(celle.size(), 3u);
     ConfrontaRiga(celle, 0, intestazioni);
+    // Text typed into the last columns reaches the file, trimmed; the archive stays.
     ConfrontaRiga(celle, 1,
                   {"12", "05/03/2024", "Noleggi <Rossi> & C.", "Forlì", "01234567890", "RSSMRA80A01H501U",
                    "Caffè \"Bianchi\"", "Via Roma 1", "47121", "Cesena", "FC", "09876543210", "BNCNNA70A41C573X",
@@ -417,39 +522,32 @@ TYPED_TEST(ElenchiPerTipo, ExportCellByCell)
                    "22,00", "122,00", "0,00", "122,00", "Nota <modificata>", "Sì"},
                   intestazioni);
     EXPECT_EQ(celle[2][0], QStringLiteral("13"));
+    EXPECT_EQ(e.nota, QStringLiteral("Prezzo in € < 200"));
 
     // The six amounts stand right, every other cell left, for Excel and for Calc.
-    const QByteArray file = ReadBytes(xls);
+    const QByteArray &file = e.file;
     QStringList attese(25, QStringLiteral("left")), inCalc(25, QString());
     for (int i = 17; i <= 22; ++i) {
         attese[i] = QStringLiteral("right");
         inCalc[i] = QStringLiteral("end");
     }
     EXPECT_EQ(allineamenti(file), attese);
-    const auto calc = AllineamentiCalc(xls);
+    const auto &calc = e.allineamenti;
     ASSERT_GE(calc.size(), 2u);
     EXPECT_EQ(calc[1].mid(0, 25), inCalc);
     // The postcode is 70 wide in the file.
     EXPECT_TRUE(file.contains("width=70>CAP</td>"));
     EXPECT_TRUE(file.contains(ddt ? "<x:Name>Riepilogo DDT</x:Name>" : "<x:Name>Riepilogo annuale preventivi</x:Name>"));
-    EXPECT_EQ(QString(Archive<TypeParam>(this->template archivio<TypeParam>()).ReadAll().at(0).Note),
-              QStringLiteral("Prezzo in € < 200"));
 }
 
-TYPED_TEST(ElenchiPerTipo, EmptyArchiveExportsTheHeaderAlone)
+TYPED_TEST(EsportazioniPerTipo, EmptyArchiveExportsTheHeaderAlone)
 {
-    TDocumento *f = this->template apri<TypeParam>();
-    typename Tipo<TypeParam>::Esporta dlg(f);
-    dlg.Show();
-    EXPECT_TRUE(QFile::exists(this->template archivio<TypeParam>()));
-    EXPECT_EQ(dlg.grdRecords->rowCount(), 0);
-    this->ui().messageAnswers = {mrYes, mrNo};
-    dlg.cmdEsportaClick();
-    const auto celle = CelleCalc(this->path(Tipo<TypeParam>::ddt ? QStringLiteral("DDT.xls")
-                                                                 : QStringLiteral("Preventivi.xls")));
-    ASSERT_EQ(celle.size(), 1u);
-    EXPECT_EQ(celle[0].size(), 25);
-    EXPECT_TRUE(this->ui().texts(QStringLiteral("shell")).isEmpty());
+    const Esportato &e = this->vuota();
+    EXPECT_TRUE(e.archivioCreato);
+    EXPECT_EQ(e.righe, 0);
+    ASSERT_EQ(e.celle.size(), 1u);
+    EXPECT_EQ(e.celle[0].size(), 25);
+    EXPECT_TRUE(e.avvisi.isEmpty());
 }
 
 TYPED_TEST(ElenchiPerTipo, ExportHelpNamesTheKind)

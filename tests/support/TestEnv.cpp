@@ -179,42 +179,55 @@ bool DropRoot()
 
 namespace {
 
-// A file converted by LibreOffice with the filter given; empty (and the test
-// failed) when LibreOffice is missing or the conversion fails.
-QByteArray convertiConLibreOffice(const QString &file, const QString &filtro, const QString &estensione)
+// Files converted by LibreOffice with the filter given, by one start of the
+// office: the converted bytes of each, in the order given. Those that come out
+// empty failed the test, as do a missing LibreOffice, a failed conversion and
+// two files of the same name (their outputs would be one file).
+std::vector<QByteArray> convertiConLibreOffice(const QStringList &files, const QString &filtro,
+                                               const QString &estensione)
 {
+    std::vector<QByteArray> convertiti(size_t(files.size()));
+    if (files.isEmpty())
+        return convertiti;
     QTemporaryDir out;
     const QString lo = QStandardPaths::findExecutable(QStringLiteral("libreoffice"));
     if (lo.isEmpty()) {
         ADD_FAILURE() << "libreoffice is not installed (Debian packages libreoffice-calc, libreoffice-writer)";
-        return {};
+        return convertiti;
+    }
+    QStringList nomi;
+    for (const QString &file : files) {
+        nomi << QFileInfo(file).completeBaseName();
+        if (nomi.count(nomi.back()) > 1) {
+            ADD_FAILURE() << "two files to convert named " << nomi.back().toStdString();
+            return convertiti;
+        }
     }
     QProcess p;
-    p.start(lo, {QStringLiteral("-env:UserInstallation=file://") + out.path() + QStringLiteral("/profilo"),
-                 QStringLiteral("--headless"), QStringLiteral("--convert-to"), filtro, QStringLiteral("--outdir"),
-                 out.path(), file});
+    p.start(lo, QStringList{QStringLiteral("-env:UserInstallation=file://") + out.path() + QStringLiteral("/profilo"),
+                            QStringLiteral("--headless"), QStringLiteral("--convert-to"), filtro,
+                            QStringLiteral("--outdir"), out.path()}
+                    + files);
     if (!p.waitForFinished(180000) || p.exitCode() != 0) {
         ADD_FAILURE() << "conversion failed: " << p.readAllStandardError().toStdString();
-        return {};
+        return convertiti;
     }
-    const QByteArray convertito =
-        ReadBytes(out.path() + u'/' + QFileInfo(file).completeBaseName() + u'.' + estensione);
-    if (convertito.isEmpty())
-        ADD_FAILURE() << "nothing written for " << file.toStdString();
-    return convertito;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        convertiti[size_t(i)] = ReadBytes(out.path() + u'/' + nomi[i] + u'.' + estensione);
+        if (convertiti[size_t(i)].isEmpty())
+            ADD_FAILURE() << "nothing written for " << files[i].toStdString();
+    }
+    return convertiti;
 }
 
-} // namespace
-
-QString TestoWriter(const QString &file)
+QByteArray convertiConLibreOffice(const QString &file, const QString &filtro, const QString &estensione)
 {
-    return QString::fromUtf8(
-        convertiConLibreOffice(file, QStringLiteral("txt:Text (encoded):UTF8"), QStringLiteral("txt")));
+    return convertiConLibreOffice(QStringList{file}, filtro, estensione).front();
 }
 
-std::vector<QStringList> AllineamentiCalc(const QString &file)
+// The alignment of a flat ODS file's cells, as AllineamentiCalc gives it.
+std::vector<QStringList> allineamentiDi(const QByteArray &fods)
 {
-    const QByteArray fods = convertiConLibreOffice(file, QStringLiteral("fods"), QStringLiteral("fods"));
     std::map<QString, QString> allineamento; // cell style -> fo:text-align
     QStringList stiliColonne;                // a cell without a style takes its column's
     std::vector<QStringList> righe;
@@ -257,11 +270,10 @@ std::vector<QStringList> AllineamentiCalc(const QString &file)
     return righe;
 }
 
-std::vector<QStringList> CelleCalc(const QString &file)
+// The cells of a CSV file, as CelleCalc gives them.
+std::vector<QStringList> celleDi(const QString &csv)
 {
     std::vector<QStringList> righe;
-    const QString csv = QString::fromUtf8(convertiConLibreOffice(
-        file, QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"), QStringLiteral("csv")));
     if (csv.isEmpty())
         return righe;
     QStringList riga;
@@ -295,6 +307,37 @@ std::vector<QStringList> CelleCalc(const QString &file)
     if (!riga.isEmpty() || !cella.isEmpty())
         righe.push_back(riga << cella);
     return righe;
+}
+
+const QString kFiltroFods = QStringLiteral("fods");
+const QString kFiltroCsv = QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76");
+
+} // namespace
+
+QString TestoWriter(const QString &file)
+{
+    return QString::fromUtf8(
+        convertiConLibreOffice(file, QStringLiteral("txt:Text (encoded):UTF8"), QStringLiteral("txt")));
+}
+
+std::vector<QStringList> AllineamentiCalc(const QString &file) { return AllineamentiCalc(QStringList{file}).front(); }
+
+std::vector<std::vector<QStringList>> AllineamentiCalc(const QStringList &files)
+{
+    std::vector<std::vector<QStringList>> tutti;
+    for (const QByteArray &fods : convertiConLibreOffice(files, kFiltroFods, QStringLiteral("fods")))
+        tutti.push_back(allineamentiDi(fods));
+    return tutti;
+}
+
+std::vector<QStringList> CelleCalc(const QString &file) { return CelleCalc(QStringList{file}).front(); }
+
+std::vector<std::vector<QStringList>> CelleCalc(const QStringList &files)
+{
+    std::vector<std::vector<QStringList>> tutti;
+    for (const QByteArray &csv : convertiConLibreOffice(files, kFiltroCsv, QStringLiteral("csv")))
+        tutti.push_back(celleDi(QString::fromUtf8(csv)));
+    return tutti;
 }
 
 QStringList RigheTesto(const QString &text)

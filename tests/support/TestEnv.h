@@ -115,6 +115,9 @@ void ConfrontaRiga(const std::vector<QStringList> &celle, size_t riga, const QSt
 // The cells of a spreadsheet file as LibreOffice Calc reads them (through a
 // UTF-8 CSV conversion). A missing LibreOffice fails the test.
 std::vector<QStringList> CelleCalc(const QString &file);
+// The same for several files, in the order given, read by one start of the
+// office: their names must differ.
+std::vector<std::vector<QStringList>> CelleCalc(const QStringList &files);
 // The text of a document as LibreOffice Writer reads it (through a UTF-8 text
 // conversion). A missing LibreOffice fails the test.
 QString TestoWriter(const QString &file);

@@ -15,9 +15,12 @@
 namespace PrimoUso {
 
 // The sizes the header gives for the platform's mechanisms.
-static_assert(kBloccoMappato == std::size_t(32) << 20);
-static_assert(kAreneHeap == 1);
-static_assert(AreaBlocchi::kAreeTenute == 2);
+static_assert(kBloccoMappato == std::size_t(32) << 20,
+              "kBloccoMappato (platform/Memoria.h) changed: PrimoUso.h gives its figure, 32 MB, and changes with it");
+static_assert(kAreneHeap == 1,
+              "kAreneHeap (platform/Processo.h) changed: PrimoUso.h gives its figure, one arena, and changes with it");
+static_assert(AreaBlocchi::kAreeTenute == 2, "AreaBlocchi::kAreeTenute (platform/Memoria.h) changed: PrimoUso.h "
+                                             "gives its figure, two areas, and changes with it");
 
 namespace {
 
