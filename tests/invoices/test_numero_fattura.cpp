@@ -709,3 +709,23 @@ TEST_F(NumeroFatturaTest, KeptNumbersAreReadAgainWhenACopyOfTheArchiveIsPutBack)
         .anno = anno};
     NumeriDopoCopiaRimessa(p, ui(), m_dir->path());
 }
+
+TEST_F(NumeroFatturaTest, AProposalReadWithoutTheHoldIsNotKept)
+{
+    // Another workstation holds the archive: Nuovo proposes from what it reads
+    // without the hold, and the numbers the form keeps stay as last read with it.
+    const Archive<TRecFattura> a(ArchivioFatture());
+    for (const char *numero : {"00001", "00002", "00003", "00004", "00005"})
+        a.Append(fattura(numero, "10/01/2024"));
+    NumeriDocumenti numeri(NumerazioneFatture());
+    ASSERT_TRUE(numeri.Leggi(Attesa::DelBlocco()));
+    ASSERT_EQ(numeri.Schede(), 5);
+    a.Append(fattura("00006", "11/01/2024"));
+    const qint64 figlio = HoldInChild(a.Path());
+    ASSERT_GT(figlio, 0);
+    QLabel inizio, posizione;
+    const QString proposto = NumeroNuovoDocumento(&inizio, &posizione, numeri, QStringLiteral("2024"), [] {});
+    StopChild(figlio);
+    EXPECT_EQ(proposto, QStringLiteral("00007"));
+    EXPECT_EQ(numeri.Schede(), 5);
+}
