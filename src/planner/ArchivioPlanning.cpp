@@ -41,12 +41,15 @@ qsizetype PrimoNonIntero(QByteArrayView tutto)
 }
 
 // Where the blind stores noted since a reading begin: the lowest offset of
-// the lines past its size (all of them when the note was replaced).
+// the lines past its size. The note only grows: one shorter than the reading
+// saw was deleted, cut or replaced, and any store since may have been blind.
 qsizetype CiecoDa(const QString &path, qint64 letta)
 {
     const QByteArray nota = LeggiFileIntero(FileNota(path));
+    if (nota.size() < letta)
+        return 0;
     qsizetype da = kDimensione;
-    for (const QByteArray &riga : nota.mid(nota.size() < letta ? 0 : letta).split('\n')) {
+    for (const QByteArray &riga : nota.mid(letta).split('\n')) {
         bool ok = false;
         const qsizetype n = riga.toLongLong(&ok);
         if (ok)

@@ -77,7 +77,8 @@ struct UnionePlanning {
 //   stays, as scelte says when answered about the text stored now; otherwise
 //   it is in contese, and nothing is written;
 // - a text letto holds, changed there by a blind store made since letto:
-//   as if changed here too, so never lost without the question;
+//   as if changed here too, so never lost without the question (every store
+//   since counts as blind when the note is shorter than letto saw it);
 // - not read whole in the year stored now: r's text (never taken as freed).
 // A year stored now cut inside its record is written over only when it holds
 // letto's bytes or avvisato (those the user was warned about, its copy kept);

@@ -364,6 +364,9 @@ TEST_F(SalvaPlanningTest, AYearCutWhileShownIsWarnedKeptAndItsUnreadDaysStoredAs
         bool avvisa; // the reading or the store that finds it warns, and keeps a copy
         Prima prima;
         QStringList persi; // stored first elsewhere: the days this store asks about
+        // The year's note held a line when this workstation read it, and is
+        // deleted after the other workstation's store.
+        bool notaCancellata = false;
     };
     const Caso casi[] = {
         {"cut inside 1 March", a3250, true, Prima::Nessuno, {}},
@@ -380,11 +383,16 @@ TEST_F(SalvaPlanningTest, AYearCutWhileShownIsWarnedKeptAndItsUnreadDaysStoredAs
         {"cut inside 18 July, closed elsewhere", a10340, true, Prima::Chiude, dopoLuglio},
         {"emptied, stored elsewhere with 5 March", svuotato, false, Prima::Salva, tutti},
         {"emptied, closed elsewhere", svuotato, false, Prima::Chiude, tutti},
+        {"cut inside 1 March, stored elsewhere, its note deleted", a3250, true, Prima::Salva, dopoMarzo, true},
+        {"emptied, closed elsewhere, its note deleted", svuotato, false, Prima::Chiude, tutti, true},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);
         QFile::remove(copia);
         QFile::remove(file() + QStringLiteral(".parziali"));
+        // A blind store of long ago, of no field.
+        if (c.notaCancellata)
+            WriteBytes(file() + QStringLiteral(".parziali"), QByteArray::number(18850) + '\n');
         apriDa(anno);
         const QByteArray danneggiato = c.danneggia(ReadBytes(file()));
         WriteBytes(file(), danneggiato);
@@ -408,6 +416,8 @@ TEST_F(SalvaPlanningTest, AYearCutWhileShownIsWarnedKeptAndItsUnreadDaysStoredAs
             EXPECT_EQ(ReadBytes(file()).size(), 18850);
             if (c.prima == Prima::Salva)
                 atteso[QStringLiteral("mar_05")] = QStringLiteral("Verdi C");
+            if (c.notaCancellata)
+                QFile::remove(file() + QStringLiteral(".parziali"));
         }
         prenota({{"mar_03", "Neri"}});
         ui().clear();
