@@ -4,6 +4,7 @@
 // numbered over 3,000 stored ones on a slow shared folder.
 #include "common/storage/AppDir.h"
 #include "common/storage/Archive.h"
+#include "common/storage/Scritture.h"
 #include "invoices/ControlloFattura.h"
 #include "invoices/FatturaCompilata.h"
 #include "invoices/FatturaXml.h"
@@ -140,7 +141,7 @@ void BM_NumeriSuCartellaLenta(benchmark::State &state)
         TfrmFattureXML form;
         for (auto _ : state) {
             QFile::remove(ArchivioFatture());
-            QFile::remove(ArchivioFatture() + QStringLiteral(".scritture"));
+            QFile::remove(LogScritture(ArchivioFatture()));
             QFile::copy(originale, ArchivioFatture());
             SetReadRate(kByteLettura * 50);
             QElapsedTimer t;

@@ -17,6 +17,8 @@ std::atomic<int> writeLatency{0};
 std::atomic<unsigned> lettureIniziate{0};
 std::atomic<qint64> readRate{0};
 std::atomic<qint64> bytesRead{0};
+std::atomic<qint64> readsDone{0};
+std::atomic<int> readLatency{0};
 // Writes left before the failing one; -1 when no failure is asked for.
 std::atomic<int> writesBeforeFailure{-1};
 std::atomic<qint64> failingWriteBytes{0};
@@ -237,9 +239,16 @@ void SetReadRate(qint64 bytesPerSecond) { readRate = bytesPerSecond; }
 
 qint64 BytesRead() { return bytesRead.load(std::memory_order_relaxed); }
 
+void SetReadLatency(int microseconds) { readLatency = microseconds; }
+
+qint64 ReadsDone() { return readsDone.load(std::memory_order_relaxed); }
+
 void ThrottleRead(qint64 bytes)
 {
     bytesRead.fetch_add(bytes, std::memory_order_relaxed);
+    readsDone.fetch_add(1, std::memory_order_relaxed);
+    if (const int latenza = readLatency.load(); latenza > 0)
+        ::usleep(useconds_t(latenza));
     if (const qint64 rate = readRate.load(); rate > 0 && bytes > 0)
         ::usleep(useconds_t(bytes * 1000000 / rate));
 }

@@ -93,12 +93,16 @@ void SetTempiInSecondi(qint64 secondi);
 // Makes archive reads as slow as on a shared folder that gives this many bytes
 // a second (0: as fast as the disk; tests and measures only).
 void SetReadRate(qint64 bytesPerSecond);
-// Counts the bytes of an archive read and waits as long as reading them takes
-// at the rate set.
+// Makes each archive read wait this long first, as on a shared folder where
+// every request crosses the network (0: no wait; tests and measures only).
+void SetReadLatency(int microseconds);
+// Counts one archive read of these bytes and waits as long as it takes at the
+// latency and rate set.
 void ThrottleRead(qint64 bytes);
-// The bytes archive reads have taken since the process started (tests and
-// measures only).
+// The bytes archive reads have taken since the process started, and the reads
+// (tests and measures only).
 qint64 BytesRead();
+qint64 ReadsDone();
 
 // Asks the system, from a thread of its own, to bring the whole file into
 // memory from the disk, and returns at once: a reading soon after finds its

@@ -8,6 +8,7 @@
 #include "common/storage/Archive.h"
 #include "common/storage/Blocco.h"
 #include "common/storage/Ripristino.h"
+#include "common/storage/Scritture.h"
 #include "common/messages/ErroriFile.h"
 #include "support/CopiaRimessa.h"
 #include "support/NumeroPreso.h"
@@ -21,6 +22,7 @@
 #include <QFileInfo>
 #include <QFile>
 #include <QThread>
+#include <csignal>
 #include <cstdio>
 #include <map>
 
@@ -228,8 +230,8 @@ TEST_F(NumeroContrattoTest, NumbersKeptForOneYearAreNotTakenForAnother)
     }
     f->cmdNuovoClick();
     EXPECT_EQ(f->txtNumContratto->text(), QStringLiteral("5"));
-    for (const QString &file : {QString(), QStringLiteral(".scritture")})
-        ASSERT_TRUE(CopiaConData(anno2024 + file, anno2025 + file));
+    for (const auto &[da, a] : {std::pair{anno2024, anno2025}, std::pair{LogScritture(anno2024), LogScritture(anno2025)}})
+        ASSERT_TRUE(CopiaConData(da, a));
     ASSERT_EQ(RunInChild([&] {
                   TContratto *a = ApriContratto(false, QStringLiteral("2025"));
                   if (!MostraConFrecce(a, 3))
@@ -259,14 +261,15 @@ TEST_F(NumeroContrattoTest, NumbersKeptForOneYearAreNotTakenForAnother)
 TEST_F(NumeroContrattoTest, NewDoesNotWaitForASaveElsewhereAndKeepsNothingReadWithoutTheHold)
 {
     // A is held up inside its save, the archive held: renumbering contract 3
-    // from 7 to 6 with its change noted, then with its rollback file on disk
+    // from 7 to 6 with nothing written yet, then with its rollback file on disk
     // before and after the record's write; or appending contract 6 before the
     // record's write; A starts its save before B's Nuovo or once B's Nuovo
     // has held the archive and let it go. B's Nuovo proposes at once, from the
     // archive as it stands, and starts no log of writes without the hold; once A is done, B's Salva of that
     // number is asked about when A took it: nothing read without the hold was
-    // kept for it.
-    enum Fase { Annotata, RipristinoPrima, RipristinoDopo, Accodando };
+    // kept for it. A killed with its rollback file on disk holds nothing: B's
+    // reading plays the file back, and 6 is free again.
+    enum Fase { Tenuto, RipristinoPrima, RipristinoDopo, Accodando };
     struct Caso {
         const char *nome;
         Fase fase;
@@ -275,12 +278,15 @@ TEST_F(NumeroContrattoTest, NewDoesNotWaitForASaveElsewhereAndKeepsNothingReadWi
         const char *proposto;
         const char *libero; // named by the question at B's Salva; nullptr: none
         QStringList numeri; // stored afterwards
+        bool ucciso = false; // A killed where it is held up, before B reads
     } casi[] = {
-        {"change noted", Annotata, true, false, "6", "7", {"1", "2", "6", "4", "5"}},
+        {"archive held, nothing written", Tenuto, true, false, "6", "7", {"1", "2", "6", "4", "5"}},
         {"rollback file, record not written", RipristinoPrima, true, false, "6", "7", {"1", "2", "6", "4", "5"}},
         {"rollback file, record written", RipristinoDopo, true, false, "7", nullptr, {"1", "2", "6", "4", "5", "7"}},
         {"rollback file, record written, after B's hold", RipristinoDopo, false, true, "7", nullptr,
          {"1", "2", "6", "4", "5", "7"}},
+        {"rollback file, record written, A killed after B's hold", RipristinoDopo, false, true, "6", nullptr,
+         {"1", "2", "7", "4", "5", "6"}, true},
         {"append, record not written", Accodando, false, false, "6", "8", {"1", "2", "7", "4", "5", "6"}},
     };
     const QString fermo = m_dir->path() + QStringLiteral("/fermo"), via = m_dir->path() + QStringLiteral("/via");
@@ -294,8 +300,8 @@ TEST_F(NumeroContrattoTest, NewDoesNotWaitForASaveElsewhereAndKeepsNothingReadWi
     for (const Caso &c : casi) {
         TContratto *f = ApriContratto(false);
         const QString archivio = f->lblFile->text();
-        for (const QString &file : {QString(), QStringLiteral(".numeri"), QStringLiteral(".scritture")})
-            QFile::remove(archivio + file);
+        for (const QString &file : {archivio, LogScritture(archivio)})
+            QFile::remove(file);
         QFile::remove(fermo);
         QFile::remove(via);
         archivia(false, archivio, {"1", "2", "7", "4", "5"});
@@ -315,8 +321,8 @@ TEST_F(NumeroContrattoTest, NewDoesNotWaitForASaveElsewhereAndKeepsNothingReadWi
                 });
                 return 0;
             }
-            if (c.fase == Annotata)
-                NumeriDocumenti::SetDopoNota(fermati);
+            if (c.fase == Tenuto)
+                ArchiveFile::SetTenendoPerScrivere(fermati);
             else
                 SetRipristinoSulDisco([&](bool scritta) {
                     if (scritta == (c.fase == RipristinoDopo))
@@ -339,8 +345,17 @@ TEST_F(NumeroContrattoTest, NewDoesNotWaitForASaveElsewhereAndKeepsNothingReadWi
             return t.elapsed();
         };
         qint64 avvio = 0;
+        // A killed where it is held up.
+        const auto uccidi = [&] {
+            ::kill(pid_t(a), SIGKILL);
+            return WaitChild(a) == 128 + SIGKILL;
+        };
+        bool ucciso = false;
         if (c.dopoLaTenuta)
-            NumeriDocumenti::SetPrimaDiLeggere([&] { avvio = fermaAltrove(); });
+            NumeriDocumenti::SetPrimaDiLeggere([&] {
+                avvio = fermaAltrove();
+                ucciso = c.ucciso && uccidi();
+            });
         else
             fermaAltrove();
         ASSERT_TRUE(c.dopoLaTenuta || QFile::exists(fermo)) << c.nome;
@@ -357,14 +372,21 @@ TEST_F(NumeroContrattoTest, NewDoesNotWaitForASaveElsewhereAndKeepsNothingReadWi
             return l.Open() && l.TryLock() == RandomAccessFile::LockResult::Busy;
         }();
         const bool ripristino = QFileInfo(archivio + QStringLiteral(".ripristino")).size() > 0;
-        const bool log = QFile::exists(archivio + QStringLiteral(".scritture"));
+        const bool log = QFile::exists(LogScritture(archivio));
         WriteBytes(via, "1");
-        ASSERT_EQ(WaitChildWithin(a, 10000), 0) << c.nome;
-        EXPECT_TRUE(tenuto) << c.nome;
-        EXPECT_EQ(ripristino, c.fase == RipristinoPrima || c.fase == RipristinoDopo) << c.nome;
+        ASSERT_EQ(ucciso, c.ucciso) << c.nome;
+        if (!c.ucciso) {
+            ASSERT_EQ(WaitChildWithin(a, 10000), 0) << c.nome;
+        }
+        EXPECT_EQ(tenuto, !c.ucciso) << c.nome;
+        EXPECT_EQ(ripristino, !c.ucciso && (c.fase == RipristinoPrima || c.fase == RipristinoDopo)) << c.nome;
         EXPECT_EQ(log, c.letto || c.dopoLaTenuta) << c.nome;
         EXPECT_LT(nuovo, 1000) << c.nome;
-        EXPECT_TRUE(ui().shown.empty()) << c.nome;
+        // Only the change played back is said, with its contract.
+        EXPECT_EQ(ui().texts(QStringLiteral("warning")),
+                  c.ucciso ? QStringList{AvvisoRipristino({archivio, 3, {}})} : QStringList{})
+            << c.nome;
+        EXPECT_EQ(ui().shown.size(), c.ucciso ? 1u : 0u) << c.nome;
         EXPECT_EQ(f->txtNumContratto->text(), QString::fromLatin1(c.proposto)) << c.nome;
         compila(f, f->txtNumContratto->text());
         ui().clear();

@@ -1,6 +1,7 @@
 // An invoice, new or renumbered, never takes without a question a number
 // that another invoice of its year has, also when two workstations save at once.
 #include "common/storage/Archive.h"
+#include "common/storage/Scritture.h"
 #include "common/forms/Registro.h"
 #include "invoices/NumeroFattura.h"
 #include "platform/FileIo.h"
@@ -418,7 +419,7 @@ TEST_F(NumeroFatturaTest, KeptNumbersReadWhatChangedOrEverythingWhenTheLogCannot
     constexpr int kSchede = 40;
     constexpr qint64 kScheda = sizeof(TRecFattura);
     const Archive<TRecFattura> a(ArchivioFatture());
-    const QString log = a.Path() + QStringLiteral(".scritture");
+    const QString log = LogScritture(a.Path());
     const NumerazioneDocumento numerazione = NumerazioneFatture();
     const auto rinumera = [&](int n, const char *numero) { a.Overwrite(n, fattura(numero, "10/01/2024")); };
     // Written in place by other means, the archive left with the time of last
@@ -456,6 +457,7 @@ TEST_F(NumeroFatturaTest, KeptNumbersReadWhatChangedOrEverythingWhenTheLogCannot
         const char *preso, *lasciato; // taken now; no longer taken
         bool tutto;                   // everything read again
         bool alSecondo = false;       // whole-second times
+        bool sempre = false;          // every later use reads everything too
     } casi[] = {
         {"nothing", [] {}, "00040", "00041", false},
         {"appended", [&] { a.Append(fattura("00050", "10/01/2024")); }, "00050", "00041", false},
@@ -491,7 +493,8 @@ TEST_F(NumeroFatturaTest, KeptNumbersReadWhatChangedOrEverythingWhenTheLogCannot
          "00077", "00005", true},
         {"log garbled",
          [&] {
-             WriteBytes(log, ReadBytes(log).left(40) + QByteArray(40, 'x'));
+             // The header and the first note kept, the second garbled.
+             WriteBytes(log, ReadBytes(log).left(16 + 40) + QByteArray(40, 'x'));
              rinumera(5, "00077");
          },
          "00077", "00005", true},
@@ -501,12 +504,36 @@ TEST_F(NumeroFatturaTest, KeptNumbersReadWhatChangedOrEverythingWhenTheLogCannot
              rinumera(5, "00077");
          },
          "00077", "00005", true},
+        {"log of another layout",
+         [&] {
+             rinumera(5, "00077");
+             WriteBytes(log, ReadBytes(log).replace("note 40", "note 48"));
+         },
+         "00077", "00005", true, false, true},
+        {"renumbered by a program of the previous layout, noted in its own log",
+         [&] {
+             const QByteArray tenuto = ReadBytes(log);
+             RandomAccessFile f(a.Path());
+             ASSERT_TRUE(f.OpenForReading());
+             const StatoFile trovato = f.Stato();
+             rinumera(5, "00077");
+             WriteBytes(log, tenuto);
+             QByteArray nota(32, '\0');
+             for (const auto &[da, s] : {std::pair{0, trovato}, std::pair{16, f.Stato()}}) {
+                 qToLittleEndian<qint64>(s.dimensione, nota.data() + da);
+                 qToLittleEndian<qint64>(s.modificato, nota.data() + da + 8);
+             }
+             WriteBytes(a.Path() + QStringLiteral(".scritture"), nota);
+         },
+         "00077", "00005", true},
+        {"last changed in place, size and time kept", [&] { nascosto(kSchede); }, "00077", "00040", true},
         {"whole seconds, renumbered", [&] { rinumera(3, "00060"); }, "00060", "00003", true, true},
         {"whole seconds, in place, unnoted", [&] { nascosto(5); }, "00077", "00005", true, true},
     };
     for (const Caso &c : casi) {
         QFile::remove(a.Path());
         QFile::remove(log);
+        QFile::remove(a.Path() + QStringLiteral(".scritture"));
         SetTempiInSecondi(c.alSecondo ? 1 : 0);
         for (int i = 1; i <= kSchede; ++i)
             a.Append(fattura(QByteArray::number(i).constData(), "10/01/2024"));
@@ -527,10 +554,11 @@ TEST_F(NumeroFatturaTest, KeptNumbersReadWhatChangedOrEverythingWhenTheLogCannot
         else
             EXPECT_LT(letti, 5 * kScheda) << c.nome;
         // Held, nothing more to read but the last invoice, to see it is the
-        // same; everything where the times keep whole seconds.
+        // same; everything where the times keep whole seconds or the log is
+        // of another layout.
         const qint64 tenuto = BytesRead();
         ASSERT_TRUE(ArchiveFile(a.Path(), int(kScheda)).Tenendo([&] { numeri.Aggiorna(); }, Attesa::DelBlocco()));
-        if (c.alSecondo)
+        if (c.alSecondo || c.sempre)
             EXPECT_GE(BytesRead() - tenuto, kSchede * kScheda) << c.nome;
         else
             EXPECT_LE(BytesRead() - tenuto, kScheda) << c.nome;
@@ -624,7 +652,7 @@ TEST_F(NumeroFatturaTest, ALogOfWritesThatCannotBeWrittenIsSaidOnceAndASaveReads
     const Archive<TRecFattura> a(ArchivioFatture());
     for (int i = 1; i <= kSchede; ++i)
         a.Append(fattura(QString::number(i).rightJustified(5, u'0').toLatin1().constData(), data.constData()));
-    const QString log = a.Path() + QStringLiteral(".scritture");
+    const QString log = LogScritture(a.Path());
     ASSERT_TRUE(NumeriDocumenti(NumerazioneFatture()).Leggi(Attesa::DelBlocco()));
     ASSERT_TRUE(QFile::exists(log));
     ASSERT_EQ(chmod(QFile::encodeName(log).constData(), 0444), 0);
@@ -728,4 +756,62 @@ TEST_F(NumeroFatturaTest, AProposalReadWithoutTheHoldIsNotKept)
     StopChild(figlio);
     EXPECT_EQ(proposto, QStringLiteral("00007"));
     EXPECT_EQ(numeri.Schede(), 5);
+}
+
+TEST_F(NumeroFatturaTest, AWholeReadingOnASlowShareTakesFewReads)
+{
+    // 3,000 invoices on a shared folder where every read waits 20 ms: the
+    // first Nuovo reads them in few reads; where the disk keeps whole seconds,
+    // every Nuovo reads everything so, and a Salva reads the archive once at most.
+    constexpr int kSchede = 3000;
+    constexpr qint64 kScheda = sizeof(TRecFattura);
+    constexpr qint64 kTutto = kSchede * kScheda;
+    const QString anno = QString::number(QDate::currentDate().year());
+    const QByteArray data = (QStringLiteral("10/01/") + anno).toLatin1();
+    QByteArray archivio;
+    archivio.reserve(kTutto);
+    for (int i = 1; i <= kSchede; ++i)
+        archivio += BytesOf(fattura(QString::number(i).rightJustified(5, u'0').toLatin1().constData(), data.constData()))
+                        .toByteArray();
+    WriteBytes(ArchivioFatture(), archivio);
+    SetReadLatency(20000);
+    struct Misura {
+        qint64 letture, byte, ms;
+    };
+    const auto misura = [&](const char *nome, const std::function<void()> &comando) {
+        ui().clear();
+        const qint64 letture = ReadsDone(), byte = BytesRead();
+        QElapsedTimer t;
+        t.start();
+        comando();
+        const Misura m{ReadsDone() - letture, BytesRead() - byte, t.elapsed()};
+        std::printf("[ figures ] %s on a share with 20 ms a read: %lld reads, %lld bytes, %lld ms\n", nome,
+                    m.letture, m.byte, m.ms);
+        return m;
+    };
+    const auto salva = [&] {
+        CompilaNuova(f(), f()->txtNumero->text());
+        return misura("Salva", [&] { f()->cmdSalvaClick(); });
+    };
+    const Misura primo = misura("first Nuovo", [&] { f()->cmdNuovoClick(); });
+    EXPECT_EQ(f()->txtNumero->text(), QStringLiteral("03001"));
+    EXPECT_GE(primo.byte, kTutto);
+    EXPECT_LE(primo.letture, 45);
+    EXPECT_LE(salva().byte, 5 * kScheda);
+    EXPECT_EQ(Numeri().size(), kSchede + 1);
+
+    SetTempiInSecondi(1);
+    for (int i = 0; i < 2; ++i) {
+        const Misura nuovo = misura("Nuovo, whole seconds", [&] { f()->cmdNuovoClick(); });
+        EXPECT_EQ(f()->txtNumero->text(), QString::number(kSchede + 2 + i).rightJustified(5, u'0'));
+        EXPECT_GE(nuovo.byte, kTutto);
+        EXPECT_LE(nuovo.letture, 45);
+        const Misura salvata = salva();
+        EXPECT_EQ(ui().texts(QStringLiteral("information")).size(), 1);
+        EXPECT_LE(salvata.byte, kTutto + (i + 5) * kScheda);
+        EXPECT_LE(salvata.letture, 45);
+    }
+    EXPECT_EQ(Numeri().size(), kSchede + 3);
+    SetTempiInSecondi(0);
+    SetReadLatency(0);
 }

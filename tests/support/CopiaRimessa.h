@@ -3,12 +3,14 @@
 // put back, as a backup made by copying the program's folder is: this process
 // is workstation B, with its form; workstation A is a child process.
 #include "support/NumeroPreso.h"
+#include "common/storage/Scritture.h"
 #include "platform/FileIo.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QtEndian>
 #include <functional>
 #include <string>
 
@@ -39,6 +41,13 @@ inline bool CopiaConData(const QString &da, const QString &a)
         return false;
     QFile f(a);
     return f.open(QIODevice::ReadWrite) && f.setFileTime(data, QFileDevice::FileModificationTime);
+}
+
+// Where a file stands, as the program sees it.
+inline StatoFile StatoDi(const QString &file)
+{
+    RandomAccessFile f(file);
+    return f.OpenForReading() ? f.Stato() : StatoFile{};
 }
 
 // The archive numbered 1, 2, 7, 4, 5; the case's history with a copy put back,
@@ -83,8 +92,16 @@ inline void NumeriDopoCopiaRimessa(const PostazioneNumeri &p, ScriptedUi &ui, co
     enum Storia {
         Rimessa,         // a copy put back, then a new one elsewhere
         StessaLunghezza, // a copy as long as the archive, with the same last record
-        Rinumerati,      // a log lost or cut, then records renumbered elsewhere
+        Rinumerati,      // a log lost, cut or of another layout, then records renumbered elsewhere
         InPosto,         // record 3 given its old number back by a program that notes nothing
+    };
+    enum Log {
+        Perso,        // deleted
+        Tagliato,     // cut by taglio bytes
+        AltroFormato, // its header names another layout
+        Precedente,   // the renumberings written by a program of the previous layout, which noted
+                      // them in its own log (32-byte notes) and not in this one
+        Numeri,       // the log of numbers of older programs deleted
     };
     // Whole-second times, the second long enough for every write of a case to
     // fall in one, as writes a moment apart do on such a disk.
@@ -94,8 +111,8 @@ inline void NumeriDopoCopiaRimessa(const PostazioneNumeri &p, ScriptedUi &ui, co
         Storia storia;
         int dopo = 0;            // 0 nothing, 1 the form opened again, 2 another year and back
         bool alSecondo = false;  // whole-second times
-        const char *log = "";    // Rinumerati: the log lost, or cut when taglio > 0
-        int taglio = 0;          // its bytes cut
+        Log log = Perso;         // Rinumerati: what happens to the log
+        int taglio = 0;          // Tagliato: its bytes cut
         int rinumerati = 1;      // Rinumerati: 2 -> 7, and with 2 also 4 -> 8
     } casi[] = {
         {"put back, then a new one elsewhere", Rimessa},
@@ -104,19 +121,42 @@ inline void NumeriDopoCopiaRimessa(const PostazioneNumeri &p, ScriptedUi &ui, co
         {"put back, another year and back", Rimessa, 2},
         {"as long, same last record, whole seconds", StessaLunghezza, 0, true},
         {"renumbered in place unnoted, whole seconds", InPosto, 0, true},
-        {"log of writes deleted, renumbered", Rinumerati, 0, false, ".scritture"},
-        {"log of writes deleted, renumbered twice", Rinumerati, 0, false, ".scritture", 0, 2},
-        {"log of writes cut, renumbered twice", Rinumerati, 0, false, ".scritture", 12, 2},
+        {"log of writes deleted, renumbered", Rinumerati, 0, false, Perso},
+        {"log of writes deleted, renumbered twice", Rinumerati, 0, false, Perso, 0, 2},
+        {"log of writes cut, renumbered twice", Rinumerati, 0, false, Tagliato, 12, 2},
+        {"log of writes of another layout, renumbered", Rinumerati, 0, false, AltroFormato},
+        {"log of writes of another layout, renumbered twice", Rinumerati, 0, false, AltroFormato, 0, 2},
+        {"renumbered by a program of the previous layout", Rinumerati, 0, false, Precedente},
+        {"renumbered twice by a program of the previous layout", Rinumerati, 0, false, Precedente, 0, 2},
         // The log of numbers older programs kept: nothing follows it any more.
-        {"log of numbers deleted, renumbered", Rinumerati, 0, false, ".numeri"},
-        {"log of numbers deleted, renumbered twice", Rinumerati, 0, false, ".numeri", 0, 2},
+        {"log of numbers deleted, renumbered", Rinumerati, 0, false, Numeri},
+        {"log of numbers deleted, renumbered twice", Rinumerati, 0, false, Numeri, 0, 2},
+    };
+    // A renumbering by a program of the previous layout: its notes, of 32
+    // bytes (size and last change found, size and last change left), in its
+    // own log; this one left as it was.
+    const QString logPrecedente = p.archivio() + QStringLiteral(".scritture");
+    const auto rinumeraPrecedente = [&](int r, int v) {
+        const QString log = LogScritture(p.archivio());
+        const QByteArray tenuto = ReadBytes(log);
+        const StatoFile trovato = StatoDi(p.archivio());
+        const int esito = aRinumera(r, v);
+        WriteBytes(log, tenuto);
+        QByteArray nota(32, '\0');
+        for (const auto &[da, s] : {std::pair{0, trovato}, std::pair{16, StatoDi(p.archivio())}}) {
+            qToLittleEndian<qint64>(s.dimensione, nota.data() + da);
+            qToLittleEndian<qint64>(s.modificato, nota.data() + da + 8);
+        }
+        QFile f(logPrecedente);
+        return esito == 0 && f.open(QIODevice::Append) && f.write(nota) == 32 ? 0 : 1;
     };
     for (const Caso &c : casi) {
         if (c.dopo == 2 && !p.altroAnno)
             continue;
         const std::string nome = p.il.toStdString() + ": " + c.nome;
-        for (const QString &f : {QString(), QStringLiteral(".numeri"), QStringLiteral(".scritture")})
-            QFile::remove(p.archivio() + f);
+        for (const QString &f : {p.archivio(), p.archivio() + QStringLiteral(".numeri"), logPrecedente,
+                                 LogScritture(p.archivio())})
+            QFile::remove(f);
         SetTempiInSecondi(c.alSecondo ? kUnSecondo : 0);
         p.archivia(n({1, 2, 7, 4, 5}));
         // B has read the numbers before anything happens.
@@ -151,15 +191,21 @@ inline void NumeriDopoCopiaRimessa(const PostazioneNumeri &p, ScriptedUi &ui, co
         } else {
             ASSERT_EQ(aRinumera(3, 3), 0) << nome;
             ASSERT_TRUE(bNuovoSalva()) << nome;
-            const QString log = p.archivio() + QString::fromLatin1(c.log);
-            if (c.taglio > 0)
+            const QString log = LogScritture(p.archivio());
+            if (c.log == Tagliato)
                 ASSERT_TRUE(QFile::resize(log, QFileInfo(log).size() - c.taglio)) << nome;
-            else
+            else if (c.log == Perso)
                 QFile::remove(log);
-            ASSERT_EQ(aRinumera(2, 7), 0) << nome;
+            else if (c.log == Numeri)
+                QFile::remove(p.archivio() + QStringLiteral(".numeri"));
+            else if (c.log == AltroFormato)
+                WriteBytes(log, ReadBytes(log).replace("note 40", "note 48"));
+            const auto rinumera = c.log == Precedente ? std::function<int(int, int)>(rinumeraPrecedente)
+                                                      : std::function<int(int, int)>(aRinumera);
+            ASSERT_EQ(rinumera(2, 7), 0) << nome;
             prima = n({1, 7, 3, 4, 5, 6});
             if (c.rinumerati == 2) {
-                ASSERT_EQ(aRinumera(4, 8), 0) << nome;
+                ASSERT_EQ(rinumera(4, 8), 0) << nome;
                 prima = n({1, 7, 3, 8, 5, 6});
                 fresco = 9;
             }

@@ -32,7 +32,6 @@ QString Chiave(const QString &numero)
 }
 
 std::function<void()> dopoLettura;
-std::function<void()> dopoNota;
 std::function<void()> primaDiLeggere;
 
 // How long a proposal waits for another workstation's hold before it reads
@@ -96,8 +95,6 @@ std::optional<QString> ProssimoNumero(const QString &inizio, int conteggio)
 
 void NumeriDocumenti::SetDopoLettura(std::function<void()> f) { dopoLettura = std::move(f); }
 
-void NumeriDocumenti::SetDopoNota(std::function<void()> f) { dopoNota = std::move(f); }
-
 void NumeriDocumenti::SetPrimaDiLeggere(std::function<void()> f) { primaDiLeggere = std::move(f); }
 
 std::pair<QString, QString> NumeriDocumenti::AnnoNumero(const char *r) const
@@ -108,7 +105,8 @@ std::pair<QString, QString> NumeriDocumenti::AnnoNumero(const char *r) const
 void NumeriDocumenti::leggiTutto(const QString &archivio)
 {
     m_numeri.clear();
-    ScorriArchivio(archivio, m_num.dimensione, [&](const char *r, int) { m_numeri.push_back(AnnoNumero(r)); });
+    ScorriArchivioPerIntero(archivio, m_num.dimensione,
+                            [&](const char *r, int) { m_numeri.push_back(AnnoNumero(r)); });
 }
 
 NumeriDocumenti::Punto NumeriDocumenti::punto(const QString &archivio, bool tenuto) const
@@ -151,14 +149,20 @@ void NumeriDocumenti::aggiorna(const QString &archivio, const Punto &p)
     m_punto = p.archivio;
 }
 
-bool NumeriDocumenti::Leggi(Attesa attesa)
+bool NumeriDocumenti::Leggi(Attesa attesa) { return leggi(attesa, false); }
+
+bool NumeriDocumenti::Prepara() { return leggi(Attesa::DelBlocco(), true); }
+
+bool NumeriDocumenti::leggi(Attesa attesa, bool prepara)
 {
-    // Where the archive and its logs stand, seen with the archive held; what
-    // is noted later is read by the next use.
+    // Where the archive and its log of writes stand, seen with the archive
+    // held; what is noted later is read by the next use.
     const QString archivio = m_num.archivio();
     Punto p;
     if (!ArchiveFile(archivio, m_num.dimensione).Tenendo([&] { p = punto(archivio); }, attesa))
         return false;
+    if (prepara && TempiAlSecondo(p.archivio))
+        return true;
     if (auto f = std::exchange(primaDiLeggere, {}))
         f();
     {
@@ -183,14 +187,6 @@ NumeriDocumenti NumeriDocumenti::SenzaTenere() const
     const QString archivio = m_num.archivio();
     copia.aggiorna(archivio, copia.punto(archivio, false));
     return copia;
-}
-
-void NumeriDocumenti::Annota(const QByteArray &vecchia, const QByteArray &nuova) const
-{
-    if (AnnoNumero(vecchia.constData()) == AnnoNumero(nuova.constData()))
-        return;
-    if (auto f = std::exchange(dopoNota, {}))
-        f();
 }
 
 bool NumeriDocumenti::Usato(const QString &anno, const QString &numero, int escluso) const
@@ -258,7 +254,7 @@ void ControlloNumero::Prepara(const QByteArray &record, int n)
         && m_numeri.AnnoNumero(ArchiveFile(num.archivio(), num.dimensione).Read(n).constData())
                == m_numeri.AnnoNumero(record.constData()))
         return;
-    if (!m_numeri.Leggi(Attesa::DelBlocco()))
+    if (!m_numeri.Prepara())
         throw InUso(num.archivio());
 }
 
@@ -272,11 +268,6 @@ bool ControlloNumero::Doppio(const QByteArray &record, int n, const QByteArray &
     m_numeri.Aggiorna();
     const auto [anno, numero] = m_numeri.AnnoNumero(record.constData());
     return m_numeri.Usato(anno, numero, n);
-}
-
-void ControlloNumero::Sovrascrive(int, const QByteArray &archiviata, const QByteArray &record)
-{
-    m_numeri.Annota(archiviata, record);
 }
 
 bool ControlloNumero::Conferma(const QByteArray &record)

@@ -54,16 +54,19 @@ std::optional<QString> ProssimoNumero(const QString &inizio, int conteggio);
 // that the archive's log of writes (Scritture.h) names, appended or written
 // over. What was kept is trusted only while that log explains every change of
 // the archive since it was read: everything is read again when the archive is
-// another one or got shorter, the log was lost, cut or replaced, a change no
-// write noted (a copy put back, an archive edited by other means), a note
-// names a record the archive does not have, the archive's times keep whole
-// seconds, or the last document read has changed with no note of it. Only a
-// reading made with the archive held is kept.
+// another one or got shorter, the log was lost, cut, replaced or is of another
+// layout, a change no write noted (a copy put back, an archive edited by other
+// means), a note names a record the archive does not have, the archive's times
+// keep whole seconds, or the last document read has changed with no note of
+// it. What a reading keeps is tied to where the archive stood when it was seen
+// held, even where its records are read once the hold is let go: a change
+// under way then is noted after it, and read by the next use. A proposal's
+// reading that saw the archive without the hold (SenzaTenere) is never kept.
 class NumeriDocumenti {
 public:
     explicit NumeriDocumenti(NumerazioneDocumento numerazione) : m_num(std::move(numerazione)) {}
     // Brings the numbers up to date; the archive is held only for a moment, to
-    // see where it and its logs stand, waiting for another workstation's hold
+    // see where it and its log of writes stand, waiting for another workstation's hold
     // as attesa says: false, the numbers left as they were, when another
     // still holds it then. The records are read after that moment, as they
     // stand (LetturaSenzaAttesa): a change under way then is noted after it,
@@ -72,6 +75,11 @@ public:
     // The same with the archive held by the caller, so that nothing is written
     // in between.
     void Aggiorna();
+    // Ahead of a save's check with the archive held (Aggiorna), the reading
+    // that check would otherwise make held, as Leggi waiting the lock wait;
+    // none where the archive's times keep whole seconds, as the check reads
+    // everything there. False when another workstation still holds the archive.
+    [[nodiscard]] bool Prepara();
     // The numbers brought up to date without holding the archive, for a
     // proposal only: a copy, as what it reads is never kept. It waits for no
     // other workstation's change under way, reading the archive as it stands,
@@ -84,10 +92,6 @@ public:
     // The first number after numero that no document of the year has, with the
     // digits of a proposed number.
     QString Libero(const QString &anno, const QString &numero) const;
-    // With the archive held, before a stored document changes from vecchia to
-    // nuova: the write notes itself, with its record, in the log of writes;
-    // a change of its number or year runs what SetDopoNota set.
-    void Annota(const QByteArray &vecchia, const QByteArray &nuova) const;
     // The year and number that record r is compared by.
     std::pair<QString, QString> AnnoNumero(const char *r) const;
     const NumerazioneDocumento &Numerazione() const { return m_num; }
@@ -97,9 +101,6 @@ public:
     // Runs once, when the next Leggi has seen where the archive stands and let
     // it go, before it reads the records (tests only).
     static void SetPrimaDiLeggere(std::function<void()> f);
-    // Runs once, when the next change of a number is about to be written,
-    // with the archive held (tests only: a save stopped halfway).
-    static void SetDopoNota(std::function<void()> f);
 
 private:
     // Where the archive and its log stand, and the records written since
@@ -126,6 +127,8 @@ private:
     // held: a change noted up to then was also written by then.
     void aggiorna(const QString &archivio, const Punto &p);
     void leggiTutto(const QString &archivio);
+    // Leggi; prepara: nothing read where the check under the hold will read everything.
+    bool leggi(Attesa attesa, bool prepara);
 };
 
 // The number of a new document of the year: the card made a new one
@@ -151,7 +154,6 @@ public:
     }
     void Prepara(const QByteArray &record, int n) override;
     bool Doppio(const QByteArray &record, int n, const QByteArray &archiviata) override;
-    void Sovrascrive(int n, const QByteArray &archiviata, const QByteArray &record) override;
     bool Conferma(const QByteArray &record) override;
     // The numbers the form has read, kept for its next Nuovo and Salva.
     NumeriDocumenti &Numeri() { return m_numeri; }

@@ -199,8 +199,6 @@ bool Registro::sovrascrivi(const ArchiveFile &a, int n, QByteArray &r, const Cam
                 doppio = true;
                 return false;
             }
-            if (m_controllo)
-                m_controllo->Sovrascrive(n, archiviata, scritta);
             archiviata = scritta;
             return true;
         });

@@ -30,8 +30,6 @@ public:
     // true when the record, appended (n 0) or written at n over archiviata,
     // clashes with another.
     virtual bool Doppio(const QByteArray &record, int n, const QByteArray &archiviata) = 0;
-    // Runs with the archive held, just before record n is written over archiviata.
-    virtual void Sovrascrive(int n, const QByteArray &archiviata, const QByteArray &record) = 0;
     // After a clash, with the archive free again: true to store the record all the same.
     virtual bool Conferma(const QByteArray &record) = 0;
 };

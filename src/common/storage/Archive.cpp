@@ -7,8 +7,24 @@
 
 namespace {
 
-// Reads the records da+1 to a of an open archive, a block at a time; each
-// read says where it starts, so that several threads read the file at once.
+// Reads the records da+1 to a of an open archive, a block of records at a
+// time into dati; each read says where it starts, so that several threads read
+// the file at once.
+template <class F>
+void scorriBlocchi(const RandomAccessFile &f, int recordSize, int da, int a, int blocco, char *dati, F &&ciascuno)
+{
+    for (int letti = da; letti < a;) {
+        const int n = std::min(blocco, a - letti);
+        const qint64 bytes = qint64(n) * recordSize;
+        if (f.ReadAt(qint64(letti) * recordSize, dati, bytes) != bytes)
+            throw EInOutError("read failed");
+        ThrottleRead(bytes);
+        for (int k = 0; k < n; ++k)
+            ciascuno(dati + qsizetype(k) * recordSize, letti + k + 1);
+        letti += n;
+    }
+}
+
 template <class F> void scorriTratto(const RandomAccessFile &f, int recordSize, int da, int a, F &&ciascuno)
 {
     // Blocks of 256 KB in the thread's own buffer: a read is a system call,
@@ -16,17 +32,11 @@ template <class F> void scorriTratto(const RandomAccessFile &f, int recordSize, 
     // cache while its records are looked at.
     const int kBlocco = std::max(1, int(kByteLettura / recordSize));
     const BufferLettura buffer(qsizetype(recordSize) * std::min(kBlocco, std::max(1, a - da)));
-    for (int letti = da; letti < a;) {
-        const int n = std::min(kBlocco, a - letti);
-        const qint64 bytes = qint64(n) * recordSize;
-        if (f.ReadAt(qint64(letti) * recordSize, buffer.Dati(), bytes) != bytes)
-            throw EInOutError("read failed");
-        ThrottleRead(bytes);
-        for (int k = 0; k < n; ++k)
-            ciascuno(buffer.Dati() + qsizetype(k) * recordSize, letti + k + 1);
-        letti += n;
-    }
+    scorriBlocchi(f, recordSize, da, a, kBlocco, buffer.Dati(), ciascuno);
 }
+
+// The bytes of a block of ScorriArchivioPerIntero.
+constexpr qsizetype kByteBloccoIntero = 4 * 1024 * 1024;
 
 } // namespace
 
@@ -54,6 +64,20 @@ void ScorriArchivioInParti(const QString &path, int recordSize, int parti,
         if (finito)
             finito(parte);
     });
+}
+
+void ScorriArchivioPerIntero(const QString &path, int recordSize,
+                             const std::function<void(const char *record, int numero)> &ciascuno)
+{
+    const int count = ArchiveFile(path, recordSize).Count();
+    if (count == 0)
+        return;
+    RandomAccessFile f(path);
+    if (!f.OpenForReading())
+        throw EInOutError("cannot open " + path.toStdString());
+    const int blocco = std::max(1, int(kByteBloccoIntero / recordSize));
+    QByteArray dati(qsizetype(recordSize) * std::min(blocco, count), Qt::Uninitialized);
+    scorriBlocchi(f, recordSize, 0, count, blocco, dati.data(), ciascuno);
 }
 
 void ScorriArchivio(const QString &path, int recordSize, const std::function<void(const char *, int)> &ciascuno)

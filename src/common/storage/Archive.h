@@ -49,6 +49,12 @@ private:
 // time; a missing archive is created empty, a path that names none (PercorsoScelto) read as empty. Throws EInOutError.
 void ScorriArchivio(const QString &path, int recordSize,
                     const std::function<void(const char *record, int numero)> &ciascuno);
+// The same in blocks of a few megabytes, in a buffer of its own that the
+// reading frees: few reads, for a reading of everything on a shared folder
+// where each read waits for the network. Not for searches, whose records are
+// looked at while their block stays in the processor's cache.
+void ScorriArchivioPerIntero(const QString &path, int recordSize,
+                             const std::function<void(const char *record, int numero)> &ciascuno);
 // The same in parti stretches of consecutive records, read at once by the
 // threads that share work (InParallelo), the calling one among them:
 // ciascuno(parte, record, numero) runs on the thread that reads its stretch,

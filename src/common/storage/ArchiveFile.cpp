@@ -6,8 +6,11 @@
 
 #include <QFile>
 #include <string>
+#include <utility>
 
 namespace {
+
+std::function<void()> tenendoPerScrivere;
 
 // Opens the archive for reading, creating it empty when it does not exist.
 void openForRead(QFile &f)
@@ -66,6 +69,8 @@ QByteArray LeggiSottoBlocco(const RandomAccessFile &f, int n, int size)
 }
 
 } // namespace
+
+void ArchiveFile::SetTenendoPerScrivere(std::function<void()> f) { tenendoPerScrivere = std::move(f); }
 
 ArchiveFile::ArchiveFile(const QString &path, int recordSize)
     : m_path(path), m_size(recordSize)
@@ -153,6 +158,8 @@ QByteArray ArchiveFile::Modify(int n, const std::function<bool(QByteArray &)> &c
     QByteArray r;
     bool annotata = true;
     tenendo([&](const RandomAccessFile &f) {
+        if (auto fermo = std::exchange(tenendoPerScrivere, {}))
+            fermo();
         const StatoFile trovato = f.Stato();
         const QByteArray vecchio = LeggiSottoBlocco(f, n, m_size);
         r = vecchio;

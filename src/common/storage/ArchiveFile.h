@@ -43,6 +43,10 @@ public:
     // consenti runs first, with the archive held: false appends nothing and
     // returns 0.
     int Append(const QByteArray &record, const std::function<bool()> &consenti = {}) const;
+    // Runs once, when the next overwrite holds its archive, before it reads
+    // or changes anything (tests only: another workstation's save held up
+    // with the archive held).
+    static void SetTenendoPerScrivere(std::function<void()> f);
 
 private:
     // Opens and holds the archive while mentre runs with the handle; false

@@ -1,14 +1,17 @@
 #pragma once
 // The data folder is shared by several workstations. Each file the program
-// keeps there follows one of two disciplines, and only that one:
+// keeps there is held in one of two ways:
 // - a record archive (ArchiveFile.h) is held on the file itself, from its
 //   reading to its writing, and written in place a record at a time; an
 //   overwrite keeps the record's old bytes in a rollback file (Ripristino.h)
-//   until the new ones are on disk, and a reading plays back one left behind;
+//   until the new ones are on disk, and a reading plays back one left behind.
+//   The files beside it that its writes keep, the rollback file and the log
+//   of writes (Scritture.h), are written under the archive's hold;
 // - a whole file (FileIntero.h: the settings files, the planner years, the
 //   logo) is held on "<file>.blocco" beside it, which a rename does not
 //   replace, read again under that hold, changed and replaced whole by a
 //   rename; a reading takes no hold, as it finds the old file or the new one.
+//   A note a store keeps beside it is written under the same hold.
 // A hold waits for another workstation's at most the lock wait, then gives up.
 // Storage words nothing for the user: it throws the errors below, and the
 // messages unit (common/messages/ErroriFile.h) words them.

@@ -2,19 +2,50 @@
 
 #include <QFileInfo>
 #include <QtEndian>
+#include <algorithm>
 #include <array>
 #include <limits>
 
 namespace {
 
+// The header names the layout of the notes that follow it: a log whose header
+// is another one (a later layout, or none) is never read as a chain nor written.
+// A layout of notes that changes gets a new header.
+constexpr std::array<char, 16> kTestata = {'T', 'r', 'i', 'v', 'a', 'n', 't', 'a', ' ', 'n', 'o', 't', 'e', ' ', '4', '0'};
+constexpr qint64 kInizio = qint64(kTestata.size());
 // A note: the record written, size and last change found, size and last
-// change left, eight bytes each. The record comes first, so that a program
-// that knew notes of the last four alone finds no chain in these.
+// change left, eight bytes each.
 constexpr int kNota = 40;
 
 std::function<void(const QString &)> avvisoScritture;
 
-QString FileLog(const QString &archivio) { return archivio + QStringLiteral(".scritture"); }
+QString FileLog(const QString &archivio) { return archivio + QStringLiteral(".giornale"); }
+
+// The notes a log of this layout holds; -1 for a log of another layout or of
+// none (cut within its header).
+int Note(const RandomAccessFile &log)
+{
+    const qint64 byte = log.Size();
+    std::array<char, kTestata.size()> testata{};
+    if (byte < kInizio || log.ReadAt(0, testata.data(), kInizio) != kInizio || testata != kTestata)
+        return -1;
+    return int((byte - kInizio) / kNota);
+}
+
+// Starts a log with the archive held: its header written in a missing file or
+// in one cut while it was being started (what there is of it, its start); a
+// file with anything else in it is left as it is.
+bool Avvia(const RandomAccessFile &log)
+{
+    const qint64 byte = log.Size();
+    if (byte < 0 || byte >= kInizio)
+        return false;
+    std::array<char, kTestata.size()> testata{};
+    if (log.ReadAt(0, testata.data(), byte) != byte
+        || !std::equal(testata.begin(), testata.begin() + byte, kTestata.begin()))
+        return false;
+    return log.WriteAt(0, kTestata.data(), kInizio) == kInizio;
+}
 
 StatoFile Leggi(const char *p)
 {
@@ -40,13 +71,23 @@ PuntoArchivio Punto(const QString &archivio, bool avviaLog)
     // A log that cannot be started leaves every reading a whole one; one this
     // workstation may only read still tells the writes of the others.
     RandomAccessFile log(FileLog(archivio));
-    if (p.stato.dimensione >= 0 && ((avviaLog && log.Open()) || log.OpenForReading()))
-        if (const qint64 byte = log.Size(); byte >= 0)
-            p.scritture = int(byte / kNota);
+    if (p.stato.dimensione < 0)
+        return p;
+    if (avviaLog && log.Open()) {
+        p.scritture = Note(log);
+        if (p.scritture < 0 && Avvia(log))
+            p.scritture = 0;
+    } else if (log.OpenForReading()) {
+        p.scritture = Note(log);
+    }
     return p;
 }
 
 } // namespace
+
+QString LogScritture(const QString &archivio) { return FileLog(archivio); }
+
+bool TempiAlSecondo(const PuntoArchivio &p) { return AlSecondo(p.stato); }
 
 PuntoArchivio PuntoSenzaTenere(const QString &archivio) { return Punto(archivio, false); }
 
@@ -65,7 +106,10 @@ std::optional<std::set<int>> SchedeScritte(const QString &archivio, const PuntoA
         RandomAccessFile log(FileLog(archivio));
         const qint64 byte = qint64(a.scritture - da.scritture) * kNota;
         QByteArray note(byte, '\0');
-        if (!log.OpenForReading() || log.ReadAt(qint64(da.scritture) * kNota, note.data(), byte) != byte)
+        // The log read now is still of this layout: one replaced since by
+        // another's holds no chain.
+        if (!log.OpenForReading() || Note(log) < a.scritture
+            || log.ReadAt(kInizio + qint64(da.scritture) * kNota, note.data(), byte) != byte)
             return std::nullopt;
         for (qint64 i = 0; i < byte; i += kNota) {
             const char *nota = note.constData() + i;
@@ -98,8 +142,12 @@ bool AnnotaScrittura(const RandomAccessFile &f, const QString &archivio, const S
     RandomAccessFile log(percorso);
     if (!log.Open())
         return false;
-    const qint64 byte = log.Size();
-    return byte >= 0 && log.WriteAt(byte / kNota * kNota, nota.data(), kNota) == kNota;
+    // A log of another layout is not this program's to write: its readers
+    // find the write unnoted and read everything.
+    const int note = Note(log);
+    if (note < 0)
+        return log.Size() >= 0;
+    return log.WriteAt(kInizio + qint64(note) * kNota, nota.data(), kNota) == kNota;
 }
 
 void SetAvvisoScritture(std::function<void(const QString &)> avviso) { avvisoScritture = std::move(avviso); }

@@ -1,7 +1,11 @@
 #pragma once
-// The log of the writes of a record archive, "<archive>.scritture": for each
-// write, the archive's size and last change as the write found it and as it
-// left it, and the record it wrote (an append, its new record). Only archives
+// The log of the writes of a record archive, "<archive>.giornale": a header
+// that names the layout of its notes, then for each write the archive's size
+// and last change as the write found it and as it left it, and the record it
+// wrote (an append, its new record). A log whose header names another layout,
+// or none, is neither read as a chain nor written: every reading of its
+// archive is a whole one. Logs of earlier layouts ("<archive>.scritture",
+// "<archive>.numeri") are not read. Only archives
 // whose readers keep what they read from one use to the next have one: the
 // first such reading starts it, and from then on every write through
 // ArchiveFile notes itself there, with the archive held. What was read is
@@ -15,6 +19,9 @@
 #include <functional>
 #include <optional>
 #include <set>
+
+// The log of writes of an archive.
+QString LogScritture(const QString &archivio);
 
 // Where an archive stands, and how many writes its log holds (-1: none).
 struct PuntoArchivio {
@@ -30,6 +37,9 @@ struct PuntoArchivio {
 PuntoArchivio PuntoSenzaTenere(const QString &archivio);
 // With the archive held: where it stands, its log started when it has none.
 PuntoArchivio PuntoAttuale(const QString &archivio);
+// Whether the archive's last change at p has no part below the second: its
+// disk keeps whole seconds, and what was read there is never explained later.
+bool TempiAlSecondo(const PuntoArchivio &p);
 // With the archive held (or a point of PuntoSenzaTenere, as it says): the
 // records written by the writes noted after da,
 // when those writes, and only they, lead the archive from da to a; none when
