@@ -3,6 +3,7 @@
 // vehicle's header and the 366 day texts (slot k = day k of a leap year). It
 // is a whole file of the shared folder (common/storage/FileIntero.h).
 #include "common/forms/CambiataAltrove.h"
+#include "common/storage/Blocco.h"
 #include "common/storage/Record.h"
 
 #include <QByteArrayView>
@@ -10,6 +11,7 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #define TRECPLANNING_FIELDS(FIELD, FLAG, ARRAY) \
@@ -31,16 +33,35 @@ enum class EsitoPlanning {
 // A store that writes over a year it finds cut or emptied, from a reading
 // that was not whole either, stores days nobody there could read: it is blind
 // from the first field read whole in neither. Each such store adds a line to
-// the year's note beside it ("<file>.parziali"): that field's offset. A year
-// created by the reading, and never held for a write, is new, not emptied.
+// the year's note beside it ("<file>.parziali"): that field's offset. The note
+// begins with a random identity line when it is made and is only added to,
+// each line on a line of its own: a note deleted, cut, made again or replaced
+// since a reading makes every store since count as blind for that reading.
+// The year's hold file ("<file>.blocco", deleted with the year) keeps the
+// identity of the year's line of stores, written by the first store that finds
+// none there. A year found empty, or created, by a reading that found no such
+// identity is new, not emptied: its first store is not blind. An identity
+// changed since a reading (the year deleted and made again), or begun by a new
+// year's first store after a reading that found none, makes every store since
+// count as blind for that reading too.
 
 // A workstation's reading of the year: the bytes of the first record as read
-// or last stored, the size of the year's note then, and whether the reading
-// created the file.
+// or last stored, the whole lines of the year's note then (none without a
+// note), the identity line of the year's hold file, and whether the year was
+// new.
 struct LetturaPlanning {
     QByteArray record;
-    qint64 nota = 0;
-    bool creato = false;
+    std::optional<QByteArray> nota;
+    QByteArray stirpe;
+    bool nuovo = false;
+};
+
+// The year's note could not be read or written: nothing was stored.
+class ENotaPlanning : public EInOutError {
+public:
+    ENotaPlanning(const QString &file, bool discoPieno);
+    QString nota;
+    bool pieno;
 };
 
 // Reads the first record, creating the file empty when it does not exist;
@@ -59,13 +80,14 @@ using SceltePlanning = std::map<std::size_t, SceltaPlanning>;
 // How a store of the year ended.
 enum class EsitoUnione {
     Scritto,     // stored
-    Contese,     // nothing written: ask about contese
+    Contese,     // nothing written: ask about contese and persi
     Danneggiato, // nothing written: the year stored now is cut inside its record
 };
 struct UnionePlanning {
     EsitoUnione esito = EsitoUnione::Contese;
     QByteArray danneggiato;             // Danneggiato: the year found cut, as read
     std::vector<CampoCambiato> contese; // Contese: each field's stored text and r's
+    std::vector<CampoCambiato> persi;   // Contese: the same for fields a blind store may have lost
     TRecPlanning scritto;               // Scritto: the record stored
     LetturaPlanning letto;              // Scritto: the reading the next store starts from
 };
@@ -76,13 +98,16 @@ struct UnionePlanning {
 // - changed here and there, to another text: r's goes, or the stored one
 //   stays, as scelte says when answered about the text stored now; otherwise
 //   it is in contese, and nothing is written;
-// - a text letto holds, changed there by a blind store made since letto:
-//   as if changed here too, so never lost without the question (every store
-//   since counts as blind when the note is shorter than letto saw it);
+// - a text letto holds whole, changed there by a blind store made since
+//   letto: as if changed here too, so never lost without the question; it is
+//   in persi, not contese;
+// - a text letto holds cut: never r's own, the stored one stays unless it
+//   was changed here;
 // - not read whole in the year stored now: r's text (never taken as freed).
 // A year stored now cut inside its record is written over only when it holds
 // letto's bytes or avvisato (those the user was warned about, its copy kept);
 // otherwise nothing is written and danneggiato holds it. Ask, or warn, after
-// the call, never under the hold. Throws EInOutError.
+// the call, never under the hold. Throws EInOutError; ENotaPlanning when the
+// note cannot be read or written.
 UnionePlanning UnisciPlanning(const QString &path, const TRecPlanning &r, const LetturaPlanning &letto,
                               const SceltePlanning &scelte, QByteArrayView avvisato);

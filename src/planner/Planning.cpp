@@ -91,6 +91,27 @@ QLineEdit *CampoVeicolo(QWidget *parent, const QString &nome, int lunghezza)
 const QString kDanneggiatoAlSalvataggio =
     QStringLiteral("per i giorni che non è stato possibile leggere sono salvate le prenotazioni mostrate nel planner.");
 
+// The question about days another workstation stored without reading them:
+// Sì, the default, puts back those shown here.
+QString DomandaNonLetti(const QString &elenco)
+{
+    return QStringLiteral("Attenzione: dopo che è stata aperta, la scheda corrente è stata salvata da un'altra "
+                          "postazione di lavoro che non ha potuto leggere i giorni elencati: le loro prenotazioni "
+                          "potrebbero essere andate perse.\n\r\n\r")
+           + elenco + QStringLiteral("\n\r\n\rRimettere in archivio le prenotazioni mostrate?");
+}
+
+// The error of a store that could not read or write the year's note.
+QString ErroreNota(const ENotaPlanning &e)
+{
+    if (e.pieno)
+        return ErroreScrittura(e.nota, EDiscoPieno(e.what()));
+    return QStringLiteral("Attenzione: impossibile aggiornare il file ") + e.nota
+           + QStringLiteral(", in cui sono annotati i salvataggi fatti senza poter leggere tutte le prenotazioni: "
+                            "le prenotazioni non sono state salvate.\n\r\n\r"
+                            "Accertarsi che il file possa essere letto e scritto e riprovare.");
+}
+
 const QString kSuggerimento =
     QStringLiteral("Fai clic sul numero del giorno per inserire o cancellare una prenotazione.");
 
@@ -361,7 +382,8 @@ bool TfrmPlanning::Archivia()
         // Only what was changed here since the year was read goes onto the year
         // stored now. A day changed elsewhere too is asked about, and a year
         // found cut warned about, never under the file's hold; a change made
-        // there meanwhile is asked, or warned about, again.
+        // there meanwhile is asked, or warned about, again. Days a store made
+        // elsewhere could not read are asked about apart.
         SceltePlanning scelte;
         QByteArray avvisato;
         UnionePlanning u;
@@ -374,16 +396,25 @@ bool TfrmPlanning::Archivia()
                 avvisato = u.danneggiato;
                 continue;
             }
-            const bool proprio =
-                SostituireCambiateAltrove(u.contese, [this](const FieldInfo &f) { return NomeGiorno(f); });
-            for (const CampoCambiato &c : u.contese)
-                scelte[c.campo->offset] = {c.archiviato, proprio};
+            const auto nome = [this](const FieldInfo &f) { return NomeGiorno(f); };
+            const auto scegli = [&scelte](const std::vector<CampoCambiato> &campi, bool proprio) {
+                for (const CampoCambiato &c : campi)
+                    scelte[c.campo->offset] = {c.archiviato, proprio};
+            };
+            if (!u.contese.empty())
+                scegli(u.contese, SostituireCambiateAltrove(u.contese, nome));
+            if (!u.persi.empty())
+                scegli(u.persi, MessageDlg(DomandaNonLetti(ElencoCambiati(u.persi, nome)),
+                                           TMsgDlgType::mtConfirmation, mbYes | mbNo) == mrYes);
         }
         // The form shows what is stored, other workstations' days included.
         ImpostaGiorni(&u.scritto);
         m_letto = u.letto;
     } catch (const ETestoNonRegistrabile &e) {
         MessageDlg(AvvisoNonRegistrabile(e), TMsgDlgType::mtWarning, mbOK);
+        return false;
+    } catch (const ENotaPlanning &e) {
+        MessageDlg(ErroreNota(e), TMsgDlgType::mtError, mbOK);
         return false;
     } catch (const EInOutError &e) {
         MessageDlg(ErroreArchivio(e), TMsgDlgType::mtError, mbOK);

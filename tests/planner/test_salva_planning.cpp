@@ -11,9 +11,11 @@
 #include "platform/FileIo.h"
 #include "support/TestEnv.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
+#include <cerrno>
 #include <functional>
 #include <map>
 #include <memory>
@@ -98,6 +100,26 @@ protected:
             return UnisciPlanning(file(), r, letto, {}, {}).esito == EsitoUnione::Scritto ? 0 : 1;
         });
     }
+    QString nota() const { return file() + QStringLiteral(".parziali"); }
+    QString blocco() const { return file() + QStringLiteral(".blocco"); }
+    // A blind store of long ago: another workstation reads the year, stored
+    // before, as given and stores it as read.
+    void salvaCieco(const QByteArray &anno)
+    {
+        const auto salva = [&] {
+            return RunInChild([&] {
+                SetLockWait(500);
+                TRecPlanning r;
+                LetturaPlanning letto;
+                LeggiPlanning(file(), r, &letto);
+                return UnisciPlanning(file(), r, letto, {}, {}).esito == EsitoUnione::Scritto ? 0 : 1;
+            });
+        };
+        WriteBytes(file(), RecordPlanning({}));
+        ASSERT_EQ(salva(), 0);
+        WriteBytes(file(), anno);
+        ASSERT_EQ(salva(), 0);
+    }
     // The booked days of the file, each trimmed as a load shows it.
     Giorni archiviati() const
     {
@@ -156,6 +178,15 @@ QString Domanda(const QStringList &righe)
     return QStringLiteral("Attenzione: dopo che è stata aperta, la scheda corrente è stata modificata in archivio "
                           "da un'altra postazione di lavoro.\n\r\n\r")
            + righe.join(QStringLiteral("\n\r")) + QStringLiteral("\n\r\n\rSalvarla comunque e sostituire quelle modifiche?");
+}
+
+// The question about days another workstation stored without reading them.
+QString DomandaNonLetti(const QStringList &righe)
+{
+    return QStringLiteral("Attenzione: dopo che è stata aperta, la scheda corrente è stata salvata da un'altra "
+                          "postazione di lavoro che non ha potuto leggere i giorni elencati: le loro prenotazioni "
+                          "potrebbero essere andate perse.\n\r\n\r")
+           + righe.join(QStringLiteral("\n\r")) + QStringLiteral("\n\r\n\rRimettere in archivio le prenotazioni mostrate?");
 }
 
 } // namespace
@@ -284,6 +315,8 @@ TEST_F(SalvaPlanningTest, AStoreMadeElsewhereJustBeforeTheHoldIsKept)
         EXPECT_GE(tenute, 1);
         EXPECT_TRUE(ui().shown.empty()) << ui().texts().join(u'|').toStdString();
         confronta(attesi);
+        // No store was blind, a new year's first one included: no note.
+        EXPECT_FALSE(QFile::exists(nota())) << ReadBytes(nota()).toStdString();
     }
 }
 
@@ -328,8 +361,10 @@ TEST_F(SalvaPlanningTest, AStoreMadeElsewhereWhileThisOneWaitsForTheHoldIsKept)
 // The year is cut, outside the program, while the planner shows it: the store
 // warns as the load does and keeps a copy, and a day it could not read is
 // stored as shown, never taken as freed elsewhere. Stored first by another
-// workstation that opened it damaged, the days it could not read are asked
-// about, never taken as freed by it.
+// workstation that opened it damaged, or opened it anew once deleted, the days
+// it could not read are asked about, never taken as freed by it: whatever
+// became of the year's note or of its hold file meanwhile, and Sì, the
+// default, puts them back.
 TEST_F(SalvaPlanningTest, AYearCutWhileShownIsWarnedKeptAndItsUnreadDaysStoredAsShown)
 {
     const std::map<int, QByteArray> anno = {
@@ -358,15 +393,20 @@ TEST_F(SalvaPlanningTest, AYearCutWhileShownIsWarnedKeptAndItsUnreadDaysStoredAs
     // Who stores the damaged year before this workstation: nobody, or another
     // that opens it damaged and books 5 March and saves, or only closes it.
     enum class Prima { Nessuno, Salva, Chiude };
+    // The year's note: none, or one there when this workstation read it and
+    // deleted after the other's store; or the note of a blind store alike
+    // made before this workstation read the year, deleted before the other's
+    // store, which makes one as long again, or left with a line cut short.
+    enum class Nota { Nessuna, CancellataDopo, RifattaUguale, RigaTroncata };
     struct Caso {
         const char *nome;
+        // The damage; none: the year deleted with its hold file.
         std::function<QByteArray(QByteArray)> danneggia;
         bool avvisa; // the reading or the store that finds it warns, and keeps a copy
         Prima prima;
         QStringList persi; // stored first elsewhere: the days this store asks about
-        // The year's note held a line when this workstation read it, and is
-        // deleted after the other workstation's store.
-        bool notaCancellata = false;
+        Nota nota = Nota::Nessuna;
+        bool maiTenuto = false; // the year was never held for a write when this workstation read it
     };
     const Caso casi[] = {
         {"cut inside 1 March", a3250, true, Prima::Nessuno, {}},
@@ -383,19 +423,44 @@ TEST_F(SalvaPlanningTest, AYearCutWhileShownIsWarnedKeptAndItsUnreadDaysStoredAs
         {"cut inside 18 July, closed elsewhere", a10340, true, Prima::Chiude, dopoLuglio},
         {"emptied, stored elsewhere with 5 March", svuotato, false, Prima::Salva, tutti},
         {"emptied, closed elsewhere", svuotato, false, Prima::Chiude, tutti},
-        {"cut inside 1 March, stored elsewhere, its note deleted", a3250, true, Prima::Salva, dopoMarzo, true},
-        {"emptied, closed elsewhere, its note deleted", svuotato, false, Prima::Chiude, tutti, true},
+        {"cut inside 1 March, stored elsewhere, its note deleted", a3250, true, Prima::Salva, dopoMarzo,
+         Nota::CancellataDopo},
+        {"emptied, closed elsewhere, its note deleted", svuotato, false, Prima::Chiude, tutti, Nota::CancellataDopo},
+        {"cut inside 18 July, its note deleted and made again as long", a10340, true, Prima::Salva, dopoLuglio,
+         Nota::RifattaUguale},
+        {"emptied, its note deleted and made again as long", svuotato, false, Prima::Salva, tutti, Nota::RifattaUguale},
+        {"cut inside 1 March, after a note line cut short", a3250, true, Prima::Salva, dopoMarzo, Nota::RigaTroncata},
+        {"deleted with its hold file, opened anew elsewhere", nullptr, false, Prima::Salva, tutti},
+        {"never held, deleted, opened anew elsewhere", nullptr, false, Prima::Salva, tutti, Nota::Nessuna, true},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);
         QFile::remove(copia);
-        QFile::remove(file() + QStringLiteral(".parziali"));
+        QFile::remove(nota());
+        if (c.maiTenuto)
+            QFile::remove(blocco());
         // A blind store of long ago, of no field.
-        if (c.notaCancellata)
-            WriteBytes(file() + QStringLiteral(".parziali"), QByteArray::number(18850) + '\n');
+        if (c.nota == Nota::CancellataDopo)
+            WriteBytes(nota(), QByteArray::number(18850) + '\n');
+        if (c.nota == Nota::RifattaUguale || c.nota == Nota::RigaTroncata)
+            salvaCieco(c.danneggia(RecordPlanning(anno)));
         apriDa(anno);
-        const QByteArray danneggiato = c.danneggia(ReadBytes(file()));
-        WriteBytes(file(), danneggiato);
+        if (c.nota == Nota::RifattaUguale)
+            QFile::remove(nota());
+        if (c.nota == Nota::RigaTroncata) {
+            // A store elsewhere that failed while it wrote its line.
+            QFile f(nota());
+            ASSERT_TRUE(f.open(QIODevice::Append));
+            f.write("32");
+        }
+        QByteArray danneggiato;
+        if (c.danneggia) {
+            danneggiato = c.danneggia(ReadBytes(file()));
+            WriteBytes(file(), danneggiato);
+        } else {
+            QFile::remove(file());
+            QFile::remove(blocco());
+        }
         Giorni atteso = mostrato;
         if (c.prima != Prima::Nessuno) {
             // The other workstation's warnings, and ten for each error.
@@ -416,19 +481,23 @@ TEST_F(SalvaPlanningTest, AYearCutWhileShownIsWarnedKeptAndItsUnreadDaysStoredAs
             EXPECT_EQ(ReadBytes(file()).size(), 18850);
             if (c.prima == Prima::Salva)
                 atteso[QStringLiteral("mar_05")] = QStringLiteral("Verdi C");
-            if (c.notaCancellata)
-                QFile::remove(file() + QStringLiteral(".parziali"));
+            if (c.nota == Nota::CancellataDopo)
+                QFile::remove(nota());
         }
         prenota({{"mar_03", "Neri"}});
+        // Each question and warning answered with its default (Enter).
         ui().clear();
-        ui().messageAnswers = {mrYes};
         frmPlanning->cmdSalvaClick();
-        if (!c.persi.isEmpty())
-            EXPECT_EQ(ui().texts(), QStringList{Domanda(c.persi)});
-        else if (c.avvisa)
+        if (!c.persi.isEmpty()) {
+            EXPECT_EQ(ui().texts(), QStringList{DomandaNonLetti(c.persi)});
+            if (!ui().shown.empty()) {
+                EXPECT_EQ(ui().shown[0].buttons, unsigned(mbYes | mbNo));
+            }
+        } else if (c.avvisa) {
             EXPECT_EQ(ui().texts(), QStringList{conservata(copia)});
-        else
+        } else {
             EXPECT_TRUE(ui().shown.empty()) << ui().texts().join(u'|').toStdString();
+        }
         if (c.avvisa)
             EXPECT_EQ(ReadBytes(copia), danneggiato);
         else
@@ -474,4 +543,88 @@ TEST_F(SalvaPlanningTest, AYearCutWhileShownIsWarnedKeptAndItsUnreadDaysStoredAs
     EXPECT_EQ(ReadBytes(copia + u'2'), intero.left(10340));
     EXPECT_EQ(archiviati(), mostrato);
     EXPECT_EQ(mostrati(), mostrato);
+}
+
+// This workstation read the year cut, and shows what it could read of a day:
+// another that read it whole puts the day back after a blind store, and this
+// one's store never offers the cut text as its own.
+TEST_F(SalvaPlanningTest, ATextReadCutHereIsNeverOfferedAsThisWorkstationsOwn)
+{
+    const std::map<int, QByteArray> anno = {
+        {1, "Rossi Mario 333 1"}, {61, "Bianchi marzo"}, {200, "Verdi luglio"}, {366, "Fine anno"}};
+    QFile::remove(file());
+    WriteBytes(file(), RecordPlanning(anno));
+    // B reads the year whole, here through the store itself.
+    TRecPlanning b;
+    LetturaPlanning lettoB;
+    ASSERT_EQ(LeggiPlanning(file(), b, &lettoB), EsitoPlanning::Intero);
+    WriteBytes(file(), RecordPlanning(anno).left(3250));
+    apri();
+    ASSERT_EQ(mostrati(), (Giorni{{"gen_01", "Rossi Mario 333 1"}, {"mar_01", "Bianc"}}));
+    // C, which read it cut as this one did, books 5 March and saves.
+    ASSERT_EQ(altraPostazione({{"mar_05", "Verdi C"}}), 0);
+    // B is asked about the days C could not read, and puts them back.
+    SetLockWait(500);
+    UnionePlanning u = UnisciPlanning(file(), b, lettoB, {}, {});
+    ASSERT_EQ(u.esito, EsitoUnione::Contese);
+    EXPECT_TRUE(u.contese.empty());
+    ASSERT_EQ(u.persi.size(), 3u);
+    SceltePlanning scelte;
+    for (const CampoCambiato &c : u.persi)
+        scelte[c.campo->offset] = {c.archiviato, true};
+    ASSERT_EQ(UnisciPlanning(file(), b, lettoB, scelte, {}).esito, EsitoUnione::Scritto);
+
+    prenota({{"mar_03", "Neri"}});
+    ui().clear();
+    frmPlanning->cmdSalvaClick();
+    EXPECT_TRUE(ui().shown.empty()) << ui().texts().join(u'|').toStdString();
+    const Giorni atteso = {{"gen_01", "Rossi Mario 333 1"}, {"mar_01", "Bianchi marzo"}, {"mar_03", "Neri"},
+                           {"mar_05", "Verdi C"}, {"lug_18", "Verdi luglio"}, {"dic_31", "Fine anno"}};
+    EXPECT_EQ(archiviati(), atteso);
+    EXPECT_EQ(mostrati(), atteso);
+}
+
+// A blind store whose note cannot be read or written stores nothing, and the
+// message names the note; once it can be, the store goes through.
+TEST_F(SalvaPlanningTest, ANoteThatCannotBeWrittenIsNamedAndNothingIsStored)
+{
+    const QString errore = QStringLiteral("Attenzione: impossibile aggiornare il file ") + nota()
+                           + QStringLiteral(", in cui sono annotati i salvataggi fatti senza poter leggere tutte le "
+                                            "prenotazioni: le prenotazioni non sono state salvate.\n\r\n\r"
+                                            "Accertarsi che il file possa essere letto e scritto e riprovare.");
+    struct Caso {
+        const char *nome;
+        std::function<void()> guasta, ripara;
+        QString messaggio;
+    };
+    const Caso casi[] = {
+        {"a folder in its place", [&] { QDir().mkdir(nota()); }, [&] { QDir().rmdir(nota()); }, errore},
+        {"a write that fails", [] { FailWrites(0, 0, EIO); }, [] { FailWrites(-1, 0); }, errore},
+        {"a full disk", [] { FailWrites(0, 0, ENOSPC); }, [] { FailWrites(-1, 0); },
+         QStringLiteral("Attenzione: il disco è pieno: impossibile scrivere il file ") + nota()
+             + QStringLiteral(". Liberare spazio sul disco e riprovare.")},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        // The year stored once whole, then cut, and opened cut.
+        QFile::remove(nota());
+        apriDa({{1, "Rossi"}, {61, "Bianchi marzo"}});
+        ui().clear();
+        frmPlanning->cmdSalvaClick();
+        const QByteArray tagliato = ReadBytes(file()).left(3250);
+        WriteBytes(file(), tagliato);
+        apri();
+        prenota({{"mar_03", "Neri"}});
+        ui().clear();
+        c.guasta();
+        frmPlanning->cmdSalvaClick();
+        c.ripara();
+        EXPECT_EQ(ui().texts(QStringLiteral("error")), QStringList{c.messaggio});
+        EXPECT_EQ(ReadBytes(file()), tagliato);
+        ui().clear();
+        frmPlanning->cmdSalvaClick();
+        EXPECT_TRUE(ui().shown.empty()) << ui().texts().join(u'|').toStdString();
+        EXPECT_EQ(archiviati(), (Giorni{{"gen_01", "Rossi"}, {"mar_01", "Bianc"}, {"mar_03", "Neri"}}));
+        EXPECT_TRUE(ReadBytes(nota()).endsWith("\n3244\n"));
+    }
 }

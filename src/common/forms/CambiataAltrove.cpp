@@ -108,8 +108,7 @@ QString NomeCampo(const QWidget *controllo, const FieldInfo &campo)
     return didascalia.isEmpty() ? campo.name : didascalia;
 }
 
-QString DomandaCambiataAltrove(const std::vector<CampoCambiato> &cambiati,
-                               const std::function<QString(const FieldInfo &)> &nome)
+QString ElencoCambiati(const std::vector<CampoCambiato> &cambiati, const std::function<QString(const FieldInfo &)> &nome)
 {
     QStringList righe;
     for (const CampoCambiato &c : cambiati) {
@@ -119,9 +118,15 @@ QString DomandaCambiataAltrove(const std::vector<CampoCambiato> &cambiati,
         }
         righe << QStringLiteral("%1: in archivio \"%2\", mostrato \"%3\"").arg(nome(*c.campo), c.archiviato, c.mostrato);
     }
+    return righe.join(QStringLiteral("\n\r"));
+}
+
+QString DomandaCambiataAltrove(const std::vector<CampoCambiato> &cambiati,
+                               const std::function<QString(const FieldInfo &)> &nome)
+{
     return QStringLiteral("Attenzione: dopo che è stata aperta, la scheda corrente è stata modificata in archivio da "
                           "un'altra postazione di lavoro.\n\r\n\r")
-           + righe.join(QStringLiteral("\n\r"))
+           + ElencoCambiati(cambiati, nome)
            + QStringLiteral("\n\r\n\rSalvarla comunque e sostituire quelle modifiche?");
 }
 

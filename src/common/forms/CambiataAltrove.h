@@ -29,6 +29,9 @@ std::vector<CampoCambiato> CampiCambiati(const FieldList &campi, QByteArrayView 
 // della riga 3"), else its name in the record.
 QString NomeCampo(const QWidget *controllo, const FieldInfo &campo);
 
+// The changed fields one a line, each by its name with its stored and shown
+// values; past ten fields, the rest counted.
+QString ElencoCambiati(const std::vector<CampoCambiato> &cambiati, const std::function<QString(const FieldInfo &)> &nome);
 // The question's text: every changed field by its name, with its stored and
 // shown values.
 QString DomandaCambiataAltrove(const std::vector<CampoCambiato> &cambiati,
