@@ -96,7 +96,9 @@ constexpr int kLatenza = 2000000000; // microseconds
 constexpr qint64 kByteLetti = 3600;  // an hour at one byte a second
 
 // A hook only tests set (or one start-up sets), how the first test changes
-// it, and whether the program now does what it does by default.
+// it, and whether the program does what it does without that change, seen
+// through what the hook changes. Checked in order: the register's save
+// stores the record the rows after it read and write.
 struct Gancio {
     const char *nome;
     std::function<void()> cambia;
@@ -135,6 +137,7 @@ protected:
                  SetReadRate(1);
              },
              [aperto] {
+                 // Slowed down as the first test said, these hold the checks up past their bound.
                  const auto f = aperto();
                  const bool scritto = f && f->WriteAt(0, "x", 1) == 1;
                  ThrottleRead(kByteLetti);
@@ -165,16 +168,19 @@ protected:
                  AreaBlocchi::Prendi();
                  return MaiChiamato("area preparation");
              }},
-            {"hold beside a file", [] { BloccoAccanto::SetPrimaDiTenere([](const QString &) { Chiamato("hold beside a file"); }); },
+            {"hold beside a file",
+             [] { BloccoAccanto::SetPrimaDiTenere([](const QString &) { Chiamato("hold beside a file"); }); },
              [file] {
                  { const BloccoAccanto blocco(file); }
                  return MaiChiamato("hold beside a file");
              }},
             {"register save", [] { Registro::SetPrimaDiTenere([] { Chiamato("register save"); }); },
              [salvato] { return salvato() && MaiChiamato("register save"); }},
-            {"numbers before reading", [] { NumeriDocumenti::SetPrimaDiLeggere([] { Chiamato("numbers before reading"); }); },
+            {"numbers before reading",
+             [] { NumeriDocumenti::SetPrimaDiLeggere([] { Chiamato("numbers before reading"); }); },
              [numerato] { return numerato() && MaiChiamato("numbers before reading"); }},
-            {"numbers after reading", [] { NumeriDocumenti::SetDopoLettura([] { Chiamato("numbers after reading"); }); },
+            {"numbers after reading",
+             [] { NumeriDocumenti::SetDopoLettura([] { Chiamato("numbers after reading"); }); },
              [numerato] { return numerato() && MaiChiamato("numbers after reading"); }},
             {"rollback file on disk", [] { SetRipristinoSulDisco([](bool) { Chiamato("rollback file on disk"); }); },
              [] {
@@ -184,7 +190,8 @@ protected:
                  return MaiChiamato("rollback file on disk");
              }},
             // Those start-up sets: a warning shown.
-            {"record put back", [] { SetAvvisoRipristino([](const Ripristinato &) { Chiamato("record put back"); }); },
+            {"record put back",
+             [] { SetAvvisoRipristino([](const Ripristinato &) { Chiamato("record put back"); }); },
              [this] {
                  const Archive<TRecGancio> a(path(QStringLiteral("strappato.gnc")));
                  TRecGancio r;
@@ -200,8 +207,8 @@ protected:
                  }
                  FailWrites(-1, 0);
                  ui().clear();
-                 return a.Read(1).Numero.get() == QStringLiteral("8") && ui().texts(QStringLiteral("warning")).size() == 1
-                        && MaiChiamato("record put back");
+                 return a.Read(1).Numero.get() == QStringLiteral("8")
+                        && ui().texts(QStringLiteral("warning")).size() == 1 && MaiChiamato("record put back");
              }},
             {"write not noted", [] { SetAvvisoScritture([](const QString &) { Chiamato("write not noted"); }); },
              [this] {
