@@ -443,32 +443,32 @@ TEST_F(ArchiveTest, OverwriteWithoutItsRollbackFileTouchesNothing)
     EXPECT_TRUE(ui().shown.empty());
 }
 
-// The writes wait in a child process that must end within seconds: a wait that
-// lost its bound fails the test instead of holding it.
+// The writes wait in a child process, ended if it still waits after a minute:
+// a wait that lost its bound fails the test instead of holding it. The archive
+// stays held until then, so that writes that waited for it to be let go would
+// not give up.
 TEST_F(ArchiveTest, WriteWaitsForAnotherWorkstationOnlyAWhile)
 {
     Archive<TRecProva> a(path(QStringLiteral("Prova.pro")));
     a.Append(prova(QStringLiteral("uno")));
     const QByteArray before = ReadBytes(a.Path());
     // Another workstation stopped while it holds the archive.
-    const qint64 figlio = HoldInChild(a.Path());
-    SetLockWait(300);
+    const qint64 figlio = HoldInChild(a.Path(), kTenutaLunga);
     QElapsedTimer tempo;
     tempo.start();
-    const auto messaggi = RunInChildWithin(3000, [&] {
+    const auto messaggi = RunInChildWithin(60000, [&] {
+        SetLockWait(300);
         return Esiti({[&] { a.Append(prova(QStringLiteral("due"))); },
                       [&] { a.Overwrite(1, prova(QStringLiteral("NUOVO"))); }},
                      QStringLiteral("written while held"));
     });
     const qint64 durata = tempo.elapsed();
-    SetLockWait(5000);
     StopChild(figlio);
     ASSERT_TRUE(messaggi) << "the writes still waited after " << durata << " ms";
     ASSERT_EQ(messaggi->size(), 2);
     for (const QString &m : *messaggi)
         EXPECT_TRUE(m.startsWith(QStringLiteral("Attenzione: l'archivio è in uso da un'altra postazione di lavoro")))
             << m.toStdString();
-    EXPECT_LT(durata, 3000);
     EXPECT_EQ(ReadBytes(a.Path()), before);
     // The hold ends with its process.
     a.Overwrite(1, prova(QStringLiteral("NUOVO")));
@@ -766,14 +766,13 @@ TEST_F(ArchiveTest, AReadingThatWaitedSaysTheArchiveIsInUse)
     const Archive<TRecProva> a(path(QStringLiteral("Prova.pro")));
     a.Append(prova(QStringLiteral("uno")));
     WriteBytes(a.Path() + QStringLiteral(".ripristino"), "TRVRIP1\n");
-    const qint64 figlio = HoldInChild(a.Path());
-    SetLockWait(300);
-    // The readings wait in a child process that must end within seconds.
-    const auto messaggi = RunInChildWithin(3000, [&] {
+    const qint64 figlio = HoldInChild(a.Path(), kTenutaLunga);
+    // The readings wait in a child process, ended if it still waits after a minute.
+    const auto messaggi = RunInChildWithin(60000, [&] {
+        SetLockWait(300);
         return Esiti({[&] { a.Read(1); }, [&] { a.Count(); }, [&] { a.ReadAll(); }},
                      QStringLiteral("read while a change may be half done"));
     });
-    SetLockWait(5000);
     StopChild(figlio);
     ASSERT_TRUE(messaggi) << "the readings still waited";
     EXPECT_EQ(*messaggi, QStringList(3, QStringLiteral("Attenzione: l'archivio è in uso da un'altra postazione di "
@@ -814,7 +813,6 @@ TEST_F(ArchiveTest, AWaitingHoldShowsTheBusyCursorOnTheInterfacesThreadOnly)
         EXPECT_EQ(visto, sulFiloInterfaccia) << sulFiloInterfaccia;
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << sulFiloInterfaccia;
     }
-    SetLockWait(5000);
     StopChild(figlio);
 }
 

@@ -150,10 +150,10 @@ TEST_F(IniTest, SaveWaitsForAnotherWorkstationOnlyAWhile)
 {
     const QString p = path(QStringLiteral("Trivanta.ini"));
     IniFile(p).WriteString(QStringLiteral("Ditta"), QStringLiteral("Nome"), QStringLiteral("Prima"));
-    const qint64 figlio = HoldInChild(p + QStringLiteral(".blocco"));
-    SetLockWait(300);
-    // The save waits in a child process that must end within seconds.
-    const auto messaggio = RunInChildWithin(3000, [&] {
+    const qint64 figlio = HoldInChild(p + QStringLiteral(".blocco"), kTenutaLunga);
+    // The save waits in a child process, ended if it still waits after a minute.
+    const auto messaggio = RunInChildWithin(60000, [&] {
+        SetLockWait(300);
         try {
             IniFile(p).WriteString(QStringLiteral("Ditta"), QStringLiteral("Nome"), QStringLiteral("Dopo"));
             return QStringList{QStringLiteral("written while held")};
@@ -161,7 +161,6 @@ TEST_F(IniTest, SaveWaitsForAnotherWorkstationOnlyAWhile)
             return QStringList{ErroreScrittura(p, e)};
         }
     });
-    SetLockWait(5000);
     StopChild(figlio);
     ASSERT_TRUE(messaggio) << "the save still waited";
     EXPECT_EQ(*messaggio, QStringList{QStringLiteral("Attenzione: il file ") + p

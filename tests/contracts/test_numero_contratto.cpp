@@ -159,7 +159,6 @@ TEST_F(NumeroContrattoTest, ANumberTakenBetweenTheCheckAndTheWriteIsAskedAbout)
                 << ncc << scheda;
             EXPECT_EQ(numeri(ncc, archivio), (QStringList{"1", "2", "3", "7"})) << ncc << scheda;
         }
-    SetLockWait(5000);
 }
 
 TEST_F(NumeroContrattoTest, TwoWorkstationsPressingNewAndSavingStoreEveryNumberOnce)

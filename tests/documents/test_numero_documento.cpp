@@ -136,5 +136,4 @@ TEST_F(NumeroDocumentoTest, ANumberTakenBetweenTheCheckAndTheWriteIsAskedAbout)
         EXPECT_EQ(ui().texts(QStringLiteral("confirmation")).size(), 1) << t.un;
         EXPECT_EQ(numeri(t, f), (QStringList{"1", "2", "5"})) << t.un;
     }
-    SetLockWait(5000);
 }

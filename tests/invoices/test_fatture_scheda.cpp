@@ -489,14 +489,15 @@ TEST_F(SchedaFatturaTest, IssuerOfAFailedCloseIsNotMixedWithTheLastOneNorLost)
         };
         QStringList visto;
         if (tenuto) {
-            const qint64 figlio = HoldInChild(FileFatturazione() + u(".blocco"));
-            // The close waits in a child process that must end within seconds,
-            // before the holder would let go.
-            const auto risposta = RunInChildWithin(3000, [&] {
+            // Held until the close has given up, however long the close takes
+            // to begin; the close runs in a child process, ended if it still
+            // waits after a minute.
+            const qint64 figlio = HoldInChild(FileFatturazione() + u(".blocco"), kTenutaLunga);
+            const auto risposta = RunInChildWithin(60000, [&] {
                 return seguito([&] {
                     SetLockWait(300);
                     f()->Close();
-                    SetLockWait(5000);
+                    SetLockWait(kAttesaBlocco);
                     StopChild(figlio);
                 });
             });

@@ -340,7 +340,6 @@ TEST_F(NumeroFatturaTest, ANumberTakenElsewhereAfterTheReadingIsAskedAbout)
         EXPECT_EQ(numeri.size(), c.schede) << c.scheda << c.altrove << c.primaDiTenere;
         EXPECT_EQ(numeri.count(QStringLiteral("00007")), 1) << c.scheda << c.altrove << c.primaDiTenere;
     }
-    SetLockWait(5000);
 }
 
 TEST_F(NumeroFatturaTest, AnotherWorkstationSavesWhileTheNumbersAreRead)
@@ -362,7 +361,6 @@ TEST_F(NumeroFatturaTest, AnotherWorkstationSavesWhileTheNumbersAreRead)
         return f()->Archivio().Salva() && ui().texts(QStringLiteral("confirmation")).isEmpty();
     };
     // Once this one is reading, the other saves, waiting for the archive 0.6 s at most.
-    NumeriDocumenti::SetDopoLettura({});
     const qint64 altrove = StartChild([&] {
         QElapsedTimer attesa;
         attesa.start();
@@ -564,7 +562,6 @@ TEST_F(NumeroFatturaTest, KeptNumbersReadWhatChangedOrEverythingWhenTheLogCannot
             EXPECT_LE(BytesRead() - tenuto, kScheda) << c.nome;
         EXPECT_TRUE(numeri.Usato(QStringLiteral("2024"), QString::fromLatin1(c.preso))) << c.nome;
     }
-    SetTempiInSecondi(0);
 }
 
 TEST_F(NumeroFatturaTest, LaterNewAndSaveReadOnlyWhatOtherWorkstationsWrote)

@@ -65,7 +65,8 @@ TEST(PrevediLettura, BringsTheFileIntoMemoryWithoutWaitingForIt)
 
     PrevediLettura(path);
     double dopo = InMemoria(path);
-    for (auto fine = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    // However long a busy disk takes; the bound only ends a read-ahead that never comes.
+    for (auto fine = std::chrono::steady_clock::now() + std::chrono::seconds(60);
          dopo < 0.99 && std::chrono::steady_clock::now() < fine; dopo = InMemoria(path))
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_GE(dopo, 0.99) << "in memory before: " << prima;

@@ -89,7 +89,9 @@ TEST(Parallelo, EachThreadRunsTheGivenWorkOnce)
         ++stato->volte[std::this_thread::get_id()];
     });
     const std::size_t fili = std::size_t(FiliLavoro() - 1);
-    const auto fine = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    // However long a loaded machine takes to run them; the bound only ends a wait
+    // for a thread that never runs it.
+    const auto fine = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     for (;;) {
         {
             const std::lock_guard<std::mutex> lock(stato->mutex);

@@ -235,6 +235,5 @@ inline void NumeriDopoCopiaRimessa(const PostazioneNumeri &p, ScriptedUi &ui, co
         EXPECT_TRUE(salva()) << nome;
         EXPECT_EQ(p.numeri(), prima + QStringList{p.testo(fresco)}) << nome;
     }
-    SetTempiInSecondi(0);
     QFile::remove(copia);
 }

@@ -20,6 +20,7 @@
 #include <QXmlStreamReader>
 #include <map>
 #include <csignal>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -360,19 +361,19 @@ void ConfrontaRiga(const std::vector<QStringList> &celle, size_t riga, const QSt
             << (intestazioni.isEmpty() ? std::to_string(k) : intestazioni.value(k).toStdString());
 }
 
-qint64 HoldInChild(const QString &file)
+qint64 HoldInChild(const QString &file, unsigned secondi)
 {
-    // Longer than any wait of a test for a held file, far shorter than the test's timeout.
-    constexpr unsigned kTenutaMassima = 4;
     const QString pronto = file + QStringLiteral(".tenuto");
     QFile::remove(pronto);
     const qint64 figlio = StartChild([&] {
+        // Never longer than the test's process.
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         RandomAccessFile f(file);
         if (!f.Open())
             return 1;
         BloccaFile(f, file);
         WriteBytes(pronto, "1");
-        ::sleep(kTenutaMassima);
+        ::sleep(secondi);
         return 0;
     });
     QElapsedTimer tempo;

@@ -83,7 +83,11 @@ std::optional<QStringList> RunInChildWithin(int ms, const std::function<QStringL
 // Another workstation stopped while it holds the file against writes: a child
 // process that holds it until StopChild ends it, and for a few seconds at most,
 // so that a wait for it that lost its bound ends, and the test fails, in seconds.
-qint64 HoldInChild(const QString &file);
+// A test whose waits run in a child bounded by RunInChildWithin has it held for
+// longer, so that a loaded machine never finds it let go before they wait.
+inline constexpr unsigned kTenutaBreve = 4;
+inline constexpr unsigned kTenutaLunga = 120;
+qint64 HoldInChild(const QString &file, unsigned secondi = kTenutaBreve);
 void StopChild(qint64 child);
 // A folder where files can be created but not removed, while this lives:
 // append-only where the system lets the test make it so, otherwise removals

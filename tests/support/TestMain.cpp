@@ -1,6 +1,11 @@
 #include "support/TestMain.h"
+#include "common/forms/NumeroDocumento.h"
+#include "common/forms/Registro.h"
+#include "common/storage/Blocco.h"
+#include "common/storage/Ripristino.h"
 #include "platform/FileIo.h"
 #include "platform/Form.h"
+#include "platform/Memoria.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -21,11 +26,36 @@ QByteArray schermoProva(const QTemporaryDir &dir)
     return "offscreen:configfile=" + QFile::encodeName(file);
 }
 
-// Sets the hooks again as each test starts, before its fixture exists.
+// The hooks only tests set, each back to what the program has: a test that
+// stopped at a failed assertion leaves none of them to the next. A new hook
+// is one more line here.
+void RimettiGanciDiProva()
+{
+    SetWriteLatency(0);
+    SetTempiInSecondi(0);
+    SetReadRate(0);
+    FailWrites(-1, 0);
+    FailSyncs(0);
+    FailRemoves(false);
+    AreaBlocchi::SetInPreparazione(nullptr);
+    SetLockWait(kAttesaBlocco);
+    BloccoAccanto::SetPrimaDiTenere({});
+    SetRipristinoSulDisco({});
+    Registro::SetPrimaDiTenere({});
+    NumeriDocumenti::SetDopoLettura({});
+    NumeriDocumenti::SetPrimaDiLeggere({});
+}
+
+// As each test starts, before its fixture exists: the hooks only tests set
+// back to the program's, then those start-up sets set again.
 class GanciPerProva : public ::testing::EmptyTestEventListener {
 public:
     explicit GanciPerProva(void (*ganci)()) : m_ganci(ganci) {}
-    void OnTestStart(const ::testing::TestInfo &) override { m_ganci(); }
+    void OnTestStart(const ::testing::TestInfo &) override
+    {
+        RimettiGanciDiProva();
+        m_ganci();
+    }
 
 private:
     void (*m_ganci)();

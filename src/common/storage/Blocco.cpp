@@ -11,7 +11,7 @@
 
 namespace {
 // The longest a hold waits for another workstation's.
-std::atomic<int> attesaBlocco{5000};
+std::atomic<int> attesaBlocco{kAttesaBlocco};
 std::function<std::shared_ptr<void>()> mostraAttesa;
 std::function<void(const QString &)> primaDiTenere;
 

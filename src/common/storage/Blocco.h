@@ -69,8 +69,9 @@ private:
 // nothing and creates nothing; a write to it fails.
 bool PercorsoScelto(const QString &path);
 
-// The longest a hold waits for another workstation's before it gives up
-// (tests shorten it).
+// The longest a hold waits for another workstation's before it gives up,
+// unless set otherwise (tests shorten it).
+inline constexpr int kAttesaBlocco = 5000;
 void SetLockWait(int milliseconds);
 
 // What the user is shown while a hold waits for another workstation's: mostra
