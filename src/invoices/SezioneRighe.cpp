@@ -389,6 +389,8 @@ void TfrmFattureXML::txtPercIvaKeyDown(int n, int &key, QChar &ch)
         return;
     if (TastoCancella(key))
         Linea(n).txtPercIva->setEditText(QString());
+    else if (!ch.isNull())
+        DigitaInLista(Linea(n).txtPercIva, ch);
     key = 0;
     ch = QChar();
 }
