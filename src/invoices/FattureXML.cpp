@@ -530,13 +530,28 @@ bool TfrmFattureXML::ControlliSalvataggio()
 
 namespace {
 
-// A code table opened over the invoice with the field's tag: the row chosen,
-// or nothing. Opened by a key, it takes the keys typed while it opens.
-template <class T> std::optional<QString> apriTabella(TfrmFattureXML *form, const QString &tag, bool daTasto)
+// The row begins with its code: cut to what the field keeps, the field shows what is stored.
+QString Codice(const QString &riga, int quanti) { return Trim(Sinistra(riga, quanti)); }
+
+// A code table opened over the invoice with the field's tag, on the row that
+// gives the field its value (the field keeps quanti characters of a row): the
+// row chosen, or nothing. Opened by a key, what it typed begins the search,
+// and the table takes the keys typed while it opens.
+template <class T>
+std::optional<QString> apriTabella(TfrmFattureXML *form, const QString &tag, const std::optional<QString> &digitato,
+                                   const QString &valore, int quanti)
 {
     T dlg(form);
     dlg.lblMemory->setText(tag);
-    if (daTasto)
+    QString riga;
+    if (!Trim(valore).isEmpty())
+        for (const QString &r : dlg.Definita().righe)
+            if (Codice(r, quanti) == Trim(valore)) {
+                riga = r;
+                break;
+            }
+    dlg.ApriSu(riga, digitato.value_or(QString()));
+    if (digitato)
         dlg.PrendeTastiAnticipati();
     if (dlg.ShowModal() != mrOk)
         return std::nullopt;
@@ -547,7 +562,8 @@ template <class T> std::optional<QString> apriTabella(TfrmFattureXML *form, cons
 // the whole row cut to the field, or its first characters (the code).
 struct CampoTabella {
     const QString *tag;
-    std::optional<QString> (*apri)(TfrmFattureXML *, const QString &, bool);
+    std::optional<QString> (*apri)(TfrmFattureXML *, const QString &, const std::optional<QString> &,
+                                   const QString &, int);
     QLineEdit *TfrmFattureXML::*campo;
     int quanti;
 };
@@ -580,21 +596,22 @@ const CampoTabella kCampiTabella[] = {
 // The natura of a line keeps the code of the row (at most four characters).
 constexpr int kCodiceNatura = 4;
 
-// The row begins with its code: cut to what the field keeps, the field shows what is stored.
-QString Codice(const QString &riga, int quanti) { return Trim(Sinistra(riga, quanti)); }
-
 } // namespace
 
-void TfrmFattureXML::ApriTabella(const QString &tag, bool daTasto)
+void TfrmFattureXML::ApriTabella(const QString &tag, const std::optional<QString> &digitato)
 {
     for (const CampoTabella &c : kCampiTabella)
         if (*c.tag == tag) {
-            if (const auto riga = c.apri(this, tag, daTasto))
+            if (const auto riga = c.apri(this, tag, digitato, (this->*c.campo)->text(), c.quanti))
                 Scrivi({{this->*c.campo, Codice(*riga, c.quanti)}});
             return;
         }
     // The natura of a line ("esenz01".."esenz50").
-    const auto riga = apriTabella<TfrmImpEsenzioneIva>(this, tag, daTasto);
+    QString natura;
+    for (int n = 1; n <= kLinee; ++n)
+        if (Tag::esenz(n) == tag)
+            natura = Linea(n).txtEsenz->text();
+    const auto riga = apriTabella<TfrmImpEsenzioneIva>(this, tag, digitato, natura, kCodiceNatura);
     for (int n = 1; riga && n <= kLinee; ++n)
         if (Tag::esenz(n) == tag) {
             // The code first, then the line's rate emptied, so the rate change

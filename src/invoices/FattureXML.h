@@ -154,10 +154,11 @@ public:
     void MostraCampo(QWidget *campo, int sezione);
 
     // The field editors: one routine per family, given the line or the field.
-    // Opens the code table of a field's tag; the field receives the chosen
-    // row or its code. Opened by a key in the field, the table takes the keys
-    // typed while it opens.
-    void ApriTabella(const QString &tag, bool daTasto = false);
+    // Opens the code table of a field's tag on the field's row; the field
+    // receives the chosen row or its code. Opened by a key in the field, what
+    // the key typed begins the search, and the keys typed while the table
+    // opens follow it there.
+    void ApriTabella(const QString &tag, const std::optional<QString> &digitato = {});
     // The article import of line n: its tag, and the refusal of a unit price
     // the line cannot keep.
     void PreparaArticolo(TfrmImportaMagazzino &dlg, int n);
@@ -171,7 +172,7 @@ public:
     void txtQuantExit(int n);
     void txtPrezzoUniExit(int n);
     void txtPercScontoExit(int n);
-    void txtEsenzKeyDown(int n, int &key, QChar &ch);
+    void txtEsenzKeyDown(int n, int &key, QChar &ch, Qt::KeyboardModifiers shift);
     void txtPercIvaCanFocus(int n);
     // The rate change step: the gross amount emptied, the total "---", the natura gone under a rate.
     void txtPercIvaChange(int n);

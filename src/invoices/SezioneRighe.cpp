@@ -178,7 +178,9 @@ void TfrmFattureXML::collegaSezioneLinee()
         }
         for (const auto &c : kCampiLinea)
             CollegaCampo(l.*c.membro, c.campo, nullptr);
-        OnKeyDown(l.txtEsenz, [this, n](int &key, QChar &ch, Qt::KeyboardModifiers) { txtEsenzKeyDown(n, key, ch); });
+        OnKeyDown(l.txtEsenz, [this, n](int &key, QChar &ch, Qt::KeyboardModifiers shift) {
+            txtEsenzKeyDown(n, key, ch, shift);
+        });
         // The rate comes from the list: the keys of the list open and move it.
         OnKeyDown(l.txtPercIva, [this, n, c = l.txtPercIva](int &key, QChar &ch, Qt::KeyboardModifiers shift) {
             if (!TastoDellaLista(c, key, shift))
@@ -354,9 +356,10 @@ void TfrmFattureXML::txtPrezzoUniExit(int n) { ImportoExit(Linea(n).txtPrezzoUni
 
 void TfrmFattureXML::txtPercScontoExit(int n) { ImportoExit(Linea(n).txtPercSconto, 2); }
 
-void TfrmFattureXML::txtEsenzKeyDown(int n, int &key, QChar &)
+void TfrmFattureXML::txtEsenzKeyDown(int n, int &key, QChar &ch, Qt::KeyboardModifiers shift)
 {
-    TastoCampoTabella(Linea(n).txtEsenz, key, [this, n] { ApriTabella(Tag::esenz(n), true); });
+    TastoCampoScelta(Linea(n).txtEsenz, key, ch, shift, kTastiTabella,
+                     [this, n](const QString &digitato) { ApriTabella(Tag::esenz(n), digitato); });
 }
 
 void TfrmFattureXML::txtPercIvaCanFocus(int n)
@@ -386,6 +389,8 @@ void TfrmFattureXML::txtPercIvaKeyDown(int n, int &key, QChar &ch)
         return;
     if (TastoCancella(key))
         Linea(n).txtPercIva->setEditText(QString());
+    else if (!ch.isNull())
+        DigitaInLista(Linea(n).txtPercIva, ch);
     key = 0;
     ch = QChar();
 }

@@ -105,7 +105,7 @@ QLineEdit *CreaCampo(QWidget *parent, const Campo &c, const QString &numero)
     return campo(parent, QString::fromLatin1(c.nome) + numero, c.aspetto & SoloLettura);
 }
 
-void CollegaCampo(QLineEdit *e, const Campo &c, const std::function<void(const QString &)> &apri)
+void CollegaCampo(QLineEdit *e, const Campo &c, const std::function<void(const QString &, const QString &)> &apri)
 {
     if (c.aspetto & Colorato)
         ColoraCampo(e);
@@ -115,18 +115,7 @@ void CollegaCampo(QLineEdit *e, const Campo &c, const std::function<void(const Q
     } else if (c.filtro)
         FiltroCampo(e, c.filtro, c.riscrivi);
     if (const QString *tag = c.tabella)
-        OnKeyDown(e, [e, tag, apri](int &key, QChar &, Qt::KeyboardModifiers) {
-            TastoCampoTabella(e, key, [&] { apri(*tag); });
-        });
-}
-
-void TastoCampoTabella(QLineEdit *campo, int key, const std::function<void()> &apri)
-{
-    if (TastoCancella(key))
-        return campo->clear();
-    if (TastoFreccia(key))
-        return;
-    apri();
+        CampoScelta(e, kTastiTabella, [tag, apri](const QString &digitato) { apri(*tag, digitato); });
 }
 
 void ImportoExit(QLineEdit *campo, int decimali) { NormalizzaImporto(campo, decimali, QString()); }

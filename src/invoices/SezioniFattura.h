@@ -1,5 +1,6 @@
 #pragma once
 // What the sections of the invoice form share: their look, their edits and key rules.
+#include "common/controls/ComandiDialoghi.h"
 #include "common/controls/Layout.h"
 #include "platform/Collega.h"
 
@@ -64,8 +65,10 @@ template <class Form, class Membro> struct CampoSezione {
 
 // The edit of a row, in parent; numero follows the name of a numbered edit.
 QLineEdit *CreaCampo(QWidget *parent, const Campo &c, const QString &numero = QString());
-// Its look, key rule and code table; apri opens the table of a tag.
-void CollegaCampo(QLineEdit *e, const Campo &c, const std::function<void(const QString &tag)> &apri);
+// Its look, key rule and code table; apri opens the table of a tag, with what
+// the key that opens it typed.
+void CollegaCampo(QLineEdit *e, const Campo &c,
+                  const std::function<void(const QString &tag, const QString &digitato)> &apri);
 
 // The edits of a section's table, made in parent into the form's members.
 template <class Form, class Campi> void CreaCampiSezione(Form *form, QWidget *parent, const Campi &campi)
@@ -78,7 +81,8 @@ template <class Form, class Campi> void CreaCampiSezione(Form *form, QWidget *pa
 template <class Form, class Campi> void CollegaCampiSezione(Form *form, const Campi &campi)
 {
     for (const auto &c : campi)
-        CollegaCampo(form->*c.membro, c.campo, [form](const QString &tag) { form->ApriTabella(tag, true); });
+        CollegaCampo(form->*c.membro, c.campo,
+                     [form](const QString &tag, const QString &digitato) { form->ApriTabella(tag, digitato); });
 }
 
 // Empties them, for a new invoice.
@@ -88,9 +92,9 @@ template <class Form, class Campi> void SvuotaCampiSezione(Form *form, const Cam
         (form->*c.membro)->clear();
 }
 
-// A key in a code-table field: Backspace or Delete empties it, the arrows
-// move in it, any other key opens the table.
-void TastoCampoTabella(QLineEdit *campo, int key, const std::function<void()> &apri);
+// The keys of a code-table field: those of a field whose value comes from a
+// picker, Enter opening it and Left and Right moving the caret.
+inline constexpr TastiScelta kTastiTabella{true, true};
 // An amount typed is given its normal form with its decimals.
 void ImportoExit(QLineEdit *campo, int decimali);
 

@@ -154,7 +154,19 @@ void TfrmTabellaCodici::FormShow()
     lstRecords->Modello()->SetLarghezza(m_def.larghezza);
     lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    if (const int i = lstRecords->Righe().indexOf(m_riga); i >= 0) {
+        // The bars take the new rows first, so the row comes into sight.
+        lstRecords->doItemsLayout();
+        lstRecords->SetItemIndex(i);
+    }
+    txtTrova->setText(m_digitato);
     txtTrova->setFocus();
+}
+
+void TfrmTabellaCodici::ApriSu(const QString &riga, const QString &digitato)
+{
+    m_riga = riga;
+    m_digitato = digitato;
 }
 
 void TfrmTabellaCodici::FormClose() { lstRecords->Svuota(); }

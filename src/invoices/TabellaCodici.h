@@ -51,6 +51,9 @@ public:
 
     // The row chosen, trimmed; set when the run ended with mrOk.
     const QString &Scelta() const { return m_scelta; }
+    // Shown from a field: the list on the field's row (the first row when it
+    // is empty or none), and the search beginning with what was typed.
+    void ApriSu(const QString &riga, const QString &digitato);
 
 public Q_SLOTS:
     void FormShow() override;
@@ -68,4 +71,5 @@ private:
     // The last text searched, one per table, for the whole run.
     QString &m_ricordato;
     QString m_scelta;
+    QString m_riga, m_digitato;
 };

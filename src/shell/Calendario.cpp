@@ -72,11 +72,15 @@ void TfrmCalendario::btnImportaDataClick()
 
 void TfrmCalendario::btnAnnullaClick() { Close(); }
 
-std::optional<QDate> MostraCalendario(QWidget *owner, const QString &tag, const std::optional<QString> &tasto)
+std::optional<QDate> MostraCalendario(QWidget *owner, const QString &tag, const std::optional<QString> &tasto,
+                                      const QDate &data)
 {
     auto dlg = std::make_unique<TfrmCalendario>(owner);
     dlg->lblMemory->setText(tag);
     dlg->Attendi(tag);
+    // Enter at once hands back the date the field holds.
+    if (data.isValid())
+        dlg->calAppuntamenti->setSelectedDate(data);
     if (tasto) {
         dlg->PrendeTastiAnticipati();
         for (const QChar c : *tasto)

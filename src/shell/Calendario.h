@@ -43,7 +43,9 @@ private:
 
 extern TfrmCalendario *frmCalendario;
 
-// The picker over the owner with the caller's tag, modally: the date chosen.
-// Opened by a key, what the key typed begins the date typed, and the keys
-// typed while it opens follow it. Start-up hands it to common as ScegliData.
-std::optional<QDate> MostraCalendario(QWidget *owner, const QString &tag, const std::optional<QString> &tasto = {});
+// The picker over the owner with the caller's tag, modally, on the given date
+// (today when it is none): the date chosen. Opened by a key, what the key
+// typed begins the date typed, and the keys typed while it opens follow it.
+// Start-up hands it to common as ScegliData.
+std::optional<QDate> MostraCalendario(QWidget *owner, const QString &tag, const std::optional<QString> &tasto = {},
+                                      const QDate &data = {});

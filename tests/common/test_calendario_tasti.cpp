@@ -63,7 +63,7 @@ protected:
         // The picker as the program makes it: a calendar on today's date that
         // takes a date typed and hands it over with Enter.
         Guscio g;
-        g.scegliData = [this](QWidget *owner, const QString &, const std::optional<QString> &tasto) {
+        g.scegliData = [this](QWidget *owner, const QString &, const std::optional<QString> &tasto, const QDate &) {
             ++aperti;
             aTasto = tasto.has_value();
             TForm dlg(owner, true);

@@ -328,7 +328,7 @@ TEST_F(TastiTest, ListOnlyCombosOpenAndMoveFromTheKeyboard)
         QTest::keyClick(c, Qt::Key_Up);
         QTest::keyClick(c, Qt::Key_Up);
         EXPECT_EQ(c->currentText(), u("04")) << c->objectName().toStdString();
-        // Typing is still refused.
+        // What no item begins with changes nothing.
         QTest::keyClicks(c, u("7a"));
         EXPECT_EQ(c->currentText(), u("04")) << c->objectName().toStdString();
         for (auto [tasto, mod] : {std::pair{Qt::Key_F4, Qt::NoModifier}, std::pair{Qt::Key_Down, Qt::AltModifier}}) {
@@ -338,6 +338,62 @@ TEST_F(TastiTest, ListOnlyCombosOpenAndMoveFromTheKeyboard)
         }
         QTest::keyClick(c, Qt::Key_Backspace);
         EXPECT_EQ(c->currentText(), QString()) << c->objectName().toStdString();
+    }
+}
+
+// A character typed in a list-only combo chooses the item that begins with
+// what was typed, as a list does; what no item begins with is said, and the
+// value stays.
+TEST_F(TastiTest, ListOnlyCombosChooseTheItemTyped)
+{
+    QComboBox *ore = ComboDaLista(&finestra, u("cboOre"), NumeriDueCifre(0, 23), 2);
+    QComboBox *mese = ComboMese(&finestra, u("cboMese"), 150);
+    QComboBox *iva = ComboModificabile(&finestra, u("cboIva"), {u("22,00"), u("10,00"), u("4,00")});
+    SoloDaLista(iva, false);
+    const QString avviso = u("Attenzione: nessuna voce dell'elenco inizia con \"%1\". Digitare l'inizio di una "
+                             "voce dell'elenco, oppure aprirlo con F4 e sceglierla.");
+    const struct {
+        QComboBox *combo;
+        const char *tasti;   // "<" is Backspace
+        const char *valore;  // the text after
+        std::vector<const char *> avvisi;  // what was typed that no item begins with
+    } casi[] = {
+        {iva, "22", "22,00", {}},
+        {iva, "4", "4,00", {}},
+        {iva, "10", "10,00", {}},
+        {iva, "22,0", "22,00", {}},
+        {iva, "5", "", {"5"}},
+        {iva, "225", "22,00", {"225"}},
+        // A character no item goes on with begins anew.
+        {iva, "41", "10,00", {}},
+        {iva, "22<4", "4,00", {}},
+        {ore, "1", "10", {}},
+        {ore, "15", "15", {}},
+        {ore, "23", "23", {}},
+        {ore, "29", "20", {"29"}},
+        {ore, "7", "", {"7"}},
+        {mese, "m", "Marzo", {}},
+        {mese, "mag", "Maggio", {}},
+        {mese, "GIU", "Giugno", {}},
+        {mese, "x", "", {"x"}},
+    };
+    for (const auto &c : casi) {
+        const std::string caso = c.combo->objectName().toStdString() + " " + c.tasti;
+        c.combo->show();
+        c.combo->setFocus();
+        SvuotaCombo(c.combo);
+        ui().clear();
+        for (const char *t = c.tasti; *t; ++t) {
+            if (*t == '<')
+                QTest::keyClick(c.combo, Qt::Key_Backspace);
+            else
+                QTest::keyClick(c.combo, *t);
+        }
+        EXPECT_EQ(c.combo->currentText(), u(c.valore)) << caso;
+        QStringList attesi;
+        for (const char *a : c.avvisi)
+            attesi << avviso.arg(u(a));
+        EXPECT_EQ(ui().texts(u("warning")), attesi) << caso;
     }
 }
 

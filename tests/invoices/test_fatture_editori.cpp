@@ -162,7 +162,7 @@ TEST_F(EditoriFatturaTest, KeysTypedSwallowedAndLineAmountsEmptied)
         {"txtCodFiscTra", 0, "x", "", "X", false},
         {"txtIBAN", 0, "t", "I", "IT", false},
         {"txtCapitaleSociale", 0, "x", "1", "1", false},
-        {"txtPercIva03", 0, "2", "", "", false},
+        {"txtPercIva03", 0, "2", "", "22,00", false},
         {"txtPercIva03", Qt::Key_Up, "", "", "", false},
     };
     for (const auto &c : casi) {
@@ -215,7 +215,8 @@ TEST_F(EditoriFatturaTest, SelectAllAndRetypeAndTheRateListFromTheKeyboard)
         QTest::keyClicks(e, u(nuovo));
         EXPECT_EQ(e->text(), u(nuovo)) << campo;
     }
-    // The rate of a line: F4 opens the list, Down takes the next rate, typing stays refused.
+    // The rate of a line: F4 opens the list, Down takes the next rate, a
+    // character no rate begins with is said and changes nothing.
     QComboBox *iva = f()->Linea(3).txtPercIva;
     iva->setCurrentIndex(-1);
     iva->setEditText(QString());
@@ -226,8 +227,44 @@ TEST_F(EditoriFatturaTest, SelectAllAndRetypeAndTheRateListFromTheKeyboard)
     EXPECT_EQ(iva->currentText(), iva->itemText(0));
     QTest::keyClick(iva, Qt::Key_Down);
     EXPECT_EQ(iva->currentText(), iva->itemText(1));
-    QTest::keyClick(iva, Qt::Key_5);
+    ui().clear();
+    QTest::keyClick(iva, Qt::Key_7);
     EXPECT_EQ(iva->currentText(), iva->itemText(1));
+    EXPECT_EQ(ui().texts(u("warning")).size(), 1);
+}
+
+// A rate typed into a line chooses the rate it begins, which the total then
+// counts and the save stores; what no rate begins with is said.
+TEST_F(EditoriFatturaTest, ARateTypedIsChosenOrSaid)
+{
+    f()->btnSezioneBlu_03Click();
+    LineaFattura &l = f()->Linea(1);
+    QTest::keyClicks(l.txtQuant, u("1"));
+    QTest::keyClicks(l.txtDescBene, u("Noleggio auto 3 giorni"));
+    QTest::keyClicks(l.txtPrezzoUni, u("100"));
+    const struct {
+        const char *tasti, *aliquota, *totale;
+        int avvisi;
+    } casi[] = {
+        {"22", "22,00", "122,00", 0},
+        {"10", "10,00", "110,00", 0},
+        {"5", "5,00", "105,00", 0},
+        {"4", "5,00", "105,00", 1},
+        {"22,7", "22,00", "122,00", 1},
+    };
+    for (const auto &c : casi) {
+        ui().clear();
+        l.txtEsenz->setText(u("N4"));
+        l.txtDescBene->setFocus();
+        l.txtPercIva->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(l.txtPercIva, u(c.tasti));
+        EXPECT_EQ(l.txtPercIva->currentText(), u(c.aliquota)) << c.tasti;
+        // A line has a rate or a natura.
+        EXPECT_EQ(l.txtEsenz->text(), QString()) << c.tasti;
+        EXPECT_EQ(ui().texts(u("warning")).size(), c.avvisi) << c.tasti;
+        f()->btnCalcolaTotFatturaClick();
+        EXPECT_EQ(f()->lblTotFattura->text(), u(c.totale)) << c.tasti;
+    }
 }
 
 TEST_F(EditoriFatturaTest, PastedTextKeepsToTheFilterAndResetsTheLine)

@@ -390,8 +390,131 @@ TEST_F(TabelleTest, LaunchersOpenTheirTablesWithTheirTags)
     EXPECT_EQ(f()->txtProvCliente->text(), u("AG"));
 }
 
-// A key in a code-table field opens its table; the keys typed after it reach
-// the table's search, in order, however soon they come.
+namespace {
+
+// The code-table fields of the invoice, each with a row of its table and what
+// the field holds of that row.
+struct CampoCodice {
+    const char *nome;
+    std::function<QLineEdit *(TfrmFattureXML *)> campo;
+    const char *riga, *valore;
+};
+
+std::vector<CampoCodice> CampiCodice()
+{
+    auto di = [](QLineEdit *TfrmFattureXML::*m) { return [m](TfrmFattureXML *f) { return f->*m; }; };
+    return {
+        {"txtTipoDocumento", di(&TfrmFattureXML::txtTipoDocumento), "TD04 - Nota di credito", "TD04 - Nota di credito"},
+        {"txtDivisa", di(&TfrmFattureXML::txtDivisa), "EUR - Euro", "EUR - Euro"},
+        {"txtRegimeFiscaleDitta", di(&TfrmFattureXML::txtRegimeFiscaleDitta), "RF19 - Regime forfettario",
+         "RF19 - Regime forfettario"},
+        {"txtProvDitta", di(&TfrmFattureXML::txtProvDitta), "RN - Rimini", "RN - Rimini"},
+        {"txtUfficioDitta", di(&TfrmFattureXML::txtUfficioDitta), "MI - Milano", "MI - Milano"},
+        {"txtSocioUnico", di(&TfrmFattureXML::txtSocioUnico), "SU - Socio unico", "SU - Socio unico"},
+        {"txtStatoLiquidazioneDitta", di(&TfrmFattureXML::txtStatoLiquidazioneDitta),
+         "LS - La società è in stato di liquidazione", "LS - La società è in stato di liquidazione"},
+        {"txtPaeseCliente", di(&TfrmFattureXML::txtPaeseCliente), "SM - San Marino", "SM - San Marino"},
+        {"txtNazioneCliente", di(&TfrmFattureXML::txtNazioneCliente), "IT - Italia", "IT - Italia"},
+        {"txtCondizioniPagamento", di(&TfrmFattureXML::txtCondizioniPagamento), "TP02 - Pagamento completo",
+         "TP02 - Pagamento completo"},
+        {"txtModalitaPagamento", di(&TfrmFattureXML::txtModalitaPagamento), "MP05 - Bonifico", "MP05 - Bonifico"},
+        {"txtEsenz01", [](TfrmFattureXML *f) { return f->Linea(1).txtEsenz; }, "N2.2 - Non soggette - Altri casi",
+         "N2.2"},
+    };
+}
+
+} // namespace
+
+// The keys of a code-table field: Tab, Shift+Tab, a modifier alone and a
+// shortcut do what they do in any field; the keys that open the table open it
+// on the field's row, with what they typed in its search, and Enter there
+// leaves the field as it was.
+TEST_F(TabelleTest, CodeFieldsOpenOnTheirRowAndLetTabModifiersAndShortcutsThrough)
+{
+    const struct {
+        const char *nome;
+        Qt::Key key;
+        Qt::KeyboardModifiers modificatori;
+        const char *testo;
+        bool apre;
+        int muove;  // where the focus goes: 1 ahead, -1 back, 0 it stays
+        const char *cercato;
+    } tasti[] = {
+        {"Shift", Qt::Key_Shift, Qt::NoModifier, "", false, 0, ""},
+        {"Ctrl", Qt::Key_Control, Qt::NoModifier, "", false, 0, ""},
+        {"Alt", Qt::Key_Alt, Qt::NoModifier, "", false, 0, ""},
+        {"AltGr", Qt::Key_AltGr, Qt::NoModifier, "", false, 0, ""},
+        {"Tab", Qt::Key_Tab, Qt::NoModifier, "\t", false, 1, ""},
+        {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, "", false, -1, ""},
+        {"Ctrl+C", Qt::Key_C, Qt::ControlModifier, "\x03", false, 0, ""},
+        {"Alt+F", Qt::Key_F, Qt::AltModifier, "f", false, 0, ""},
+        {"Left", Qt::Key_Left, Qt::NoModifier, "", false, 0, ""},
+        {"Right", Qt::Key_Right, Qt::NoModifier, "", false, 0, ""},
+        {"Enter", Qt::Key_Return, Qt::NoModifier, "\r", true, 0, ""},
+        {"F2", Qt::Key_F2, Qt::NoModifier, "", true, 0, ""},
+        {"r", Qt::Key_R, Qt::NoModifier, "r", true, 0, "r"},
+        {"Shift+R", Qt::Key_R, Qt::ShiftModifier, "R", true, 0, "R"},
+        {"Ctrl+Alt+E", Qt::Key_E, Qt::ControlModifier | Qt::AltModifier, "e", true, 0, "e"},
+    };
+    f()->Show();
+    for (const auto &c : CampiCodice()) {
+        QLineEdit *e = c.campo(f());
+        for (const bool pieno : {true, false}) {
+            const QString valore = pieno ? u(c.valore) : QString();
+            QWidget *mosso[2] = {};  // where Shift+Tab and Tab took the focus
+            for (const auto &t : tasti) {
+                const std::string caso = std::string(c.nome) + (pieno ? " filled, " : " empty, ") + t.nome;
+                e->setText(valore);
+                int sezione = 0;
+                for (int i = 0; i < TfrmFattureXML::kSezioni; ++i)
+                    if (f()->panSezione[i]->isAncestorOf(e))
+                        sezione = i + 1;
+                f()->MostraCampo(e, sezione);
+                ASSERT_EQ(f()->focusWidget(), e) << caso;
+                ui().clear();
+                QString cercato, riga, prima, dopoInvio = u("(closed)");
+                bool inVista = false;
+                ui().modalScripts.push_back([&](TForm *form) {
+                    auto *d = static_cast<TfrmTabellaCodici *>(form);
+                    const int i = d->lstRecords->ItemIndex();
+                    cercato = d->txtTrova->text();
+                    riga = i >= 0 ? d->lstRecords->Testo(i) : QString();
+                    prima = d->lstRecords->Testo(0);
+                    // The row in sight, from top to bottom (long rows go beyond the right edge).
+                    const QRect vista = d->lstRecords->viewport()->rect();
+                    const QRect cella = d->lstRecords->visualRect(d->lstRecords->model()->index(i, 0));
+                    inVista = cella.top() >= vista.top() && cella.bottom() <= vista.bottom();
+                    // Enter again finds the text searched, and chooses nothing.
+                    QTest::keyClick(d->txtTrova, Qt::Key_Return);
+                    if (d->isVisible())
+                        dopoInvio = d->lstRecords->Testo(d->lstRecords->ItemIndex());
+                    d->btnChiudiClick();
+                });
+                QTest::sendKeyEvent(QTest::Click, e, t.key, QString::fromLatin1(t.testo), t.modificatori);
+                ui().modalScripts.clear();
+                EXPECT_EQ(ui().texts(u("modal")).size(), t.apre ? 1 : 0) << caso;
+                EXPECT_EQ(e->text(), valore) << caso;
+                if (t.apre) {
+                    EXPECT_EQ(cercato, u(t.cercato)) << caso;
+                    // An empty field: the table on its first row.
+                    EXPECT_EQ(riga, pieno ? u(c.riga) : prima) << caso;
+                    EXPECT_TRUE(inVista) << caso;
+                    if (!*t.cercato) {
+                        EXPECT_EQ(dopoInvio, riga) << caso;
+                    }
+                }
+                QWidget *ora = f()->focusWidget();
+                EXPECT_EQ(ora != e, t.muove != 0) << caso;
+                if (t.muove)
+                    mosso[t.muove > 0] = ora;
+            }
+            EXPECT_NE(mosso[0], mosso[1]) << c.nome;
+        }
+    }
+}
+
+// A key in a code-table field opens its table; what it typed and the keys
+// typed after it reach the table's search, in order, however soon they come.
 TEST_F(TabelleTest, KeysTypedWhileATableOpensReachItsSearch)
 {
     const struct {
@@ -402,9 +525,9 @@ TEST_F(TabelleTest, KeysTypedWhileATableOpensReachItsSearch)
         {[this] { return f()->txtDivisa; }, "txtDivisa"},
         {[this] { return f()->Linea(1).txtEsenz; }, "txtEsenz01"},
     };
-    // What is typed (a capital comes with Shift, whose press opens the table)
-    // and what the search holds: the key that opens the table stays out of it.
-    const std::pair<const char *, const char *> digitati[] = {{"RN", "RN"}, {"Rimini", "Rimini"}, {"rimini", "imini"}};
+    // What is typed (a capital comes with Shift held around it) and what the
+    // search holds: all of it, the key that opens the table first.
+    const std::pair<const char *, const char *> digitati[] = {{"RN", "RN"}, {"Rimini", "Rimini"}, {"rimini", "rimini"}};
     f()->Show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(f()));
     for (const auto &c : campi) {
@@ -417,16 +540,24 @@ TEST_F(TabelleTest, KeysTypedWhileATableOpensReachItsSearch)
         ASSERT_TRUE(e->isVisible()) << c.nome;
         for (const auto &[tasti, atteso] : digitati) {
             const auto battute = tastiera::Battute(u(tasti));
+            // Shift pressed on its own opens nothing: the capital's key opens the table.
+            const bool maiuscola = battute.front().key == Qt::Key_Shift;
+            const std::vector<tastiera::Battuta> dopo(battute.begin() + (maiuscola ? 1 : 0), battute.end());
             // The focus comes at every moment of the typing: after the last key
             // (as at a slow pace), before the first, between a press and its release.
-            for (std::size_t fuoco = 1; fuoco <= battute.size(); ++fuoco) {
+            for (std::size_t fuoco = 1; fuoco <= dopo.size(); ++fuoco) {
                 const std::string caso = std::string(c.nome) + " " + tasti + ", " + std::to_string(fuoco) + " first";
                 e->clear();
                 e->setFocus();
                 ui().clear();
                 ui().modalScripts.push_back([](TForm *form) { form->execModal(); });
                 QString cercato = u("(closed)");
-                tastiera::Apertura a{battute, fuoco, {}, [&](QWidget *w) {
+                if (maiuscola) {
+                    tastiera::Invia(battute.front());
+                    ASSERT_TRUE(ui().texts(u("modal")).isEmpty()) << caso;
+                    ASSERT_EQ(f()->focusWidget(), e) << caso;
+                }
+                tastiera::Apertura a{dopo, fuoco, {}, [&](QWidget *w) {
                                          auto *tabella = qobject_cast<TfrmTabellaCodici *>(w);
                                          ASSERT_NE(tabella, nullptr) << caso;
                                          cercato = tabella->txtTrova->text();
@@ -437,7 +568,7 @@ TEST_F(TabelleTest, KeysTypedWhileATableOpensReachItsSearch)
                 EXPECT_EQ(ui().texts(u("modal")).size(), 1) << caso;
                 EXPECT_EQ(cercato, u(atteso)) << caso;
                 EXPECT_EQ(e->text(), QString()) << caso;
-                if (fuoco == battute.size())
+                if (fuoco == dopo.size())
                     break;
                 // The invoice has the focus again (no window manager gives it back here).
                 f()->activateWindow();

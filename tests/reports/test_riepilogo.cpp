@@ -306,10 +306,15 @@ TEST_F(RiepilogoTest, EnterWalksTheFieldsToTheButtonAndTheCodeTurnsToCapitals)
         QTest::keyClick(catena[i], Qt::Key_Return);
         EXPECT_TRUE(catena[i + 1]->hasFocus()) << i;
     }
-    // Keys typed into a day or the year that are not in their list or digits change nothing.
+    // A day typed is chosen from the list; what no day begins with is said and
+    // changes nothing, and the year takes digits only.
     d()->txtGiornoInizio->setFocus();
     QTest::keyClicks(d()->txtGiornoInizio, u8("12"));
-    EXPECT_EQ(d()->txtGiornoInizio->currentText(), QString());
+    EXPECT_EQ(d()->txtGiornoInizio->currentText(), u8("12"));
+    ui().clear();
+    QTest::keyClicks(d()->txtGiornoInizio, u8("9"));
+    EXPECT_EQ(d()->txtGiornoInizio->currentText(), u8("12"));
+    EXPECT_EQ(ui().texts(QStringLiteral("warning")).size(), 1);
     d()->txtAnno->clear();
     QTest::keyClicks(d()->txtAnno, u8("20a2"));
     EXPECT_EQ(d()->txtAnno->text(), u8("202"));

@@ -783,8 +783,10 @@ protected:
     }
 };
 
-// Picks a date in the picker that the action opens; false when none opened.
-bool Scegli(ScriptedUi &ui, const std::function<void()> &azione, const QDate &data, QString *tag = nullptr)
+// Picks a date in the picker that the action opens, which opens on the day
+// given (today by default); false when none opened.
+bool Scegli(ScriptedUi &ui, const std::function<void()> &azione, const QDate &data, QString *tag = nullptr,
+            const QDate &giorno = QDate::currentDate())
 {
     ui.clear();
     QDate iniziale;
@@ -803,12 +805,12 @@ bool Scegli(ScriptedUi &ui, const std::function<void()> &azione, const QDate &da
     if (ui.texts(QStringLiteral("modal")).isEmpty())
         return false;
     EXPECT_EQ(ui.texts(QStringLiteral("modal")), QStringList{QStringLiteral(" Importazione data")});
-    EXPECT_EQ(iniziale, QDate::currentDate());
+    EXPECT_EQ(iniziale, giorno);
     return true;
 }
 
 // The date fields that open the picker, with their tags.
-struct CampoData { TForm *form; QLineEdit *edit; const char *tag; };
+struct CampoData { TForm *form; QLineEdit *edit; const char *tag; bool invioApre = false; };
 std::vector<CampoData> CampiData()
 {
     return {
@@ -817,8 +819,8 @@ std::vector<CampoData> CampiData()
         {frmContrattiNSC, frmContrattiNSC->txtDataInizio, "nsc_datainizio"},
         {frmContrattiNSC, frmContrattiNSC->txtDataFine, "nsc_datafine"},
         {frmDDT, frmDDT->txtData, "dataddt"},
-        {frmFattureXML, frmFattureXML->txtData, "fatturexml_data"},
-        {frmFattureXML, frmFattureXML->txtDataDDT, "fatturexml_dataddt"},
+        {frmFattureXML, frmFattureXML->txtData, "fatturexml_data", true},
+        {frmFattureXML, frmFattureXML->txtDataDDT, "fatturexml_dataddt", true},
     };
 }
 
@@ -926,6 +928,53 @@ TEST_F(CalendarioTest, ADateTypedInAFieldLandsInItWhole)
         QTest::keyClick(c.edit, Qt::Key_Escape);
         EXPECT_TRUE(ui().texts(QStringLiteral("modal")).isEmpty()) << c.tag;
         EXPECT_EQ(c.edit->text(), QStringLiteral("15/12/2026")) << c.tag;
+        c.form->Hide();
+    }
+}
+
+// The picker opens on the date its field holds, today only when it holds
+// none: Enter there hands that date back, so a key that opens the picker and
+// then Enter leave a filled field as it was.
+TEST_F(CalendarioTest, ThePickerOpensOnTheFieldsDateAndEnterKeepsIt)
+{
+    const QDate oggi = QDate::currentDate();
+    const struct {
+        const char *testo;  // in the field
+        QDate data;         // the day the picker opens on
+    } casi[] = {
+        {"15/12/2026", QDate(2026, 12, 15)},
+        {"29/02/2028", QDate(2028, 2, 29)},
+        {"5/3/2027", QDate(2027, 3, 5)},
+        {"", oggi},
+        {"31/02/2026", oggi},
+        {"abc", oggi},
+    };
+    for (const auto &c : CampiData()) {
+        c.form->Show();
+        for (const auto &d : casi)
+            for (const auto &[come, tasto] : {std::pair{"F2", Qt::Key_F2}, std::pair{"Enter", Qt::Key_Return}}) {
+                const std::string caso = std::string(c.tag) + " " + d.testo + ", " + come;
+                c.edit->setText(QString::fromLatin1(d.testo));
+                ui().clear();
+                QDate iniziale;
+                ui().modalScripts.push_back([&](TForm *f) {
+                    auto &dlg = *static_cast<TfrmCalendario *>(f);
+                    iniziale = dlg.calAppuntamenti->selectedDate();
+                    EXPECT_EQ(GiornoMostrato(dlg), iniziale) << caso;
+                    QTest::keyClick(dlg.focusWidget(), Qt::Key_Return);
+                    EXPECT_FALSE(dlg.isVisible()) << caso;
+                });
+                QTest::keyClick(c.edit, tasto);
+                ui().modalScripts.clear();
+                const bool apre = tasto != Qt::Key_Return || c.invioApre;
+                EXPECT_EQ(ui().texts(QStringLiteral("modal")).size(), apre ? 1 : 0) << caso;
+                if (!apre) {
+                    EXPECT_EQ(c.edit->text(), QString::fromLatin1(d.testo)) << caso;
+                    continue;
+                }
+                EXPECT_EQ(iniziale, d.data) << caso;
+                EXPECT_EQ(c.edit->text(), DataInTesto(d.data)) << caso;
+            }
         c.form->Hide();
     }
 }
@@ -1122,7 +1171,8 @@ TEST_F(CalendarioTest, EnterOpensThePickerOnlyInTheInvoice)
     EXPECT_EQ(frmFattureXML->txtData->text(), QStringLiteral("01/01/2024"));
     EXPECT_TRUE(Scegli(ui(), [] { frmFattureXML->impDataDDTClick(); }, QDate(2023, 12, 31)));
     EXPECT_EQ(frmFattureXML->txtDataDDT->text(), QStringLiteral("31/12/2023"));
-    EXPECT_TRUE(Scegli(ui(), [] { frmFattureXML->impDataClick(); }, QDate(2025, 3, 9)));
+    // The calendar buttons open the picker on the field's date too.
+    EXPECT_TRUE(Scegli(ui(), [] { frmFattureXML->impDataClick(); }, QDate(2025, 3, 9), nullptr, QDate(2024, 1, 1)));
     EXPECT_EQ(frmFattureXML->txtData->text(), QStringLiteral("09/03/2025"));
 }
 

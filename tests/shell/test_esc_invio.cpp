@@ -1,5 +1,6 @@
 #include "common/storage/AppDir.h"
 #include "common/forms/Numerazione.h"
+#include "common/forms/SchedaForm.h"
 #include "contracts/ContrattiNCC.h"
 #include "contracts/ContrattiNSC.h"
 #include "contracts/ApriContratto.h"
@@ -399,6 +400,47 @@ TEST_F(EscInvioTest, AYearBoxOpensOnTheFirstEnter)
     // The chart opened on that year.
     EXPECT_EQ(frmStatistiche->lblTitolo->text(),
               QStringLiteral("Rappresentazione grafica delle fatture emesse nell'anno 2025."));
+}
+
+// Every list-only combo of the program: a character typed chooses the item
+// that begins with what was typed; what no item begins with is said, and the
+// value stays.
+TEST_F(EscInvioTest, ListOnlyCombosChooseWhatIsTyped)
+{
+    TfrmIntervallo intervallo(frmMagazzino);
+    const struct {
+        TForm *finestra;
+        const char *combo, *tasti, *valore;
+    } casi[] = {
+        {frmScadenzario, "txtGiorno", "15", "15"},
+        {frmScadenzario, "txtMese", "ott", "Ottobre"},
+        {frmScadenzario, "txtOreApp", "18", "18"},
+        {frmScadenzario, "txtMinutiApp", "45", "45"},
+        {frmPrenotazioni, "txtGiornoRit", "3", "30"},
+        {frmPrenotazioni, "txtMeseRic", "d", "Dicembre"},
+        {frmPrenotazioni, "txtOreRic", "07", "07"},
+        {frmMagazzino, "txtPercIva", "5", "5,00"},
+        {frmFattureXML, "RepEsigibilita02", "s", "S - Scissione dei pagamenti"},
+        {frmFattureXML, "txtPercIva01", "22", "22,00"},
+        {&intervallo, "txtGiornoInizio", "28", "28"},
+        {&intervallo, "txtMeseFine", "f", "Febbraio"},
+        {frmMenuRiepCosti, "txtMeseInizio", "ap", "Aprile"},
+    };
+    for (const auto &c : casi) {
+        const std::string caso = std::string(c.combo) + " " + c.tasti;
+        c.finestra->Show();
+        auto *combo = c.finestra->findChild<QComboBox *>(QString::fromLatin1(c.combo));
+        ASSERT_NE(combo, nullptr) << caso;
+        SvuotaCombo(combo);
+        ui().clear();
+        QTest::keyClicks(combo, QString::fromLatin1(c.tasti));
+        EXPECT_EQ(combo->currentText(), QString::fromLatin1(c.valore)) << caso;
+        EXPECT_TRUE(ui().shown.empty()) << caso;
+        QTest::keyClick(combo, Qt::Key_Z);
+        EXPECT_EQ(combo->currentText(), QString::fromLatin1(c.valore)) << caso;
+        EXPECT_EQ(ui().texts(QStringLiteral("warning")).size(), 1) << caso;
+        c.finestra->Hide();
+    }
 }
 
 TEST_F(EscInvioTest, TheVehicleTypeListOpensOnTheTypeShownAndEnterKeepsIt)

@@ -44,7 +44,9 @@ int g_attese = 0;
 TEST_F(GanciTest, ATestChangesTheHooks)
 {
     Guscio g;
-    g.scegliData = [](QWidget *, const QString &, const std::optional<QString> &) -> std::optional<QDate> { return kFinta; };
+    g.scegliData = [](QWidget *, const QString &, const std::optional<QString> &, const QDate &) -> std::optional<QDate> {
+        return kFinta;
+    };
     ImpostaGuscio(std::move(g));
     SceltaDi<TRecCliente>() = nullptr;
     SetAttesaBlocco([]() -> std::shared_ptr<void> {

@@ -37,26 +37,37 @@ QPushButton *PulsanteIn(QHBoxLayout *riga, QWidget *form, const QString &name, c
     return b;
 }
 
+void TastoCampoScelta(QLineEdit *campo, int &key, QChar &ch, Qt::KeyboardModifiers shift, TastiScelta tasti,
+                      const std::function<void(const QString &)> &apri)
+{
+    if (key == Qt::Key_Backspace || key == Qt::Key_Delete) {
+        campo->clear();
+        return;
+    }
+    // Escape goes on to the window's closing command; a modifier on its own
+    // comes before the key it modifies, and a shortcut is the window's.
+    if (key == Qt::Key_Escape || TastoModificatore(key) || Scorciatoia(shift) || (IsEnter(key) && !tasti.invioApre)
+        || (tasti.frecce && (key == Qt::Key_Left || key == Qt::Key_Right)))
+        return;
+    const QString digitato = ch.isNull() ? QString() : QString(ch);
+    key = 0;
+    ch = QChar();
+    apri(digitato);
+}
+
+void CampoScelta(QLineEdit *campo, TastiScelta tasti, std::function<void(const QString &)> apri)
+{
+    OnKeyDown(campo, [campo, tasti, apri = std::move(apri)](int &key, QChar &ch, Qt::KeyboardModifiers shift) {
+        TastoCampoScelta(campo, key, ch, shift, tasti, apri);
+    });
+}
+
 void CampoData(QLineEdit *campo, QWidget *owner, const QString &tag, bool invioApre)
 {
     campo->setReadOnly(true);
     campo->setAlignment(Qt::AlignCenter);
-    OnKeyDown(campo, [campo, owner, tag, invioApre](int &key, QChar &ch, Qt::KeyboardModifiers shift) {
-        if (key == Qt::Key_Backspace || key == Qt::Key_Delete) {
-            campo->clear();
-            return;
-        }
-        // Escape goes on to the window's closing command; a modifier on its
-        // own and a shortcut do what they do in any field (Tab never comes here).
-        if (key == Qt::Key_Escape || (IsEnter(key) && !invioApre) || TastoModificatore(key) || Scorciatoia(shift))
-            return;
-        // The key that opens the picker is the first of a date typed there;
-        // those typed while it opens follow it there.
-        const QString digitato = ch.isNull() ? QString() : QString(ch);
-        key = 0;
-        ch = QChar();
-        ApriCalendario(owner, tag, campo, digitato);
-    });
+    CampoScelta(campo, {invioApre, false},
+                [campo, owner, tag](const QString &digitato) { ApriCalendario(owner, tag, campo, digitato); });
 }
 
 void InvioPreme(QWidget *campo, QAbstractButton *comando)

@@ -42,14 +42,17 @@ void MostraGuida(QWidget *owner, const QString &titolo, const QString &testo)
     richiesto(guscio().mostraGuida)(owner, titolo, testo);
 }
 
-std::optional<QDate> ScegliData(QWidget *owner, const QString &tag, const std::optional<QString> &tasto)
+std::optional<QDate> ScegliData(QWidget *owner, const QString &tag, const std::optional<QString> &tasto,
+                                const QDate &data)
 {
-    return richiesto(guscio().scegliData)(owner, tag, tasto);
+    return richiesto(guscio().scegliData)(owner, tag, tasto, data);
 }
 
 void ApriCalendario(QWidget *owner, const QString &tag, QLineEdit *campo, const std::optional<QString> &tasto)
 {
-    if (const auto data = ScegliData(owner, tag, tasto))
+    QDate attuale;  // stays none unless the field holds a date
+    TestoInData(campo->text(), attuale);
+    if (const auto data = ScegliData(owner, tag, tasto, attuale))
         campo->setText(DataInTesto(*data));
 }
 

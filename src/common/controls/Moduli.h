@@ -26,7 +26,8 @@ struct Guscio {
     std::function<std::optional<AllegatiScheda>(QWidget *caller, const QString &tag, const AllegatiScheda &attuali)>
         apriAllegati{};
     std::function<void(QWidget *owner, const QString &titolo, const QString &testo)> mostraGuida{};
-    std::function<std::optional<QDate>(QWidget *owner, const QString &tag, const std::optional<QString> &tasto)>
+    std::function<std::optional<QDate>(QWidget *owner, const QString &tag, const std::optional<QString> &tasto,
+                                       const QDate &data)>
         scegliData{};
     std::function<void(QWidget *caller, Dialogo which, const QString &text)> apriControllo{};
     std::function<void(QWidget *owner)> apriLogo{};
@@ -44,12 +45,15 @@ void TornaAlMenu(TForm *form);
 std::optional<AllegatiScheda> ApriAllegati(QWidget *caller, const QString &tag, const AllegatiScheda &attuali);
 // Opens a help window over the owner with the title and text, modally.
 void MostraGuida(QWidget *owner, const QString &titolo, const QString &testo);
-// The date picker over the owner with a caller tag, modally: the date chosen,
-// none when it was closed without one. Opened by a key, tasto is what that key
-// typed (empty for a key that types nothing): it begins a date typed in the
-// picker, and the keys typed while the picker opens follow it there.
-std::optional<QDate> ScegliData(QWidget *owner, const QString &tag, const std::optional<QString> &tasto = {});
-// The same, the date written into the caller's date field as "dd/mm/yyyy".
+// The date picker over the owner with a caller tag, modally, on the given date
+// (today when it is none): the date chosen, none when it was closed without
+// one. Opened by a key, tasto is what that key typed (empty for a key that
+// types nothing): it begins a date typed in the picker, and the keys typed
+// while the picker opens follow it there.
+std::optional<QDate> ScegliData(QWidget *owner, const QString &tag, const std::optional<QString> &tasto = {},
+                                const QDate &data = {});
+// The same on the date of the caller's date field (today when it holds none),
+// the date chosen written into the field as "dd/mm/yyyy".
 void ApriCalendario(QWidget *owner, const QString &tag, QLineEdit *campo, const std::optional<QString> &tasto = {});
 // The start-up form of another module that a sub-menu's choice key names.
 TForm *FormScelto(const QString &key);

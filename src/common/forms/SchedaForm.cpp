@@ -6,6 +6,7 @@
 #include "common/forms/Registro.h"
 #include "common/controls/Tasti.h"
 #include "common/text/Testo.h"
+#include "platform/Ui.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -175,6 +176,67 @@ bool TastoDellaLista(QComboBox *combo, int key, Qt::KeyboardModifiers shift)
     return lista;
 }
 
+namespace {
+
+// What was typed in a list-only combo, and the item it chose.
+class DigitatoLista final : public QObject {
+public:
+    using QObject::QObject;
+    QString testo;
+    int voce = -1;
+
+    static DigitatoLista *di(QComboBox *combo)
+    {
+        static const QString nome = QStringLiteral("__digitatoLista");
+        if (auto *d = combo->findChild<DigitatoLista *>(nome, Qt::FindDirectChildrenOnly))
+            return d;
+        auto *d = new DigitatoLista(combo);
+        d->setObjectName(nome);
+        return d;
+    }
+};
+
+int voceCheInizia(const QComboBox *combo, const QString &testo)
+{
+    for (int i = 0; i < combo->count(); ++i)
+        if (LowerAZ(combo->itemText(i)).startsWith(LowerAZ(testo)))
+            return i;
+    return -1;
+}
+
+} // namespace
+
+void DigitaInLista(QComboBox *combo, QChar c)
+{
+    DigitatoLista *d = DigitatoLista::di(combo);
+    // Typing goes on from the item it chose while that item is still the value.
+    const bool segue = d->voce >= 0 && combo->currentIndex() == d->voce
+                       && combo->currentText() == combo->itemText(d->voce);
+    const QString digitato = segue ? d->testo + c : QString(c);
+    QString testo = digitato;
+    int i = voceCheInizia(combo, testo);
+    if (i < 0 && testo.size() > 1) {
+        testo = c;
+        i = voceCheInizia(combo, testo);
+    }
+    if (i < 0) {
+        d->testo.clear();
+        d->voce = -1;
+        MessageDlg(QStringLiteral("Attenzione: nessuna voce dell'elenco inizia con \"%1\". Digitare l'inizio di una "
+                                  "voce dell'elenco, oppure aprirlo con F4 e sceglierla.")
+                       .arg(digitato),
+                   TMsgDlgType::mtWarning, mbOK);
+        return;
+    }
+    d->testo = testo;
+    d->voce = i;
+    // An item still current under another text (emptied) is shown again.
+    if (combo->currentIndex() == i)
+        combo->setEditText(combo->itemText(i));
+    else
+        combo->setCurrentIndex(i);
+}
+
 void SoloDaLista(QComboBox *combo, bool svuotaFuoriLista)
 {
     OnKeyDown(combo, [combo](int &key, QChar &ch, Qt::KeyboardModifiers shift) {
@@ -184,6 +246,8 @@ void SoloDaLista(QComboBox *combo, bool svuotaFuoriLista)
             return;
         if (key == Qt::Key_Backspace || key == Qt::Key_Delete)
             combo->setEditText(QString());
+        else if (!ch.isNull())
+            DigitaInLista(combo, ch);
         key = 0;
         ch = QChar();
     });

@@ -31,11 +31,17 @@ void DeselezionaCombo(QComboBox *combo);
 // Empties a combo edit and its selection.
 void SvuotaCombo(QComboBox *combo);
 
-// A combo edit whose value comes only from its list: nothing can be typed,
-// Backspace and Delete empty it, F4 and Alt+Down open the list, Up and Down
-// move the choice, and a text that is not an item goes on leaving, unless
-// the combo keeps what it was given (a stored value).
+// A combo edit whose value comes only from its list: a character typed
+// chooses an item (DigitaInLista), Backspace and Delete empty it, F4 and
+// Alt+Down open the list, Up and Down move the choice, and a text that is not
+// an item goes on leaving, unless the combo keeps what it was given (a stored
+// value).
 void SoloDaLista(QComboBox *combo, bool svuotaFuoriLista = true);
+// A character typed in a list-only combo chooses the first item that begins
+// with what was typed since the last item so chosen, as a list does ("2",
+// "2" choose "22,00"), or else with the character alone. When no item begins
+// so, a warning says how to choose one and the value stays.
+void DigitaInLista(QComboBox *combo, QChar c);
 // F4, Alt+Down, Up or Down: the keys a list-only combo leaves to its list.
 // When the combo has no item selected, its text's item becomes the current
 // one first, so Up and Down move on from the value shown.
