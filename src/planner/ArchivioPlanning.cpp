@@ -22,8 +22,6 @@ namespace {
 constexpr qsizetype kDimensione = qsizetype(sizeof(TRecPlanning));
 
 QString FileNota(const QString &path) { return path + QStringLiteral(".parziali"); }
-// The hold file of a whole file (Blocco.h).
-QString FileBlocco(const QString &path) { return path + QStringLiteral(".blocco"); }
 
 // How the identity of a line of stores begun by a new year's first store ends.
 const QByteArray kDaAnnoNuovo = QByteArrayLiteral(" nuovo\n");
@@ -81,7 +79,7 @@ std::optional<QByteArray> LeggiNota(const QString &path)
 // The identity line of the year's line of stores; empty when there is none.
 QByteArray LeggiStirpe(const QString &path)
 {
-    const std::optional<QByteArray> b = ContenutoFile(FileBlocco(path));
+    const std::optional<QByteArray> b = ContenutoFile(BloccoAccanto::File(path));
     const qsizetype fine = b ? b->indexOf('\n') : -1;
     return fine < 0 ? QByteArray() : b->first(fine + 1);
 }
@@ -90,9 +88,9 @@ QByteArray LeggiStirpe(const QString &path)
 QByteArray NuovaStirpe(const QString &path, bool daAnnoNuovo)
 {
     const QByteArray riga = Identita() + (daAnnoNuovo ? kDaAnnoNuovo : QByteArrayLiteral("\n"));
-    RandomAccessFile f(FileBlocco(path));
+    RandomAccessFile f(BloccoAccanto::File(path));
     if (!(f.Open() && f.Resize(0) && f.WriteAt(0, riga.constData(), riga.size()) == riga.size() && f.Sync()))
-        ScritturaFallita("cannot write " + FileBlocco(path).toStdString(), f.Errore() ? f.Errore() : EIO);
+        ScritturaFallita("cannot write " + BloccoAccanto::File(path).toStdString(), f.Errore() ? f.Errore() : EIO);
     return riga;
 }
 

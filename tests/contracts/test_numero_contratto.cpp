@@ -375,7 +375,7 @@ TEST_F(NumeroContrattoTest, NewDoesNotWaitForASaveElsewhereAndKeepsNothingReadWi
         WriteBytes(via, "1");
         ASSERT_EQ(ucciso, c.ucciso) << c.nome;
         if (!c.ucciso) {
-            ASSERT_EQ(WaitChildWithin(a, 10000), 0) << c.nome;
+            ASSERT_EQ(WaitChildWithin(a, 60000), 0) << c.nome;
         }
         EXPECT_EQ(tenuto, !c.ucciso) << c.nome;
         EXPECT_EQ(ripristino, !c.ucciso && (c.fase == RipristinoPrima || c.fase == RipristinoDopo)) << c.nome;

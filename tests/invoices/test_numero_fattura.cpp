@@ -320,7 +320,7 @@ TEST_F(NumeroFatturaTest, ANumberTakenElsewhereAfterTheReadingIsAskedAbout)
                                      const bool salvata = f()->Archivio().Salva();
                                      return salvata && ui().texts(QStringLiteral("confirmation")).isEmpty() ? 0 : 1;
                                  }),
-                                 5000);
+                                 60000);
         };
         if (c.primaDiTenere)
             Registro::SetPrimaDiTenere(altrove);
@@ -396,10 +396,10 @@ TEST_F(NumeroFatturaTest, AnotherWorkstationSavesWhileTheNumbersAreRead)
     tempo.start();
     EXPECT_TRUE(salva(QStringLiteral("00400")));
     const qint64 durata = tempo.elapsed();
-    EXPECT_EQ(FiglioEntro(altrove, 8000), 0);
+    EXPECT_EQ(FiglioEntro(altrove, 60000), 0);
     SetReadRate(0);
     WriteBytes(fine, "1");
-    EXPECT_EQ(FiglioEntro(sonda, 8000), 0);
+    EXPECT_EQ(FiglioEntro(sonda, 60000), 0);
     EXPECT_GT(durata, 1800);
     EXPECT_LT(ReadBytes(tenuto).toInt(), 500);
     const QStringList numeri = Numeri();

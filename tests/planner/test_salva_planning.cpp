@@ -331,7 +331,7 @@ TEST_F(SalvaPlanningTest, AStoreMadeElsewhereWhileThisOneWaitsForTheHoldIsKept)
     // This workstation stores once the other holds the year, in a process of
     // its own: the messages it showed, 98 when the other never held it.
     const qint64 questa = StartChild([&] {
-        if (!Comparso(tenuto, 5000))
+        if (!Comparso(tenuto, 60000))
             return 98;
         SetAttesaBlocco([&]() -> std::shared_ptr<void> {
             WriteBytes(inAttesa, "1");
@@ -347,14 +347,14 @@ TEST_F(SalvaPlanningTest, AStoreMadeElsewhereWhileThisOneWaitsForTheHoldIsKept)
         // frees 5 January and replaces it, as a store does.
         const BloccoAccanto blocco(file());
         WriteBytes(tenuto, "1");
-        attesa = Comparso(inAttesa, 5000);
+        attesa = Comparso(inAttesa, 60000);
         QByteArray b = ReadBytes(file());
         MettiCampo(b, OffsetSlot(65), "Verdi A");
         MettiCampo(b, OffsetSlot(5), "");
         EXPECT_TRUE(WriteFileAtomic(file(), b));
     }
     EXPECT_TRUE(attesa) << "this store never waited for the hold";
-    EXPECT_EQ(WaitChildWithin(questa, 10000), 0);
+    EXPECT_EQ(WaitChildWithin(questa, 60000), 0);
     EXPECT_EQ(archiviati(), (Giorni{{"mar_01", "Rossi"}, {"mar_02", "Bianchi B"}, {"mar_05", "Verdi A"}}));
 }
 

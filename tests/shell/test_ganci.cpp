@@ -134,8 +134,9 @@ protected:
             return numeri.Leggi(Attesa::DelBlocco()) && numeri.Usato(QStringLiteral("2026"), QStringLiteral("7"));
         };
         return {
-            {"write latency and read rate", [] {
+            {"write latency, read latency and rate", [] {
                  SetWriteLatency(kLatenza);
+                 SetReadLatency(kLatenza);
                  SetReadRate(1);
              },
              [aperto] {
@@ -191,6 +192,13 @@ protected:
                  Archive<TRecGancio>(TRecGancio::Archivio()).Overwrite(1, r);
                  return MaiChiamato("rollback file on disk");
              }},
+            {"overwrite held", [] { ArchiveFile::SetTenendoPerScrivere([] { Chiamato("overwrite held"); }); },
+             [] {
+                 TRecGancio r;
+                 r.Numero = QStringLiteral("9");
+                 Archive<TRecGancio>(TRecGancio::Archivio()).Overwrite(1, r);
+                 return MaiChiamato("overwrite held");
+             }},
             // Those start-up sets: a warning shown.
             {"record put back",
              [] { SetAvvisoRipristino([](const Ripristinato &) { Chiamato("record put back"); }); },
@@ -214,7 +222,7 @@ protected:
              }},
             {"write not noted", [] { SetAvvisoScritture([](const QString &) { Chiamato("write not noted"); }); },
              [this] {
-                 const QString log = TRecGancio::Archivio() + QStringLiteral(".scritture");
+                 const QString log = LogScritture(TRecGancio::Archivio());
                  ui().clear();
                  AvvisaScritturaNonAnnotata(TRecGancio::Archivio());
                  return ui().texts(QStringLiteral("warning")) == QStringList{AvvisoScritture(log)}

@@ -1,6 +1,7 @@
 #include "support/TestMain.h"
 #include "common/forms/NumeroDocumento.h"
 #include "common/forms/Registro.h"
+#include "common/storage/ArchiveFile.h"
 #include "common/storage/Blocco.h"
 #include "common/storage/Ripristino.h"
 #include "platform/FileIo.h"
@@ -34,6 +35,7 @@ void RimettiGanciDiProva()
     SetWriteLatency(0);
     SetTempiInSecondi(0);
     SetReadRate(0);
+    SetReadLatency(0);
     FailWrites(-1, 0);
     FailSyncs(0);
     FailRemoves(false);
@@ -41,6 +43,7 @@ void RimettiGanciDiProva()
     SetLockWait(kAttesaBlocco);
     BloccoAccanto::SetPrimaDiTenere({});
     SetRipristinoSulDisco({});
+    ArchiveFile::SetTenendoPerScrivere({});
     Registro::SetPrimaDiTenere({});
     NumeriDocumenti::SetDopoLettura({});
     NumeriDocumenti::SetPrimaDiLeggere({});

@@ -15,28 +15,6 @@ QHBoxLayout *RigaPulsanti(std::initializer_list<QPushButton *> buttons, int widt
     return row;
 }
 
-QHBoxLayout *RigaDialoghi(QWidget *form)
-{
-    auto *riga = new QHBoxLayout;
-    static_cast<QBoxLayout *>(form->layout())->addLayout(riga);
-    return riga;
-}
-
-QLineEdit *CampoDataIn(QHBoxLayout *riga, QWidget *form, const QString &name, const QString &tag, bool invioApre)
-{
-    QLineEdit *e = MakeEdit(form, name);
-    CampoData(e, form, tag, invioApre);
-    riga->addWidget(e);
-    return e;
-}
-
-QPushButton *PulsanteIn(QHBoxLayout *riga, QWidget *form, const QString &name, const QString &caption)
-{
-    QPushButton *b = MakeButton(form, name, caption);
-    riga->addWidget(b);
-    return b;
-}
-
 void TastoCampoScelta(QLineEdit *campo, int &key, QChar &ch, Qt::KeyboardModifiers shift, TastiScelta tasti,
                       const std::function<void(const QString &)> &apri)
 {

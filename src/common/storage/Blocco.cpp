@@ -4,7 +4,6 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QFile>
 #include <QThread>
 #include <atomic>
 #include <cerrno>
@@ -14,8 +13,6 @@ namespace {
 std::atomic<int> attesaBlocco{kAttesaBlocco};
 std::function<std::shared_ptr<void>()> mostraAttesa;
 std::function<void(const QString &)> primaDiTenere;
-
-QString FileBlocco(const QString &path) { return path + QStringLiteral(".blocco"); }
 } // namespace
 
 void ScritturaFallita(const std::string &cosa, int errore)
@@ -64,7 +61,7 @@ void BloccaFile(const RandomAccessFile &f, const QString &path)
 }
 
 BloccoAccanto::BloccoAccanto(const QString &path)
-    : m_file(std::make_unique<RandomAccessFile>(FileBlocco(path)))
+    : m_file(std::make_unique<RandomAccessFile>(BloccoAccanto::File(path)))
 {
     if (!PercorsoScelto(path))
         throw EInOutError("no file chosen: " + path.toStdString());
@@ -77,6 +74,6 @@ BloccoAccanto::BloccoAccanto(const QString &path)
 
 BloccoAccanto::~BloccoAccanto() = default;
 
-bool BloccoAccanto::TenutoPrima(const QString &path) { return QFile::exists(FileBlocco(path)); }
+QString BloccoAccanto::File(const QString &path) { return path + QStringLiteral(".blocco"); }
 
 void BloccoAccanto::SetPrimaDiTenere(std::function<void(const QString &)> f) { primaDiTenere = std::move(f); }

@@ -117,8 +117,8 @@ class BloccoAccanto {
 public:
     explicit BloccoAccanto(const QString &path);
     ~BloccoAccanto();
-    // Whether a write has held path before: its hold file is there.
-    static bool TenutoPrima(const QString &path);
+    // The hold file of path, "<path>.blocco".
+    static QString File(const QString &path);
     // Runs with the path each time a hold is about to be taken (tests only:
     // another workstation's write just before it).
     static void SetPrimaDiTenere(std::function<void(const QString &path)> f);
