@@ -5,6 +5,7 @@
 #include "common/forms/CambiataAltrove.h"
 #include "common/storage/Blocco.h"
 #include "common/storage/Record.h"
+#include "planner/StoriaAnno.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -30,38 +31,13 @@ enum class EsitoPlanning {
     Troncato, // cut inside the first record: what was read of it
 };
 
-// A store that writes over a year it finds cut or emptied, from a reading
-// that was not whole either, stores days nobody there could read: it is blind
-// from the first field read whole in neither. Each such store adds a line to
-// the year's note beside it ("<file>.parziali"): that field's offset. The note
-// begins with a random identity line when it is made and is only added to,
-// each line on a line of its own: a note deleted, cut, made again or replaced
-// since a reading makes every store since count as blind for that reading.
-// The year's hold file ("<file>.blocco", deleted with the year) keeps the
-// identity of the year's line of stores, written by the first store that finds
-// none there. A year found empty, or created, by a reading that found no such
-// identity is new, not emptied: its first store is not blind. An identity
-// changed since a reading (the year deleted and made again), or begun by a new
-// year's first store after a reading that found none, makes every store since
-// count as blind for that reading too.
-
 // A workstation's reading of the year: the bytes of the first record as read
-// or last stored, the whole lines of the year's note then (none without a
-// note), the identity line of the year's hold file, and whether the year was
-// new.
+// or last stored, what the files beside it said then (planner/StoriaAnno.h),
+// and whether the year was new.
 struct LetturaPlanning {
     QByteArray record;
-    std::optional<QByteArray> nota;
-    QByteArray stirpe;
+    StoriaAnno storia;
     bool nuovo = false;
-};
-
-// The year's note could not be read or written: nothing was stored.
-class ENotaPlanning : public EInOutError {
-public:
-    ENotaPlanning(const QString &file, bool discoPieno);
-    QString nota;
-    bool pieno;
 };
 
 // Reads the first record, creating the file empty when it does not exist;
@@ -88,6 +64,8 @@ struct UnionePlanning {
     QByteArray danneggiato;             // Danneggiato: the year found cut, as read
     std::vector<CampoCambiato> contese; // Contese: each field's stored text and r's
     std::vector<CampoCambiato> persi;   // Contese: the same for fields a blind store may have lost
+    std::vector<CampoCambiato> incerti; // Contese: the same for fields changed elsewhere only, where
+                                        // whether a store since was blind cannot be told
     TRecPlanning scritto;               // Scritto: the record stored
     LetturaPlanning letto;              // Scritto: the reading the next store starts from
 };
@@ -98,9 +76,12 @@ struct UnionePlanning {
 // - changed here and there, to another text: r's goes, or the stored one
 //   stays, as scelte says when answered about the text stored now; otherwise
 //   it is in contese, and nothing is written;
-// - a text letto holds whole, changed there by a blind store made since
+// - a text letto holds whole, left empty or cut by a blind store made since
 //   letto: as if changed here too, so never lost without the question; it is
-//   in persi, not contese;
+//   in persi, not contese. Changed there to another text, it is a change made
+//   elsewhere like any other;
+// - a text letto holds whole, changed there only, where whether a store since
+//   was blind cannot be told: in incerti, and kept unless scelte says otherwise;
 // - a text letto holds cut: never r's own, the stored one stays unless it
 //   was changed here;
 // - not read whole in the year stored now: r's text (never taken as freed).

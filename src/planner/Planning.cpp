@@ -101,11 +101,23 @@ QString DomandaNonLetti(const QString &elenco)
            + elenco + QStringLiteral("\n\r\n\rRimettere in archivio le prenotazioni mostrate?");
 }
 
+// The question about days changed elsewhere where the files beside the year
+// no longer tell whether a store since could read them: No, the default,
+// keeps what is stored.
+QString DomandaIncerti(const QString &elenco)
+{
+    return QStringLiteral("Attenzione: dopo che è stata aperta, la scheda corrente è stata cambiata in archivio, e i "
+                          "file che accompagnano la scheda sono stati cancellati o sostituiti: non è possibile "
+                          "stabilire se i giorni elencati sono stati cambiati da un'altra postazione di lavoro o se "
+                          "le loro prenotazioni sono andate perse in un salvataggio che non ha potuto leggerle.\n\r\n\r")
+           + elenco + QStringLiteral("\n\r\n\rRimettere in archivio le prenotazioni mostrate al posto di quelle salvate?");
+}
+
 // The error of a store that could not read or write the year's note.
 QString ErroreNota(const ENotaPlanning &e)
 {
-    if (e.pieno)
-        return ErroreScrittura(e.nota, EDiscoPieno(e.what()));
+    if (const auto *pieno = std::get_if<EDiscoPieno>(&e.causa))
+        return ErroreScrittura(e.nota, *pieno);
     return QStringLiteral("Attenzione: impossibile aggiornare il file ") + e.nota
            + QStringLiteral(", in cui sono annotati i salvataggi fatti senza poter leggere tutte le prenotazioni: "
                             "le prenotazioni non sono state salvate.\n\r\n\r"
@@ -383,7 +395,8 @@ bool TfrmPlanning::Archivia()
         // stored now. A day changed elsewhere too is asked about, and a year
         // found cut warned about, never under the file's hold; a change made
         // there meanwhile is asked, or warned about, again. Days a store made
-        // elsewhere could not read are asked about apart.
+        // elsewhere could not read are asked about apart, and so are days
+        // changed elsewhere once the files beside the year cannot tell.
         SceltePlanning scelte;
         QByteArray avvisato;
         UnionePlanning u;
@@ -406,6 +419,9 @@ bool TfrmPlanning::Archivia()
             if (!u.persi.empty())
                 scegli(u.persi, MessageDlg(DomandaNonLetti(ElencoCambiati(u.persi, nome)),
                                            TMsgDlgType::mtConfirmation, mbYes | mbNo) == mrYes);
+            if (!u.incerti.empty())
+                scegli(u.incerti, MessageDlg(DomandaIncerti(ElencoCambiati(u.incerti, nome)),
+                                             TMsgDlgType::mtConfirmation, mbYes | mbNo | mbDefaultNo) == mrYes);
         }
         // The form shows what is stored, other workstations' days included.
         ImpostaGiorni(&u.scritto);

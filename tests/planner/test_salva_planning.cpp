@@ -42,12 +42,28 @@ protected:
         frmMenuDisponibili->btnApriFattureClick();
         ASSERT_TRUE(frmPlanning->isVisible());
     }
-    // The planner opened over a file holding these days (none: no file).
+    // No year, and no file beside it.
+    void ricomincia()
+    {
+        for (const QString &f : {file(), nota(), blocco()})
+            QFile::remove(f);
+    }
+    // The year written as given, then stored once by the program as it reads
+    // it: the files beside it as a store leaves them.
+    void archivia(const QByteArray &anno)
+    {
+        WriteBytes(file(), anno);
+        TRecPlanning r;
+        LetturaPlanning letto;
+        LeggiPlanning(file(), r, &letto);
+        ASSERT_EQ(UnisciPlanning(file(), r, letto, {}, {}).esito, EsitoUnione::Scritto);
+    }
+    // The planner opened over a year stored holding these days (none: no year).
     void apriDa(const std::map<int, QByteArray> &prima)
     {
-        QFile::remove(file());
+        ricomincia();
         if (!prima.empty())
-            WriteBytes(file(), RecordPlanning(prima));
+            archivia(RecordPlanning(prima));
         apri();
     }
     // Books (or frees, with an empty text) days through the day dialog.
@@ -187,6 +203,25 @@ QString DomandaNonLetti(const QStringList &righe)
                           "postazione di lavoro che non ha potuto leggere i giorni elencati: le loro prenotazioni "
                           "potrebbero essere andate perse.\n\r\n\r")
            + righe.join(QStringLiteral("\n\r")) + QStringLiteral("\n\r\n\rRimettere in archivio le prenotazioni mostrate?");
+}
+
+// The question about days changed elsewhere once the files beside the year
+// cannot tell whether a store could read them.
+QString DomandaIncerti(const QStringList &righe)
+{
+    return QStringLiteral("Attenzione: dopo che è stata aperta, la scheda corrente è stata cambiata in archivio, e i "
+                          "file che accompagnano la scheda sono stati cancellati o sostituiti: non è possibile "
+                          "stabilire se i giorni elencati sono stati cambiati da un'altra postazione di lavoro o se "
+                          "le loro prenotazioni sono andate perse in un salvataggio che non ha potuto leggerle.\n\r\n\r")
+           + righe.join(QStringLiteral("\n\r"))
+           + QStringLiteral("\n\r\n\rRimettere in archivio le prenotazioni mostrate al posto di quelle salvate?");
+}
+
+// A day of 2024 in a question: its stored and shown texts.
+QString Riga(const char *giorno, const char *archiviato, const char *mostrato)
+{
+    return QStringLiteral("Prenotazione del %1 2024: in archivio \"%2\", mostrato \"%3\"")
+        .arg(QLatin1String(giorno), QLatin1String(archiviato), QLatin1String(mostrato));
 }
 
 } // namespace
@@ -352,6 +387,7 @@ TEST_F(SalvaPlanningTest, AStoreMadeElsewhereWhileThisOneWaitsForTheHoldIsKept)
         MettiCampo(b, OffsetSlot(65), "Verdi A");
         MettiCampo(b, OffsetSlot(5), "");
         EXPECT_TRUE(WriteFileAtomic(file(), b));
+        StoriaAnno::Leggi(file(), false).Lascia(file(), b);
     }
     EXPECT_TRUE(attesa) << "this store never waited for the hold";
     EXPECT_EQ(WaitChildWithin(questa, 60000), 0);
@@ -362,9 +398,10 @@ TEST_F(SalvaPlanningTest, AStoreMadeElsewhereWhileThisOneWaitsForTheHoldIsKept)
 // warns as the load does and keeps a copy, and a day it could not read is
 // stored as shown, never taken as freed elsewhere. Stored first by another
 // workstation that opened it damaged, or opened it anew once deleted, the days
-// it could not read are asked about, never taken as freed by it: whatever
-// became of the year's note or of its hold file meanwhile, and Sì, the
-// default, puts them back.
+// it could not read are asked about, never taken as freed by it, and Sì, the
+// default, puts them back. Where the note is gone, cut or made again since,
+// whether a store was blind cannot be told: the question says so, and No,
+// the default, keeps what is stored.
 TEST_F(SalvaPlanningTest, AYearCutWhileShownIsWarnedKeptAndItsUnreadDaysStoredAsShown)
 {
     const std::map<int, QByteArray> anno = {
@@ -378,10 +415,7 @@ TEST_F(SalvaPlanningTest, AYearCutWhileShownIsWarnedKeptAndItsUnreadDaysStoredAs
     const auto conservata = [&](const QString &dove) {
         return avviso + QStringLiteral("Una copia del file com'era è stata conservata in ") + dove + u'.';
     };
-    const auto riga = [](const char *giorno, const char *archiviato, const char *mostrato) {
-        return QStringLiteral("Prenotazione del %1 2024: in archivio \"%2\", mostrato \"%3\"")
-            .arg(QLatin1String(giorno), QLatin1String(archiviato), QLatin1String(mostrato));
-    };
+    const auto riga = Riga;
     const QStringList dopoMarzo = {riga("1 marzo", "Bianc", "Bianchi marzo"), riga("18 luglio", "", "Verdi luglio"),
                                    riga("31 dicembre", "", "Fine anno")};
     const QStringList dopoLuglio = {riga("18 luglio", "Verdi", "Verdi luglio"), riga("31 dicembre", "", "Fine anno")};
@@ -407,7 +441,9 @@ TEST_F(SalvaPlanningTest, AYearCutWhileShownIsWarnedKeptAndItsUnreadDaysStoredAs
         QStringList persi; // stored first elsewhere: the days this store asks about
         Nota nota = Nota::Nessuna;
         bool maiTenuto = false; // the year was never held for a write when this workstation read it
+        Giorni tenuti = {};     // asked as days nobody can tell of: Enter keeps them as stored
     };
+    const Giorni tuttiPersi = {{"gen_01", ""}, {"mar_01", ""}, {"lug_18", ""}, {"dic_31", ""}};
     const Caso casi[] = {
         {"cut inside 1 March", a3250, true, Prima::Nessuno, {}},
         {"cut inside 18 July", a10340, true, Prima::Nessuno, {}},
@@ -424,11 +460,13 @@ TEST_F(SalvaPlanningTest, AYearCutWhileShownIsWarnedKeptAndItsUnreadDaysStoredAs
         {"emptied, stored elsewhere with 5 March", svuotato, false, Prima::Salva, tutti},
         {"emptied, closed elsewhere", svuotato, false, Prima::Chiude, tutti},
         {"cut inside 1 March, stored elsewhere, its note deleted", a3250, true, Prima::Salva, dopoMarzo,
-         Nota::CancellataDopo},
-        {"emptied, closed elsewhere, its note deleted", svuotato, false, Prima::Chiude, tutti, Nota::CancellataDopo},
+         Nota::CancellataDopo, false, {{"mar_01", "Bianc"}, {"lug_18", ""}, {"dic_31", ""}}},
+        {"emptied, closed elsewhere, its note deleted", svuotato, false, Prima::Chiude, tutti, Nota::CancellataDopo,
+         false, tuttiPersi},
         {"cut inside 18 July, its note deleted and made again as long", a10340, true, Prima::Salva, dopoLuglio,
-         Nota::RifattaUguale},
-        {"emptied, its note deleted and made again as long", svuotato, false, Prima::Salva, tutti, Nota::RifattaUguale},
+         Nota::RifattaUguale, false, {{"lug_18", "Verdi"}, {"dic_31", ""}}},
+        {"emptied, its note deleted and made again as long", svuotato, false, Prima::Salva, tutti, Nota::RifattaUguale,
+         false, tuttiPersi},
         {"cut inside 1 March, after a note line cut short", a3250, true, Prima::Salva, dopoMarzo, Nota::RigaTroncata},
         {"deleted with its hold file, opened anew elsewhere", nullptr, false, Prima::Salva, tutti},
         {"never held, deleted, opened anew elsewhere", nullptr, false, Prima::Salva, tutti, Nota::Nessuna, true},
@@ -436,15 +474,17 @@ TEST_F(SalvaPlanningTest, AYearCutWhileShownIsWarnedKeptAndItsUnreadDaysStoredAs
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);
         QFile::remove(copia);
-        QFile::remove(nota());
-        if (c.maiTenuto)
-            QFile::remove(blocco());
+        ricomincia();
         // A blind store of long ago, of no field.
         if (c.nota == Nota::CancellataDopo)
             WriteBytes(nota(), QByteArray::number(18850) + '\n');
         if (c.nota == Nota::RifattaUguale || c.nota == Nota::RigaTroncata)
             salvaCieco(c.danneggia(RecordPlanning(anno)));
-        apriDa(anno);
+        if (c.maiTenuto)
+            WriteBytes(file(), RecordPlanning(anno));
+        else
+            archivia(RecordPlanning(anno));
+        apri();
         if (c.nota == Nota::RifattaUguale)
             QFile::remove(nota());
         if (c.nota == Nota::RigaTroncata) {
@@ -484,14 +524,19 @@ TEST_F(SalvaPlanningTest, AYearCutWhileShownIsWarnedKeptAndItsUnreadDaysStoredAs
             if (c.nota == Nota::CancellataDopo)
                 QFile::remove(nota());
         }
+        for (const auto &[giorno, testo] : c.tenuti)
+            if (testo.isEmpty())
+                atteso.erase(giorno);
+            else
+                atteso[giorno] = testo;
         prenota({{"mar_03", "Neri"}});
         // Each question and warning answered with its default (Enter).
         ui().clear();
         frmPlanning->cmdSalvaClick();
         if (!c.persi.isEmpty()) {
-            EXPECT_EQ(ui().texts(), QStringList{DomandaNonLetti(c.persi)});
+            EXPECT_EQ(ui().texts(), QStringList{c.tenuti.empty() ? DomandaNonLetti(c.persi) : DomandaIncerti(c.persi)});
             if (!ui().shown.empty()) {
-                EXPECT_EQ(ui().shown[0].buttons, unsigned(mbYes | mbNo));
+                EXPECT_EQ(ui().shown[0].buttons, unsigned(c.tenuti.empty() ? mbYes | mbNo : mbYes | mbNo | mbDefaultNo));
             }
         } else if (c.avvisa) {
             EXPECT_EQ(ui().texts(), QStringList{conservata(copia)});
@@ -626,5 +671,244 @@ TEST_F(SalvaPlanningTest, ANoteThatCannotBeWrittenIsNamedAndNothingIsStored)
         EXPECT_TRUE(ui().shown.empty()) << ui().texts().join(u'|').toStdString();
         EXPECT_EQ(archiviati(), (Giorni{{"gen_01", "Rossi"}, {"mar_01", "Bianc"}, {"mar_03", "Neri"}}));
         EXPECT_TRUE(ReadBytes(nota()).endsWith("\n3244\n"));
+    }
+}
+
+// A stores the year it opened whole after other workstations and outside
+// tools changed it and the files beside it. A day a blind store may have
+// left empty or cut is asked about, Sì (Enter) putting it back; a day stored
+// since with another text is another workstation's change, kept. Where what
+// A's reading remembered is gone, whether a store was blind cannot be told:
+// every day A showed that is stored differently is asked about, and No
+// (Enter) keeps what is stored. Nothing is lost without a question.
+TEST_F(SalvaPlanningTest, ADayChangedSinceItWasShownIsAskedAboutOnlyWhereItMayHaveBeenLost)
+{
+    const std::map<int, QByteArray> anno = {
+        {1, "Rossi Mario 333 1"}, {61, "Bianchi marzo"}, {200, "Verdi luglio"}, {366, "Fine anno"}};
+    const Giorni mostrato = {{"gen_01", "Rossi Mario 333 1"}, {"mar_01", "Bianchi marzo"},
+                             {"lug_18", "Verdi luglio"}, {"dic_31", "Fine anno"}};
+    // Another workstation opens the year now, books and saves: its errors.
+    const auto apreESalva = [&](const Giorni &giorni) {
+        return RunInChild([&] {
+            ui().clear();
+            apri();
+            prenota(giorni);
+            frmPlanning->cmdSalvaClick();
+            return int(ui().texts(QStringLiteral("error")).size());
+        });
+    };
+    const auto taglia = [&](qsizetype byte) { WriteBytes(file(), ReadBytes(file()).left(byte)); };
+    QByteArray copia;
+    const QStringList dopoMarzo = {Riga("1 marzo", "Bianc", "Bianchi marzo"), Riga("18 luglio", "", "Verdi luglio"),
+                                   Riga("31 dicembre", "", "Fine anno")};
+    const Giorni persiDopoMarzo = {{"mar_01", "Bianc"}, {"lug_18", ""}, {"dic_31", ""}, {"mar_05", "Verdi C"}};
+    enum class Domanda { Nessuna, Persi, Incerti };
+    struct Caso {
+        const char *nome;
+        bool notaPrima;              // a note of a blind store of long ago when A reads the year
+        std::function<void()> dopo; // after A opened the year
+        Domanda domanda;
+        QStringList righe;
+        Giorni archiviati; // the days whose stored text differs from what A showed, after Enter
+        std::function<void()> prima = {}; // before A opens the year
+    };
+    const Caso casi[] = {
+        {"cut, stored blind, 18 July booked by one that read it whole", false,
+         [&] {
+             taglia(3250);
+             EXPECT_EQ(apreESalva({{"mar_05", "Verdi C"}}), 0);
+             EXPECT_EQ(apreESalva({{"lug_18", "Rossi D luglio"}}), 0);
+         },
+         Domanda::Persi, {Riga("1 marzo", "Bianc", "Bianchi marzo"), Riga("31 dicembre", "", "Fine anno")},
+         {{"mar_05", "Verdi C"}, {"lug_18", "Rossi D luglio"}}},
+        {"cut, stored blind, put back by another, then 18 July booked again", false,
+         [&] {
+             taglia(3250);
+             EXPECT_EQ(apreESalva({{"mar_05", "Verdi C"}}), 0);
+             EXPECT_EQ(altraPostazione({}), 1); // asked, and Sì put the days back
+             EXPECT_EQ(apreESalva({{"lug_18", "Rossi D luglio"}}), 0);
+         },
+         Domanda::Nessuna, {}, {{"mar_05", "Verdi C"}, {"lug_18", "Rossi D luglio"}}},
+        {"hold file deleted, 18 July booked again elsewhere", false,
+         [&] {
+             QFile::remove(blocco());
+             EXPECT_EQ(apreESalva({{"lug_18", "Rossi C luglio"}}), 0);
+         },
+         Domanda::Incerti, {Riga("18 luglio", "Rossi C luglio", "Verdi luglio")}, {{"lug_18", "Rossi C luglio"}}},
+        {"hold file deleted, 18 July freed elsewhere", false,
+         [&] {
+             QFile::remove(blocco());
+             EXPECT_EQ(apreESalva({{"lug_18", ""}}), 0);
+         },
+         Domanda::Incerti, {Riga("18 luglio", "", "Verdi luglio")}, {{"lug_18", ""}}},
+        {"the note read deleted, 18 July booked again elsewhere", true,
+         [&] {
+             QFile::remove(nota());
+             EXPECT_EQ(apreESalva({{"lug_18", "Rossi C luglio"}}), 0);
+         },
+         Domanda::Incerti, {Riga("18 luglio", "Rossi C luglio", "Verdi luglio")}, {{"lug_18", "Rossi C luglio"}}},
+        {"cut, stored blind, its new note deleted", false,
+         [&] {
+             taglia(3250);
+             EXPECT_EQ(apreESalva({{"mar_05", "Verdi C"}}), 0);
+             QFile::remove(nota());
+         },
+         Domanda::Incerti, dopoMarzo, persiDopoMarzo},
+        {"cut, stored blind, its new note deleted, then stored by one that read it since", false,
+         [&] {
+             taglia(3250);
+             EXPECT_EQ(apreESalva({{"mar_05", "Verdi C"}}), 0);
+             QFile::remove(nota());
+             EXPECT_EQ(apreESalva({}), 0);
+         },
+         Domanda::Incerti, dopoMarzo, persiDopoMarzo},
+        {"cut, stored blind, its new note emptied", false,
+         [&] {
+             taglia(3250);
+             EXPECT_EQ(apreESalva({{"mar_05", "Verdi C"}}), 0);
+             WriteBytes(nota(), "");
+         },
+         Domanda::Incerti, dopoMarzo, persiDopoMarzo},
+        {"cut, stored blind, its new note's last newline cut", false,
+         [&] {
+             taglia(3250);
+             EXPECT_EQ(apreESalva({{"mar_05", "Verdi C"}}), 0);
+             WriteBytes(nota(), ReadBytes(nota()).chopped(1));
+         },
+         Domanda::Incerti, dopoMarzo, persiDopoMarzo},
+        {"cut, stored blind, its new note replaced by another year's", false,
+         [&] {
+             taglia(3250);
+             EXPECT_EQ(apreESalva({{"mar_05", "Verdi C"}}), 0);
+             WriteBytes(nota(), "#0123456789abcdef0123456789abcdef\n3244\n");
+         },
+         Domanda::Incerti, dopoMarzo, persiDopoMarzo},
+        {"cut, stored blind, the note put back as it was read", true,
+         [&] {
+             copia = ReadBytes(nota());
+             taglia(3250);
+             EXPECT_EQ(apreESalva({{"mar_05", "Verdi C"}}), 0);
+             WriteBytes(nota(), copia);
+         },
+         Domanda::Incerti, dopoMarzo, persiDopoMarzo},
+        {"cut inside 18 July, stored blind, its new note deleted", false,
+         [&] {
+             taglia(10340);
+             EXPECT_EQ(apreESalva({{"mar_05", "Verdi C"}}), 0);
+             QFile::remove(nota());
+         },
+         Domanda::Incerti, {Riga("18 luglio", "Verdi", "Verdi luglio"), Riga("31 dicembre", "", "Fine anno")},
+         {{"lug_18", "Verdi"}, {"dic_31", ""}, {"mar_05", "Verdi C"}}},
+        {"emptied, stored blind, its new note deleted", false,
+         [&] {
+             taglia(0);
+             EXPECT_EQ(apreESalva({{"mar_05", "Verdi C"}}), 0);
+             QFile::remove(nota());
+         },
+         Domanda::Incerti,
+         {Riga("1 gennaio", "", "Rossi Mario 333 1"), Riga("1 marzo", "", "Bianchi marzo"),
+          Riga("18 luglio", "", "Verdi luglio"), Riga("31 dicembre", "", "Fine anno")},
+         {{"gen_01", ""}, {"mar_01", ""}, {"lug_18", ""}, {"dic_31", ""}, {"mar_05", "Verdi C"}}},
+        {"put back from a copy older than the year read", false, [&] { WriteBytes(file(), copia); },
+         Domanda::Incerti,
+         {Riga("1 marzo", "Bianchi marzo", "Bianchi B"), Riga("18 luglio", "Verdi luglio", "Rossi C luglio")},
+         {{"mar_01", "Bianchi marzo"}, {"lug_18", "Verdi luglio"}},
+         [&] {
+             copia = ReadBytes(file());
+             EXPECT_EQ(apreESalva({{"mar_01", "Bianchi B"}, {"lug_18", "Rossi C luglio"}}), 0);
+         }},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        ricomincia();
+        QFile::remove(file() + QStringLiteral(".danneggiato"));
+        if (c.notaPrima)
+            WriteBytes(nota(), "#00112233445566778899aabbccddeeff\n18850\n");
+        archivia(RecordPlanning(anno));
+        if (c.prima)
+            c.prima();
+        apri();
+        Giorni atteso = mostrato;
+        if (c.prima)
+            atteso = mostrati();
+        c.dopo();
+        prenota({{"mar_03", "Neri"}});
+        atteso[QStringLiteral("mar_03")] = QStringLiteral("Neri");
+        for (const auto &[giorno, testo] : c.archiviati)
+            if (testo.isEmpty())
+                atteso.erase(giorno);
+            else
+                atteso[giorno] = testo;
+        // Each question answered with its default (Enter); a cut year's warning too.
+        ui().clear();
+        frmPlanning->cmdSalvaClick();
+        const QStringList domande = ui().texts(QStringLiteral("confirmation"));
+        switch (c.domanda) {
+        case Domanda::Nessuna:
+            EXPECT_TRUE(domande.isEmpty()) << domande.join(u'|').toStdString();
+            break;
+        case Domanda::Persi:
+            EXPECT_EQ(domande, QStringList{DomandaNonLetti(c.righe)});
+            break;
+        case Domanda::Incerti:
+            EXPECT_EQ(domande, QStringList{DomandaIncerti(c.righe)});
+            break;
+        }
+        EXPECT_TRUE(ui().texts(QStringLiteral("error")).isEmpty()) << ui().texts().join(u'|').toStdString();
+        EXPECT_EQ(archiviati(), atteso);
+        EXPECT_EQ(mostrati(), atteso);
+        // What is stored is the new starting point: the next store asks nothing.
+        ui().clear();
+        frmPlanning->cmdSalvaClick();
+        EXPECT_TRUE(ui().shown.empty()) << ui().texts().join(u'|').toStdString();
+        EXPECT_EQ(archiviati(), atteso);
+    }
+}
+
+// Two safeties of the files beside the year, through the store itself: a
+// store after a new year's first one, and a note's line read before its
+// newline arrived.
+TEST_F(SalvaPlanningTest, AStoreAfterANewYearsFirstAndANoteLineReadWithoutItsNewlineAreNotLostUnseen)
+{
+    SetLockWait(500);
+    const int luglio = OffsetSlot(200);
+    const auto giorno = [](TRecPlanning &r, const QString &testo) { r.Giorni[199] = testo; };
+    {
+        SCOPED_TRACE("a new year: another stores a day, the year is emptied, this one stores");
+        ricomincia();
+        TRecPlanning a, b;
+        LetturaPlanning lettoA, lettoB;
+        ASSERT_EQ(LeggiPlanning(file(), a, &lettoA), EsitoPlanning::Vuoto);
+        ASSERT_EQ(LeggiPlanning(file(), b, &lettoB), EsitoPlanning::Vuoto);
+        giorno(b, QStringLiteral("Rossi B"));
+        UnionePlanning u = UnisciPlanning(file(), b, lettoB, {}, {});
+        ASSERT_EQ(u.esito, EsitoUnione::Scritto);
+        lettoB = u.letto;
+        WriteBytes(file(), "");
+        a.Giorni[62] = QStringLiteral("Neri");
+        ASSERT_EQ(UnisciPlanning(file(), a, lettoA, {}, {}).esito, EsitoUnione::Scritto);
+        // B is asked about its day, never finds it freed without a word.
+        u = UnisciPlanning(file(), b, lettoB, {}, {});
+        ASSERT_EQ(u.esito, EsitoUnione::Contese);
+        ASSERT_EQ(u.persi.size(), 1u);
+        EXPECT_EQ(int(u.persi[0].campo->offset), luglio);
+        EXPECT_EQ(u.persi[0].archiviato, QString());
+    }
+    {
+        SCOPED_TRACE("a note line read before its newline, then a store that freed the day");
+        ricomincia();
+        archivia(RecordPlanning({{200, "Verdi luglio"}}));
+        WriteBytes(nota(), "#00112233445566778899aabbccddeeff\n3244");
+        TRecPlanning a, e;
+        LetturaPlanning lettoA, lettoE;
+        ASSERT_EQ(LeggiPlanning(file(), a, &lettoA), EsitoPlanning::Intero);
+        WriteBytes(nota(), ReadBytes(nota()) + '\n');
+        ASSERT_EQ(LeggiPlanning(file(), e, &lettoE), EsitoPlanning::Intero);
+        giorno(e, QString());
+        ASSERT_EQ(UnisciPlanning(file(), e, lettoE, {}, {}).esito, EsitoUnione::Scritto);
+        const UnionePlanning u = UnisciPlanning(file(), a, lettoA, {}, {});
+        ASSERT_EQ(u.esito, EsitoUnione::Contese);
+        ASSERT_EQ(u.persi.size(), 1u);
+        EXPECT_EQ(int(u.persi[0].campo->offset), luglio);
     }
 }

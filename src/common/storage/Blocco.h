@@ -11,7 +11,10 @@
 //   logo) is held on "<file>.blocco" beside it, which a rename does not
 //   replace, read again under that hold, changed and replaced whole by a
 //   rename; a reading takes no hold, as it finds the old file or the new one.
-//   A note a store keeps beside it is written under the same hold.
+//   A note a store keeps beside it is written under the same hold. The hold
+//   file is never renamed or emptied by the hold; what it holds is its
+//   owner's: a planner year keeps there the identity of its line of stores
+//   and what the last store left (planner/StoriaAnno.h).
 // A hold waits for another workstation's at most the lock wait, then gives up.
 // Storage words nothing for the user: it throws the errors below, and the
 // messages unit (common/messages/ErroriFile.h) words them.
@@ -112,7 +115,7 @@ class RandomAccessFile;
 void BloccaFile(const RandomAccessFile &f, const QString &path);
 
 // Holds a whole file, replaced by a rename, for as long as it lives: the hold
-// is on "<path>.blocco" beside it.
+// is on "<path>.blocco" beside it, whose content the hold leaves as it is.
 class BloccoAccanto {
 public:
     explicit BloccoAccanto(const QString &path);

@@ -65,7 +65,8 @@ QByteArray LeggiFileIntero(const QString &path, bool crea)
     return *std::move(tutto);
 }
 
-bool CambiaFileIntero(const QString &path, const std::function<bool(QByteArray &)> &cambia)
+bool CambiaFileIntero(const QString &path, const std::function<bool(QByteArray &)> &cambia,
+                      const std::function<void(const QByteArray &)> &scritto)
 {
     const BloccoAccanto blocco(path);
     // Read again: another workstation may have changed it meanwhile.
@@ -73,6 +74,8 @@ bool CambiaFileIntero(const QString &path, const std::function<bool(QByteArray &
     if (!cambia(contenuto))
         return false;
     Sostituisci(path, contenuto);
+    if (scritto)
+        scritto(contenuto);
     return true;
 }
 

@@ -17,9 +17,12 @@ QByteArray LeggiFileIntero(const QString &path, bool crea = false);
 
 // Under the hold, reads the file again (a missing one as empty), lets cambia
 // change its bytes and writes them by a rename; cambia returns false to write
-// nothing, and so does this. Throws EInOutError (EArchivioInUso, EDiscoPieno),
-// also when the file exists but cannot be read: rewriting it would lose it.
-bool CambiaFileIntero(const QString &path, const std::function<bool(QByteArray &contenuto)> &cambia);
+// nothing, and so does this; scritto, when given, runs once the new file is
+// in place, still under the hold. Throws EInOutError (EArchivioInUso,
+// EDiscoPieno), also when the file exists but cannot be read: rewriting it
+// would lose it.
+bool CambiaFileIntero(const QString &path, const std::function<bool(QByteArray &contenuto)> &cambia,
+                      const std::function<void(const QByteArray &contenuto)> &scritto = {});
 
 // Writes dati as the whole file, under the hold, by a rename. Throws as CambiaFileIntero.
 void ScriviFileIntero(const QString &path, const QByteArray &dati);
