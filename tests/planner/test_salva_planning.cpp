@@ -762,6 +762,14 @@ TEST_F(SalvaPlanningTest, ADayChangedSinceItWasShownIsAskedAboutOnlyWhereItMayHa
              EXPECT_EQ(apreESalva({}), 0);
          },
          Domanda::Incerti, dopoMarzo, persiDopoMarzo},
+        {"read with no line of stores; cut, stored blind, its new note deleted, then stored by another", false,
+         [&] {
+             taglia(3250);
+             EXPECT_EQ(apreESalva({{"mar_05", "Verdi C"}}), 0);
+             QFile::remove(nota());
+             EXPECT_EQ(apreESalva({}), 0);
+         },
+         Domanda::Incerti, dopoMarzo, persiDopoMarzo, [&] { QFile::remove(blocco()); }},
         {"cut, stored blind, its new note emptied", false,
          [&] {
              taglia(3250);
