@@ -68,7 +68,8 @@ UnionePlanning UnisciPlanning(const QString &path, const TRecPlanning &r, const 
         }
         storia = StoriaAnno::Leggi(path, false);
         const std::optional<qsizetype> cieco = storia.CiechiDa(letto.storia, tutto, kDimensione);
-        const bool primo = storia.NessunoDopoNuovo(letto.nuovo);
+        // A new year's first store: it is not blind.
+        const bool primo = letto.nuovo && storia.Nuovo(tutto);
         TRecPlanning unito = PrimoRecord(tutto);
         for (const FieldInfo &f : TRecPlanning::Fields()) {
             const QString mio = f.get(&r), ora = f.get(&unito), letta = f.get(&prima);
@@ -101,8 +102,8 @@ UnionePlanning UnisciPlanning(const QString &path, const TRecPlanning &r, const 
         // Files that disagree with what the last store left begin a new line
         // of stores: no reading made before can trust them.
         if (!storia.HaStirpe() || !storia.Coerente(tutto, kDimensione))
-            storia.IniziaStirpe(path, primo && tutto.isEmpty());
-        if (!tutto.isEmpty() || !primo)
+            storia.IniziaStirpe(path, primo);
+        if (!primo)
             if (const qsizetype da = std::max(PrimoNonIntero(tutto), PrimoNonIntero(letto.record)); da < kDimensione)
                 storia.AnnotaCieco(path, da);
         tutto = BytesOf(unito).toByteArray() + tutto.mid(kDimensione);

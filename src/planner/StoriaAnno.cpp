@@ -76,11 +76,6 @@ StoriaAnno StoriaAnno::Leggi(const QString &path, bool tollerante)
 
 bool StoriaAnno::Nuovo(const QByteArray &anno) const { return anno.isEmpty() && m_stirpe.isEmpty(); }
 
-bool StoriaAnno::NessunoDopoNuovo(bool lettaNuova) const
-{
-    return lettaNuova && m_stirpe.isEmpty();
-}
-
 bool StoriaAnno::Coerente(const QByteArray &anno, qsizetype dimensione) const
 {
     if (m_lasciato.isEmpty())

@@ -54,9 +54,9 @@ public:
     static StoriaAnno Leggi(const QString &path, bool tollerante);
 
     // Whether a year of these bytes is new: empty, with no line of stores.
+    // Read so by a reading and found so again under the hold, no store was
+    // made in between: the store is the year's first, and not blind.
     bool Nuovo(const QByteArray &anno) const;
-    // Whether no store has been made since a reading that found the year new.
-    bool NessunoDopoNuovo(bool lettaNuova) const;
     // From which offset of the record the stores made since letta may have
     // been blind (size: none was); none when that cannot be told. anno: the
     // year's bytes now.
