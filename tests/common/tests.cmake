@@ -7,7 +7,7 @@ trivanta_test(test_common GUI
               common/test_stampa.cpp
               common/test_elenco.cpp common/test_ordine_righe.cpp
               common/test_testo_veloce.cpp common/test_dialogo_elenco.cpp
-              common/test_calendario_tasti.cpp)
+              common/test_calendario_tasti.cpp common/test_lettura_office.cpp)
 target_compile_definitions(test_common PRIVATE INCLUDE_CHECK="${CMAKE_SOURCE_DIR}/scripts/include_check.sh"
                            MODULE_CHECK="${CMAKE_SOURCE_DIR}/scripts/module_check.sh"
                            LINK_CHECK="${CMAKE_SOURCE_DIR}/scripts/controllo_link.cmake"

@@ -180,43 +180,99 @@ bool DropRoot()
 
 namespace {
 
+// One start of the office converting files into a folder of its own, beside a
+// profile of its own, so that conversions running side by side never meet.
+struct Conversione {
+    std::unique_ptr<QTemporaryDir> cartella = std::make_unique<QTemporaryDir>();
+    // Why the office failed, in its own words: empty when it ended well and
+    // wrote a file for each one given.
+    QString guasto;
+    QString uscita(const QString &nome, const QString &estensione) const
+    {
+        return cartella->path() + QStringLiteral("/uscita/") + nome + u'.' + estensione;
+    }
+};
+
+Conversione convertiUnaVolta(const QString &lo, const QStringList &files, const QStringList &nomi,
+                             const QString &filtro, const QString &estensione)
+{
+    Conversione c;
+    const QString dir = c.cartella->path();
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(lo, QStringList{QStringLiteral("-env:UserInstallation=file://") + dir + QStringLiteral("/profilo"),
+                            QStringLiteral("--headless"), QStringLiteral("--convert-to"), filtro,
+                            QStringLiteral("--outdir"), dir + QStringLiteral("/uscita")}
+                    + files);
+    const bool finito = p.waitForFinished(180000);
+    if (p.error() == QProcess::FailedToStart)
+        c.guasto = QStringLiteral("not started (") + p.errorString() + u')';
+    else if (!finito)
+        c.guasto = QStringLiteral("not finished in 3 minutes");
+    else if (p.exitStatus() == QProcess::CrashExit)
+        c.guasto = QStringLiteral("ended by a signal");
+    else if (p.exitCode() != 0)
+        c.guasto = QStringLiteral("exit code ") + QString::number(p.exitCode());
+    else
+        for (const QString &nome : nomi)
+            if (!QFile::exists(c.uscita(nome, estensione)))
+                c.guasto += (c.guasto.isEmpty() ? QStringLiteral("exit code 0, no file written for ") : QStringLiteral(", "))
+                            + nome;
+    if (const QString detto = QString::fromUtf8(p.readAll()).trimmed(); !c.guasto.isEmpty() && !detto.isEmpty())
+        c.guasto += QStringLiteral(", saying: ") + detto;
+    return c;
+}
+
 // Files converted by LibreOffice with the filter given, by one start of the
-// office: the converted bytes of each, in the order given. Those that come out
-// empty failed the test, as do a missing LibreOffice, a failed conversion and
-// two files of the same name (their outputs would be one file).
+// office: the converted bytes of each, in the order given. A file that does not
+// exist or comes out empty fails the test at once, as do a missing LibreOffice
+// and two files of the same name (their outputs would be one file). The office
+// failing by itself (a crash at its first start beside other conversions) is
+// started once more with a fresh profile; a second failure fails the test.
 std::vector<QByteArray> convertiConLibreOffice(const QStringList &files, const QString &filtro,
                                                const QString &estensione)
 {
     std::vector<QByteArray> convertiti(size_t(files.size()));
     if (files.isEmpty())
         return convertiti;
-    QTemporaryDir out;
     const QString lo = QStandardPaths::findExecutable(QStringLiteral("libreoffice"));
     if (lo.isEmpty()) {
         ADD_FAILURE() << "libreoffice is not installed (Debian packages libreoffice-calc, libreoffice-writer)";
         return convertiti;
     }
-    QStringList nomi;
-    for (const QString &file : files) {
-        nomi << QFileInfo(file).completeBaseName();
-        if (nomi.count(nomi.back()) > 1) {
-            ADD_FAILURE() << "two files to convert named " << nomi.back().toStdString();
+    QStringList presenti, nomi;
+    std::vector<size_t> posti;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString nome = QFileInfo(files[i]).completeBaseName();
+        if (nomi.contains(nome)) {
+            ADD_FAILURE() << "two files to convert named " << nome.toStdString();
+            return convertiti;
+        }
+        if (!QFileInfo(files[i]).isFile()) {
+            ADD_FAILURE() << "no file to convert: " << files[i].toStdString();
+            continue;
+        }
+        presenti << files[i];
+        nomi << nome;
+        posti.push_back(size_t(i));
+    }
+    if (presenti.isEmpty())
+        return convertiti;
+    Conversione c = convertiUnaVolta(lo, presenti, nomi, filtro, estensione);
+    if (!c.guasto.isEmpty()) {
+        const QString primo = c.guasto;
+        std::fprintf(stderr, "The office failed, converting again with a fresh profile: %s\n", qPrintable(primo));
+        c = convertiUnaVolta(lo, presenti, nomi, filtro, estensione);
+        if (!c.guasto.isEmpty()) {
+            ADD_FAILURE() << "the office failed twice converting " << presenti.join(u' ').toStdString() << ": "
+                          << c.guasto.toStdString() << " (the first time: " << primo.toStdString() << ')';
             return convertiti;
         }
     }
-    QProcess p;
-    p.start(lo, QStringList{QStringLiteral("-env:UserInstallation=file://") + out.path() + QStringLiteral("/profilo"),
-                            QStringLiteral("--headless"), QStringLiteral("--convert-to"), filtro,
-                            QStringLiteral("--outdir"), out.path()}
-                    + files);
-    if (!p.waitForFinished(180000) || p.exitCode() != 0) {
-        ADD_FAILURE() << "conversion failed: " << p.readAllStandardError().toStdString();
-        return convertiti;
-    }
-    for (qsizetype i = 0; i < files.size(); ++i) {
-        convertiti[size_t(i)] = ReadBytes(out.path() + u'/' + nomi[i] + u'.' + estensione);
-        if (convertiti[size_t(i)].isEmpty())
-            ADD_FAILURE() << "nothing written for " << files[i].toStdString();
+    for (size_t k = 0; k < posti.size(); ++k) {
+        convertiti[posti[k]] = ReadBytes(c.uscita(nomi[qsizetype(k)], estensione));
+        if (convertiti[posti[k]].isEmpty())
+            ADD_FAILURE() << "nothing written for " << presenti[qsizetype(k)].toStdString();
     }
     return convertiti;
 }
