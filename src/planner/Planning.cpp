@@ -106,9 +106,9 @@ QString DomandaNonLetti(const QString &elenco)
 // keeps what is stored.
 QString DomandaIncerti(const QString &elenco)
 {
-    return QStringLiteral("Attenzione: dopo che è stata aperta, la scheda corrente è stata cambiata in archivio, e i "
-                          "file che accompagnano la scheda sono stati cancellati o sostituiti: non è possibile "
-                          "stabilire se i giorni elencati sono stati cambiati da un'altra postazione di lavoro o se "
+    return QStringLiteral("Attenzione: dopo che è stata aperta, la scheda corrente è stata cambiata in archivio; "
+                          "poiché il file della scheda o i file che lo accompagnano sono stati cancellati o "
+                          "sostituiti, non è possibile stabilire se i giorni elencati sono stati cambiati da un'altra postazione di lavoro o se "
                           "le loro prenotazioni sono andate perse in un salvataggio che non ha potuto leggerle.\n\r\n\r")
            + elenco + QStringLiteral("\n\r\n\rRimettere in archivio le prenotazioni mostrate al posto di quelle salvate?");
 }
