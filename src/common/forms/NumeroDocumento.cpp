@@ -114,8 +114,8 @@ NumeriDocumenti::Punto NumeriDocumenti::punto(const QString &archivio, bool tenu
 {
     Punto p;
     p.schede = ArchiveFile(archivio, m_num.dimensione).Count();
-    const bool tenutoDaPrima = m_schede >= 0 && archivio == m_archivio;
-    p.sguardo = Guarda(archivio, tenutoDaPrima ? &m_punto : nullptr, tenuto);
+    const bool letto = m_schede >= 0 && archivio == m_archivio;
+    p.sguardo = Guarda(archivio, letto ? &m_punto : nullptr, tenuto);
     return p;
 }
 
