@@ -143,9 +143,12 @@ StatoFile RandomAccessFile::Stato() const
     struct stat st;
     if (::fstat(m_fd, &st) != 0)
         return {};
-    if (const qint64 secondi = secondiTempi.load(); secondi > 0)
-        return {qint64(st.st_size), qint64(st.st_mtim.tv_sec) / secondi * secondi * 1000000000};
-    return {qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+    const auto tempo = [secondi = secondiTempi.load()](const struct timespec &t) {
+        if (secondi > 0)
+            return qint64(t.tv_sec) / secondi * secondi * 1000000000;
+        return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+    };
+    return {qint64(st.st_size), tempo(st.st_mtim), tempo(st.st_ctim)};
 }
 
 namespace {

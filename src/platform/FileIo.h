@@ -32,11 +32,15 @@ private:
     int m_errore = 0;
 };
 
-// Where a file stands: its size and the time of its last change, in
-// nanoseconds; size -1 when it cannot be seen.
+// Where a file stands: its size, the time of its last change and that of its
+// last change of status, in nanoseconds; size -1 when it cannot be seen. No
+// tool sets the time of a change of status: a file changed and given its old
+// last change back still shows it (0, or the last change, on a disk that
+// keeps none).
 struct StatoFile {
     qint64 dimensione = -1;
     qint64 modificato = 0;
+    qint64 cambiato = 0;
     bool operator==(const StatoFile &) const = default;
 };
 
@@ -56,7 +60,7 @@ public:
     bool OpenForReading();
     // -1 on failure.
     qint64 Size() const;
-    // Its size and last change; size -1 on failure.
+    // Its size and times; size -1 on failure.
     StatoFile Stato() const;
     // The bytes read, fewer at the end of the file or on a failure.
     qint64 ReadAt(qint64 offset, char *data, qint64 size) const;
@@ -86,20 +90,23 @@ bool RemoveFile(const QString &path);
 
 // Makes each write wait this long first, as on a slow shared folder (tests only).
 void SetWriteLatency(int microseconds);
-// Makes the last changes of files read as whole multiples of this many
+// Makes the times of files read as whole multiples of this many
 // seconds, as on a disk that keeps whole seconds (1) or two (FAT) (0: as the
 // disk keeps them; tests only).
 void SetTempiInSecondi(qint64 secondi);
-// Makes archive reads as slow as on a shared folder that gives this many bytes
+// The reads of records of archives and of their logs of writes (Scritture.h)
+// call ThrottleRead; no other read does (settings, lock and rollback files, the
+// sizes and times of files), so figures measured with the two below are a floor.
+// Makes those reads as slow as on a shared folder that gives this many bytes
 // a second (0: as fast as the disk; tests and measures only).
 void SetReadRate(qint64 bytesPerSecond);
-// Makes each archive read wait this long first, as on a shared folder where
+// Makes each of those reads wait this long first, as on a shared folder where
 // every request crosses the network (0: no wait; tests and measures only).
 void SetReadLatency(int microseconds);
-// Counts one archive read of these bytes and waits as long as it takes at the
+// Counts one such read of these bytes and waits as long as it takes at the
 // latency and rate set.
 void ThrottleRead(qint64 bytes);
-// The bytes archive reads have taken since the process started, and the reads
+// The bytes those reads have taken since the process started, and the reads
 // (tests and measures only).
 qint64 BytesRead();
 qint64 ReadsDone();

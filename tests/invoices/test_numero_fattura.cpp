@@ -443,11 +443,12 @@ TEST_F(NumeroFatturaTest, KeptNumbersReadWhatChangedOrEverythingWhenTheLogCannot
     // A note after the last one, found and left as the last one left the
     // archive, naming record n.
     const auto nota = [&](qint64 n) {
-        QByteArray b = ReadBytes(log).right(40);
+        QByteArray b = ReadBytes(log).right(kNotaLog);
         qToLittleEndian<qint64>(n, b.data());
-        b.replace(8, 16, b.mid(24, 16));
+        const int stato = (kNotaLog - 8) / 2;
+        b.replace(8, stato, b.mid(8 + stato, stato));
         QFile file(log);
-        ASSERT_TRUE(file.open(QIODevice::Append) && file.write(b) == 40);
+        ASSERT_TRUE(file.open(QIODevice::Append) && file.write(b) == kNotaLog);
     };
     struct Caso {
         const char *nome;
@@ -483,6 +484,12 @@ TEST_F(NumeroFatturaTest, KeptNumbersReadWhatChangedOrEverythingWhenTheLogCannot
              nascosto(5);
          },
          "00077", "00005", true},
+        {"log cut within its header, renumbered: started again",
+         [&] {
+             ASSERT_TRUE(QFile::resize(log, 5));
+             rinumera(5, "00077");
+         },
+         "00077", "00005", true},
         {"log cut, renumbered",
          [&] {
              ASSERT_TRUE(QFile::resize(log, QFileInfo(log).size() - 12));
@@ -492,7 +499,7 @@ TEST_F(NumeroFatturaTest, KeptNumbersReadWhatChangedOrEverythingWhenTheLogCannot
         {"log garbled",
          [&] {
              // The header and the first note kept, the second garbled.
-             WriteBytes(log, ReadBytes(log).left(16 + 40) + QByteArray(40, 'x'));
+             WriteBytes(log, ReadBytes(log).left(16 + kNotaLog) + QByteArray(kNotaLog, 'x'));
              rinumera(5, "00077");
          },
          "00077", "00005", true},
@@ -505,7 +512,7 @@ TEST_F(NumeroFatturaTest, KeptNumbersReadWhatChangedOrEverythingWhenTheLogCannot
         {"log of another layout",
          [&] {
              rinumera(5, "00077");
-             WriteBytes(log, ReadBytes(log).replace("note 40", "note 48"));
+             LogDiAltroFormato(log);
          },
          "00077", "00005", true, false, true},
         {"renumbered by a program of the previous layout, noted in its own log",
@@ -525,6 +532,7 @@ TEST_F(NumeroFatturaTest, KeptNumbersReadWhatChangedOrEverythingWhenTheLogCannot
          },
          "00077", "00005", true},
         {"last changed in place, size and time kept", [&] { nascosto(kSchede); }, "00077", "00040", true},
+        {"changed in place, size and time kept", [&] { nascosto(5); }, "00077", "00005", true},
         {"whole seconds, renumbered", [&] { rinumera(3, "00060"); }, "00060", "00003", true, true},
         {"whole seconds, in place, unnoted", [&] { nascosto(5); }, "00077", "00005", true, true},
     };
@@ -697,6 +705,61 @@ TEST_F(NumeroFatturaTest, ALogOfWritesThatCannotBeWrittenIsSaidOnceAndASaveReads
     EXPECT_EQ(numeri.mid(kSchede), (QStringList{QStringLiteral("00201"), QStringLiteral("00202")}));
 }
 
+TEST_F(NumeroFatturaTest, ALogOfWritesOfAnotherLayoutIsSaidOnceNamingTheFile)
+{
+    // A workstation that finds the log of another layout, or with its header
+    // garbled, never writes it: it says so once, at its first Nuovo, naming
+    // the file and what to do. A log of this layout, or one cut within its
+    // header (started again), is not said.
+    const QString anno = QString::number(QDate::currentDate().year());
+    const QByteArray data = (QStringLiteral("10/01/") + anno).toLatin1();
+    const Archive<TRecFattura> a(ArchivioFatture());
+    const QString log = LogScritture(a.Path());
+    const QString avviso =
+        QStringLiteral("Attenzione: il file ") + log
+        + QStringLiteral(" è stato scritto da un'altra versione del programma, oppure è danneggiato, e non sarà "
+                         "più aggiornato: i numeri dei documenti saranno controllati rileggendo l'intero archivio "
+                         "e i comandi Nuovo e Salva potranno richiedere più tempo.\n\r\n\rQuando nessuna "
+                         "postazione userà più un'altra versione del programma, eliminare il file: sarà creato "
+                         "di nuovo.");
+    struct Caso {
+        const char *nome;
+        std::function<void()> log; // what is done to the log a reading started
+        bool detto;
+    } casi[] = {
+        {"this layout", [] {}, false},
+        {"the previous layout", [&] { LogDiAltroFormato(log); }, true},
+        {"header garbled", [&] { WriteBytes(log, QByteArray(16, 'x') + ReadBytes(log).mid(16)); }, true},
+        {"no header, a few bytes", [&] { WriteBytes(log, "Trivanta"); }, false},
+        {"another's few bytes", [&] { WriteBytes(log, "Trivant4"); }, true},
+    };
+    for (const Caso &c : casi) {
+        QFile::remove(a.Path());
+        QFile::remove(log);
+        for (const char *numero : {"00001", "00002", "00003"})
+            a.Append(fattura(numero, data.constData()));
+        ASSERT_TRUE(NumeriDocumenti(NumerazioneFatture()).Leggi(Attesa::DelBlocco())) << c.nome;
+        c.log();
+        // The warnings of each command, on a workstation just started.
+        const std::optional<QStringList> avvisi = RunInChildWithin(60000, [&] {
+            QStringList avvisi;
+            for (int i = 0; i < 2; ++i) {
+                ui().clear();
+                f()->cmdNuovoClick();
+                avvisi << ui().texts(QStringLiteral("warning")).join(u'|');
+                CompilaNuova(f(), f()->txtNumero->text());
+                ui().clear();
+                f()->cmdSalvaClick();
+                avvisi << ui().texts(QStringLiteral("warning")).join(u'|');
+            }
+            return avvisi;
+        });
+        ASSERT_TRUE(avvisi) << c.nome;
+        EXPECT_EQ(*avvisi, (QStringList{c.detto ? avviso : QString(), {}, {}, {}})) << c.nome;
+        EXPECT_EQ(Numeri(), (QStringList{"00001", "00002", "00003", "00004", "00005"})) << c.nome;
+    }
+}
+
 TEST_F(NumeroFatturaTest, KeptNumbersAreReadAgainWhenACopyOfTheArchiveIsPutBack)
 {
     const QString anno = QString::number(QDate::currentDate().year());
@@ -758,7 +821,8 @@ TEST_F(NumeroFatturaTest, AProposalReadWithoutTheHoldIsNotKept)
 TEST_F(NumeroFatturaTest, AWholeReadingOnASlowShareTakesFewReads)
 {
     // 3,000 invoices on a shared folder where every read waits 20 ms: the
-    // first Nuovo reads them in few reads; where the disk keeps whole seconds,
+    // first Nuovo reads them in few reads, a later Nuovo or Salva the archive
+    // and its log of writes in three at most; where the disk keeps whole seconds,
     // every Nuovo reads everything so, and a Salva reads the archive once at most.
     constexpr int kSchede = 3000;
     constexpr qint64 kScheda = sizeof(TRecFattura);
@@ -796,19 +860,29 @@ TEST_F(NumeroFatturaTest, AWholeReadingOnASlowShareTakesFewReads)
     EXPECT_LE(primo.letture, 45);
     EXPECT_LE(salva().byte, 5 * kScheda);
     EXPECT_EQ(Numeri().size(), kSchede + 1);
+    // Later, what was written since and the last invoice read: the archive
+    // and its log of writes together in three reads at most.
+    for (int i = 0; i < 2; ++i) {
+        const Misura nuovo = misura("later Nuovo", [&] { f()->cmdNuovoClick(); });
+        EXPECT_EQ(f()->txtNumero->text(), QString::number(kSchede + 2 + i).rightJustified(5, u'0'));
+        EXPECT_LE(nuovo.letture, 3);
+        const Misura salvata = salva();
+        EXPECT_EQ(ui().texts(QStringLiteral("information")).size(), 1);
+        EXPECT_LE(salvata.letture, 3);
+    }
 
     SetTempiInSecondi(1);
     for (int i = 0; i < 2; ++i) {
         const Misura nuovo = misura("Nuovo, whole seconds", [&] { f()->cmdNuovoClick(); });
-        EXPECT_EQ(f()->txtNumero->text(), QString::number(kSchede + 2 + i).rightJustified(5, u'0'));
+        EXPECT_EQ(f()->txtNumero->text(), QString::number(kSchede + 4 + i).rightJustified(5, u'0'));
         EXPECT_GE(nuovo.byte, kTutto);
         EXPECT_LE(nuovo.letture, 45);
         const Misura salvata = salva();
         EXPECT_EQ(ui().texts(QStringLiteral("information")).size(), 1);
-        EXPECT_LE(salvata.byte, kTutto + (i + 5) * kScheda);
+        EXPECT_LE(salvata.byte, kTutto + (i + 7) * kScheda);
         EXPECT_LE(salvata.letture, 45);
     }
-    EXPECT_EQ(Numeri().size(), kSchede + 3);
+    EXPECT_EQ(Numeri().size(), kSchede + 5);
     SetTempiInSecondi(0);
     SetReadLatency(0);
 }

@@ -220,12 +220,14 @@ protected:
                  return a.Read(1).Numero.get() == QStringLiteral("8")
                         && ui().texts(QStringLiteral("warning")).size() == 1 && MaiChiamato("record put back");
              }},
-            {"write not noted", [] { SetAvvisoScritture([](const QString &) { Chiamato("write not noted"); }); },
+            {"write not noted",
+             [] { SetAvvisoScritture([](const QString &, LogNonScritto) { Chiamato("write not noted"); }); },
              [this] {
                  const QString log = LogScritture(TRecGancio::Archivio());
                  ui().clear();
-                 AvvisaScritturaNonAnnotata(TRecGancio::Archivio());
-                 return ui().texts(QStringLiteral("warning")) == QStringList{AvvisoScritture(log)}
+                 AvvisaLogNonScritto(TRecGancio::Archivio(), LogNonScritto::NonScrivibile);
+                 return ui().texts(QStringLiteral("warning"))
+                            == QStringList{AvvisoScritture(log, LogNonScritto::NonScrivibile)}
                         && MaiChiamato("write not noted");
              }},
         };

@@ -3,6 +3,7 @@
 // put back, as a backup made by copying the program's folder is: this process
 // is workstation B, with its form; workstation A is a child process.
 #include "support/NumeroPreso.h"
+#include "common/messages/ErroriFile.h"
 #include "common/storage/Scritture.h"
 #include "platform/FileIo.h"
 
@@ -13,6 +14,8 @@
 #include <QtEndian>
 #include <functional>
 #include <string>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 struct PostazioneNumeri {
     TRegistroForm *form;
@@ -43,6 +46,17 @@ inline bool CopiaConData(const QString &da, const QString &a)
     return f.open(QIODevice::ReadWrite) && f.setFileTime(data, QFileDevice::FileModificationTime);
 }
 
+// A log of writes as a test that writes one by hand knows it: a 16-byte
+// header, then notes of the record written and the archive's size and two
+// times as the write found them and as it left them, eight bytes each.
+constexpr int kNotaLog = 56;
+// A log of writes given the header of the previous layout, whose notes had
+// 40 bytes.
+inline void LogDiAltroFormato(const QString &log)
+{
+    WriteBytes(log, QByteArray("Trivanta note 40") + ReadBytes(log).mid(16));
+}
+
 // Where a file stands, as the program sees it.
 inline StatoFile StatoDi(const QString &file)
 {
@@ -63,10 +77,14 @@ inline void NumeriDopoCopiaRimessa(const PostazioneNumeri &p, ScriptedUi &ui, co
         return t;
     };
     const QString copia = cartella + QStringLiteral("/copia");
+    // Stored, and nothing else said but, once, that the log is of another layout.
     const auto salva = [&] {
         ui.clear();
         p.form->cmdSalvaClick();
-        return ui.shown.size() == 1 && ui.texts(QStringLiteral("information")).size() == 1;
+        const QStringList avvisi = ui.texts(QStringLiteral("warning"));
+        return ui.texts(QStringLiteral("information")).size() == 1 && ui.shown.size() == 1 + std::size_t(avvisi.size())
+               && (avvisi.isEmpty()
+                   || avvisi == QStringList{AvvisoScritture(LogScritture(p.archivio()), LogNonScritto::AltroFormato)});
     };
     // A's saves, each in a child process: record r given number v, or a new one.
     const auto aRinumera = [&](int r, int v) {
@@ -94,6 +112,8 @@ inline void NumeriDopoCopiaRimessa(const PostazioneNumeri &p, ScriptedUi &ui, co
         StessaLunghezza, // a copy as long as the archive, with the same last record
         Rinumerati,      // a log lost, cut or of another layout, then records renumbered elsewhere
         InPosto,         // record 3 given its old number back by a program that notes nothing
+        StessoTempo,     // record 2 renumbered 2 -> 7 in place by a program that notes nothing, the
+                         // archive given back its size and last change to the nanosecond
     };
     enum Log {
         Perso,        // deleted
@@ -102,6 +122,11 @@ inline void NumeriDopoCopiaRimessa(const PostazioneNumeri &p, ScriptedUi &ui, co
         Precedente,   // the renumberings written by a program of the previous layout, which noted
                       // them in its own log (32-byte notes) and not in this one
         Numeri,       // the log of numbers of older programs deleted
+        // After the renumbering, noted, the note names record 1, as the fields of another
+        // layout read as this one's may: the log then given the previous layout's header, or
+        // the name of an older program's log. Read as a chain, it explains the change wrongly.
+        AltroFormatoAltraScheda,
+        NomeVecchioAltraScheda,
     };
     // Whole-second times, the second long enough for every write of a case to
     // fall in one, as writes a moment apart do on such a disk.
@@ -121,11 +146,15 @@ inline void NumeriDopoCopiaRimessa(const PostazioneNumeri &p, ScriptedUi &ui, co
         {"put back, another year and back", Rimessa, 2},
         {"as long, same last record, whole seconds", StessaLunghezza, 0, true},
         {"renumbered in place unnoted, whole seconds", InPosto, 0, true},
+        {"renumbered in place unnoted, size and last change put back", StessoTempo},
         {"log of writes deleted, renumbered", Rinumerati, 0, false, Perso},
         {"log of writes deleted, renumbered twice", Rinumerati, 0, false, Perso, 0, 2},
         {"log of writes cut, renumbered twice", Rinumerati, 0, false, Tagliato, 12, 2},
         {"log of writes of another layout, renumbered", Rinumerati, 0, false, AltroFormato},
         {"log of writes of another layout, renumbered twice", Rinumerati, 0, false, AltroFormato, 0, 2},
+        {"log of writes of another layout naming another record", Rinumerati, 0, false, AltroFormatoAltraScheda},
+        {"log of writes under an older program's name, naming another record", Rinumerati, 0, false,
+         NomeVecchioAltraScheda},
         {"renumbered by a program of the previous layout", Rinumerati, 0, false, Precedente},
         {"renumbered twice by a program of the previous layout", Rinumerati, 0, false, Precedente, 0, 2},
         // The log of numbers older programs kept: nothing follows it any more.
@@ -188,6 +217,24 @@ inline void NumeriDopoCopiaRimessa(const PostazioneNumeri &p, ScriptedUi &ui, co
             ASSERT_TRUE(da.open(QIODevice::ReadOnly) && da.seek(2 * scheda)) << nome;
             const QByteArray vecchia = da.read(scheda);
             ASSERT_TRUE(a.open(QIODevice::ReadWrite) && a.seek(2 * scheda) && a.write(vecchia) == scheda) << nome;
+        } else if (c.storia == StessoTempo) {
+            ASSERT_TRUE(CopiaConData(p.archivio(), copia)) << nome;
+            ASSERT_EQ(aRinumera(3, 3), 0) << nome;
+            ASSERT_TRUE(bNuovoSalva()) << nome;
+            const QByteArray file = QFile::encodeName(p.archivio());
+            struct stat st {};
+            ASSERT_EQ(stat(file.constData(), &st), 0) << nome;
+            // Record 3 of the copy is numbered 7.
+            const qint64 scheda = QFileInfo(p.archivio()).size() / 6;
+            const QByteArray sette = ReadBytes(copia).mid(2 * scheda, scheda);
+            QFile a(p.archivio());
+            ASSERT_TRUE(a.open(QIODevice::ReadWrite) && a.seek(scheda) && a.write(sette) == scheda) << nome;
+            a.close();
+            const struct timespec tempi[2] = {{0, UTIME_OMIT}, st.st_mtim};
+            ASSERT_EQ(utimensat(AT_FDCWD, file.constData(), tempi, 0), 0) << nome;
+            ASSERT_EQ(StatoDi(p.archivio()).modificato, qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec)
+                << nome;
+            prima = n({1, 7, 3, 4, 5, 6});
         } else {
             ASSERT_EQ(aRinumera(3, 3), 0) << nome;
             ASSERT_TRUE(bNuovoSalva()) << nome;
@@ -199,7 +246,7 @@ inline void NumeriDopoCopiaRimessa(const PostazioneNumeri &p, ScriptedUi &ui, co
             else if (c.log == Numeri)
                 QFile::remove(p.archivio() + QStringLiteral(".numeri"));
             else if (c.log == AltroFormato)
-                WriteBytes(log, ReadBytes(log).replace("note 40", "note 48"));
+                LogDiAltroFormato(log);
             const auto rinumera = c.log == Precedente ? std::function<int(int, int)>(rinumeraPrecedente)
                                                       : std::function<int(int, int)>(aRinumera);
             ASSERT_EQ(rinumera(2, 7), 0) << nome;
@@ -208,6 +255,15 @@ inline void NumeriDopoCopiaRimessa(const PostazioneNumeri &p, ScriptedUi &ui, co
                 ASSERT_EQ(rinumera(4, 8), 0) << nome;
                 prima = n({1, 7, 3, 8, 5, 6});
                 fresco = 9;
+            }
+            if (c.log == AltroFormatoAltraScheda || c.log == NomeVecchioAltraScheda) {
+                QByteArray b = ReadBytes(log);
+                qToLittleEndian<qint64>(1, b.data() + b.size() - kNotaLog);
+                QFile::remove(log);
+                if (c.log == AltroFormatoAltraScheda)
+                    WriteBytes(log, QByteArray("Trivanta note 40") + b.mid(16));
+                else
+                    WriteBytes(logPrecedente, b);
             }
         }
         ASSERT_EQ(p.numeri(), prima) << nome;

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <set>
 
 namespace {
@@ -113,40 +114,61 @@ NumeriDocumenti::Punto NumeriDocumenti::punto(const QString &archivio, bool tenu
 {
     Punto p;
     p.schede = ArchiveFile(archivio, m_num.dimensione).Count();
-    p.archivio = tenuto ? PuntoAttuale(archivio) : PuntoSenzaTenere(archivio);
-    if (m_schede >= 0 && archivio == m_archivio)
-        p.scritte = SchedeScritte(archivio, m_punto, p.archivio);
+    const bool letto = m_schede >= 0 && archivio == m_archivio;
+    p.sguardo = Guarda(archivio, letto ? &m_punto : nullptr, tenuto);
     return p;
 }
 
 void NumeriDocumenti::aggiorna(const QString &archivio, const Punto &p)
 {
-    const ArchiveFile a(archivio, m_num.dimensione);
     // The records written since, as the log of writes names them, and those
     // appended since.
-    bool tutto = !p.scritte || p.schede < m_schede || int(m_numeri.size()) < m_schede;
-    std::set<int> rileggere;
+    const std::optional<std::set<int>> &scritte = p.sguardo.scritte;
+    bool tutto = !scritte || p.schede < m_schede || int(m_numeri.size()) < m_schede;
     if (!tutto) {
-        rileggere = *p.scritte;
-        tutto = !rileggere.empty() && *rileggere.rbegin() > p.schede;
-    }
-    // The last document read keeps its number unless a write says otherwise:
-    // one that changed unnoted is an archive or a log written by other means.
-    if (!tutto && m_schede > 0 && !rileggere.count(m_schede)
-        && AnnoNumero(a.Read(m_schede).constData()) != m_numeri[std::size_t(m_schede - 1)])
-        tutto = true;
-    if (tutto) {
-        leggiTutto(archivio);
-    } else {
+        std::set<int> leggere = *scritte;
+        tutto = !leggere.empty() && *leggere.rbegin() > p.schede;
         for (int n = m_schede + 1; n <= p.schede; ++n)
-            rileggere.insert(n);
-        m_numeri.resize(std::size_t(p.schede));
-        for (const int n : rileggere)
-            m_numeri[std::size_t(n - 1)] = AnnoNumero(a.Read(n).constData());
+            leggere.insert(n);
+        // The last document read keeps its number unless a write says
+        // otherwise: one that changed unnoted is an archive or a log written
+        // by other means. It is read with the records beside it.
+        const bool ultimo = m_schede > 0 && !leggere.count(m_schede);
+        if (ultimo)
+            leggere.insert(m_schede);
+        std::map<int, std::pair<QString, QString>> letti;
+        if (!tutto)
+            leggiSchede(archivio, leggere, [&](int n, const char *r) { letti[n] = AnnoNumero(r); });
+        if (!tutto && ultimo && letti[m_schede] != m_numeri[std::size_t(m_schede - 1)])
+            tutto = true;
+        if (!tutto) {
+            m_numeri.resize(std::size_t(p.schede));
+            for (auto &[n, numero] : letti)
+                m_numeri[std::size_t(n - 1)] = std::move(numero);
+        }
     }
+    if (tutto)
+        leggiTutto(archivio);
     m_archivio = archivio;
     m_schede = p.schede;
-    m_punto = p.archivio;
+    m_punto = p.sguardo.punto;
+}
+
+void NumeriDocumenti::leggiSchede(const QString &archivio, const std::set<int> &schede,
+                                  const std::function<void(int n, const char *record)> &ciascuna) const
+{
+    // Records one after the other in one read: each read crosses the network
+    // on a shared folder.
+    const ArchiveFile a(archivio, m_num.dimensione);
+    for (auto i = schede.begin(); i != schede.end();) {
+        const int da = *i;
+        int fine = da;
+        while (++i != schede.end() && *i == fine + 1)
+            ++fine;
+        const QByteArray b = a.Read(da, fine - da + 1);
+        for (int n = da; n <= fine; ++n)
+            ciascuna(n, b.constData() + qsizetype(n - da) * m_num.dimensione);
+    }
 }
 
 bool NumeriDocumenti::Leggi(Attesa attesa) { return leggi(attesa, false); }
@@ -161,7 +183,9 @@ bool NumeriDocumenti::leggi(Attesa attesa, bool prepara)
     Punto p;
     if (!ArchiveFile(archivio, m_num.dimensione).Tenendo([&] { p = punto(archivio); }, attesa))
         return false;
-    if (prepara && TempiAlSecondo(p.archivio))
+    if (p.sguardo.altroFormato)
+        AvvisaLogNonScritto(archivio, LogNonScritto::AltroFormato);
+    if (prepara && TempiAlSecondo(p.sguardo.punto))
         return true;
     if (auto f = std::exchange(primaDiLeggere, {}))
         f();
@@ -185,7 +209,10 @@ NumeriDocumenti NumeriDocumenti::SenzaTenere() const
     const LetturaSenzaAttesa senzaAttesa;
     NumeriDocumenti copia = *this;
     const QString archivio = m_num.archivio();
-    copia.aggiorna(archivio, copia.punto(archivio, false));
+    const Punto p = copia.punto(archivio, false);
+    if (p.sguardo.altroFormato)
+        AvvisaLogNonScritto(archivio, LogNonScritto::AltroFormato);
+    copia.aggiorna(archivio, p);
     return copia;
 }
 

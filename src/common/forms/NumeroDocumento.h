@@ -107,8 +107,7 @@ private:
     // what was kept, when reading only those brings it there.
     struct Punto {
         int schede = 0;
-        PuntoArchivio archivio;
-        std::optional<std::set<int>> scritte;
+        Sguardo sguardo;
     };
 
     NumerazioneDocumento m_num;
@@ -127,6 +126,9 @@ private:
     // held: a change noted up to then was also written by then.
     void aggiorna(const QString &archivio, const Punto &p);
     void leggiTutto(const QString &archivio);
+    // Reads the records given, those one after the other in one read.
+    void leggiSchede(const QString &archivio, const std::set<int> &schede,
+                     const std::function<void(int n, const char *record)> &ciascuna) const;
     // Leggi; prepara: nothing read where the check under the hold will read everything.
     bool leggi(Attesa attesa, bool prepara);
 };

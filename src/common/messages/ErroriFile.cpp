@@ -94,25 +94,31 @@ void MostraRipristini()
     SetAvvisoRipristino([](const Ripristinato &r) { MostraAvviso(AvvisoRipristino(r)); });
 }
 
-QString AvvisoScritture(const QString &log)
+QString AvvisoScritture(const QString &log, LogNonScritto perche)
 {
-    return ErroreScrittura(log)
-           + QStringLiteral("\n\r\n\rFinché il file non potrà essere scritto, i numeri dei documenti saranno "
-                            "controllati rileggendo l'intero archivio e i comandi Nuovo e Salva potranno "
-                            "richiedere più tempo.");
+    const QString piuTempo = QStringLiteral("i numeri dei documenti saranno controllati rileggendo l'intero archivio "
+                                            "e i comandi Nuovo e Salva potranno richiedere più tempo.");
+    if (perche == LogNonScritto::AltroFormato)
+        return QStringLiteral("Attenzione: il file %1 è stato scritto da un'altra versione del programma, oppure è "
+                              "danneggiato, e non sarà più aggiornato: ")
+                   .arg(log)
+               + piuTempo
+               + QStringLiteral("\n\r\n\rQuando nessuna postazione userà più un'altra versione del programma, "
+                                "eliminare il file: sarà creato di nuovo.");
+    return ErroreScrittura(log) + QStringLiteral("\n\r\n\rFinché il file non potrà essere scritto, ") + piuTempo;
 }
 
 void MostraScrittureNonAnnotate()
 {
-    SetAvvisoScritture([](const QString &log) {
-        static std::set<QString> detti;
+    SetAvvisoScritture([](const QString &log, LogNonScritto perche) {
+        static std::set<std::pair<QString, LogNonScritto>> detti;
         static QMutex mutex;
         {
             const QMutexLocker tenuto(&mutex);
-            if (!detti.insert(log).second)
+            if (!detti.insert({log, perche}).second)
                 return;
         }
-        MostraAvviso(AvvisoScritture(log));
+        MostraAvviso(AvvisoScritture(log, perche));
     });
 }
 

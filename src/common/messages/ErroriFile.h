@@ -8,6 +8,7 @@
 
 class EInOutError;
 struct Ripristinato;
+enum class LogNonScritto;
 
 // The error shown when an archive cannot be read or written.
 QString ErroreArchivio();
@@ -29,10 +30,11 @@ QString AvvisoRipristino(const Ripristinato &r);
 void MostraRipristini();
 
 // The warning, once per file in a run, of a log of writes (Scritture.h) that
-// cannot be written: the archive is read whole more often.
-QString AvvisoScritture(const QString &log);
-// Makes the archives' reports of logs of writes that cannot be written reach
-// the user as warnings, each log once in a run (at start-up).
+// cannot be written or is of another layout: the archive is read whole more
+// often.
+QString AvvisoScritture(const QString &log, LogNonScritto perche);
+// Makes the archives' reports of logs of writes left unwritten reach the user
+// as warnings, each log once in a run for each reason (at start-up).
 void MostraScrittureNonAnnotate();
 
 // The warning of a text holding characters that no stored text can hold

@@ -87,21 +87,24 @@ int ArchiveFile::Count() const
     return int(f.size() / m_size);
 }
 
-QByteArray ArchiveFile::Read(int n) const
+QByteArray ArchiveFile::Read(int n) const { return Read(n, 1); }
+
+QByteArray ArchiveFile::Read(int n, int count) const
 {
     if (!PercorsoScelto(m_path))
         throw EInOutError("record out of range");
     RipristinaSeLasciato(m_path, m_size);
     QFile f(m_path);
     openForRead(f);
-    if (n < 1 || n > f.size() / m_size)
+    if (n < 1 || count < 1 || qint64(n - 1) + count > f.size() / m_size)
         throw EInOutError("record out of range");
     if (!f.seek(qint64(n - 1) * m_size))
         throw EInOutError("seek failed");
-    QByteArray b = f.read(m_size);
-    if (b.size() != m_size)
+    const qint64 byte = qint64(count) * m_size;
+    QByteArray b = f.read(byte);
+    if (b.size() != byte)
         throw EInOutError("read failed");
-    ThrottleRead(m_size);
+    ThrottleRead(byte);
     return b;
 }
 
@@ -156,7 +159,7 @@ bool ArchiveFile::Tenendo(const std::function<void()> &mentre, Attesa attesa) co
 QByteArray ArchiveFile::Modify(int n, const std::function<bool(QByteArray &)> &cambia) const
 {
     QByteArray r;
-    bool annotata = true;
+    std::optional<LogNonScritto> nonScritto;
     tenendo([&](const RandomAccessFile &f) {
         if (auto fermo = std::exchange(tenendoPerScrivere, {}))
             fermo();
@@ -172,10 +175,10 @@ QByteArray ArchiveFile::Modify(int n, const std::function<bool(QByteArray &)> &c
         if (r == vecchio)
             return;
         SovrascriviSottoBlocco(f, m_path, n, r, vecchio);
-        annotata = AnnotaScrittura(f, m_path, trovato, n);
+        nonScritto = AnnotaScrittura(f, m_path, trovato, n);
     });
-    if (!annotata)
-        AvvisaScritturaNonAnnotata(m_path);
+    if (nonScritto)
+        AvvisaLogNonScritto(m_path, *nonScritto);
     return r;
 }
 
@@ -186,7 +189,7 @@ int ArchiveFile::Append(const QByteArray &record, const std::function<bool()> &c
     // Finding the end and writing there are one step for every workstation that
     // appends.
     int n = 0;
-    bool annotata = true;
+    std::optional<LogNonScritto> nonScritto;
     tenendo([&](const RandomAccessFile &f) {
         if (consenti && !consenti())
             return;
@@ -201,10 +204,10 @@ int ArchiveFile::Append(const QByteArray &record, const std::function<bool()> &c
             ScritturaFallita("write failed, " + m_path.toStdString(), errore);
         }
         n = int(count + 1);
-        annotata = AnnotaScrittura(f, m_path, trovato, n);
+        nonScritto = AnnotaScrittura(f, m_path, trovato, n);
     });
-    if (!annotata)
-        AvvisaScritturaNonAnnotata(m_path);
+    if (nonScritto)
+        AvvisaLogNonScritto(m_path, *nonScritto);
     return n;
 }
 

@@ -21,10 +21,11 @@ public:
     ArchiveFile(const QString &path, int recordSize);
 
     const QString &Path() const { return m_path; }
-    int RecordSize() const { return m_size; }
 
     int Count() const;
     QByteArray Read(int n) const;
+    // Records n to n + count - 1, in one read.
+    QByteArray Read(int n, int count) const;
     std::vector<QByteArray> ReadAll() const;
     // Writes record n over the old one. Its old bytes are kept in a rollback
     // file beside the archive until the new ones are on disk: a write that
