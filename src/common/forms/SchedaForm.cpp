@@ -237,19 +237,24 @@ void DigitaInLista(QComboBox *combo, QChar c)
         combo->setCurrentIndex(i);
 }
 
+void TastoSoloDaLista(QComboBox *combo, int &key, QChar &ch, Qt::KeyboardModifiers shift, bool invioEsc)
+{
+    // Escape goes on to the window's closing command.
+    if (TastoFreccia(key) || (invioEsc && (IsEnter(key) || key == Qt::Key_Escape))
+        || TastoDellaLista(combo, key, shift))
+        return;
+    if (TastoCancella(key))
+        combo->setEditText(QString());
+    else if (!ch.isNull())
+        DigitaInLista(combo, ch);
+    key = 0;
+    ch = QChar();
+}
+
 void SoloDaLista(QComboBox *combo, bool svuotaFuoriLista)
 {
     OnKeyDown(combo, [combo](int &key, QChar &ch, Qt::KeyboardModifiers shift) {
-        // Escape goes on to the window's closing command.
-        if (IsEnter(key) || key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Escape
-            || TastoDellaLista(combo, key, shift))
-            return;
-        if (key == Qt::Key_Backspace || key == Qt::Key_Delete)
-            combo->setEditText(QString());
-        else if (!ch.isNull())
-            DigitaInLista(combo, ch);
-        key = 0;
-        ch = QChar();
+        TastoSoloDaLista(combo, key, ch, shift, true);
     });
     new VoceAlClic(combo);
     if (!svuotaFuoriLista)

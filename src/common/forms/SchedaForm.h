@@ -37,6 +37,10 @@ void SvuotaCombo(QComboBox *combo);
 // an item goes on leaving, unless the combo keeps what it was given (a stored
 // value).
 void SoloDaLista(QComboBox *combo, bool svuotaFuoriLista = true);
+// The key-down rule of a list-only combo: Left and Right pass, and Enter and
+// Escape when invioEsc (else they are swallowed with every other key but the
+// list's own).
+void TastoSoloDaLista(QComboBox *combo, int &key, QChar &ch, Qt::KeyboardModifiers shift, bool invioEsc);
 // A character typed in a list-only combo chooses the first item that begins
 // with what was typed since the last item so chosen, as a list does ("2",
 // "2" choose "22,00"), or else with the character alone. When no item begins
