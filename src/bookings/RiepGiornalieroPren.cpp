@@ -1,4 +1,5 @@
 #include "bookings/RiepGiornalieroPren.h"
+#include "common/forms/SchedaForm.h"
 #include "common/text/Testo.h"
 
 #include <QHBoxLayout>
@@ -13,6 +14,7 @@ TfrmRiepGiornalieroPren::TfrmRiepGiornalieroPren(QWidget *owner)
     for (int g = 1; g <= 31; ++g)
         cboGiorno->addItem(QStringLiteral("%1").arg(g, 2, 10, QLatin1Char('0')));
     cboGiorno->setFont(cboSelezione->font());
+    DigitaInElenco(cboGiorno);
     Scelte()->insertWidget(1, cboGiorno);
 }
 

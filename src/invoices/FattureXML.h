@@ -176,7 +176,7 @@ public:
     void txtPercIvaCanFocus(int n);
     // The rate change step: the gross amount emptied, the total "---", the natura gone under a rate.
     void txtPercIvaChange(int n);
-    void txtPercIvaKeyDown(int n, int &key, QChar &ch);
+    void txtPercIvaKeyDown(int n, int &key, QChar &ch, Qt::KeyboardModifiers shift);
 
 public Q_SLOTS:
     void FormCreate();

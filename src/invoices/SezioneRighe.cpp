@@ -182,9 +182,8 @@ void TfrmFattureXML::collegaSezioneLinee()
             txtEsenzKeyDown(n, key, ch, shift);
         });
         // The rate comes from the list: the keys of the list open and move it.
-        OnKeyDown(l.txtPercIva, [this, n, c = l.txtPercIva](int &key, QChar &ch, Qt::KeyboardModifiers shift) {
-            if (!TastoDellaLista(c, key, shift))
-                txtPercIvaKeyDown(n, key, ch);
+        OnKeyDown(l.txtPercIva, [this, n](int &key, QChar &ch, Qt::KeyboardModifiers shift) {
+            txtPercIvaKeyDown(n, key, ch, shift);
         });
         // Asked when the user clicks the combo or reaches it with Tab, not
         // when its window gets the focus back (after a message).
@@ -383,14 +382,8 @@ void TfrmFattureXML::txtPercIvaChange(int n)
         l.txtEsenz->clear();
 }
 
-void TfrmFattureXML::txtPercIvaKeyDown(int n, int &key, QChar &ch)
+void TfrmFattureXML::txtPercIvaKeyDown(int n, int &key, QChar &ch, Qt::KeyboardModifiers shift)
 {
-    if (TastoFreccia(key))
-        return;
-    if (TastoCancella(key))
-        Linea(n).txtPercIva->setEditText(QString());
-    else if (!ch.isNull())
-        DigitaInLista(Linea(n).txtPercIva, ch);
-    key = 0;
-    ch = QChar();
+    // Enter and Escape are swallowed too.
+    TastoSoloDaLista(Linea(n).txtPercIva, key, ch, shift, false);
 }

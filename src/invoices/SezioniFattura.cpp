@@ -129,9 +129,6 @@ void Suggerimenti(QLabel *info, std::initializer_list<std::pair<QWidget *, const
 void VietatiTranneE(int &key, QChar &ch) { CaratteriVietati(key, ch, QStringLiteral("&")); }
 void Vietati(int &key, QChar &ch) { CaratteriVietati(key, ch); }
 
-bool TastoCancella(int key) { return key == Qt::Key_Backspace || key == Qt::Key_Delete; }
-bool TastoFreccia(int key) { return key == Qt::Key_Left || key == Qt::Key_Right; }
-
 QString TrimMaiuscole(const QString &t) { return Trim(UpperAZ(t)); }
 
 } // namespace fattura

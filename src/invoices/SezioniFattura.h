@@ -118,8 +118,6 @@ void Suggerimenti(QLabel *info, std::initializer_list<std::pair<QWidget *, const
 // Key rules of the fields.
 void VietatiTranneE(int &key, QChar &ch);
 void Vietati(int &key, QChar &ch);
-bool TastoCancella(int key);
-bool TastoFreccia(int key);
 QString TrimMaiuscole(const QString &t);
 
 } // namespace fattura

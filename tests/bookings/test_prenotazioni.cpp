@@ -158,7 +158,7 @@ TEST_F(PrenotazioniTest, ListOnlyCombosAndCurrentDateButtons)
     QApplication::setActiveWindow(f());
     f()->txtGiornoRit->setFocus();
     QTest::keyClicks(f()->txtGiornoRit, QStringLiteral("7"));
-    EXPECT_EQ(f()->txtGiornoRit->currentText(), QString());
+    EXPECT_EQ(f()->txtGiornoRit->currentText(), QStringLiteral("07"));
     f()->txtGiornoRit->setCurrentIndex(6);
     EXPECT_EQ(f()->txtGiornoRit->currentText(), QStringLiteral("07"));
     QTest::keyClick(f()->txtGiornoRit, Qt::Key_Backspace);

@@ -329,7 +329,7 @@ TEST_F(TastiTest, ListOnlyCombosOpenAndMoveFromTheKeyboard)
         QTest::keyClick(c, Qt::Key_Up);
         EXPECT_EQ(c->currentText(), u("04")) << c->objectName().toStdString();
         // What no item begins with changes nothing.
-        QTest::keyClicks(c, u("7a"));
+        QTest::keyClicks(c, u("xa"));
         EXPECT_EQ(c->currentText(), u("04")) << c->objectName().toStdString();
         for (auto [tasto, mod] : {std::pair{Qt::Key_F4, Qt::NoModifier}, std::pair{Qt::Key_Down, Qt::AltModifier}}) {
             QTest::keyClick(c, tasto, mod);
@@ -342,11 +342,13 @@ TEST_F(TastiTest, ListOnlyCombosOpenAndMoveFromTheKeyboard)
 }
 
 // A character typed in a list-only combo chooses the item that begins with
-// what was typed, as a list does; what no item begins with is said, and the
-// value stays.
+// what was typed, as a list does, and in a list of numbers the item of the
+// number typed; what no item begins with is said, and the value stays.
 TEST_F(TastiTest, ListOnlyCombosChooseTheItemTyped)
 {
     QComboBox *ore = ComboDaLista(&finestra, u("cboOre"), NumeriDueCifre(0, 23), 2);
+    QComboBox *giorno = ComboGiorno(&finestra, u("cboGiorno"), 60);
+    QComboBox *anno = ComboDaLista(&finestra, u("cboAnno"), {u("2023"), u("2024"), u("2025")}, 4);
     QComboBox *mese = ComboMese(&finestra, u("cboMese"), 150);
     QComboBox *iva = ComboModificabile(&finestra, u("cboIva"), {u("22,00"), u("10,00"), u("4,00")});
     SoloDaLista(iva, false);
@@ -367,11 +369,32 @@ TEST_F(TastiTest, ListOnlyCombosChooseTheItemTyped)
         // A character no item goes on with begins anew.
         {iva, "41", "10,00", {}},
         {iva, "22<4", "4,00", {}},
-        {ore, "1", "10", {}},
+        {ore, "1", "01", {}},
         {ore, "15", "15", {}},
         {ore, "23", "23", {}},
-        {ore, "29", "20", {"29"}},
-        {ore, "7", "", {"7"}},
+        {ore, "0", "00", {}},
+        {ore, "07", "07", {}},
+        // No hour 29: the 9 begins anew.
+        {ore, "29", "09", {}},
+        {ore, "7", "07", {}},
+        {ore, "x", "", {"x"}},
+        {giorno, "2", "02", {}},
+        {giorno, "25", "25", {}},
+        {giorno, "1", "01", {}},
+        {giorno, "3", "03", {}},
+        {giorno, "31", "31", {}},
+        {giorno, "32", "02", {}},
+        {giorno, "9", "09", {}},
+        // No day 0: the items that begin so.
+        {giorno, "0", "01", {}},
+        {giorno, "02", "02", {}},
+        {giorno, "00", "01", {}},
+        {giorno, "2<5", "05", {}},
+        {giorno, "2x", "02", {"2x"}},
+        // No year 2: the first that begins so, then the year typed whole.
+        {anno, "2", "2023", {}},
+        {anno, "2025", "2025", {}},
+        {anno, "5", "", {"5"}},
         {mese, "m", "Marzo", {}},
         {mese, "mag", "Maggio", {}},
         {mese, "GIU", "Giugno", {}},

@@ -424,7 +424,7 @@ TEST_F(ScadenzarioTest, FieldsKeepTheirRules)
     QApplication::setActiveWindow(f());
     // Day, month, hour and minute come from their lists only.
     f()->txtGiorno->setEditText(QStringLiteral("05"));
-    QTest::keyClicks(f()->txtGiorno, QStringLiteral("7a"));
+    QTest::keyClicks(f()->txtGiorno, QStringLiteral("xa"));
     EXPECT_EQ(f()->txtGiorno->currentText(), QStringLiteral("05"));
     QTest::keyClick(f()->txtGiorno, Qt::Key_Backspace);
     EXPECT_EQ(f()->txtGiorno->currentText(), QString());

@@ -217,7 +217,7 @@ TEST_F(IntervalloTest, DateFieldsTakeOnlyListValues)
     QApplication::setActiveWindow(&dlg);
     dlg.txtGiornoInizio->setFocus();
     dlg.txtGiornoInizio->setEditText(QStringLiteral("05"));
-    QTest::keyClicks(dlg.txtGiornoInizio, QStringLiteral("7a"));
+    QTest::keyClicks(dlg.txtGiornoInizio, QStringLiteral("xa"));
     EXPECT_EQ(dlg.txtGiornoInizio->currentText(), QStringLiteral("05"));
     // Up and Down move the choice along the list.
     QTest::keyClick(dlg.txtGiornoInizio, Qt::Key_Up);

@@ -312,7 +312,7 @@ TEST_F(RiepilogoTest, EnterWalksTheFieldsToTheButtonAndTheCodeTurnsToCapitals)
     QTest::keyClicks(d()->txtGiornoInizio, u8("12"));
     EXPECT_EQ(d()->txtGiornoInizio->currentText(), u8("12"));
     ui().clear();
-    QTest::keyClicks(d()->txtGiornoInizio, u8("9"));
+    QTest::keyClicks(d()->txtGiornoInizio, u8("x"));
     EXPECT_EQ(d()->txtGiornoInizio->currentText(), u8("12"));
     EXPECT_EQ(ui().texts(QStringLiteral("warning")).size(), 1);
     d()->txtAnno->clear();

@@ -33,6 +33,7 @@
 #include "rates/Listino.h"
 #include "rates/Tariffario.h"
 #include "bookings/Prenotazioni.h"
+#include "bookings/RiepGiornalieroPren.h"
 #include "maintenance/Scadenzario.h"
 #include "reports/MenuRiepCosti.h"
 #include "reports/RiepCosti.h"
@@ -403,8 +404,9 @@ TEST_F(EscInvioTest, AYearBoxOpensOnTheFirstEnter)
 }
 
 // Every list-only combo of the program: a character typed chooses the item
-// that begins with what was typed; what no item begins with is said, and the
-// value stays.
+// that begins with what was typed, in a list of numbers the item of the
+// number typed; what no item begins with is said, and the value stays, also
+// on leaving with Tab.
 TEST_F(EscInvioTest, ListOnlyCombosChooseWhatIsTyped)
 {
     TfrmIntervallo intervallo(frmMagazzino);
@@ -413,24 +415,42 @@ TEST_F(EscInvioTest, ListOnlyCombosChooseWhatIsTyped)
         const char *combo, *tasti, *valore;
     } casi[] = {
         {frmScadenzario, "txtGiorno", "15", "15"},
+        {frmScadenzario, "txtGiorno", "2", "02"},
         {frmScadenzario, "txtMese", "ott", "Ottobre"},
         {frmScadenzario, "txtOreApp", "18", "18"},
+        {frmScadenzario, "txtOreApp", "8", "08"},
         {frmScadenzario, "txtMinutiApp", "45", "45"},
-        {frmPrenotazioni, "txtGiornoRit", "3", "30"},
+        {frmScadenzario, "txtMinutiApp", "5", "05"},
+        {frmPrenotazioni, "txtGiornoRit", "3", "03"},
+        {frmPrenotazioni, "txtGiornoRic", "2", "02"},
+        {frmPrenotazioni, "txtGiornoRic", "25", "25"},
+        {frmPrenotazioni, "txtGiornoRic", "1", "01"},
+        {frmPrenotazioni, "txtGiornoRic", "3", "03"},
+        {frmPrenotazioni, "txtGiornoRic", "31", "31"},
+        {frmPrenotazioni, "txtGiornoRic", "32", "02"},
         {frmPrenotazioni, "txtMeseRic", "d", "Dicembre"},
         {frmPrenotazioni, "txtOreRic", "07", "07"},
+        {frmPrenotazioni, "txtOreRit", "9", "09"},
+        {frmPrenotazioni, "txtMinutiRic", "3", "03"},
         {frmMagazzino, "txtPercIva", "5", "5,00"},
         {frmFattureXML, "RepEsigibilita02", "s", "S - Scissione dei pagamenti"},
         {frmFattureXML, "txtPercIva01", "22", "22,00"},
         {&intervallo, "txtGiornoInizio", "28", "28"},
+        {&intervallo, "txtGiornoFine", "2", "02"},
         {&intervallo, "txtMeseFine", "f", "Febbraio"},
+        {frmMenuRiepCosti, "txtGiornoInizio", "9", "09"},
         {frmMenuRiepCosti, "txtMeseInizio", "ap", "Aprile"},
+        // The daily summary's day is a drop-down list with no edit.
+        {frmRiepGiornalieroPren, "cboGiorno", "2", "02"},
+        {frmRiepGiornalieroPren, "cboGiorno", "25", "25"},
     };
     for (const auto &c : casi) {
         const std::string caso = std::string(c.combo) + " " + c.tasti;
         c.finestra->Show();
+        QApplication::setActiveWindow(c.finestra);
         auto *combo = c.finestra->findChild<QComboBox *>(QString::fromLatin1(c.combo));
         ASSERT_NE(combo, nullptr) << caso;
+        combo->setFocus();
         SvuotaCombo(combo);
         ui().clear();
         QTest::keyClicks(combo, QString::fromLatin1(c.tasti));
@@ -439,6 +459,10 @@ TEST_F(EscInvioTest, ListOnlyCombosChooseWhatIsTyped)
         QTest::keyClick(combo, Qt::Key_Z);
         EXPECT_EQ(combo->currentText(), QString::fromLatin1(c.valore)) << caso;
         EXPECT_EQ(ui().texts(QStringLiteral("warning")).size(), 1) << caso;
+        EXPECT_TRUE(combo->hasFocus()) << caso;
+        QTest::keyClick(combo, Qt::Key_Tab);
+        EXPECT_FALSE(combo->hasFocus()) << caso;
+        EXPECT_EQ(combo->currentText(), QString::fromLatin1(c.valore)) << caso;
         c.finestra->Hide();
     }
 }

@@ -18,14 +18,14 @@ QHBoxLayout *RigaPulsanti(std::initializer_list<QPushButton *> buttons, int widt
 void TastoCampoScelta(QLineEdit *campo, int &key, QChar &ch, Qt::KeyboardModifiers shift, TastiScelta tasti,
                       const std::function<void(const QString &)> &apri)
 {
-    if (key == Qt::Key_Backspace || key == Qt::Key_Delete) {
+    if (TastoCancella(key)) {
         campo->clear();
         return;
     }
     // Escape goes on to the window's closing command; a modifier on its own
     // comes before the key it modifies, and a shortcut is the window's.
     if (key == Qt::Key_Escape || TastoModificatore(key) || Scorciatoia(shift) || (IsEnter(key) && !tasti.invioApre)
-        || (tasti.frecce && (key == Qt::Key_Left || key == Qt::Key_Right)))
+        || (tasti.frecce && TastoFreccia(key)))
         return;
     const QString digitato = ch.isNull() ? QString() : QString(ch);
     key = 0;

@@ -1,15 +1,12 @@
 #pragma once
-// Small layout helpers of the shared dialogs and of the commands that open
-// them, and the keys that press their commands.
-#include "common/controls/Layout.h"
-
+// The bottom row of buttons of a dialog, the keys of the fields whose value
+// comes from a picker, and the keys that press a window's command.
 #include <QAbstractItemView>
 #include <QBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <functional>
 #include <initializer_list>
-
 
 // The bottom row of a dialog: buttons of one size, on the right.
 QHBoxLayout *RigaPulsanti(std::initializer_list<QPushButton *> buttons, int width = 150);

@@ -129,6 +129,10 @@ public:
 
 bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
+bool TastoCancella(int key) { return key == Qt::Key_Backspace || key == Qt::Key_Delete; }
+
+bool TastoFreccia(int key) { return key == Qt::Key_Left || key == Qt::Key_Right; }
+
 bool TastoModificatore(int key)
 {
     return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_AltGr

@@ -52,6 +52,10 @@ void CatenaInvio(const std::vector<QWidget *> &chain);
 void MaiuscoleAZ(QLineEdit *edit);
 
 bool IsEnter(int key);
+// Backspace or Delete: the keys that empty a field.
+bool TastoCancella(int key);
+// Left or Right.
+bool TastoFreccia(int key);
 // A modifier key pressed on its own: Shift, Ctrl, Alt, AltGr, Meta.
 bool TastoModificatore(int key);
 // A shortcut combination: Ctrl or Alt held, not both (together they are

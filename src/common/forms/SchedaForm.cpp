@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 QWidget *GruppoComandi(QWidget *parent, const std::vector<QWidget *> &commands, QLabel *panInfo)
 {
@@ -196,8 +197,24 @@ public:
     }
 };
 
-int voceCheInizia(const QComboBox *combo, const QString &testo)
+bool soloCifre(const QString &testo)
 {
+    return !testo.isEmpty() && std::all_of(testo.begin(), testo.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// The item that what was typed chooses: in a list of numbers (days, hours,
+// minutes) the item of the number typed ("2" is "02"), else the first item
+// that begins with it ("0" is "01" in the days).
+int voceDigitata(const QComboBox *combo, const QString &testo)
+{
+    bool numeri = soloCifre(testo) && combo->count() > 0;
+    for (int i = 0; numeri && i < combo->count(); ++i)
+        numeri = soloCifre(combo->itemText(i));
+    bool valido = false;
+    const qlonglong numero = numeri ? testo.toLongLong(&valido) : 0;
+    for (int i = 0; valido && i < combo->count(); ++i)
+        if (combo->itemText(i).toLongLong() == numero)
+            return i;
     for (int i = 0; i < combo->count(); ++i)
         if (LowerAZ(combo->itemText(i)).startsWith(LowerAZ(testo)))
             return i;
@@ -214,10 +231,10 @@ void DigitaInLista(QComboBox *combo, QChar c)
                        && combo->currentText() == combo->itemText(d->voce);
     const QString digitato = segue ? d->testo + c : QString(c);
     QString testo = digitato;
-    int i = voceCheInizia(combo, testo);
+    int i = voceDigitata(combo, testo);
     if (i < 0 && testo.size() > 1) {
         testo = c;
-        i = voceCheInizia(combo, testo);
+        i = voceDigitata(combo, testo);
     }
     if (i < 0) {
         d->testo.clear();
@@ -237,19 +254,38 @@ void DigitaInLista(QComboBox *combo, QChar c)
         combo->setCurrentIndex(i);
 }
 
+void TastoSoloDaLista(QComboBox *combo, int &key, QChar &ch, Qt::KeyboardModifiers shift, bool invioEsc)
+{
+    // Escape goes on to the window's closing command.
+    if (TastoFreccia(key) || (invioEsc && (IsEnter(key) || key == Qt::Key_Escape))
+        || TastoDellaLista(combo, key, shift))
+        return;
+    if (TastoCancella(key))
+        combo->setEditText(QString());
+    else if (!ch.isNull())
+        DigitaInLista(combo, ch);
+    key = 0;
+    ch = QChar();
+}
+
+void DigitaInElenco(QComboBox *combo)
+{
+    // Space opens the list, as in any drop-down list.
+    OnKeyDown(combo, [combo](int &key, QChar &ch, Qt::KeyboardModifiers) {
+        if (ch.isNull() || key == Qt::Key_Space)
+            return;
+        DigitaInLista(combo, ch);
+        key = 0;
+        ch = QChar();
+    });
+    // Typing starts afresh in the field entered again.
+    OnFocus(combo, [combo] { DigitatoLista::di(combo)->voce = -1; }, nullptr);
+}
+
 void SoloDaLista(QComboBox *combo, bool svuotaFuoriLista)
 {
     OnKeyDown(combo, [combo](int &key, QChar &ch, Qt::KeyboardModifiers shift) {
-        // Escape goes on to the window's closing command.
-        if (IsEnter(key) || key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Escape
-            || TastoDellaLista(combo, key, shift))
-            return;
-        if (key == Qt::Key_Backspace || key == Qt::Key_Delete)
-            combo->setEditText(QString());
-        else if (!ch.isNull())
-            DigitaInLista(combo, ch);
-        key = 0;
-        ch = QChar();
+        TastoSoloDaLista(combo, key, ch, shift, true);
     });
     new VoceAlClic(combo);
     if (!svuotaFuoriLista)

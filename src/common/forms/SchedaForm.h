@@ -37,11 +37,20 @@ void SvuotaCombo(QComboBox *combo);
 // an item goes on leaving, unless the combo keeps what it was given (a stored
 // value).
 void SoloDaLista(QComboBox *combo, bool svuotaFuoriLista = true);
+// The key-down rule of a list-only combo: Left and Right pass, and Enter and
+// Escape when invioEsc (else they are swallowed with every other key but the
+// list's own).
+void TastoSoloDaLista(QComboBox *combo, int &key, QChar &ch, Qt::KeyboardModifiers shift, bool invioEsc);
 // A character typed in a list-only combo chooses the first item that begins
 // with what was typed since the last item so chosen, as a list does ("2",
-// "2" choose "22,00"), or else with the character alone. When no item begins
-// so, a warning says how to choose one and the value stays.
+// "2" choose "22,00"), or else with the character alone. In a list of numbers
+// the item of the number typed comes first: "2" chooses "02" at once, and "5"
+// after it "25". When no item is chosen so, a warning says how to choose one
+// and the value stays.
 void DigitaInLista(QComboBox *combo, QChar c);
+// A drop-down list with no edit whose typed characters choose an item as
+// DigitaInLista does, in place of the list's own search.
+void DigitaInElenco(QComboBox *combo);
 // F4, Alt+Down, Up or Down: the keys a list-only combo leaves to its list.
 // When the combo has no item selected, its text's item becomes the current
 // one first, so Up and Down move on from the value shown.
