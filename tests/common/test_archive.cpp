@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QThread>
+#include <sys/prctl.h>
 #include <unistd.h>
 #include <atomic>
 #include <functional>
@@ -887,6 +888,12 @@ qint64 Residente()
 TEST_F(ArchiveTest, AWholeReadingTakesFewReadsWhereTheyAreSlowAndGivesItsMemoryBack)
 {
     PrimoUso::AvvioProcesso();
+    // Huge pages refused while it runs: the system would otherwise fold the
+    // heap's small pages into huge ones whenever it likes, megabytes more resident.
+    struct SenzaPagineGrandi {
+        SenzaPagineGrandi() { prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0); }
+        ~SenzaPagineGrandi() { prctl(PR_SET_THP_DISABLE, 0, 0, 0, 0); }
+    } senzaGrandi;
     constexpr int kScheda = 1024, kSchede = 12 * 1024;
     constexpr qint64 kMB = 1 << 20;
     const QString file = path(QStringLiteral("Intero.pro"));
@@ -909,7 +916,8 @@ TEST_F(ArchiveTest, AWholeReadingTakesFewReadsWhereTheyAreSlowAndGivesItsMemoryB
     } const casi[] = {
         {"quick reads", 0, false, 40, 48, -kMB, kMB},
         {"slow reads", 5000, false, 5, 9, 3 * kMB, 6 * kMB},
-        {"slow, then quick", 5000, true, 20, 26, -kMB, 2 * kMB},
+        // One quick read taken as slow after the slow ones grows the blocks once more.
+        {"slow, then quick", 5000, true, 12, 26, -kMB, 2 * kMB},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);

@@ -95,8 +95,9 @@ void ScorriArchivioPerIntero(const QString &path, int recordSize,
     const int massimo = std::max(primo, int(kByteBloccoIntero / recordSize));
     const BufferLettura tenuto(qsizetype(recordSize) * std::min(primo, count));
     std::optional<MemoriaPropria> proprio;
-    // The bytes of proprio written so far: a block's fresh pages are written
-    // before its read, whose time is then the file's alone.
+    // The bytes of proprio written so far: a block's fresh pages are written,
+    // by the system and by this process, before its read, whose time is then
+    // the file's alone.
     qsizetype pronti = 0;
     int blocco = primo, lente = 0;
     for (int letti = 0; letti < count;) {
@@ -107,7 +108,7 @@ void ScorriArchivioPerIntero(const QString &path, int recordSize,
                 proprio.emplace(std::size_t(recordSize) * std::size_t(std::min(massimo, count - letti)));
             dati = proprio->Dati();
             if (const qsizetype bytes = qsizetype(n) * recordSize; bytes > pronti) {
-                ScriviOgniPagina(dati + pronti, std::size_t(bytes - pronti));
+                ScriviDaEntrambi(dati + pronti, std::size_t(bytes - pronti));
                 pronti = bytes;
             }
         }
