@@ -1,7 +1,8 @@
 // The data check and the XML file of a 50-line invoice with mixed rates and
 // natures: the check alone, and the check with the document it releases; the
 // same invoice shown on the form and the form emptied again; new invoices
-// numbered over 3,000 stored ones on a slow shared folder.
+// numbered over 3,000 stored ones on a slow shared folder; the first Nuovo of
+// a process over them on a local disk.
 #include "common/storage/AppDir.h"
 #include "common/storage/Archive.h"
 #include "common/storage/Scritture.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -171,6 +173,61 @@ void BM_NumeriSuCartellaLenta(benchmark::State &state)
     SetAppDir(QString());
 }
 BENCHMARK(BM_NumeriSuCartellaLenta)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The first Nuovo of this process over 3,000 invoices of this year on a local
+// disk, the archive in the page cache, then a second one where the disk keeps
+// whole seconds (it reads the archive whole again): wall and processor time,
+// page faults, and the resident memory each leaves behind it (rss_KB: after
+// the Nuovo less before it). Run it once per process (farm-bench, or a loop).
+void BM_PrimoNuovo(benchmark::State &state)
+{
+    constexpr int kFatture = 3000;
+    const QString anno = QString::number(QDate::currentDate().year());
+    const QString originale = CartellaBench() + QStringLiteral("/primo_nuovo_") + anno;
+    PreparaFile(originale, qint64(kFatture) * qint64(sizeof(TRecFattura)),
+                [&](int i) {
+                    TRecFattura r{};
+                    r.Numero = QStringLiteral("%1").arg(i + 1, 5, 10, QLatin1Char('0'));
+                    r.Data = QStringLiteral("10/01/") + anno;
+                    return QByteArray(reinterpret_cast<const char *>(&r), sizeof r);
+                },
+                kFatture);
+    QTemporaryDir cartella(CartellaBench() + QStringLiteral("/primo_XXXXXX"));
+    SetAppDir(cartella.path());
+    {
+        ScriptedUiScope ui;
+        TfrmFattureXML form;
+        QFile::copy(originale, ArchivioFatture());
+        for (auto _ : state) {
+            double ms[2] = {}, cpu[2] = {}, fault[2] = {}, rss[2] = {};
+            for (int i = 0; i < 2; ++i) {
+                SetTempiInSecondi(i);
+                const qint64 prima = ValoreProcKb("/proc/self/status", "VmRSS:");
+                Orologio o;
+                o.Parti();
+                form.cmdNuovoClick();
+                const Misura m = o.Ferma();
+                rss[i] = double(ValoreProcKb("/proc/self/status", "VmRSS:") - prima);
+                ms[i] = m.muro * 1000;
+                cpu[i] = m.cpu * 1000;
+                fault[i] = m.fault;
+                if (form.txtNumero->text() != QStringLiteral("03001"))
+                    state.SkipWithError("the number proposed is not 03001");
+            }
+            SetTempiInSecondi(0);
+            state.counters["nuovo1_ms"] = ms[0];
+            state.counters["nuovo1_cpu_ms"] = cpu[0];
+            state.counters["nuovo1_fault"] = fault[0];
+            state.counters["nuovo1_rss_KB"] = rss[0];
+            state.counters["nuovo2_ms"] = ms[1];
+            state.counters["nuovo2_cpu_ms"] = cpu[1];
+            state.counters["nuovo2_fault"] = fault[1];
+            state.counters["nuovo2_rss_KB"] = rss[1];
+        }
+    }
+    SetAppDir(QString());
+}
+BENCHMARK(BM_PrimoNuovo)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -256,9 +256,6 @@ void ThrottleRead(qint64 bytes)
         ::usleep(useconds_t(bytes * 1000000 / rate));
 }
 
-namespace {
-// Zeroes the bytes by a read of /dev/zero, then writes each page from here:
-// the readings have the system write these pages and this process read them.
 // On some virtual machines the guest's kernel and its processes map memory
 // apart, and the first access of either to a small page costs tens of
 // microseconds (a thread's first read of an archive took 1-7 ms instead of
@@ -270,7 +267,6 @@ void ScriviDaEntrambi(char *p, std::size_t byte)
         zero.ReadAt(0, p, qint64(byte));
     ScriviOgniPagina(p, byte);
 }
-} // namespace
 
 struct BufferLettura::Tenuto {
     QByteArray dati;

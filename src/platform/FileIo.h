@@ -130,6 +130,10 @@ void PreparaBufferLettura(qsizetype byte);
 // Has the system, then this process, write the calling thread's buffer again,
 // unless a reading is using it.
 void RitoccaBufferLettura();
+// Zeroes the bytes by a read of /dev/zero, then writes each of their pages
+// from this process: a reading into them then finds their pages there, for
+// the system that writes them and for this process that reads them.
+void ScriviDaEntrambi(char *p, std::size_t byte);
 class BufferLettura {
 public:
     explicit BufferLettura(qsizetype byte);

@@ -98,6 +98,29 @@ void liberaHeap(char *dati, qsizetype byte)
 
 } // namespace
 
+MemoriaPropria::MemoriaPropria(std::size_t byte) : m_byte(byte)
+{
+#if defined(Q_OS_LINUX)
+    void *p = mmap(nullptr, byte, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (p == MAP_FAILED)
+        throw std::bad_alloc();
+    m_dati = static_cast<char *>(p);
+#else
+    m_dati = static_cast<char *>(std::malloc(byte));
+    if (!m_dati)
+        throw std::bad_alloc();
+#endif
+}
+
+MemoriaPropria::~MemoriaPropria()
+{
+#if defined(Q_OS_LINUX)
+    munmap(m_dati, m_byte);
+#else
+    std::free(m_dati);
+#endif
+}
+
 void AreaBlocchi::Tieni(std::size_t byte) { aree().tenuti.store(byte, std::memory_order_relaxed); }
 
 std::shared_ptr<AreaBlocchi> AreaBlocchi::Prendi() { return prendi(false); }

@@ -21,6 +21,23 @@ inline constexpr std::size_t kPaginaGrande = std::size_t(2) << 20;
 // mapping threshold PreparaMemoria sets (PrimoUso.h documents it).
 inline constexpr std::size_t kBloccoMappato = std::size_t(32) << 20;
 
+// Bytes of a mapping of their own, given back to the system when destroyed:
+// a large buffer used for a while does not stay among the heap's pages, which
+// the heap keeps (PreparaMemoria). Its pages are taken as they are written.
+class MemoriaPropria {
+public:
+    // Throws std::bad_alloc when the system gives no room.
+    explicit MemoriaPropria(std::size_t byte);
+    MemoriaPropria(const MemoriaPropria &) = delete;
+    MemoriaPropria &operator=(const MemoriaPropria &) = delete;
+    ~MemoriaPropria();
+    char *Dati() const { return m_dati; }
+
+private:
+    char *m_dati = nullptr;
+    std::size_t m_byte = 0;
+};
+
 // Address space for the buffers of a long list that several threads read at
 // once: each takes its blocks without the heap's lock, and faults in their
 // pages on its own thread while the others go on. An area serves one list;

@@ -5,15 +5,18 @@
 #include "common/storage/IniFile.h"
 #include "common/storage/Record.h"
 #include "common/forms/Legame.h"
+#include "common/lists/PrimoUso.h"
 #include "platform/FileIo.h"
 #include "support/CartellaDiLavoro.h"
 #include "support/TestEnv.h"
 
 #include <cerrno>
+#include <cstring>
 #include <csignal>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QThread>
+#include <sys/prctl.h>
 #include <unistd.h>
 #include <atomic>
 #include <functional>
@@ -860,4 +863,86 @@ TEST_F(ArchiveTest, AReadingWithinAReadingKeepsItsOwnRecords)
         ++visti;
     });
     EXPECT_EQ(visti, 3);
+}
+
+namespace {
+
+// The resident memory of this process, in bytes.
+qint64 Residente()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
+        return -1;
+    for (QByteArray riga; !(riga = status.readLine()).isEmpty();)
+        if (riga.startsWith("VmRSS:"))
+            return riga.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return -1;
+}
+
+} // namespace
+
+// A whole reading of 12 MB with the program's heap settings: quick reads keep
+// to the thread's buffer; slow ones, as on a shared folder, grow the blocks to
+// a few megabytes, few reads, and the reading gives their memory back as it
+// ends; reads that turn quick stop the growth.
+TEST_F(ArchiveTest, AWholeReadingTakesFewReadsWhereTheyAreSlowAndGivesItsMemoryBack)
+{
+    PrimoUso::AvvioProcesso();
+    // Huge pages refused while it runs: the system would otherwise fold the
+    // heap's small pages into huge ones whenever it likes, megabytes more resident.
+    struct SenzaPagineGrandi {
+        SenzaPagineGrandi() { prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0); }
+        ~SenzaPagineGrandi() { prctl(PR_SET_THP_DISABLE, 0, 0, 0, 0); }
+    } senzaGrandi;
+    constexpr int kScheda = 1024, kSchede = 12 * 1024;
+    constexpr qint64 kMB = 1 << 20;
+    const QString file = path(QStringLiteral("Intero.pro"));
+    {
+        QByteArray dati(qsizetype(kScheda) * kSchede, Qt::Uninitialized);
+        for (int i = 0; i < kSchede; ++i)
+            std::memset(dati.data() + qsizetype(i) * kScheda, 'a' + i % 26, kScheda);
+        WriteBytes(file, dati);
+    }
+    // Records of the first two blocks of 256 KB: the reads after them are quick
+    // where the case says so.
+    const int primiDue = int(2 * kByteLettura / kScheda);
+    struct Caso {
+        const char *nome;
+        int latenza; // microseconds a read, from the first
+        bool poiRapide;
+        int minimoLetture, massimoLetture;
+        // The resident memory the reading takes, at its last record.
+        qint64 minimoDurante, massimoDurante;
+    } const casi[] = {
+        {"quick reads", 0, false, 40, 48, -kMB, kMB},
+        {"slow reads", 5000, false, 5, 9, 3 * kMB, 6 * kMB},
+        // One quick read taken as slow after the slow ones grows the blocks once more.
+        {"slow, then quick", 5000, true, 12, 26, -kMB, 2 * kMB},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        const qint64 prima = Residente(), letture = ReadsDone();
+        qint64 durante = 0;
+        int letti = 0;
+        SetReadLatency(c.latenza);
+        ScorriArchivioPerIntero(file, kScheda, [&](const char *record, int numero) {
+            if (record[0] != 'a' + (numero - 1) % 26 || record[kScheda - 1] != record[0])
+                ADD_FAILURE() << "record " << numero;
+            if (numero == primiDue && c.poiRapide)
+                SetReadLatency(0);
+            if (numero == kSchede)
+                durante = Residente();
+            ++letti;
+        });
+        SetReadLatency(0);
+        const qint64 dopo = Residente(), fatte = ReadsDone() - letture;
+        std::printf("[ figures ] %s: %lld reads, resident %+lld KB at the last record, %+lld KB after\n", c.nome,
+                    fatte, (durante - prima) / 1024, (dopo - prima) / 1024);
+        EXPECT_EQ(letti, kSchede);
+        EXPECT_GE(fatte, c.minimoLetture);
+        EXPECT_LE(fatte, c.massimoLetture);
+        EXPECT_GE(durante - prima, c.minimoDurante);
+        EXPECT_LT(durante - prima, c.massimoDurante);
+        EXPECT_LT(dopo - prima, kMB / 2);
+    }
 }
