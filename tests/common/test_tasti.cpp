@@ -344,6 +344,29 @@ TEST_F(TastiTest, ListOnlyCombosOpenAndMoveFromTheKeyboard)
 // A character typed in a list-only combo chooses the item that begins with
 // what was typed, as a list does, and in a list of numbers the item of the
 // number typed; what no item begins with is said, and the value stays.
+// In the open list of days, digits choose as in the field, never by the
+// list's own search ("2" there was "20").
+TEST_F(TastiTest, AnOpenListOfNumbersChoosesTheNumberTyped)
+{
+    QComboBox *giorno = ComboGiorno(&finestra, u("cboGiorno"), 60);
+    const struct {
+        const char *tasti;
+        const char *valore;
+    } casi[] = {{"2", "02"}, {"25", "25"}, {"3", "03"}, {"1", "01"}, {"32", "02"}};
+    for (const auto &c : casi) {
+        giorno->show();
+        giorno->setFocus();
+        SvuotaCombo(giorno);
+        QTest::keyClick(giorno, Qt::Key_F4);
+        ASSERT_TRUE(giorno->view()->isVisible()) << c.tasti;
+        for (const char *t = c.tasti; *t; ++t)
+            QTest::keyClick(giorno->view(), *t);
+        QTest::keyClick(giorno->view(), Qt::Key_Return);
+        EXPECT_FALSE(giorno->view()->isVisible()) << c.tasti;
+        EXPECT_EQ(giorno->currentText(), u(c.valore)) << c.tasti;
+    }
+}
+
 TEST_F(TastiTest, ListOnlyCombosChooseTheItemTyped)
 {
     QComboBox *ore = ComboDaLista(&finestra, u("cboOre"), NumeriDueCifre(0, 23), 2);

@@ -150,6 +150,7 @@ protected:
 
 private:
     QComboBox *m_combo;
+    QAbstractItemView *m_elenco = nullptr;
 };
 
 } // namespace
@@ -202,14 +203,21 @@ bool soloCifre(const QString &testo)
     return !testo.isEmpty() && std::all_of(testo.begin(), testo.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
+// Whether every item of the list is a number (days, hours, minutes).
+bool listaDiNumeri(const QComboBox *combo)
+{
+    for (int i = 0; i < combo->count(); ++i)
+        if (!soloCifre(combo->itemText(i)))
+            return false;
+    return combo->count() > 0;
+}
+
 // The item that what was typed chooses: in a list of numbers (days, hours,
 // minutes) the item of the number typed ("2" is "02"), else the first item
 // that begins with it ("0" is "01" in the days).
 int voceDigitata(const QComboBox *combo, const QString &testo)
 {
-    bool numeri = soloCifre(testo) && combo->count() > 0;
-    for (int i = 0; numeri && i < combo->count(); ++i)
-        numeri = soloCifre(combo->itemText(i));
+    const bool numeri = soloCifre(testo) && listaDiNumeri(combo);
     bool valido = false;
     const qlonglong numero = numeri ? testo.toLongLong(&valido) : 0;
     for (int i = 0; valido && i < combo->count(); ++i)
@@ -220,6 +228,39 @@ int voceDigitata(const QComboBox *combo, const QString &testo)
             return i;
     return -1;
 }
+
+// In the open list of a list of numbers a digit typed chooses as in the
+// field ("2" is "02"), in place of the list's own search ("2" is "20"). The
+// list is watched from the first key or click on the field, which is how it
+// opens: a list made for every field would slow the windows' creation.
+class CifreNellElenco final : public QObject {
+public:
+    explicit CifreNellElenco(QComboBox *combo) : QObject(combo), m_combo(combo) { combo->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (o == m_combo) {
+            if ((e->type() == QEvent::KeyPress || e->type() == QEvent::MouseButtonPress) && !m_elenco) {
+                m_elenco = m_combo->view();
+                m_elenco->installEventFilter(this);
+            }
+            return false;
+        }
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        const QString t = static_cast<QKeyEvent *>(e)->text();
+        if (t.size() != 1 || !soloCifre(t) || !listaDiNumeri(m_combo))
+            return false;
+        DigitaInLista(m_combo, t[0]);
+        m_combo->view()->setCurrentIndex(m_combo->model()->index(m_combo->currentIndex(), m_combo->modelColumn()));
+        return true;
+    }
+
+private:
+    QComboBox *m_combo;
+    QAbstractItemView *m_elenco = nullptr;
+};
 
 } // namespace
 
@@ -278,6 +319,7 @@ void DigitaInElenco(QComboBox *combo)
         key = 0;
         ch = QChar();
     });
+    new CifreNellElenco(combo);
     // Typing starts afresh in the field entered again.
     OnFocus(combo, [combo] { DigitatoLista::di(combo)->voce = -1; }, nullptr);
 }
@@ -288,6 +330,7 @@ void SoloDaLista(QComboBox *combo, bool svuotaFuoriLista)
         TastoSoloDaLista(combo, key, ch, shift, true);
     });
     new VoceAlClic(combo);
+    new CifreNellElenco(combo);
     if (!svuotaFuoriLista)
         return OnFocus(combo, [combo] { DeselezionaCombo(combo); }, nullptr);
     OnFocus(combo, [combo] { DeselezionaCombo(combo); },
