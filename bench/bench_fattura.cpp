@@ -118,6 +118,20 @@ void BM_MostraFattura(benchmark::State &state)
 }
 BENCHMARK(BM_MostraFattura)->Unit(benchmark::kMillisecond);
 
+// An archive of n invoices of the year, numbered from 1, made once.
+void PreparaFatture(const QString &file, int n, const QString &anno)
+{
+    PreparaFile(file, qint64(n) * qint64(sizeof(TRecFattura)),
+                [&](int i) {
+                    TRecFattura r{};
+                    r.Numero = QStringLiteral("%1").arg(i + 1, 5, 10, QLatin1Char('0'));
+                    r.Data = QStringLiteral("%1/%2/").arg(i % 28 + 1, 2, 10, QLatin1Char('0')).arg(i % 12 + 1, 2, 10, QLatin1Char('0')) + anno;
+                    r.DenominazioneCliente = QStringLiteral("Cliente %1").arg(i);
+                    return QByteArray(reinterpret_cast<const char *>(&r), sizeof r);
+                },
+                n);
+}
+
 // Two new invoices over 3,000 of this year on a shared folder where each read
 // of 256 KB takes 20 ms (about 12 MB/s): the seconds of the first Nuovo, the
 // Salva after it, the second Nuovo and the second Salva, as counters.
@@ -128,15 +142,7 @@ void BM_NumeriSuCartellaLenta(benchmark::State &state)
     const QString cartella = CartellaBench() + QStringLiteral("/numeri");
     const QString originale = cartella + QStringLiteral("/fatture_") + anno;
     QDir().mkpath(cartella);
-    PreparaFile(originale, qint64(kFatture) * qint64(sizeof(TRecFattura)),
-                [&](int i) {
-                    TRecFattura r{};
-                    r.Numero = QStringLiteral("%1").arg(i + 1, 5, 10, QLatin1Char('0'));
-                    r.Data = QStringLiteral("%1/%2/").arg(i % 28 + 1, 2, 10, QLatin1Char('0')).arg(i % 12 + 1, 2, 10, QLatin1Char('0')) + anno;
-                    r.DenominazioneCliente = QStringLiteral("Cliente %1").arg(i);
-                    return QByteArray(reinterpret_cast<const char *>(&r), sizeof r);
-                },
-                kFatture);
+    PreparaFatture(originale, kFatture, anno);
     SetAppDir(cartella);
     {
         ScriptedUiScope ui;
@@ -184,14 +190,7 @@ void BM_PrimoNuovo(benchmark::State &state)
     constexpr int kFatture = 3000;
     const QString anno = QString::number(QDate::currentDate().year());
     const QString originale = CartellaBench() + QStringLiteral("/primo_nuovo_") + anno;
-    PreparaFile(originale, qint64(kFatture) * qint64(sizeof(TRecFattura)),
-                [&](int i) {
-                    TRecFattura r{};
-                    r.Numero = QStringLiteral("%1").arg(i + 1, 5, 10, QLatin1Char('0'));
-                    r.Data = QStringLiteral("10/01/") + anno;
-                    return QByteArray(reinterpret_cast<const char *>(&r), sizeof r);
-                },
-                kFatture);
+    PreparaFatture(originale, kFatture, anno);
     QTemporaryDir cartella(CartellaBench() + QStringLiteral("/primo_XXXXXX"));
     SetAppDir(cartella.path());
     {
