@@ -14,13 +14,14 @@ cmake --build build-asan -j"${JOBS:-4}"
 cd build-asan
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
-# Qt's own allocations kept until exit would drown the leak report. An address
-# report goes to the log folder; an undefined-behaviour one, with both
+# Leaks are looked for too, in every program and in the children the tests
+# start. An address or leak report goes to the log folder; an
+# undefined-behaviour one, with both
 # sanitizers in one program, goes to the program's output whatever log_path
 # says: it stops the program there, which fails its test, and the output of
 # every test is searched below for those of the tests that pass all the same
 # (a child whose exit is not looked at).
-export ASAN_OPTIONS=detect_leaks=0:log_path=$logs/asan
+export ASAN_OPTIONS=detect_leaks=1:log_path=$logs/asan
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 status=0
 # A selection that matches no test (a misspelt -R) fails instead of passing empty.

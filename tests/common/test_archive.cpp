@@ -885,6 +885,14 @@ qint64 Residente()
 // to the thread's buffer; slow ones, as on a shared folder, grow the blocks to
 // a few megabytes, few reads, and the reading gives their memory back as it
 // ends; reads that turn quick stop the growth.
+// Under the address sanitizer its shadow memory and the frees it holds back
+// are resident too: only the reads are measured there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kMemoriaMisurabile = false;
+#else
+constexpr bool kMemoriaMisurabile = true;
+#endif
+
 TEST_F(ArchiveTest, AWholeReadingTakesFewReadsWhereTheyAreSlowAndGivesItsMemoryBack)
 {
     PrimoUso::AvvioProcesso();
@@ -941,6 +949,8 @@ TEST_F(ArchiveTest, AWholeReadingTakesFewReadsWhereTheyAreSlowAndGivesItsMemoryB
         EXPECT_EQ(letti, kSchede);
         EXPECT_GE(fatte, c.minimoLetture);
         EXPECT_LE(fatte, c.massimoLetture);
+        if (!kMemoriaMisurabile)
+            continue;
         EXPECT_GE(durante - prima, c.minimoDurante);
         EXPECT_LT(durante - prima, c.massimoDurante);
         EXPECT_LT(dopo - prima, kMB / 2);
