@@ -184,7 +184,7 @@ BENCHMARK(BM_NumeriSuCartellaLenta)->Iterations(1)->Unit(benchmark::kSecond);
 // disk, the archive in the page cache, then a second one where the disk keeps
 // whole seconds (it reads the archive whole again): wall and processor time,
 // page faults, and the resident memory each leaves behind it (rss_KB: after
-// the Nuovo less before it). Run it once per process (farm-bench, or a loop).
+// the Nuovo less before it). Run it once per process (hyperfine, or a loop).
 void BM_PrimoNuovo(benchmark::State &state)
 {
     constexpr int kFatture = 3000;
