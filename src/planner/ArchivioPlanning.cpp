@@ -1,5 +1,4 @@
 #include "planner/ArchivioPlanning.h"
-#include "common/storage/Blocco.h"
 #include "common/storage/FileIntero.h"
 #include "common/storage/Record.h"
 #include "common/text/Testo.h"
@@ -45,7 +44,7 @@ EsitoPlanning LeggiPlanning(const QString &path, TRecPlanning &r, LetturaPlannin
     StoriaAnno storia = StoriaAnno::Leggi(path, true);
     const QByteArray tutto = LeggiFileIntero(path, true);
     if (letto)
-        *letto = {tutto.first(std::min(tutto.size(), kDimensione)), storia, storia.Nuovo(tutto)};
+        *letto = {tutto.first(std::min(tutto.size(), kDimensione)), storia};
     if (tutto.isEmpty())
         return EsitoPlanning::Vuoto;
     r = PrimoRecord(tutto);
@@ -67,9 +66,11 @@ UnionePlanning UnisciPlanning(const QString &path, const TRecPlanning &r, const 
             return false;
         }
         storia = StoriaAnno::Leggi(path, false);
-        const std::optional<qsizetype> cieco = storia.CiechiDa(letto.storia, tutto, kDimensione);
+        const StoriaAnno::Confronto confronto = storia.Confronta(letto.storia, tutto, kDimensione);
+        const std::optional<qsizetype> &cieco = confronto.ciechiDa;
+        u.annoCambiato = confronto.annoCambiato;
         // A new year's first store: it is not blind.
-        const bool primo = letto.nuovo && storia.Nuovo(tutto);
+        const bool primo = letto.storia.Nuovo(letto.record) && storia.Nuovo(tutto);
         TRecPlanning unito = PrimoRecord(tutto);
         for (const FieldInfo &f : TRecPlanning::Fields()) {
             const QString mio = f.get(&r), ora = f.get(&unito), letta = f.get(&prima);
@@ -77,11 +78,12 @@ UnionePlanning UnisciPlanning(const QString &path, const TRecPlanning &r, const 
                 // Only a text shown here whole may have been lost elsewhere: one
                 // read cut here is never this workstation's own.
                 const QString oraT = Trim(ora), lettaT = Trim(letta);
-                const bool cambiata = oraT != lettaT && !lettaT.isEmpty() && LettoIntero(f, letto.record);
-                // What a blind store can leave of a text: nothing, or its beginning.
-                const bool perso = cambiata && cieco && qsizetype(f.offset) >= *cieco
-                                   && (oraT.isEmpty() || lettaT.startsWith(oraT));
-                const bool incerto = cambiata && !cieco && mio == letta;
+                // What a blind store can leave of a text: nothing, or its
+                // beginning. Any other text was stored by one that read it.
+                const bool lasciabile = oraT != lettaT && !lettaT.isEmpty() && LettoIntero(f, letto.record)
+                                        && (oraT.isEmpty() || lettaT.startsWith(oraT));
+                const bool perso = lasciabile && cieco && qsizetype(f.offset) >= *cieco;
+                const bool incerto = lasciabile && !cieco;
                 if (mio == ora || (mio == letta && !perso && !incerto))
                     continue;
                 if (ora != letta) {
@@ -99,19 +101,21 @@ UnionePlanning UnisciPlanning(const QString &path, const TRecPlanning &r, const 
         }
         if (!u.contese.empty() || !u.persi.empty() || !u.incerti.empty())
             return false;
-        // Files that disagree with what the last store left begin a new line
-        // of stores: no reading made before can trust them.
-        if (!storia.HaStirpe() || !storia.Coerente(tutto, kDimensione))
-            storia.IniziaStirpe(path, primo);
+        std::optional<qsizetype> ciecoDa;
         if (!primo)
             if (const qsizetype da = std::max(PrimoNonIntero(tutto), PrimoNonIntero(letto.record)); da < kDimensione)
-                storia.AnnotaCieco(path, da);
-        tutto = BytesOf(unito).toByteArray() + tutto.mid(kDimensione);
+                ciecoDa = da;
+        const QByteArray nuovo = BytesOf(unito).toByteArray() + tutto.mid(kDimensione);
+        storia.Registra(path, tutto, nuovo, primo, confronto.rotti, ciecoDa);
+        tutto = nuovo;
         u.scritto = unito;
-        u.letto = {BytesOf(unito).toByteArray(), storia, false};
+        u.letto = {BytesOf(unito).toByteArray(), storia};
         return true;
     };
-    if (CambiaFileIntero(path, unisci, [&](const QByteArray &anno) { storia.Lascia(path, anno); }))
+    if (CambiaFileIntero(path, unisci, [&](const QByteArray &) {
+            storia.Conferma(path);
+            u.letto.storia = storia;
+        }))
         u.esito = EsitoUnione::Scritto;
     return u;
 }

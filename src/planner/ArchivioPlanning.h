@@ -3,7 +3,6 @@
 // vehicle's header and the 366 day texts (slot k = day k of a leap year). It
 // is a whole file of the shared folder (common/storage/FileIntero.h).
 #include "common/forms/CambiataAltrove.h"
-#include "common/storage/Blocco.h"
 #include "common/storage/Record.h"
 #include "planner/StoriaAnno.h"
 
@@ -32,12 +31,10 @@ enum class EsitoPlanning {
 };
 
 // A workstation's reading of the year: the bytes of the first record as read
-// or last stored, what the files beside it said then (planner/StoriaAnno.h),
-// and whether the year was new.
+// or last stored, and what the files beside it said then (planner/StoriaAnno.h).
 struct LetturaPlanning {
     QByteArray record;
     StoriaAnno storia;
-    bool nuovo = false;
 };
 
 // Reads the first record, creating the file empty when it does not exist;
@@ -56,7 +53,7 @@ using SceltePlanning = std::map<std::size_t, SceltaPlanning>;
 // How a store of the year ended.
 enum class EsitoUnione {
     Scritto,     // stored
-    Contese,     // nothing written: ask about contese and persi
+    Contese,     // nothing written: ask about contese, persi and incerti
     Danneggiato, // nothing written: the year stored now is cut inside its record
 };
 struct UnionePlanning {
@@ -64,8 +61,9 @@ struct UnionePlanning {
     QByteArray danneggiato;             // Danneggiato: the year found cut, as read
     std::vector<CampoCambiato> contese; // Contese: each field's stored text and r's
     std::vector<CampoCambiato> persi;   // Contese: the same for fields a blind store may have lost
-    std::vector<CampoCambiato> incerti; // Contese: the same for fields changed elsewhere only, where
+    std::vector<CampoCambiato> incerti; // Contese: the same for fields that may have been lost, where
                                         // whether a store since was blind cannot be told
+    bool annoCambiato = false;          // the year, whole, is not what the last store left
     TRecPlanning scritto;               // Scritto: the record stored
     LetturaPlanning letto;              // Scritto: the reading the next store starts from
 };
@@ -76,12 +74,13 @@ struct UnionePlanning {
 // - changed here and there, to another text: r's goes, or the stored one
 //   stays, as scelte says when answered about the text stored now; otherwise
 //   it is in contese, and nothing is written;
-// - a text letto holds whole, left empty or cut by a blind store made since
-//   letto: as if changed here too, so never lost without the question; it is
-//   in persi, not contese. Changed there to another text, it is a change made
-//   elsewhere like any other;
-// - a text letto holds whole, changed there only, where whether a store since
-//   was blind cannot be told: in incerti, and kept unless scelte says otherwise;
+// - a text letto holds whole, stored now empty or cut (what a blind store can
+//   leave of it) since a store that may have been blind from it: as if
+//   changed here too, so never lost without the question; it is in persi,
+//   not contese, or in incerti where whether a store since was blind cannot
+//   be told. Changed there to another text, it is a change made elsewhere
+//   like any other, and so is one emptied or cut where no store since can
+//   have been blind;
 // - a text letto holds cut: never r's own, the stored one stays unless it
 //   was changed here;
 // - not read whole in the year stored now: r's text (never taken as freed).

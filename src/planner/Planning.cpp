@@ -12,6 +12,7 @@
 #include "common/text/Testo.h"
 #include "planner/AnteprimaPlanning.h"
 #include "planner/ArchivioPlanning.h"
+#include "planner/GiorniPersi.h"
 #include "planner/GiorniPlanner.h"
 #include "planner/Giorno.h"
 #include "planner/Intervallo.h"
@@ -91,26 +92,13 @@ QLineEdit *CampoVeicolo(QWidget *parent, const QString &nome, int lunghezza)
 const QString kDanneggiatoAlSalvataggio =
     QStringLiteral("per i giorni che non è stato possibile leggere sono salvate le prenotazioni mostrate nel planner.");
 
-// The question about days another workstation stored without reading them:
-// Sì, the default, puts back those shown here.
-QString DomandaNonLetti(const QString &elenco)
+// The warning of a store that finds the year other than the last store left it.
+QString AvvisoAnnoCambiato(const QString &file)
 {
-    return QStringLiteral("Attenzione: dopo che è stata aperta, la scheda corrente è stata salvata da un'altra "
-                          "postazione di lavoro che non ha potuto leggere i giorni elencati: le loro prenotazioni "
-                          "potrebbero essere andate perse.\n\r\n\r")
-           + elenco + QStringLiteral("\n\r\n\rRimettere in archivio le prenotazioni mostrate?");
-}
-
-// The question about days changed elsewhere where the files beside the year
-// no longer tell whether a store since could read them: No, the default,
-// keeps what is stored.
-QString DomandaIncerti(const QString &elenco)
-{
-    return QStringLiteral("Attenzione: dopo che è stata aperta, la scheda corrente è stata cambiata in archivio; "
-                          "poiché il file della scheda o i file che lo accompagnano sono stati cancellati o "
-                          "sostituiti, non è possibile stabilire se i giorni elencati sono stati cambiati da un'altra postazione di lavoro o se "
-                          "le loro prenotazioni sono andate perse in un salvataggio che non ha potuto leggerle.\n\r\n\r")
-           + elenco + QStringLiteral("\n\r\n\rRimettere in archivio le prenotazioni mostrate al posto di quelle salvate?");
+    return QStringLiteral("Attenzione: il file ") + file
+           + QStringLiteral(" non è più come l'ha lasciato l'ultimo salvataggio: è stato rimesso da una copia, "
+                            "cambiato al di fuori del programma o salvato da una versione precedente del programma. "
+                            "Le prenotazioni salvate nel frattempo potrebbero mancare: controllare il planner.");
 }
 
 // The error of a store that could not read or write the year's note.
@@ -375,10 +363,10 @@ QString TfrmPlanning::NomeGiorno(const FieldInfo &campo) const
     return NomeCampo(findChild<QWidget *>(campo.control), campo);
 }
 
-bool TfrmPlanning::Archivia()
+TfrmPlanning::Archiviazione TfrmPlanning::Archivia()
 {
     if (Trim(lblPosizione->text()).isEmpty())
-        return true;
+        return Archiviazione::Salvata;
     TRecPlanning r;
     const auto &giorni = GiorniPlanner();
     try {
@@ -395,60 +383,73 @@ bool TfrmPlanning::Archivia()
         // stored now. A day changed elsewhere too is asked about, and a year
         // found cut warned about, never under the file's hold; a change made
         // there meanwhile is asked, or warned about, again. Days a store made
-        // elsewhere could not read are asked about apart, and so are days
-        // changed elsewhere once the files beside the year cannot tell.
+        // elsewhere may have lost are asked about apart, each on its own.
+        // Annulla (Esc) on a question stores nothing.
         SceltePlanning scelte;
         QByteArray avvisato;
         UnionePlanning u;
+        bool annoAvvisato = false;
+        const auto avvisaAnno = [&] {
+            if (u.annoCambiato && !annoAvvisato) {
+                annoAvvisato = true;
+                MessageDlg(AvvisoAnnoCambiato(Percorso()), TMsgDlgType::mtWarning, mbOK);
+            }
+        };
         while ((u = UnisciPlanning(Percorso(), r, m_letto, scelte, avvisato)).esito != EsitoUnione::Scritto) {
             // The cut year kept as the user was told of it, the next try
             // stores over it if it still holds those bytes.
             if (u.esito == EsitoUnione::Danneggiato) {
                 if (!AvvisaFileDanneggiato(Percorso(), kDanneggiatoAlSalvataggio, u.danneggiato))
-                    return false;
+                    return Archiviazione::Fallita;
                 avvisato = u.danneggiato;
                 continue;
             }
+            avvisaAnno();
             const auto nome = [this](const FieldInfo &f) { return NomeGiorno(f); };
-            const auto scegli = [&scelte](const std::vector<CampoCambiato> &campi, bool proprio) {
-                for (const CampoCambiato &c : campi)
-                    scelte[c.campo->offset] = {c.archiviato, proprio};
-            };
-            if (!u.contese.empty())
-                scegli(u.contese, SostituireCambiateAltrove(u.contese, nome));
-            if (!u.persi.empty())
-                scegli(u.persi, MessageDlg(DomandaNonLetti(ElencoCambiati(u.persi, nome)),
-                                           TMsgDlgType::mtConfirmation, mbYes | mbNo) == mrYes);
-            if (!u.incerti.empty())
-                scegli(u.incerti, MessageDlg(DomandaIncerti(ElencoCambiati(u.incerti, nome)),
-                                             TMsgDlgType::mtConfirmation, mbYes | mbNo | mbDefaultNo) == mrYes);
+            if (!u.contese.empty()) {
+                const std::optional<bool> proprio = SostituireCambiateAltroveOAnnulla(u.contese, nome);
+                if (!proprio)
+                    return Archiviazione::Annullata;
+                for (const CampoCambiato &c : u.contese)
+                    scelte[c.campo->offset] = {c.archiviato, *proprio};
+            }
+            if ((!u.persi.empty() || !u.incerti.empty()) && !ScegliGiorniPersi(this, u.persi, u.incerti, nome, scelte))
+                return Archiviazione::Annullata;
         }
+        avvisaAnno();
         // The form shows what is stored, other workstations' days included.
         ImpostaGiorni(&u.scritto);
         m_letto = u.letto;
     } catch (const ETestoNonRegistrabile &e) {
         MessageDlg(AvvisoNonRegistrabile(e), TMsgDlgType::mtWarning, mbOK);
-        return false;
+        return Archiviazione::Fallita;
     } catch (const ENotaPlanning &e) {
         MessageDlg(ErroreNota(e), TMsgDlgType::mtError, mbOK);
-        return false;
+        return Archiviazione::Fallita;
     } catch (const EInOutError &e) {
         MessageDlg(ErroreArchivio(e), TMsgDlgType::mtError, mbOK);
-        return false;
+        return Archiviazione::Fallita;
     }
     lblPosizione->setText(QStringLiteral("1"));
-    return true;
+    return Archiviazione::Salvata;
 }
 
 void TfrmPlanning::cmdSalvaClick() { Archivia(); }
 
 void TfrmPlanning::FormCloseQuery(bool &CanClose)
 {
-    if (Archivia())
+    switch (Archivia()) {
+    case Archiviazione::Salvata:
         return;
-    CanClose = MessageDlg(QStringLiteral("Attenzione: le prenotazioni non sono state salvate nel planner.\n\r\n\r"
-                                         "Uscire comunque senza salvarle?"),
-                          TMsgDlgType::mtConfirmation, mbYes | mbNo) == mrYes;
+    case Archiviazione::Annullata:
+        // The user stopped the store: the planner stays open as it was.
+        CanClose = false;
+        return;
+    case Archiviazione::Fallita:
+        CanClose = MessageDlg(QStringLiteral("Attenzione: le prenotazioni non sono state salvate nel planner.\n\r\n\r"
+                                             "Uscire comunque senza salvarle?"),
+                              TMsgDlgType::mtConfirmation, mbYes | mbNo) == mrYes;
+    }
 }
 
 void TfrmPlanning::closeEvent(QCloseEvent *event)

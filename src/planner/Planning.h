@@ -36,7 +36,8 @@ public:
     // Sets every day from the record, or frees them all without one.
     void ImpostaGiorni(const TRecPlanning *r);
 
-    // Asked before the form closes: a store that failed lets the user stay.
+    // Asked before the form closes: a store that failed lets the user stay, one
+    // cancelled keeps the planner open.
     void FormCloseQuery(bool &CanClose);
 
 public Q_SLOTS:
@@ -64,8 +65,10 @@ private:
     LetturaPlanning m_letto;
     // The day controls of one month (1 to 12), after those of the months before.
     void creaGiorni(int mese);
-    // The store; false after a failure, which it reports.
-    bool Archivia();
+    // How a store ended: a failure is reported; Annullata: the user cancelled
+    // it on a question, and nothing was stored.
+    enum class Archiviazione { Salvata, Fallita, Annullata };
+    Archiviazione Archivia();
     QString Percorso() const;
     // A field of the year as the question about a change made elsewhere names it.
     QString NomeGiorno(const FieldInfo &campo) const;

@@ -13,6 +13,8 @@ list(APPEND FORMS_SOURCES
   src/planner/RiepilogoGiorni.cpp
   src/planner/Disponibilita.h
   src/planner/Disponibilita.cpp
+  src/planner/GiorniPersi.h
+  src/planner/GiorniPersi.cpp
   src/planner/Planning.h
   src/planner/Planning.cpp
   src/planner/SchedaPlanning.h

@@ -1,5 +1,6 @@
 #include "common/storage/AppDir.h"
 #include "common/messages/ErroriFile.h"
+#include "common/storage/FileIntero.h"
 #include "common/text/Cp1252.h"
 #include "common/text/Date.h"
 #include "planner/Giorno.h"
@@ -8,6 +9,7 @@
 #include "planner/Planner.h"
 #include "planner/MenuDisponibili.h"
 #include "planner/Planning.h"
+#include "planner/StoriaAnno.h"
 #include "shell/Avvio.h"
 #include "support/TestEnv.h"
 
@@ -519,10 +521,14 @@ TEST_F(PlanningTest, AYearChangedByAnotherWorkstationKeepsItsDaysAndOnlyDaysChan
 {
     const QString file = pln(QStringLiteral("2024"));
     WriteBytes(file, RecordPlanning({{5, "Rossi"}}));
-    // Another workstation stores the year in a process of its own.
+    // Another workstation stores the year in a process of its own, as a store does.
     const auto altraPostazione = [&](const QByteArray &anno) {
         ASSERT_EQ(RunInChild([&] {
-                      WriteBytes(file, anno);
+                      CambiaFileIntero(file, [&](QByteArray &b) {
+                          StoriaAnno::Leggi(file, false).Registra(file, b, anno, false, false, std::nullopt);
+                          b = anno;
+                          return true;
+                      });
                       return 0;
                   }),
                   0);
@@ -560,7 +566,7 @@ TEST_F(PlanningTest, AYearChangedByAnotherWorkstationKeepsItsDaysAndOnlyDaysChan
               QStringLiteral("Attenzione: dopo che è stata aperta, la scheda corrente è stata modificata in archivio "
                              "da un'altra postazione di lavoro.\n\r\n\r")
                   + righe.join(QStringLiteral("\n\r")) + QStringLiteral("\n\r\n\rSalvarla comunque e sostituire quelle modifiche?"));
-    EXPECT_EQ(ui().shown[0].buttons, unsigned(mbYes | mbNo | mbDefaultNo));
+    EXPECT_EQ(ui().shown[0].buttons, unsigned(mbYes | mbNo | mbCancel | mbDefaultNo));
     EXPECT_FALSE(frmPlanning->isVisible());
     // The plate shown differs from the one stored: a change made here.
     MettiCampo(febbraio, OffsetSlot(7), "Gialli");

@@ -5,6 +5,7 @@
 #include "common/storage/FileIntero.h"
 #include "common/text/Testo.h"
 #include "planner/ArchivioPlanning.h"
+#include "planner/GiorniPersi.h"
 #include "planner/GiorniPlanner.h"
 #include "planner/Giorno.h"
 #include "planner/Planner.h"
@@ -14,6 +15,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLayout>
+#include <QTest>
 #include <QThread>
 #include <cerrno>
 #include <functional>
@@ -96,7 +99,9 @@ protected:
         return RunInChild([&] {
             SetLockWait(500);
             CambiaFileIntero(file(), [&](QByteArray &b) {
+                const QByteArray prima = b;
                 MettiCampo(b, OffsetSlot(GiorniPlanner()[std::size_t(IndiceGiorno(chiave))].slot), testo);
+                StoriaAnno::Leggi(file(), false).Registra(file(), prima, b, false, false, std::nullopt);
                 return true;
             });
             return 0;
@@ -114,6 +119,38 @@ protected:
             LeggiPlanning(file(), r, &letto);
             r.Giorni[GiorniPlanner()[std::size_t(IndiceGiorno(chiave))].slot - 1] = testo;
             return UnisciPlanning(file(), r, letto, {}, {}).esito == EsitoUnione::Scritto ? 0 : 1;
+        });
+    }
+    // What the question about days that may have been lost showed: each
+    // group's days, in order.
+    struct GiorniChiesti {
+        QStringList persi, incerti;
+        bool operator==(const GiorniChiesti &) const = default;
+    };
+    // Queues the answer to that question: the key pressed on it (Enter takes
+    // the choices as set, Esc cancels), after the days of togli are unticked;
+    // what it showed goes into chiesti.
+    void rispondiGiorni(int tasto, GiorniChiesti *chiesti = nullptr, QStringList togli = {})
+    {
+        ui().modalScripts.push_back([=](TForm *f) {
+            auto *d = dynamic_cast<TfrmGiorniPersi *>(f);
+            ASSERT_NE(d, nullptr) << f->Caption().toStdString();
+            GiorniChiesti visti;
+            for (QCheckBox *c : d->chkGiorni) {
+                EXPECT_TRUE(c->isChecked()) << c->text().toStdString();
+                const QLayout *l = c->parentWidget()->layout();
+                (l->indexOf(c) < l->indexOf(d->lblIncerti) ? visti.persi : visti.incerti) << c->text();
+                for (const QString &giorno : togli)
+                    if (c->text().startsWith(giorno))
+                        c->setChecked(false);
+            }
+            EXPECT_EQ(d->lblPersi->isVisibleTo(d), !visti.persi.isEmpty());
+            EXPECT_EQ(d->lblIncerti->isVisibleTo(d), !visti.incerti.isEmpty());
+            if (chiesti)
+                *chiesti = visti;
+            QWidget *fuoco = d->focusWidget() ? d->focusWidget() : d;
+            QTest::keyClick(fuoco, Qt::Key(tasto));
+            EXPECT_FALSE(d->isVisible()) << "the key did not close the question";
         });
     }
     QString nota() const { return file() + QStringLiteral(".parziali"); }
@@ -196,25 +233,13 @@ QString Domanda(const QStringList &righe)
            + righe.join(QStringLiteral("\n\r")) + QStringLiteral("\n\r\n\rSalvarla comunque e sostituire quelle modifiche?");
 }
 
-// The question about days another workstation stored without reading them.
-QString DomandaNonLetti(const QStringList &righe)
+// The warning of a store that finds the year other than the last store left it.
+QString AvvisoAnno(const QString &file)
 {
-    return QStringLiteral("Attenzione: dopo che è stata aperta, la scheda corrente è stata salvata da un'altra "
-                          "postazione di lavoro che non ha potuto leggere i giorni elencati: le loro prenotazioni "
-                          "potrebbero essere andate perse.\n\r\n\r")
-           + righe.join(QStringLiteral("\n\r")) + QStringLiteral("\n\r\n\rRimettere in archivio le prenotazioni mostrate?");
-}
-
-// The question about days changed elsewhere once the files beside the year
-// cannot tell whether a store could read them.
-QString DomandaIncerti(const QStringList &righe)
-{
-    return QStringLiteral("Attenzione: dopo che è stata aperta, la scheda corrente è stata cambiata in archivio; "
-                          "poiché il file della scheda o i file che lo accompagnano sono stati cancellati o "
-                          "sostituiti, non è possibile stabilire se i giorni elencati sono stati cambiati da un'altra postazione di lavoro o se "
-                          "le loro prenotazioni sono andate perse in un salvataggio che non ha potuto leggerle.\n\r\n\r")
-           + righe.join(QStringLiteral("\n\r"))
-           + QStringLiteral("\n\r\n\rRimettere in archivio le prenotazioni mostrate al posto di quelle salvate?");
+    return QStringLiteral("Attenzione: il file ") + file
+           + QStringLiteral(" non è più come l'ha lasciato l'ultimo salvataggio: è stato rimesso da una copia, "
+                            "cambiato al di fuori del programma o salvato da una versione precedente del programma. "
+                            "Le prenotazioni salvate nel frattempo potrebbero mancare: controllare il planner.");
 }
 
 // A day of 2024 in a question: its stored and shown texts.
@@ -260,6 +285,20 @@ TEST_F(SalvaPlanningTest, EachWorkstationStoresTheDaysItChangedAndADayBothChange
         apriDa(c.prima);
         ASSERT_EQ(altraPostazione(c.a), 0);
         prenota(c.b);
+        if (!c.domanda.isEmpty()) {
+            // Esc (Annulla) stores nothing, and the planner stays as it was,
+            // also when it is being closed.
+            const QByteArray prima = ReadBytes(file());
+            const Giorni mostratiPrima = mostrati();
+            ui().clear();
+            ui().messageAnswers = {mrCancel};
+            bool chiude = true;
+            frmPlanning->FormCloseQuery(chiude);
+            EXPECT_FALSE(chiude);
+            EXPECT_EQ(ui().texts(), QStringList{Domanda(c.domanda)});
+            EXPECT_EQ(ReadBytes(file()), prima);
+            EXPECT_EQ(mostrati(), mostratiPrima);
+        }
         ui().clear();
         ui().messageAnswers.assign(c.risposte.begin(), c.risposte.end());
         frmPlanning->cmdSalvaClick();
@@ -268,7 +307,7 @@ TEST_F(SalvaPlanningTest, EachWorkstationStoresTheDaysItChangedAndADayBothChange
         } else {
             ASSERT_EQ(ui().shown.size(), 1u) << ui().texts().join(u'|').toStdString();
             EXPECT_EQ(ui().shown[0].text, Domanda(c.domanda));
-            EXPECT_EQ(ui().shown[0].buttons, unsigned(mbYes | mbNo | mbDefaultNo));
+            EXPECT_EQ(ui().shown[0].buttons, unsigned(mbYes | mbNo | mbCancel | mbDefaultNo));
         }
         confronta(c.archiviati);
 
@@ -383,11 +422,12 @@ TEST_F(SalvaPlanningTest, AStoreMadeElsewhereWhileThisOneWaitsForTheHoldIsKept)
         const BloccoAccanto blocco(file());
         WriteBytes(tenuto, "1");
         attesa = Comparso(inAttesa, 60000);
-        QByteArray b = ReadBytes(file());
+        const QByteArray prima = ReadBytes(file());
+        QByteArray b = prima;
         MettiCampo(b, OffsetSlot(65), "Verdi A");
         MettiCampo(b, OffsetSlot(5), "");
+        StoriaAnno::Leggi(file(), false).Registra(file(), prima, b, false, false, std::nullopt);
         EXPECT_TRUE(WriteFileAtomic(file(), b));
-        StoriaAnno::Leggi(file(), false).Lascia(file(), b);
     }
     EXPECT_TRUE(attesa) << "this store never waited for the hold";
     EXPECT_EQ(WaitChildWithin(questa, 60000), 0);
@@ -441,9 +481,9 @@ TEST_F(SalvaPlanningTest, AYearCutWhileShownIsWarnedKeptAndItsUnreadDaysStoredAs
         QStringList persi; // stored first elsewhere: the days this store asks about
         Nota nota = Nota::Nessuna;
         bool maiTenuto = false; // the year was never held for a write when this workstation read it
-        Giorni tenuti = {};     // asked as days nobody can tell of: Enter keeps them as stored
+        bool incerti = false;   // asked as days of which a loss cannot be told from a change
+        bool annoCambiato = false; // the year, whole, is said to be other than the last store left it
     };
-    const Giorni tuttiPersi = {{"gen_01", ""}, {"mar_01", ""}, {"lug_18", ""}, {"dic_31", ""}};
     const Caso casi[] = {
         {"cut inside 1 March", a3250, true, Prima::Nessuno, {}},
         {"cut inside 18 July", a10340, true, Prima::Nessuno, {}},
@@ -452,7 +492,7 @@ TEST_F(SalvaPlanningTest, AYearCutWhileShownIsWarnedKeptAndItsUnreadDaysStoredAs
         // The format holds no check of a length byte: one past the field's
         // capacity reads the text and the zeros after it, which trimming removes.
         {"a length byte past its capacity", [](QByteArray b) { b[OffsetSlot(200)] = char(0xFF); return b; }, false,
-         Prima::Nessuno, {}},
+         Prima::Nessuno, {}, Nota::Nessuna, false, false, true},
         {"cut inside 1 March, stored elsewhere with 5 March", a3250, true, Prima::Salva, dopoMarzo},
         {"cut inside 1 March, closed elsewhere", a3250, true, Prima::Chiude, dopoMarzo},
         {"cut inside 18 July, stored elsewhere with 5 March", a10340, true, Prima::Salva, dopoLuglio},
@@ -460,13 +500,13 @@ TEST_F(SalvaPlanningTest, AYearCutWhileShownIsWarnedKeptAndItsUnreadDaysStoredAs
         {"emptied, stored elsewhere with 5 March", svuotato, false, Prima::Salva, tutti},
         {"emptied, closed elsewhere", svuotato, false, Prima::Chiude, tutti},
         {"cut inside 1 March, stored elsewhere, its note deleted", a3250, true, Prima::Salva, dopoMarzo,
-         Nota::CancellataDopo, false, {{"mar_01", "Bianc"}, {"lug_18", ""}, {"dic_31", ""}}},
+         Nota::CancellataDopo, false, true},
         {"emptied, closed elsewhere, its note deleted", svuotato, false, Prima::Chiude, tutti, Nota::CancellataDopo,
-         false, tuttiPersi},
+         false, true},
         {"cut inside 18 July, its note deleted and made again as long", a10340, true, Prima::Salva, dopoLuglio,
-         Nota::RifattaUguale, false, {{"lug_18", "Verdi"}, {"dic_31", ""}}},
+         Nota::RifattaUguale, false, true},
         {"emptied, its note deleted and made again as long", svuotato, false, Prima::Salva, tutti, Nota::RifattaUguale,
-         false, tuttiPersi},
+         false, true},
         {"cut inside 1 March, after a note line cut short", a3250, true, Prima::Salva, dopoMarzo, Nota::RigaTroncata},
         {"deleted with its hold file, opened anew elsewhere", nullptr, false, Prima::Salva, tutti},
         {"never held, deleted, opened anew elsewhere", nullptr, false, Prima::Salva, tutti, Nota::Nessuna, true},
@@ -524,24 +564,34 @@ TEST_F(SalvaPlanningTest, AYearCutWhileShownIsWarnedKeptAndItsUnreadDaysStoredAs
             if (c.nota == Nota::CancellataDopo)
                 QFile::remove(nota());
         }
-        for (const auto &[giorno, testo] : c.tenuti)
-            if (testo.isEmpty())
-                atteso.erase(giorno);
-            else
-                atteso[giorno] = testo;
         prenota({{"mar_03", "Neri"}});
-        // Each question and warning answered with its default (Enter).
+        // Each question and warning answered with Esc first: nothing is
+        // stored, and the planner shows what it showed; then with Enter.
+        const Giorni mostratoPrima = mostrati();
+        const QByteArray annoPrima = ReadBytes(file());
+        if (!c.persi.isEmpty()) {
+            ui().clear();
+            GiorniChiesti chiesti;
+            rispondiGiorni(Qt::Key_Escape, &chiesti);
+            frmPlanning->cmdSalvaClick();
+            EXPECT_EQ(ReadBytes(file()), annoPrima);
+            EXPECT_EQ(mostrati(), mostratoPrima);
+            EXPECT_EQ(chiesti, (c.incerti ? GiorniChiesti{{}, c.persi} : GiorniChiesti{c.persi, {}}));
+        }
         ui().clear();
+        GiorniChiesti chiesti;
+        rispondiGiorni(Qt::Key_Return, &chiesti);
         frmPlanning->cmdSalvaClick();
         if (!c.persi.isEmpty()) {
-            EXPECT_EQ(ui().texts(), QStringList{c.tenuti.empty() ? DomandaNonLetti(c.persi) : DomandaIncerti(c.persi)});
-            if (!ui().shown.empty()) {
-                EXPECT_EQ(ui().shown[0].buttons, unsigned(c.tenuti.empty() ? mbYes | mbNo : mbYes | mbNo | mbDefaultNo));
-            }
+            ui().modalScripts.clear();
+            EXPECT_EQ(ui().texts(QStringLiteral("warning")).size(), 0) << ui().texts().join(u'|').toStdString();
+            EXPECT_EQ(chiesti, (c.incerti ? GiorniChiesti{{}, c.persi} : GiorniChiesti{c.persi, {}}));
         } else if (c.avvisa) {
+            ui().modalScripts.clear();
             EXPECT_EQ(ui().texts(), QStringList{conservata(copia)});
         } else {
-            EXPECT_TRUE(ui().shown.empty()) << ui().texts().join(u'|').toStdString();
+            ui().modalScripts.clear();
+            EXPECT_EQ(ui().texts(), c.annoCambiato ? QStringList{AvvisoAnno(file())} : QStringList{});
         }
         if (c.avvisa)
             EXPECT_EQ(ReadBytes(copia), danneggiato);
@@ -629,6 +679,89 @@ TEST_F(SalvaPlanningTest, ATextReadCutHereIsNeverOfferedAsThisWorkstationsOwn)
     EXPECT_EQ(mostrati(), atteso);
 }
 
+// This workstation read 1 March cut; another stores blind, and a third, which
+// read the year whole since, frees 1 March: the cut text is never offered
+// back as this workstation's own.
+TEST_F(SalvaPlanningTest, ADayReadCutHereAndFreedElsewhereAfterABlindStoreStaysFree)
+{
+    apriDa({{1, "Rossi Mario 333 1"}, {61, "Bianchi marzo"}, {200, "Verdi luglio"}});
+    WriteBytes(file(), ReadBytes(file()).left(3250));
+    apri();
+    ASSERT_EQ(mostrati(), (Giorni{{"gen_01", "Rossi Mario 333 1"}, {"mar_01", "Bianc"}}));
+    ASSERT_EQ(altraPostazione({{"mar_05", "Verdi C"}}), 0);
+    EXPECT_EQ(RunInChild([&] {
+                  apri();
+                  prenota({{"mar_01", ""}});
+                  ui().clear();
+                  frmPlanning->cmdSalvaClick();
+                  return int(ui().shown.size());
+              }),
+              0);
+    prenota({{"mar_03", "Neri"}});
+    ui().clear();
+    rispondiGiorni(Qt::Key_Return);
+    frmPlanning->cmdSalvaClick();
+    EXPECT_EQ(ui().modalScripts.size(), 1u) << "asked";
+    ui().modalScripts.clear();
+    EXPECT_TRUE(ui().shown.empty()) << ui().texts().join(u'|').toStdString();
+    const Giorni atteso = {{"gen_01", "Rossi Mario 333 1"}, {"mar_03", "Neri"}, {"mar_05", "Verdi C"}};
+    EXPECT_EQ(archiviati(), atteso);
+    EXPECT_EQ(mostrati(), atteso);
+}
+
+// A blind store that fails, whole or part way, at any of its writes: it says
+// so, and this workstation, which read the year whole, loses no day; where
+// the store went through, the days it could not read are asked about.
+TEST_F(SalvaPlanningTest, ABlindStoreThatFailsAtAnyOfItsWritesLosesNothingElsewhere)
+{
+    const std::map<int, QByteArray> anno = {
+        {1, "Rossi Mario 333 1"}, {61, "Bianchi marzo"}, {200, "Verdi luglio"}, {366, "Fine anno"}};
+    const QStringList dopoMarzo = {Riga("1 marzo", "Bianc", "Bianchi marzo"), Riga("18 luglio", "", "Verdi luglio"),
+                                   Riga("31 dicembre", "", "Fine anno")};
+    bool riuscito = false;
+    for (int scritture = 0; scritture < 6; ++scritture)
+        for (const qint64 parziale : {0, 50}) {
+            SCOPED_TRACE(QStringLiteral("%1 writes, then %2 bytes").arg(scritture).arg(parziale).toStdString());
+            QFile::remove(file() + QStringLiteral(".danneggiato"));
+            apriDa(anno);
+            Giorni atteso = mostrati();
+            WriteBytes(file(), ReadBytes(file()).left(3250));
+            const int errori = RunInChild([&] {
+                ui().clear();
+                apri();
+                prenota({{"mar_05", "Verdi C"}});
+                rispondiGiorni(Qt::Key_Return);
+                FailWrites(scritture, parziale, EIO);
+                frmPlanning->cmdSalvaClick();
+                FailWrites(-1, 0);
+                return int(ui().texts(QStringLiteral("error")).size());
+            });
+            const bool cieco = errori == 0;
+            riuscito = riuscito || cieco;
+            prenota({{"mar_03", "Neri"}});
+            atteso[QStringLiteral("mar_03")] = QStringLiteral("Neri");
+            if (cieco)
+                atteso[QStringLiteral("mar_05")] = QStringLiteral("Verdi C");
+            ui().clear();
+            GiorniChiesti chiesti;
+            rispondiGiorni(Qt::Key_Return, &chiesti);
+            frmPlanning->cmdSalvaClick();
+            if (cieco) {
+                EXPECT_EQ(chiesti, (GiorniChiesti{dopoMarzo, {}}));
+            } else {
+                EXPECT_EQ(ui().modalScripts.size(), 1u) << "asked";
+            }
+            ui().modalScripts.clear();
+            EXPECT_TRUE(ui().texts(QStringLiteral("error")).isEmpty()) << ui().texts().join(u'|').toStdString();
+            EXPECT_EQ(archiviati(), atteso);
+            EXPECT_EQ(mostrati(), atteso);
+            ui().clear();
+            frmPlanning->cmdSalvaClick();
+            EXPECT_TRUE(ui().shown.empty()) << ui().texts().join(u'|').toStdString();
+        }
+    EXPECT_TRUE(riuscito) << "no store went through";
+}
+
 // A blind store whose note cannot be read or written stores nothing, and the
 // message names the note; once it can be, the store goes through.
 TEST_F(SalvaPlanningTest, ANoteThatCannotBeWrittenIsNamedAndNothingIsStored)
@@ -644,8 +777,8 @@ TEST_F(SalvaPlanningTest, ANoteThatCannotBeWrittenIsNamedAndNothingIsStored)
     };
     const Caso casi[] = {
         {"a folder in its place", [&] { QDir().mkdir(nota()); }, [&] { QDir().rmdir(nota()); }, errore},
-        {"a write that fails", [] { FailWrites(0, 0, EIO); }, [] { FailWrites(-1, 0); }, errore},
-        {"a full disk", [] { FailWrites(0, 0, ENOSPC); }, [] { FailWrites(-1, 0); },
+        {"a write that fails", [] { FailWrites(1, 0, EIO); }, [] { FailWrites(-1, 0); }, errore},
+        {"a full disk", [] { FailWrites(1, 0, ENOSPC); }, [] { FailWrites(-1, 0); },
          QStringLiteral("Attenzione: il disco è pieno: impossibile scrivere il file ") + nota()
              + QStringLiteral(". Liberare spazio sul disco e riprovare.")},
     };
@@ -674,158 +807,299 @@ TEST_F(SalvaPlanningTest, ANoteThatCannotBeWrittenIsNamedAndNothingIsStored)
     }
 }
 
-// A stores the year it opened whole after other workstations and outside
-// tools changed it and the files beside it. A day a blind store may have
-// left empty or cut is asked about, Sì (Enter) putting it back; a day stored
-// since with another text is another workstation's change, kept. Where what
-// A's reading remembered is gone, whether a store was blind cannot be told:
-// every day A showed that is stored differently is asked about, and No
-// (Enter) keeps what is stored. Nothing is lost without a question.
+// A stores the year it opened whole after other workstations, programs that
+// keep no second line in the hold file, and outside tools changed it and the
+// files beside it. Only a day stored empty or cut since (what a blind store
+// can leave of it) is asked about, each with a choice of its own set to put
+// it back: after a store that could not read it, or where what A's reading
+// remembered is gone and a loss cannot be told from a change. A day stored
+// since with another text is another workstation's change, kept. A year
+// other than the last store left is said. Each question is answered with Esc
+// first, which stores nothing, then with Enter.
 TEST_F(SalvaPlanningTest, ADayChangedSinceItWasShownIsAskedAboutOnlyWhereItMayHaveBeenLost)
 {
     const std::map<int, QByteArray> anno = {
         {1, "Rossi Mario 333 1"}, {61, "Bianchi marzo"}, {200, "Verdi luglio"}, {366, "Fine anno"}};
     const Giorni mostrato = {{"gen_01", "Rossi Mario 333 1"}, {"mar_01", "Bianchi marzo"},
                              {"lug_18", "Verdi luglio"}, {"dic_31", "Fine anno"}};
-    // Another workstation opens the year now, books and saves: its errors.
+    // Another workstation opens the year now, books and saves, putting back
+    // whatever it is asked about: its errors.
     const auto apreESalva = [&](const Giorni &giorni) {
         return RunInChild([&] {
             ui().clear();
             apri();
             prenota(giorni);
+            rispondiGiorni(Qt::Key_Return);
+            frmPlanning->cmdSalvaClick();
+            return int(ui().texts(QStringLiteral("error")).size());
+        });
+    };
+    // A store of a program that keeps no second line in the hold file: the
+    // year written under the hold, with a blind store's note line (da).
+    const auto salvaSenzaSeconda = [&](const std::map<int, QByteArray> &giorni, std::optional<qsizetype> da) {
+        const BloccoAccanto blocco(file());
+        if (da) {
+            QByteArray n = ReadBytes(nota());
+            if (n.isEmpty())
+                n = "#0123456789abcdef0123456789abcdef\n";
+            WriteBytes(nota(), n + QByteArray::number(*da) + '\n');
+        }
+        EXPECT_TRUE(WriteFileAtomic(file(), RecordPlanning(giorni)));
+    };
+    // Another workstation that opened the year when A did saves, putting back
+    // whatever it is asked about: its errors.
+    const auto rimette = [&] {
+        return RunInChild([&] {
+            ui().clear();
+            rispondiGiorni(Qt::Key_Return);
             frmPlanning->cmdSalvaClick();
             return int(ui().texts(QStringLiteral("error")).size());
         });
     };
     const auto taglia = [&](qsizetype byte) { WriteBytes(file(), ReadBytes(file()).left(byte)); };
-    QByteArray copia;
+    // The hold file's second line changed as given.
+    const auto secondaRiga = [&](const std::function<QByteArray(QByteArray)> &cambia) {
+        const QByteArray b = ReadBytes(blocco());
+        const qsizetype fine = b.indexOf('\n') + 1;
+        ASSERT_GT(b.size(), fine);
+        WriteBytes(blocco(), b.left(fine) + cambia(b.mid(fine)));
+    };
+    const auto cieco = [&] {
+        taglia(3250);
+        EXPECT_EQ(apreESalva({{"mar_05", "Verdi C"}}), 0);
+    };
+    QByteArray copia, copiaBlocco;
     const QStringList dopoMarzo = {Riga("1 marzo", "Bianc", "Bianchi marzo"), Riga("18 luglio", "", "Verdi luglio"),
                                    Riga("31 dicembre", "", "Fine anno")};
-    const Giorni persiDopoMarzo = {{"mar_01", "Bianc"}, {"lug_18", ""}, {"dic_31", ""}, {"mar_05", "Verdi C"}};
-    enum class Domanda { Nessuna, Persi, Incerti };
+    const QStringList e2 = {Riga("1 marzo", "Bianc", "Bianchi marzo"), Riga("31 dicembre", "", "Fine anno")};
+    const Giorni soloC = {{"mar_05", "Verdi C"}};
     struct Caso {
         const char *nome;
-        bool notaPrima;              // a note of a blind store of long ago when A reads the year
+        bool notaPrima;             // a note of a blind store of long ago when A reads the year
         std::function<void()> dopo; // after A opened the year
-        Domanda domanda;
-        QStringList righe;
-        Giorni archiviati; // the days whose stored text differs from what A showed, after Enter
+        QStringList persi, incerti; // the question's days: after a blind store, and where it cannot tell
+        Giorni archiviati;          // the days whose stored text differs from what A showed, after Enter
+        bool annoCambiato = false;  // the year is said to be other than the last store left it
         std::function<void()> prima = {}; // before A opens the year
+        QStringList togli = {};     // the days unticked before Enter
     };
     const Caso casi[] = {
         {"cut, stored blind, 18 July booked by one that read it whole", false,
          [&] {
-             taglia(3250);
-             EXPECT_EQ(apreESalva({{"mar_05", "Verdi C"}}), 0);
+             cieco();
              EXPECT_EQ(apreESalva({{"lug_18", "Rossi D luglio"}}), 0);
          },
-         Domanda::Persi, {Riga("1 marzo", "Bianc", "Bianchi marzo"), Riga("31 dicembre", "", "Fine anno")},
-         {{"mar_05", "Verdi C"}, {"lug_18", "Rossi D luglio"}}},
+         e2, {}, {{"mar_05", "Verdi C"}, {"lug_18", "Rossi D luglio"}}},
+        {"the same, 31 December unticked", false,
+         [&] {
+             cieco();
+             EXPECT_EQ(apreESalva({{"lug_18", "Rossi D luglio"}}), 0);
+         },
+         e2, {}, {{"mar_05", "Verdi C"}, {"lug_18", "Rossi D luglio"}, {"dic_31", ""}}, false, {},
+         {QStringLiteral("Prenotazione del 31 dicembre")}},
+        {"cut, stored blind, 18 July booked by one that read it whole, then the note deleted", false,
+         [&] {
+             cieco();
+             EXPECT_EQ(apreESalva({{"lug_18", "Rossi D luglio"}}), 0);
+             QFile::remove(nota());
+         },
+         {}, e2, {{"mar_05", "Verdi C"}, {"lug_18", "Rossi D luglio"}}},
         {"cut, stored blind, put back by another, then 18 July booked again", false,
          [&] {
-             taglia(3250);
-             EXPECT_EQ(apreESalva({{"mar_05", "Verdi C"}}), 0);
-             EXPECT_EQ(altraPostazione({}), 1); // asked, and Sì put the days back
+             cieco();
+             EXPECT_EQ(rimette(), 0);
              EXPECT_EQ(apreESalva({{"lug_18", "Rossi D luglio"}}), 0);
          },
-         Domanda::Nessuna, {}, {{"mar_05", "Verdi C"}, {"lug_18", "Rossi D luglio"}}},
+         {}, {}, {{"mar_05", "Verdi C"}, {"lug_18", "Rossi D luglio"}}},
+        // A freeing after a blind store cannot be told from its loss: asked, in
+        // the words of the blind store, each day on its own.
+        {"cut, stored blind, put back by another, then 18 July freed", false,
+         [&] {
+             cieco();
+             EXPECT_EQ(rimette(), 0);
+             EXPECT_EQ(apreESalva({{"lug_18", ""}}), 0);
+         },
+         {Riga("18 luglio", "", "Verdi luglio")}, {}, soloC},
         {"hold file deleted, 18 July booked again elsewhere", false,
          [&] {
              QFile::remove(blocco());
              EXPECT_EQ(apreESalva({{"lug_18", "Rossi C luglio"}}), 0);
          },
-         Domanda::Incerti, {Riga("18 luglio", "Rossi C luglio", "Verdi luglio")}, {{"lug_18", "Rossi C luglio"}}},
+         {}, {}, {{"lug_18", "Rossi C luglio"}}},
         {"hold file deleted, 18 July freed elsewhere", false,
          [&] {
              QFile::remove(blocco());
              EXPECT_EQ(apreESalva({{"lug_18", ""}}), 0);
          },
-         Domanda::Incerti, {Riga("18 luglio", "", "Verdi luglio")}, {{"lug_18", ""}}},
+         {}, {Riga("18 luglio", "", "Verdi luglio")}, {}},
         {"the note read deleted, 18 July booked again elsewhere", true,
          [&] {
              QFile::remove(nota());
              EXPECT_EQ(apreESalva({{"lug_18", "Rossi C luglio"}}), 0);
          },
-         Domanda::Incerti, {Riga("18 luglio", "Rossi C luglio", "Verdi luglio")}, {{"lug_18", "Rossi C luglio"}}},
+         {}, {}, {{"lug_18", "Rossi C luglio"}}},
         {"cut, stored blind, its new note deleted", false,
          [&] {
-             taglia(3250);
-             EXPECT_EQ(apreESalva({{"mar_05", "Verdi C"}}), 0);
+             cieco();
              QFile::remove(nota());
          },
-         Domanda::Incerti, dopoMarzo, persiDopoMarzo},
+         {}, dopoMarzo, soloC},
         {"cut, stored blind, its new note deleted, then stored by one that read it since", false,
          [&] {
-             taglia(3250);
-             EXPECT_EQ(apreESalva({{"mar_05", "Verdi C"}}), 0);
+             cieco();
              QFile::remove(nota());
              EXPECT_EQ(apreESalva({}), 0);
          },
-         Domanda::Incerti, dopoMarzo, persiDopoMarzo},
+         {}, dopoMarzo, soloC},
         {"read with no line of stores; cut, stored blind, its new note deleted, then stored by another", false,
          [&] {
-             taglia(3250);
-             EXPECT_EQ(apreESalva({{"mar_05", "Verdi C"}}), 0);
+             cieco();
              QFile::remove(nota());
              EXPECT_EQ(apreESalva({}), 0);
          },
-         Domanda::Incerti, dopoMarzo, persiDopoMarzo, [&] { QFile::remove(blocco()); }},
+         {}, dopoMarzo, soloC, false, [&] { QFile::remove(blocco()); }},
         {"cut, stored blind, its new note emptied", false,
          [&] {
-             taglia(3250);
-             EXPECT_EQ(apreESalva({{"mar_05", "Verdi C"}}), 0);
+             cieco();
              WriteBytes(nota(), "");
          },
-         Domanda::Incerti, dopoMarzo, persiDopoMarzo},
+         {}, dopoMarzo, soloC},
         {"cut, stored blind, its new note's last newline cut", false,
          [&] {
-             taglia(3250);
-             EXPECT_EQ(apreESalva({{"mar_05", "Verdi C"}}), 0);
+             cieco();
              WriteBytes(nota(), ReadBytes(nota()).chopped(1));
          },
-         Domanda::Incerti, dopoMarzo, persiDopoMarzo},
+         {}, dopoMarzo, soloC},
         {"cut, stored blind, its new note replaced by another year's", false,
          [&] {
-             taglia(3250);
-             EXPECT_EQ(apreESalva({{"mar_05", "Verdi C"}}), 0);
+             cieco();
              WriteBytes(nota(), "#0123456789abcdef0123456789abcdef\n3244\n");
          },
-         Domanda::Incerti, dopoMarzo, persiDopoMarzo},
+         {}, dopoMarzo, soloC},
         {"cut, stored blind, the note put back as it was read", true,
          [&] {
              copia = ReadBytes(nota());
-             taglia(3250);
-             EXPECT_EQ(apreESalva({{"mar_05", "Verdi C"}}), 0);
+             cieco();
              WriteBytes(nota(), copia);
          },
-         Domanda::Incerti, dopoMarzo, persiDopoMarzo},
+         {}, dopoMarzo, soloC},
         {"cut inside 18 July, stored blind, its new note deleted", false,
          [&] {
              taglia(10340);
              EXPECT_EQ(apreESalva({{"mar_05", "Verdi C"}}), 0);
              QFile::remove(nota());
          },
-         Domanda::Incerti, {Riga("18 luglio", "Verdi", "Verdi luglio"), Riga("31 dicembre", "", "Fine anno")},
-         {{"lug_18", "Verdi"}, {"dic_31", ""}, {"mar_05", "Verdi C"}}},
+         {}, {Riga("18 luglio", "Verdi", "Verdi luglio"), Riga("31 dicembre", "", "Fine anno")}, soloC},
         {"emptied, stored blind, its new note deleted", false,
          [&] {
              taglia(0);
              EXPECT_EQ(apreESalva({{"mar_05", "Verdi C"}}), 0);
              QFile::remove(nota());
          },
-         Domanda::Incerti,
+         {},
          {Riga("1 gennaio", "", "Rossi Mario 333 1"), Riga("1 marzo", "", "Bianchi marzo"),
           Riga("18 luglio", "", "Verdi luglio"), Riga("31 dicembre", "", "Fine anno")},
-         {{"gen_01", ""}, {"mar_01", ""}, {"lug_18", ""}, {"dic_31", ""}, {"mar_05", "Verdi C"}}},
-        {"put back from a copy older than the year read", false, [&] { WriteBytes(file(), copia); },
-         Domanda::Incerti,
-         {Riga("1 marzo", "Bianchi marzo", "Bianchi B"), Riga("18 luglio", "Verdi luglio", "Rossi C luglio")},
-         {{"mar_01", "Bianchi marzo"}, {"lug_18", "Verdi luglio"}},
+         soloC},
+        // The hold file that does not say what the last store left.
+        {"cut, stored blind, its note deleted and the hold file cut to its first line", false,
+         [&] {
+             cieco();
+             QFile::remove(nota());
+             secondaRiga([](QByteArray) { return QByteArray(); });
+         },
+         {}, dopoMarzo, soloC},
+        {"the same, read with no line of stores", false,
+         [&] {
+             cieco();
+             QFile::remove(nota());
+             secondaRiga([](QByteArray) { return QByteArray(); });
+         },
+         {}, dopoMarzo, soloC, false, [&] { QFile::remove(blocco()); }},
+        {"cut, stored blind, its note deleted, the second line cut short of its newline", false,
+         [&] {
+             cieco();
+             QFile::remove(nota());
+             secondaRiga([](QByteArray r) { return r.chopped(1); });
+         },
+         {}, dopoMarzo, soloC},
+        {"cut, stored blind, its note deleted, the second line torn 50 bytes into a write", false,
+         [&] {
+             copiaBlocco = ReadBytes(blocco());
+             cieco();
+             QFile::remove(nota());
+             const QByteArray vecchia = copiaBlocco.mid(copiaBlocco.indexOf('\n') + 1);
+             secondaRiga([&](QByteArray r) { return r.left(50) + vecchia.mid(50); });
+         },
+         {}, dopoMarzo, soloC},
+        // A line mixed from two writes: the length of an older one, with the
+        // note cut to it.
+        {"cut, stored blind, its note's last line cut and the second line's length with it", false,
+         [&] {
+             cieco();
+             const QByteArray n = ReadBytes(nota());
+             const QByteArray corta = n.left(n.indexOf('\n') + 1);
+             WriteBytes(nota(), corta);
+             secondaRiga([&](QByteArray r) {
+                 QList<QByteArray> parti = r.split(' ');
+                 parti[2] = QByteArray::number(corta.size());
+                 return parti.join(' ');
+             });
+         },
+         {}, dopoMarzo, soloC},
+        // Another version's stores, which keep no second line.
+        {"18 July booked by a program that keeps no second line", false,
+         [&] {
+             std::map<int, QByteArray> g = anno;
+             g[200] = "Rossi O luglio";
+             salvaSenzaSeconda(g, std::nullopt);
+         },
+         {}, {}, {{"lug_18", "Rossi O luglio"}}, true},
+        {"31 December freed by a program that keeps no second line", false,
+         [&] {
+             std::map<int, QByteArray> g = anno;
+             g.erase(366);
+             salvaSenzaSeconda(g, std::nullopt);
+         },
+         {}, {}, {{"dic_31", ""}}, true},
+        {"cut, stored blind by a program that keeps no second line", false,
+         [&] { salvaSenzaSeconda({{1, "Rossi Mario 333 1"}, {61, "Bianc"}, {65, "Verdi C"}}, 3244); }, dopoMarzo, {},
+         soloC, true},
+        // The year put back from the copy taken when A read it: C's store is gone.
+        {"cut, stored blind, the year put back", false,
+         [&] {
+             copia = ReadBytes(file());
+             cieco();
+             WriteBytes(file(), copia);
+         },
+         {}, {}, {}, true},
+        {"cut, stored blind, the year put back with its hold file", false,
+         [&] {
+             copia = ReadBytes(file());
+             copiaBlocco = ReadBytes(blocco());
+             cieco();
+             WriteBytes(file(), copia);
+             WriteBytes(blocco(), copiaBlocco);
+         },
+         {}, {}, {}, true},
+        {"the year put back with its hold file from a copy older than the year read", false,
+         [&] {
+             WriteBytes(file(), copia);
+             WriteBytes(blocco(), copiaBlocco);
+         },
+         {}, {}, {{"lug_18", "Verdi luglio"}}, true,
+         [&] {
+             copia = ReadBytes(file());
+             copiaBlocco = ReadBytes(blocco());
+             EXPECT_EQ(apreESalva({{"lug_18", "Rossi C luglio"}}), 0);
+         }},
+        {"put back from a copy older than the year read", false, [&] { WriteBytes(file(), copia); }, {}, {},
+         {{"mar_01", "Bianchi marzo"}, {"lug_18", "Verdi luglio"}}, true,
          [&] {
              copia = ReadBytes(file());
              EXPECT_EQ(apreESalva({{"mar_01", "Bianchi B"}, {"lug_18", "Rossi C luglio"}}), 0);
          }},
     };
+    const QString avvisoAnno = AvvisoAnno(file());
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);
         ricomincia();
@@ -836,35 +1110,54 @@ TEST_F(SalvaPlanningTest, ADayChangedSinceItWasShownIsAskedAboutOnlyWhereItMayHa
         if (c.prima)
             c.prima();
         apri();
-        Giorni atteso = mostrato;
-        if (c.prima)
-            atteso = mostrati();
+        Giorni atteso = mostrati();
         c.dopo();
+        const QByteArray stirpe = ReadBytes(blocco()).left(ReadBytes(blocco()).indexOf('\n') + 1);
         prenota({{"mar_03", "Neri"}});
         atteso[QStringLiteral("mar_03")] = QStringLiteral("Neri");
+        const bool domanda = !c.persi.isEmpty() || !c.incerti.isEmpty();
+        const QStringList avvisi = c.annoCambiato ? QStringList{avvisoAnno} : QStringList{};
+        if (domanda) {
+            // Esc stores nothing and leaves the planner as it was.
+            const Giorni prima = mostrati();
+            const QByteArray annoPrima = ReadBytes(file()), bloccoPrima = ReadBytes(blocco()),
+                             notaPrima = ReadBytes(nota());
+            ui().clear();
+            GiorniChiesti chiesti;
+            rispondiGiorni(Qt::Key_Escape, &chiesti);
+            frmPlanning->cmdSalvaClick();
+            EXPECT_EQ(chiesti, (GiorniChiesti{c.persi, c.incerti}));
+            EXPECT_EQ(ui().texts(QStringLiteral("warning")), avvisi);
+            EXPECT_EQ(ReadBytes(file()), annoPrima);
+            EXPECT_EQ(ReadBytes(blocco()), bloccoPrima);
+            EXPECT_EQ(ReadBytes(nota()), notaPrima);
+            EXPECT_EQ(mostrati(), prima);
+        }
         for (const auto &[giorno, testo] : c.archiviati)
             if (testo.isEmpty())
                 atteso.erase(giorno);
             else
                 atteso[giorno] = testo;
-        // Each question answered with its default (Enter); a cut year's warning too.
         ui().clear();
+        GiorniChiesti chiesti;
+        rispondiGiorni(Qt::Key_Return, &chiesti, c.togli);
         frmPlanning->cmdSalvaClick();
-        const QStringList domande = ui().texts(QStringLiteral("confirmation"));
-        switch (c.domanda) {
-        case Domanda::Nessuna:
-            EXPECT_TRUE(domande.isEmpty()) << domande.join(u'|').toStdString();
-            break;
-        case Domanda::Persi:
-            EXPECT_EQ(domande, QStringList{DomandaNonLetti(c.righe)});
-            break;
-        case Domanda::Incerti:
-            EXPECT_EQ(domande, QStringList{DomandaIncerti(c.righe)});
-            break;
+        if (domanda) {
+            EXPECT_EQ(chiesti, (GiorniChiesti{c.persi, c.incerti}));
+        } else {
+            EXPECT_EQ(ui().modalScripts.size(), 1u) << "asked";
         }
+        ui().modalScripts.clear();
+        EXPECT_EQ(ui().texts(QStringLiteral("warning")), avvisi);
+        EXPECT_TRUE(ui().texts(QStringLiteral("confirmation")).isEmpty()) << ui().texts().join(u'|').toStdString();
         EXPECT_TRUE(ui().texts(QStringLiteral("error")).isEmpty()) << ui().texts().join(u'|').toStdString();
         EXPECT_EQ(archiviati(), atteso);
         EXPECT_EQ(mostrati(), atteso);
+        // A store never begins a line of stores where there is one: a program
+        // that reads the first line alone sees no new one.
+        if (!stirpe.isEmpty()) {
+            EXPECT_EQ(ReadBytes(blocco()).left(stirpe.size()), stirpe);
+        }
         // What is stored is the new starting point: the next store asks nothing.
         ui().clear();
         frmPlanning->cmdSalvaClick();

@@ -108,6 +108,11 @@ QString NomeCampo(const QWidget *controllo, const FieldInfo &campo)
     return didascalia.isEmpty() ? campo.name : didascalia;
 }
 
+QString RigaCambiata(const CampoCambiato &c, const std::function<QString(const FieldInfo &)> &nome)
+{
+    return QStringLiteral("%1: in archivio \"%2\", mostrato \"%3\"").arg(nome(*c.campo), c.archiviato, c.mostrato);
+}
+
 QString ElencoCambiati(const std::vector<CampoCambiato> &cambiati, const std::function<QString(const FieldInfo &)> &nome)
 {
     QStringList righe;
@@ -116,7 +121,7 @@ QString ElencoCambiati(const std::vector<CampoCambiato> &cambiati, const std::fu
             righe << QStringLiteral("e altri %1 campi.").arg(cambiati.size() - kCampiElencati);
             break;
         }
-        righe << QStringLiteral("%1: in archivio \"%2\", mostrato \"%3\"").arg(nome(*c.campo), c.archiviato, c.mostrato);
+        righe << RigaCambiata(c, nome);
     }
     return righe.join(QStringLiteral("\n\r"));
 }
@@ -135,4 +140,14 @@ bool SostituireCambiateAltrove(const std::vector<CampoCambiato> &cambiati,
 {
     return MessageDlg(DomandaCambiataAltrove(cambiati, nome), TMsgDlgType::mtConfirmation, mbYes | mbNo | mbDefaultNo)
            == mrYes;
+}
+
+std::optional<bool> SostituireCambiateAltroveOAnnulla(const std::vector<CampoCambiato> &cambiati,
+                                                      const std::function<QString(const FieldInfo &)> &nome)
+{
+    const int r = MessageDlg(DomandaCambiataAltrove(cambiati, nome), TMsgDlgType::mtConfirmation,
+                             mbYes | mbNo | mbCancel | mbDefaultNo);
+    if (r != mrYes && r != mrNo)
+        return std::nullopt;
+    return r == mrYes;
 }

@@ -29,6 +29,8 @@ std::vector<CampoCambiato> CampiCambiati(const FieldList &campi, QByteArrayView 
 // della riga 3"), else its name in the record.
 QString NomeCampo(const QWidget *controllo, const FieldInfo &campo);
 
+// A changed field's line: its name with its stored and shown values.
+QString RigaCambiata(const CampoCambiato &c, const std::function<QString(const FieldInfo &)> &nome);
 // The changed fields one a line, each by its name with its stored and shown
 // values; past ten fields, the rest counted.
 QString ElencoCambiati(const std::vector<CampoCambiato> &cambiati, const std::function<QString(const FieldInfo &)> &nome);
@@ -39,3 +41,6 @@ QString DomandaCambiataAltrove(const std::vector<CampoCambiato> &cambiati,
 // Asks it (default No); true when the user answers "Sì".
 bool SostituireCambiateAltrove(const std::vector<CampoCambiato> &cambiati,
                                const std::function<QString(const FieldInfo &)> &nome);
+// The same with Annulla besides (Esc): none when the user cancels the save.
+std::optional<bool> SostituireCambiateAltroveOAnnulla(const std::vector<CampoCambiato> &cambiati,
+                                                      const std::function<QString(const FieldInfo &)> &nome);

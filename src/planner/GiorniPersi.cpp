@@ -1,0 +1,120 @@
+#include "planner/GiorniPersi.h"
+#include "common/controls/Layout.h"
+#include "common/controls/Tasti.h"
+#include "platform/Collega.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <memory>
+
+namespace {
+
+QLabel *Spiegazione(QWidget *parent, const QString &nome, const QString &testo)
+{
+    auto *l = MakeLabel(parent, nome, testo);
+    l->setWordWrap(true);
+    SetFontOf(l, QStringLiteral("Verdana"), 12, true);
+    return l;
+}
+
+} // namespace
+
+TfrmGiorniPersi::TfrmGiorniPersi(QWidget *owner, const std::vector<CampoCambiato> &persi,
+                                 const std::vector<CampoCambiato> &incerti,
+                                 const std::function<QString(const FieldInfo &)> &nome)
+    : TForm(owner, true)
+{
+    SetCaption(QStringLiteral("Planner prenotazioni - Prenotazioni che potrebbero essere andate perse"));
+    SetPosizione(Posizione::CentroProprietario);
+    auto *lay = new QVBoxLayout(this);
+    lay->setContentsMargins(14, 12, 14, 12);
+    lay->setSpacing(8);
+    auto *area = new QScrollArea(this);
+    area->setWidgetResizable(true);
+    auto *elenco = new QWidget(area);
+    auto *el = new QVBoxLayout(elenco);
+    el->setSpacing(4);
+    lblPersi = Spiegazione(elenco, QStringLiteral("lblPersi"),
+                           QStringLiteral("Dopo che la scheda corrente è stata aperta, un'altra postazione di lavoro "
+                                          "l'ha salvata senza poter leggere questi giorni: le loro prenotazioni "
+                                          "potrebbero essere andate perse."));
+    lblIncerti = Spiegazione(
+        elenco, QStringLiteral("lblIncerti"),
+        QStringLiteral("Questi giorni sono stati liberati o accorciati in archivio dopo che la scheda corrente è stata "
+                       "aperta. I file che accompagnano la scheda non dicono più che cosa ha lasciato l'ultimo "
+                       "salvataggio: non è possibile stabilire se un'altra postazione di lavoro li ha cambiati di "
+                       "proposito o se le loro prenotazioni sono andate perse in un salvataggio che non ha potuto "
+                       "leggerle."));
+    const auto gruppo = [&](QLabel *spiegazione, const std::vector<CampoCambiato> &giorni) {
+        spiegazione->setVisible(!giorni.empty());
+        el->addWidget(spiegazione);
+        for (const CampoCambiato &c : giorni) {
+            auto *chk = Named<QCheckBox>(elenco, QStringLiteral("chkGiorno%1").arg(chkGiorni.size() + 1, 3, 10,
+                                                                                  QLatin1Char('0')));
+            chk->setText(RigaCambiata(c, nome));
+            chk->setChecked(true);
+            SetFontOf(chk, QStringLiteral("Verdana"), 12);
+            el->addWidget(chk);
+            chkGiorni.push_back(chk);
+        }
+        el->addSpacing(8);
+    };
+    gruppo(lblPersi, persi);
+    gruppo(lblIncerti, incerti);
+    el->addStretch();
+    area->setWidget(elenco);
+    lay->addWidget(area, 1);
+    lblIstruzioni = Spiegazione(this, QStringLiteral("lblIstruzioni"),
+                                QStringLiteral("Le prenotazioni dei giorni selezionati saranno rimesse in archivio "
+                                               "come sono mostrate nel planner; per gli altri giorni resta quanto è "
+                                               "in archivio. Conferma (Invio) salva; Annulla (Esc) non salva nulla."));
+    lay->addWidget(lblIstruzioni);
+    btnAnnulla = MakeButton(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"));
+    btnConferma = MakeButton(this, QStringLiteral("btnConferma"), QStringLiteral("Conferma"));
+    auto *bottoni = new QHBoxLayout;
+    for (QPushButton *b : {btnAnnulla, btnConferma}) {
+        b->setFixedSize(160, 30);
+        b->setAutoDefault(false);
+        SetFontOf(b, QStringLiteral("Verdana"), 10);
+    }
+    bottoni->addWidget(btnAnnulla);
+    bottoni->addStretch();
+    bottoni->addWidget(btnConferma);
+    lay->addLayout(bottoni);
+    EscPreme(this, btnAnnulla);
+    Collega(btnConferma, &QPushButton::clicked, this, &TfrmGiorniPersi::btnConfermaClick);
+    Collega(btnAnnulla, &QPushButton::clicked, this, &TfrmGiorniPersi::btnAnnullaClick);
+    const int righe = int(chkGiorni.size()) + (persi.empty() ? 0 : 3) + (incerti.empty() ? 0 : 5);
+    SetClientSize(720, std::min(600, 150 + 22 * righe));
+}
+
+void TfrmGiorniPersi::FormShow() { btnConferma->setFocus(); }
+
+void TfrmGiorniPersi::btnConfermaClick() { SetModalResult(mrOk); }
+
+void TfrmGiorniPersi::btnAnnullaClick() { SetModalResult(mrCancel); }
+
+void TfrmGiorniPersi::keyPressEvent(QKeyEvent *event)
+{
+    if (IsEnter(event->key()) && event->modifiers() == Qt::NoModifier) {
+        btnConferma->click();
+        return;
+    }
+    TForm::keyPressEvent(event);
+}
+
+bool ScegliGiorniPersi(QWidget *owner, const std::vector<CampoCambiato> &persi,
+                       const std::vector<CampoCambiato> &incerti, const std::function<QString(const FieldInfo &)> &nome,
+                       SceltePlanning &scelte)
+{
+    auto dlg = std::make_unique<TfrmGiorniPersi>(owner, persi, incerti, nome);
+    if (dlg->ShowModal() != mrOk)
+        return false;
+    std::size_t i = 0;
+    for (const auto *giorni : {&persi, &incerti})
+        for (const CampoCambiato &c : *giorni)
+            scelte[c.campo->offset] = {c.archiviato, dlg->chkGiorni[i++]->isChecked()};
+    return true;
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The days a store of the planner may have lost, each with a choice of its
+// own, set to put back what the planner shows.
+#include "common/forms/CambiataAltrove.h"
+#include "planner/ArchivioPlanning.h"
+#include "platform/Form.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <functional>
+#include <vector>
+
+class TfrmGiorniPersi : public TForm {
+    Q_OBJECT
+public:
+    // persi: days a store that could not read them may have lost; incerti:
+    // days where a loss cannot be told from a change made on purpose.
+    TfrmGiorniPersi(QWidget *owner, const std::vector<CampoCambiato> &persi,
+                    const std::vector<CampoCambiato> &incerti, const std::function<QString(const FieldInfo &)> &nome);
+
+    QLabel *lblPersi, *lblIncerti, *lblIstruzioni;
+    // One a day, persi then incerti, in their order.
+    std::vector<QCheckBox *> chkGiorni;
+    QPushButton *btnConferma, *btnAnnulla;
+
+public Q_SLOTS:
+    void FormShow() override;
+    void btnConfermaClick();
+    void btnAnnullaClick();
+
+protected:
+    // Enter confirms the choices as set, wherever the focus is.
+    void keyPressEvent(QKeyEvent *event) override;
+};
+
+// Asks about the days; each answer goes into scelte. False when the user
+// cancels (Annulla, Esc): nothing is to be stored.
+bool ScegliGiorniPersi(QWidget *owner, const std::vector<CampoCambiato> &persi,
+                       const std::vector<CampoCambiato> &incerti, const std::function<QString(const FieldInfo &)> &nome,
+                       SceltePlanning &scelte);
