@@ -709,8 +709,8 @@ TEST_F(NumeroFatturaTest, ALogOfWritesOfAnotherLayoutIsSaidOnceNamingTheFile)
 {
     // A workstation that finds the log of another layout, or with its header
     // garbled, never writes it: it says so once, at its first Nuovo, naming
-    // the file and what to do. A log of this layout, or one cut within its
-    // header (started again), is not said.
+    // the file and what to do, and leaves its bytes as they are. A log of
+    // this layout, or one cut within its header (started again), is not said.
     const QString anno = QString::number(QDate::currentDate().year());
     const QByteArray data = (QStringLiteral("10/01/") + anno).toLatin1();
     const Archive<TRecFattura> a(ArchivioFatture());
@@ -740,6 +740,7 @@ TEST_F(NumeroFatturaTest, ALogOfWritesOfAnotherLayoutIsSaidOnceNamingTheFile)
             a.Append(fattura(numero, data.constData()));
         ASSERT_TRUE(NumeriDocumenti(NumerazioneFatture()).Leggi(Attesa::DelBlocco())) << c.nome;
         c.log();
+        const QByteArray trovato = ReadBytes(log);
         // The warnings of each command, on a workstation just started.
         const std::optional<QStringList> avvisi = RunInChildWithin(60000, [&] {
             QStringList avvisi;
@@ -757,6 +758,8 @@ TEST_F(NumeroFatturaTest, ALogOfWritesOfAnotherLayoutIsSaidOnceNamingTheFile)
         ASSERT_TRUE(avvisi) << c.nome;
         EXPECT_EQ(*avvisi, (QStringList{c.detto ? avviso : QString(), {}, {}, {}})) << c.nome;
         EXPECT_EQ(Numeri(), (QStringList{"00001", "00002", "00003", "00004", "00005"})) << c.nome;
+        if (c.detto)
+            EXPECT_EQ(ReadBytes(log), trovato) << c.nome;
     }
 }
 
