@@ -94,9 +94,10 @@ void SetWriteLatency(int microseconds);
 // seconds, as on a disk that keeps whole seconds (1) or two (FAT) (0: as the
 // disk keeps them; tests only).
 void SetTempiInSecondi(qint64 secondi);
-// The reads of records of archives and of their logs of writes (Scritture.h)
-// call ThrottleRead; no other read does (settings, lock and rollback files, the
-// sizes and times of files), so figures measured with the two below are a floor.
+// Every read of records of an archive (Archive.h, ArchiveFile.h) and of its
+// log of writes (Scritture.h) calls ThrottleRead; no other read does (settings,
+// lock and rollback files, whole files, the sizes and times of files), so
+// figures measured with the two below are a floor.
 // Makes those reads as slow as on a shared folder that gives this many bytes
 // a second (0: as fast as the disk; tests and measures only).
 void SetReadRate(qint64 bytesPerSecond);
