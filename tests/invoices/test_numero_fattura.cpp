@@ -824,12 +824,15 @@ TEST_F(NumeroFatturaTest, AProposalReadWithoutTheHoldIsNotKept)
 TEST_F(NumeroFatturaTest, AWholeReadingOnASlowShareTakesFewReads)
 {
     // 3,000 invoices on a shared folder where every read waits 20 ms: the
-    // first Nuovo reads them in few reads, a later Nuovo or Salva the archive
-    // and its log of writes in three at most; where the disk keeps whole seconds,
-    // every Nuovo reads everything so, and a Salva reads the archive once at most.
+    // first Nuovo reads them in 256 KB, then in blocks of 8 MB, a later Nuovo
+    // or Salva the archive and its log of writes in three reads at most; where
+    // the disk keeps whole seconds, every Nuovo reads everything in blocks of
+    // 8 MB from the first read, and a Salva reads the archive once at most.
     constexpr int kSchede = 3000;
     constexpr qint64 kScheda = sizeof(TRecFattura);
     constexpr qint64 kTutto = kSchede * kScheda;
+    constexpr int kPerBlocco = int(kByteLetturaLenta / kScheda);
+    constexpr int kBlocchi = (kSchede + 5 + kPerBlocco - 1) / kPerBlocco;
     const QString anno = QString::number(QDate::currentDate().year());
     const QByteArray data = (QStringLiteral("10/01/") + anno).toLatin1();
     QByteArray archivio;
@@ -860,7 +863,7 @@ TEST_F(NumeroFatturaTest, AWholeReadingOnASlowShareTakesFewReads)
     const Misura primo = misura("first Nuovo", [&] { f()->cmdNuovoClick(); });
     EXPECT_EQ(f()->txtNumero->text(), QStringLiteral("03001"));
     EXPECT_GE(primo.byte, kTutto);
-    EXPECT_LE(primo.letture, 45);
+    EXPECT_LE(primo.letture, kBlocchi + 1);
     EXPECT_LE(salva().byte, 5 * kScheda);
     EXPECT_EQ(Numeri().size(), kSchede + 1);
     // Later, what was written since and the last invoice read: the archive
@@ -879,11 +882,12 @@ TEST_F(NumeroFatturaTest, AWholeReadingOnASlowShareTakesFewReads)
         const Misura nuovo = misura("Nuovo, whole seconds", [&] { f()->cmdNuovoClick(); });
         EXPECT_EQ(f()->txtNumero->text(), QString::number(kSchede + 4 + i).rightJustified(5, u'0'));
         EXPECT_GE(nuovo.byte, kTutto);
-        EXPECT_LE(nuovo.letture, 45);
+        EXPECT_LE(nuovo.letture, kBlocchi);
         const Misura salvata = salva();
         EXPECT_EQ(ui().texts(QStringLiteral("information")).size(), 1);
         EXPECT_LE(salvata.byte, kTutto + (i + 7) * kScheda);
-        EXPECT_LE(salvata.letture, 45);
+        // The log's header, read to note the write.
+        EXPECT_LE(salvata.letture, kBlocchi + 1);
     }
     EXPECT_EQ(Numeri().size(), kSchede + 5);
     SetTempiInSecondi(0);
