@@ -169,7 +169,7 @@ void BM_NumeriSuCartellaLenta(benchmark::State &state)
                 secondi[2 * i + 1] = double(t.nsecsElapsed()) / 1e9;
             }
             SetReadRate(0);
-            if (Archive<TRecFattura>(ArchivioFatture()).Count() != kFatture + 2)
+            if (Archive<TRecFattura>(ArchivioFatture()).Count() != kFatture + state.range(1) / 2)
                 state.SkipWithError(ui->shown.empty() ? "not stored" : ui->last().text.toStdString().c_str());
             state.counters["nuovo1_s"] = secondi[0];
             state.counters["salva1_s"] = secondi[1];
@@ -183,9 +183,10 @@ BENCHMARK(BM_NumeriSuCartellaLenta)->Iterations(1)->Unit(benchmark::kSecond);
 
 // Two new invoices over 3,000 of this year, as the first ones of this process,
 // on a shared folder where each read waits 20 ms: Nuovo, Salva, Nuovo,
-// Salva, each timed (wall and processor time, page faults, reads). With the
-// argument 1 the disk keeps whole seconds too, and every one of them reads
-// the archive whole. Run it once per process (hyperfine, or a loop).
+// Salva, each timed (wall and processor time, page faults, reads); the first
+// argument 1: the disk keeps whole seconds too, and every one of them reads
+// the archive whole; the second: how many of the four steps run (1: the first
+// Nuovo alone). Run it once per process (hyperfine, or a loop).
 void BM_NumeriAVentiMs(benchmark::State &state)
 {
     constexpr int kFatture = 3000;
@@ -202,7 +203,7 @@ void BM_NumeriAVentiMs(benchmark::State &state)
             SetTempiInSecondi(state.range(0));
             SetReadLatency(20000);
             const char *const nomi[] = {"nuovo1", "salva1", "nuovo2", "salva2"};
-            for (int i = 0; i < 4; ++i) {
+            for (int i = 0; i < state.range(1); ++i) {
                 const qint64 letture = ReadsDone();
                 Orologio o;
                 o.Parti();
@@ -227,13 +228,18 @@ void BM_NumeriAVentiMs(benchmark::State &state)
             }
             SetReadLatency(0);
             SetTempiInSecondi(0);
-            if (Archive<TRecFattura>(ArchivioFatture()).Count() != kFatture + 2)
+            if (Archive<TRecFattura>(ArchivioFatture()).Count() != kFatture + state.range(1) / 2)
                 state.SkipWithError(ui->shown.empty() ? "not stored" : ui->last().text.toStdString().c_str());
         }
     }
     SetAppDir(QString());
 }
-BENCHMARK(BM_NumeriAVentiMs)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NumeriAVentiMs)
+    ->Args({0, 4})
+    ->Args({1, 4})
+    ->Args({0, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // The first Nuovo of this process over 3,000 invoices of this year on a local
 // disk, the archive in the page cache, then a second one where the disk keeps
