@@ -1,8 +1,9 @@
 // The data check and the XML file of a 50-line invoice with mixed rates and
 // natures: the check alone, and the check with the document it releases; the
 // same invoice shown on the form and the form emptied again; new invoices
-// numbered over 3,000 stored ones on a slow shared folder; the first Nuovo of
-// a process over them on a local disk.
+// numbered over 3,000 stored ones on a slow shared folder, as the first ones
+// of a process there too; the first Nuovo of a process over them on a local
+// disk.
 #include "common/storage/AppDir.h"
 #include "common/storage/Archive.h"
 #include "common/storage/Scritture.h"
@@ -168,7 +169,7 @@ void BM_NumeriSuCartellaLenta(benchmark::State &state)
                 secondi[2 * i + 1] = double(t.nsecsElapsed()) / 1e9;
             }
             SetReadRate(0);
-            if (Archive<TRecFattura>(ArchivioFatture()).Count() != kFatture + 2)
+            if (Archive<TRecFattura>(ArchivioFatture()).Count() != kFatture + state.range(1) / 2)
                 state.SkipWithError(ui->shown.empty() ? "not stored" : ui->last().text.toStdString().c_str());
             state.counters["nuovo1_s"] = secondi[0];
             state.counters["salva1_s"] = secondi[1];
@@ -179,6 +180,66 @@ void BM_NumeriSuCartellaLenta(benchmark::State &state)
     SetAppDir(QString());
 }
 BENCHMARK(BM_NumeriSuCartellaLenta)->Iterations(1)->Unit(benchmark::kSecond);
+
+// Two new invoices over 3,000 of this year, as the first ones of this process,
+// on a shared folder where each read waits 20 ms: Nuovo, Salva, Nuovo,
+// Salva, each timed (wall and processor time, page faults, reads); the first
+// argument 1: the disk keeps whole seconds too, and every one of them reads
+// the archive whole; the second: how many of the four steps run (1: the first
+// Nuovo alone). Run it once per process (hyperfine, or a loop).
+void BM_NumeriAVentiMs(benchmark::State &state)
+{
+    constexpr int kFatture = 3000;
+    const QString anno = QString::number(QDate::currentDate().year());
+    const QString originale = CartellaBench() + QStringLiteral("/venti_ms_") + anno;
+    PreparaFatture(originale, kFatture, anno);
+    QTemporaryDir cartella(CartellaBench() + QStringLiteral("/venti_XXXXXX"));
+    SetAppDir(cartella.path());
+    {
+        ScriptedUiScope ui;
+        TfrmFattureXML form;
+        QFile::copy(originale, ArchivioFatture());
+        for (auto _ : state) {
+            SetTempiInSecondi(state.range(0));
+            SetReadLatency(20000);
+            const char *const nomi[] = {"nuovo1", "salva1", "nuovo2", "salva2"};
+            for (int i = 0; i < state.range(1); ++i) {
+                const qint64 letture = ReadsDone();
+                Orologio o;
+                o.Parti();
+                if (i % 2 == 0) {
+                    form.cmdNuovoClick();
+                } else {
+                    ui->clear();
+                    form.cmdSalvaClick();
+                }
+                const Misura m = o.Ferma();
+                const std::string nome = nomi[i];
+                state.counters[nome + "_ms"] = m.muro * 1000;
+                state.counters[nome + "_cpu_ms"] = m.cpu * 1000;
+                state.counters[nome + "_fault"] = m.fault;
+                state.counters[nome + "_letture"] = double(ReadsDone() - letture);
+                if (i % 2 == 0) {
+                    const QString numero = form.txtNumero->text(), data = form.txtData->text();
+                    CompilaFattura(&form);
+                    form.txtNumero->setText(numero);
+                    form.txtData->setText(data);
+                }
+            }
+            SetReadLatency(0);
+            SetTempiInSecondi(0);
+            if (Archive<TRecFattura>(ArchivioFatture()).Count() != kFatture + state.range(1) / 2)
+                state.SkipWithError(ui->shown.empty() ? "not stored" : ui->last().text.toStdString().c_str());
+        }
+    }
+    SetAppDir(QString());
+}
+BENCHMARK(BM_NumeriAVentiMs)
+    ->Args({0, 4})
+    ->Args({1, 4})
+    ->Args({0, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // The first Nuovo of this process over 3,000 invoices of this year on a local
 // disk, the archive in the page cache, then a second one where the disk keeps

@@ -6,8 +6,13 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
+#include <mutex>
+#include <new>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,6 +24,7 @@ std::atomic<qint64> readRate{0};
 std::atomic<qint64> bytesRead{0};
 std::atomic<qint64> readsDone{0};
 std::atomic<int> readLatency{0};
+std::atomic<int> readBusy{0};
 // Writes left before the failing one; -1 when no failure is asked for.
 std::atomic<int> writesBeforeFailure{-1};
 std::atomic<qint64> failingWriteBytes{0};
@@ -244,6 +250,8 @@ qint64 BytesRead() { return bytesRead.load(std::memory_order_relaxed); }
 
 void SetReadLatency(int microseconds) { readLatency = microseconds; }
 
+void SetReadBusy(int microseconds) { readBusy = microseconds; }
+
 qint64 ReadsDone() { return readsDone.load(std::memory_order_relaxed); }
 
 void ThrottleRead(qint64 bytes)
@@ -252,14 +260,23 @@ void ThrottleRead(qint64 bytes)
     readsDone.fetch_add(1, std::memory_order_relaxed);
     if (const int latenza = readLatency.load(); latenza > 0)
         ::usleep(useconds_t(latenza));
+    if (const int occupato = readBusy.load(); occupato > 0)
+        for (const auto fine = std::chrono::steady_clock::now() + std::chrono::microseconds(occupato);
+             std::chrono::steady_clock::now() < fine;) {
+        }
     if (const qint64 rate = readRate.load(); rate > 0 && bytes > 0)
         ::usleep(useconds_t(bytes * 1000000 / rate));
 }
 
-// On some virtual machines the guest's kernel and its processes map memory
-// apart, and the first access of either to a small page costs tens of
-// microseconds (a thread's first read of an archive took 1-7 ms instead of
-// 0.1 ms, its first records as long again).
+namespace {
+
+// Zeroes the bytes by a read of /dev/zero, then writes each of their pages
+// from this process: a reading into them then finds their pages there, for
+// the system that writes them and for this process that reads them. On some
+// virtual machines the guest's kernel and its processes map memory apart,
+// and the first access of either to a small page costs tens of microseconds
+// (a thread's first read of an archive took 1-7 ms instead of 0.1 ms, its
+// first records as long again).
 void ScriviDaEntrambi(char *p, std::size_t byte)
 {
     RandomAccessFile zero(QStringLiteral("/dev/zero"));
@@ -267,6 +284,8 @@ void ScriviDaEntrambi(char *p, std::size_t byte)
         zero.ReadAt(0, p, qint64(byte));
     ScriviOgniPagina(p, byte);
 }
+
+} // namespace
 
 struct BufferLettura::Tenuto {
     QByteArray dati;
@@ -328,6 +347,96 @@ void PrevediLettura(const QString &path)
         ::close(fd);
     });
 }
+
+namespace {
+
+// The program's kept block of slow reads. Never destroyed: a reading may end
+// during the program's exit.
+struct BloccoTenuto {
+    std::mutex mutex;
+    char *dati = nullptr;
+    bool inUso = false;
+};
+
+BloccoTenuto &bloccoTenuto()
+{
+    static auto *b = new BloccoTenuto;
+    return *b;
+}
+
+// A read of 256 KB from memory, while it has the processor, takes a tenth of it.
+constexpr qint64 kLetturaLentaNs = 2000000;
+
+qint64 adessoNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// The times the calling thread has slept so far (waited for something other
+// than the processor); 0 where the system does not count them.
+long sonniDelFilo()
+{
+#if defined(RUSAGE_THREAD)
+    struct rusage r {};
+    if (::getrusage(RUSAGE_THREAD, &r) == 0)
+        return r.ru_nvcsw;
+#endif
+    return 0;
+}
+
+} // namespace
+
+BloccoLetturaLenta::BloccoLetturaLenta()
+{
+    lettureIniziate.fetch_add(1, std::memory_order_relaxed);
+    BloccoTenuto &b = bloccoTenuto();
+    {
+        const std::lock_guard<std::mutex> lock(b.mutex);
+        if (!b.inUso) {
+            b.inUso = m_tenuto = true;
+            m_dati = b.dati;
+        }
+    }
+    if (m_dati)
+        return;
+    if (!m_tenuto) {
+        m_dati = m_proprio.emplace(std::size_t(kByteLetturaLenta)).Dati();
+        ScriviDaEntrambi(m_dati, std::size_t(kByteLetturaLenta));
+        return;
+    }
+    // Its pages written outside the lock; from the heap, in huge pages where
+    // the program's heap has them (PreparaMemoria).
+    char *dati = static_cast<char *>(std::malloc(std::size_t(kByteLetturaLenta)));
+    if (dati)
+        ScriviDaEntrambi(dati, std::size_t(kByteLetturaLenta));
+    const std::lock_guard<std::mutex> lock(b.mutex);
+    if (!dati) {
+        b.inUso = false;
+        throw std::bad_alloc();
+    }
+    m_dati = b.dati = dati;
+}
+
+BloccoLetturaLenta::~BloccoLetturaLenta()
+{
+    if (!m_tenuto)
+        return;
+    BloccoTenuto &b = bloccoTenuto();
+    const std::lock_guard<std::mutex> lock(b.mutex);
+    b.inUso = false;
+}
+
+bool BloccoLetturaLenta::Tenuto()
+{
+    BloccoTenuto &b = bloccoTenuto();
+    const std::lock_guard<std::mutex> lock(b.mutex);
+    return b.dati != nullptr;
+}
+
+TempoLettura::TempoLettura() : m_inizio(adessoNs()), m_sonni(sonniDelFilo()) {}
+
+bool TempoLettura::Lenta() const { return adessoNs() - m_inizio > kLetturaLentaNs && sonniDelFilo() > m_sonni; }
 
 void RitoccaBufferLettura()
 {

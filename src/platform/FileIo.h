@@ -1,8 +1,11 @@
 #pragma once
+#include "platform/Memoria.h"
+
 #include <QByteArray>
 #include <QSaveFile>
 #include <QString>
 #include <cerrno>
+#include <optional>
 
 // Writes a whole file through a temporary file in the same folder, renamed over
 // the old one only when every byte is on disk: a failure leaves the old file.
@@ -94,15 +97,20 @@ void SetWriteLatency(int microseconds);
 // seconds, as on a disk that keeps whole seconds (1) or two (FAT) (0: as the
 // disk keeps them; tests only).
 void SetTempiInSecondi(qint64 secondi);
-// The reads of records of archives and of their logs of writes (Scritture.h)
-// call ThrottleRead; no other read does (settings, lock and rollback files, the
-// sizes and times of files), so figures measured with the two below are a floor.
+// Every read of records of an archive (Archive.h, ArchiveFile.h) and of its
+// log of writes (Scritture.h) calls ThrottleRead; no other read does (settings,
+// lock and rollback files, whole files, the sizes and times of files), so
+// figures measured with the two below are a floor.
 // Makes those reads as slow as on a shared folder that gives this many bytes
 // a second (0: as fast as the disk; tests and measures only).
 void SetReadRate(qint64 bytesPerSecond);
 // Makes each of those reads wait this long first, as on a shared folder where
 // every request crosses the network (0: no wait; tests and measures only).
 void SetReadLatency(int microseconds);
+// Makes each of those reads keep the processor this long first, as a read of
+// memory on a busy machine, long without ever waiting for a device (0: none;
+// tests only).
+void SetReadBusy(int microseconds);
 // Counts one such read of these bytes and waits as long as it takes at the
 // latency and rate set.
 void ThrottleRead(qint64 bytes);
@@ -130,10 +138,6 @@ void PreparaBufferLettura(qsizetype byte);
 // Has the system, then this process, write the calling thread's buffer again,
 // unless a reading is using it.
 void RitoccaBufferLettura();
-// Zeroes the bytes by a read of /dev/zero, then writes each of their pages
-// from this process: a reading into them then finds their pages there, for
-// the system that writes them and for this process that reads them.
-void ScriviDaEntrambi(char *p, std::size_t byte);
 class BufferLettura {
 public:
     explicit BufferLettura(qsizetype byte);
@@ -149,6 +153,45 @@ private:
     Tenuto *m_tenuto = nullptr;
     QByteArray m_proprio;
     char *m_dati = nullptr;
+};
+
+// The bytes a whole reading takes at a time once its reads wait for a network
+// or a disk: each read then costs more than its bytes. Twice the 4 MB of
+// earlier versions, which read so from the start: a reading that learns it
+// from its first read of 256 KB still takes fewer reads.
+inline constexpr qsizetype kByteLetturaLenta = 8 * 1024 * 1024;
+// A block of kByteLetturaLenta bytes for such reads: the program's one kept
+// block, made, its pages written, by the first reading that takes it and kept
+// for the next; a reading that finds it in use (on another thread, or from a
+// record of its own) takes one of its own, given back when it ends.
+class BloccoLetturaLenta {
+public:
+    BloccoLetturaLenta();
+    BloccoLetturaLenta(const BloccoLetturaLenta &) = delete;
+    BloccoLetturaLenta &operator=(const BloccoLetturaLenta &) = delete;
+    ~BloccoLetturaLenta();
+    char *Dati() const { return m_dati; }
+    // Whether the program keeps its block: one of its readings was slow.
+    static bool Tenuto();
+
+private:
+    bool m_tenuto = false;
+    std::optional<MemoriaPropria> m_proprio;
+    char *m_dati = nullptr;
+};
+
+// Times a read: Lenta() tells, once it is done, whether it waited for a
+// network or a disk longer than a read from memory ever takes. Only a wait
+// the thread slept through counts: on a busy machine a read of memory can
+// wait as long for the processor, ready to run.
+class TempoLettura {
+public:
+    TempoLettura();
+    bool Lenta() const;
+
+private:
+    qint64 m_inizio = 0;
+    long m_sonni = 0;
 };
 // Makes writes fail as on a full disk (tests only): the next okWrites writes go
 // through, the one after writes only its first partialBytes bytes, and every

@@ -17,6 +17,7 @@
 #include <QGuiApplication>
 #include <QThread>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <atomic>
 #include <functional>
@@ -879,12 +880,22 @@ qint64 Residente()
     return -1;
 }
 
+// The page faults of this process so far.
+long Fault()
+{
+    struct rusage r {};
+    getrusage(RUSAGE_SELF, &r);
+    return r.ru_minflt;
+}
+
 } // namespace
 
-// A whole reading of 12 MB with the program's heap settings: quick reads keep
-// to the thread's buffer; slow ones, as on a shared folder, grow the blocks to
-// a few megabytes, few reads, and the reading gives their memory back as it
-// ends; reads that turn quick stop the growth.
+// Whole readings of 12 MB with the program's heap settings, one after the
+// other in one program: quick reads keep to the thread's 256 KB buffer, and
+// so do reads slow only for want of the processor, as on a busy machine;
+// from a slow read on, as on a shared folder, and from the start of every
+// later reading, blocks of 8 MB in the one block the program keeps, its
+// pages faulted in once.
 // Under the address sanitizer its shadow memory and the frees it holds back
 // are resident too: only the reads are measured there.
 #if defined(__SANITIZE_ADDRESS__)
@@ -893,7 +904,7 @@ constexpr bool kMemoriaMisurabile = false;
 constexpr bool kMemoriaMisurabile = true;
 #endif
 
-TEST_F(ArchiveTest, AWholeReadingTakesFewReadsWhereTheyAreSlowAndGivesItsMemoryBack)
+TEST_F(ArchiveTest, AWholeReadingTakesFewReadsWhereTheyAreSlowAndKeepsOneBlockForThem)
 {
     PrimoUso::AvvioProcesso();
     // Huge pages refused while it runs: the system would otherwise fold the
@@ -902,6 +913,7 @@ TEST_F(ArchiveTest, AWholeReadingTakesFewReadsWhereTheyAreSlowAndGivesItsMemoryB
         SenzaPagineGrandi() { prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0); }
         ~SenzaPagineGrandi() { prctl(PR_SET_THP_DISABLE, 0, 0, 0, 0); }
     } senzaGrandi;
+    ASSERT_FALSE(BloccoLetturaLenta::Tenuto()) << "a slow reading ran before";
     constexpr int kScheda = 1024, kSchede = 12 * 1024;
     constexpr qint64 kMB = 1 << 20;
     const QString file = path(QStringLiteral("Intero.pro"));
@@ -911,48 +923,56 @@ TEST_F(ArchiveTest, AWholeReadingTakesFewReadsWhereTheyAreSlowAndGivesItsMemoryB
             std::memset(dati.data() + qsizetype(i) * kScheda, 'a' + i % 26, kScheda);
         WriteBytes(file, dati);
     }
-    // Records of the first two blocks of 256 KB: the reads after them are quick
-    // where the case says so.
-    const int primiDue = int(2 * kByteLettura / kScheda);
     struct Caso {
         const char *nome;
-        int latenza; // microseconds a read, from the first
-        bool poiRapide;
-        int minimoLetture, massimoLetture;
-        // The resident memory the reading takes, at its last record.
-        qint64 minimoDurante, massimoDurante;
+        int latenza; // microseconds a read waits, from the first
+        int occupato; // microseconds a read keeps the processor
+        int letture;
+        // The most resident memory the reading takes, at its last record and
+        // after it, and the most page faults.
+        qint64 massimoDurante, massimoDopo;
+        long massimoFault;
+        bool tenuto; // the program keeps a block after it
     } const casi[] = {
-        {"quick reads", 0, false, 40, 48, -kMB, kMB},
-        {"slow reads", 5000, false, 5, 9, 3 * kMB, 6 * kMB},
-        // One quick read taken as slow after the slow ones grows the blocks once more.
-        {"slow, then quick", 5000, true, 12, 26, -kMB, 2 * kMB},
+        {"quick reads", 0, 0, 48, kMB, kMB / 2, 1000, false},
+        {"quick reads on a busy processor", 0, 3000, 48, kMB, kMB / 2, 1000, false},
+        // 256 KB, then 8 MB blocks: the block made and kept.
+        {"slow reads", 5000, 0, 3, 10 * kMB, 9 * kMB, 5000, true},
+        // The kept block from the first read, its pages there.
+        {"slow reads again", 5000, 0, 2, kMB, kMB / 2, 300, true},
+        {"quick reads, once the program has read slowly", 0, 0, 2, kMB, kMB / 2, 300, true},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);
         const qint64 prima = Residente(), letture = ReadsDone();
+        const long fault = Fault();
         qint64 durante = 0;
         int letti = 0;
         SetReadLatency(c.latenza);
+        SetReadBusy(c.occupato);
+        QElapsedTimer t;
+        t.start();
         ScorriArchivioPerIntero(file, kScheda, [&](const char *record, int numero) {
             if (record[0] != 'a' + (numero - 1) % 26 || record[kScheda - 1] != record[0])
                 ADD_FAILURE() << "record " << numero;
-            if (numero == primiDue && c.poiRapide)
-                SetReadLatency(0);
             if (numero == kSchede)
                 durante = Residente();
             ++letti;
         });
         SetReadLatency(0);
+        SetReadBusy(0);
         const qint64 dopo = Residente(), fatte = ReadsDone() - letture;
-        std::printf("[ figures ] %s: %lld reads, resident %+lld KB at the last record, %+lld KB after\n", c.nome,
-                    fatte, (durante - prima) / 1024, (dopo - prima) / 1024);
+        const long fatti = Fault() - fault;
+        std::printf("[ figures ] %s: %lld reads, %ld faults, %lld ms, resident %+lld KB at the last record, %+lld KB "
+                    "after\n",
+                    c.nome, fatte, fatti, t.elapsed(), (durante - prima) / 1024, (dopo - prima) / 1024);
         EXPECT_EQ(letti, kSchede);
-        EXPECT_GE(fatte, c.minimoLetture);
-        EXPECT_LE(fatte, c.massimoLetture);
+        EXPECT_EQ(fatte, c.letture);
+        EXPECT_EQ(BloccoLetturaLenta::Tenuto(), c.tenuto);
         if (!kMemoriaMisurabile)
             continue;
-        EXPECT_GE(durante - prima, c.minimoDurante);
+        EXPECT_LE(fatti, c.massimoFault);
         EXPECT_LT(durante - prima, c.massimoDurante);
-        EXPECT_LT(dopo - prima, kMB / 2);
+        EXPECT_LT(dopo - prima, c.massimoDopo);
     }
 }

@@ -709,8 +709,8 @@ TEST_F(NumeroFatturaTest, ALogOfWritesOfAnotherLayoutIsSaidOnceNamingTheFile)
 {
     // A workstation that finds the log of another layout, or with its header
     // garbled, never writes it: it says so once, at its first Nuovo, naming
-    // the file and what to do. A log of this layout, or one cut within its
-    // header (started again), is not said.
+    // the file and what to do, and leaves its bytes as they are. A log of
+    // this layout, or one cut within its header (started again), is not said.
     const QString anno = QString::number(QDate::currentDate().year());
     const QByteArray data = (QStringLiteral("10/01/") + anno).toLatin1();
     const Archive<TRecFattura> a(ArchivioFatture());
@@ -740,6 +740,7 @@ TEST_F(NumeroFatturaTest, ALogOfWritesOfAnotherLayoutIsSaidOnceNamingTheFile)
             a.Append(fattura(numero, data.constData()));
         ASSERT_TRUE(NumeriDocumenti(NumerazioneFatture()).Leggi(Attesa::DelBlocco())) << c.nome;
         c.log();
+        const QByteArray trovato = ReadBytes(log);
         // The warnings of each command, on a workstation just started.
         const std::optional<QStringList> avvisi = RunInChildWithin(60000, [&] {
             QStringList avvisi;
@@ -757,6 +758,8 @@ TEST_F(NumeroFatturaTest, ALogOfWritesOfAnotherLayoutIsSaidOnceNamingTheFile)
         ASSERT_TRUE(avvisi) << c.nome;
         EXPECT_EQ(*avvisi, (QStringList{c.detto ? avviso : QString(), {}, {}, {}})) << c.nome;
         EXPECT_EQ(Numeri(), (QStringList{"00001", "00002", "00003", "00004", "00005"})) << c.nome;
+        if (c.detto)
+            EXPECT_EQ(ReadBytes(log), trovato) << c.nome;
     }
 }
 
@@ -821,12 +824,15 @@ TEST_F(NumeroFatturaTest, AProposalReadWithoutTheHoldIsNotKept)
 TEST_F(NumeroFatturaTest, AWholeReadingOnASlowShareTakesFewReads)
 {
     // 3,000 invoices on a shared folder where every read waits 20 ms: the
-    // first Nuovo reads them in few reads, a later Nuovo or Salva the archive
-    // and its log of writes in three at most; where the disk keeps whole seconds,
-    // every Nuovo reads everything so, and a Salva reads the archive once at most.
+    // first Nuovo reads them in 256 KB, then in blocks of 8 MB, a later Nuovo
+    // or Salva the archive and its log of writes in three reads at most; where
+    // the disk keeps whole seconds, every Nuovo reads everything in blocks of
+    // 8 MB from the first read, and a Salva reads the archive once at most.
     constexpr int kSchede = 3000;
     constexpr qint64 kScheda = sizeof(TRecFattura);
     constexpr qint64 kTutto = kSchede * kScheda;
+    constexpr int kPerBlocco = int(kByteLetturaLenta / kScheda);
+    constexpr int kBlocchi = (kSchede + 5 + kPerBlocco - 1) / kPerBlocco;
     const QString anno = QString::number(QDate::currentDate().year());
     const QByteArray data = (QStringLiteral("10/01/") + anno).toLatin1();
     QByteArray archivio;
@@ -857,7 +863,7 @@ TEST_F(NumeroFatturaTest, AWholeReadingOnASlowShareTakesFewReads)
     const Misura primo = misura("first Nuovo", [&] { f()->cmdNuovoClick(); });
     EXPECT_EQ(f()->txtNumero->text(), QStringLiteral("03001"));
     EXPECT_GE(primo.byte, kTutto);
-    EXPECT_LE(primo.letture, 45);
+    EXPECT_LE(primo.letture, kBlocchi + 1);
     EXPECT_LE(salva().byte, 5 * kScheda);
     EXPECT_EQ(Numeri().size(), kSchede + 1);
     // Later, what was written since and the last invoice read: the archive
@@ -876,11 +882,12 @@ TEST_F(NumeroFatturaTest, AWholeReadingOnASlowShareTakesFewReads)
         const Misura nuovo = misura("Nuovo, whole seconds", [&] { f()->cmdNuovoClick(); });
         EXPECT_EQ(f()->txtNumero->text(), QString::number(kSchede + 4 + i).rightJustified(5, u'0'));
         EXPECT_GE(nuovo.byte, kTutto);
-        EXPECT_LE(nuovo.letture, 45);
+        EXPECT_LE(nuovo.letture, kBlocchi);
         const Misura salvata = salva();
         EXPECT_EQ(ui().texts(QStringLiteral("information")).size(), 1);
         EXPECT_LE(salvata.byte, kTutto + (i + 7) * kScheda);
-        EXPECT_LE(salvata.letture, 45);
+        // The log's header, read to note the write.
+        EXPECT_LE(salvata.letture, kBlocchi + 1);
     }
     EXPECT_EQ(Numeri().size(), kSchede + 5);
     SetTempiInSecondi(0);

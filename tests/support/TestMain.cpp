@@ -36,6 +36,7 @@ void RimettiGanciDiProva()
     SetTempiInSecondi(0);
     SetReadRate(0);
     SetReadLatency(0);
+    SetReadBusy(0);
     FailWrites(-1, 0);
     FailSyncs(0);
     FailRemoves(false);

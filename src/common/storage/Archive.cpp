@@ -5,7 +5,6 @@
 #include "platform/Parallelo.h"
 
 #include <algorithm>
-#include <chrono>
 #include <optional>
 
 namespace {
@@ -40,12 +39,6 @@ template <class F> void scorriTratto(const RandomAccessFile &f, int recordSize, 
         letti += n;
     }
 }
-
-// The most bytes a block of ScorriArchivioPerIntero grows to.
-constexpr qsizetype kByteBloccoIntero = 4 * 1024 * 1024;
-// A read of a block that takes longer waits for a network or a disk, not for
-// memory: a page-cache read of 256 KB takes a tenth of it.
-constexpr auto kLetturaLenta = std::chrono::milliseconds(2);
 
 } // namespace
 
@@ -87,36 +80,24 @@ void ScorriArchivioPerIntero(const QString &path, int recordSize,
     // Blocks of the thread's kept buffer while the reads are quick, as on a
     // local disk: there the fresh pages of a larger buffer cost more than the
     // reads they would save (a 4 MB buffer's first read took 40-55 ms of
-    // processor time on a virtual machine). Two slow reads in a row, as on a
-    // shared folder where each read waits for the network, double the next
-    // block, and each slow read after them, up to a few megabytes, in memory of
-    // the reading's own, given back when it ends.
+    // processor time on a virtual machine). From a slow read on, as on a
+    // shared folder where each read waits for the network, and from the start
+    // in a program that has read so before, blocks of a few megabytes in the
+    // program's kept block of slow reads.
     const int primo = std::max(1, int(kByteLettura / recordSize));
-    const int massimo = std::max(primo, int(kByteBloccoIntero / recordSize));
+    const int grande = int(kByteLetturaLenta / recordSize);
+    const bool cresce = grande > primo;
     const BufferLettura tenuto(qsizetype(recordSize) * std::min(primo, count));
-    std::optional<MemoriaPropria> proprio;
-    // The bytes of proprio written so far: a block's fresh pages are written,
-    // by the system and by this process, before its read, whose time is then
-    // the file's alone.
-    qsizetype pronti = 0;
-    int blocco = primo, lente = 0;
+    std::optional<BloccoLetturaLenta> lento;
+    if (cresce && BloccoLetturaLenta::Tenuto())
+        lento.emplace();
     for (int letti = 0; letti < count;) {
-        const int n = std::min(blocco, count - letti);
-        char *dati = tenuto.Dati();
-        if (n > primo) {
-            if (!proprio)
-                proprio.emplace(std::size_t(recordSize) * std::size_t(std::min(massimo, count - letti)));
-            dati = proprio->Dati();
-            if (const qsizetype bytes = qsizetype(n) * recordSize; bytes > pronti) {
-                ScriviDaEntrambi(dati + pronti, std::size_t(bytes - pronti));
-                pronti = bytes;
-            }
-        }
-        const auto inizio = std::chrono::steady_clock::now();
+        const int n = std::min(lento ? grande : primo, count - letti);
+        char *dati = lento ? lento->Dati() : tenuto.Dati();
+        const TempoLettura tempo;
         leggiBlocco(f, recordSize, letti, n, dati);
-        lente = std::chrono::steady_clock::now() - inizio > kLetturaLenta ? lente + 1 : 0;
-        if (lente >= 2)
-            blocco = std::min(massimo, blocco * 2);
+        if (!lento && cresce && tempo.Lenta())
+            lento.emplace();
         passaBlocco(dati, recordSize, letti, n, ciascuno);
         letti += n;
     }

@@ -1,4 +1,5 @@
 #include "common/storage/ArchiveFile.h"
+#include "common/storage/Archive.h"
 #include "common/storage/Ripristino.h"
 #include "common/storage/Scritture.h"
 
@@ -65,6 +66,7 @@ QByteArray LeggiSottoBlocco(const RandomAccessFile &f, int n, int size)
     QByteArray b(size, '\0');
     if (f.ReadAt(qint64(n - 1) * size, b.data(), size) != size)
         throw EInOutError("read failed");
+    ThrottleRead(size);
     return b;
 }
 
@@ -110,20 +112,8 @@ QByteArray ArchiveFile::Read(int n, int count) const
 
 std::vector<QByteArray> ArchiveFile::ReadAll() const
 {
-    if (!PercorsoScelto(m_path))
-        return {};
-    RipristinaSeLasciato(m_path, m_size);
-    QFile f(m_path);
-    openForRead(f);
-    const qint64 count = f.size() / m_size;
     std::vector<QByteArray> all;
-    all.reserve(count);
-    for (qint64 i = 0; i < count; ++i) {
-        QByteArray b = f.read(m_size);
-        if (b.size() != m_size)
-            throw EInOutError("read failed");
-        all.push_back(std::move(b));
-    }
+    ScorriArchivio(m_path, m_size, [&](const char *record, int) { all.emplace_back(record, m_size); });
     return all;
 }
 
