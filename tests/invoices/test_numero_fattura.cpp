@@ -758,8 +758,9 @@ TEST_F(NumeroFatturaTest, ALogOfWritesOfAnotherLayoutIsSaidOnceNamingTheFile)
         ASSERT_TRUE(avvisi) << c.nome;
         EXPECT_EQ(*avvisi, (QStringList{c.detto ? avviso : QString(), {}, {}, {}})) << c.nome;
         EXPECT_EQ(Numeri(), (QStringList{"00001", "00002", "00003", "00004", "00005"})) << c.nome;
-        if (c.detto)
+        if (c.detto) {
             EXPECT_EQ(ReadBytes(log), trovato) << c.nome;
+        }
     }
 }
 
