@@ -150,7 +150,6 @@ protected:
 
 private:
     QComboBox *m_combo;
-    QAbstractItemView *m_elenco = nullptr;
 };
 
 } // namespace
