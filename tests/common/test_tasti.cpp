@@ -341,32 +341,64 @@ TEST_F(TastiTest, ListOnlyCombosOpenAndMoveFromTheKeyboard)
     }
 }
 
-// A character typed in a list-only combo chooses the item that begins with
-// what was typed, as a list does, and in a list of numbers the item of the
-// number typed; what no item begins with is said, and the value stays.
 // In the open list of days, digits choose as in the field, never by the
-// list's own search ("2" there was "20").
+// list's own search ("2" there was "20"); each opening, F4 or Alt+Down,
+// starts the typing afresh, and so does a pause; a number the list does not
+// hold is said, and the value stays.
 TEST_F(TastiTest, AnOpenListOfNumbersChoosesTheNumberTyped)
 {
     QComboBox *giorno = ComboGiorno(&finestra, u("cboGiorno"), 60);
+    QComboBox *ore = ComboDaLista(&finestra, u("cboOre"), NumeriDueCifre(0, 23), 2);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&finestra));
     const struct {
-        const char *tasti;
+        QComboBox *combo;
+        const char *tasti;  // as DigitaNellaLista reads them
         const char *valore;
-    } casi[] = {{"2", "02"}, {"25", "25"}, {"3", "03"}, {"1", "01"}, {"32", "02"}};
+        std::vector<const char *> avvisi;
+    } casi[] = {
+        {giorno, "[2]", "02", {}},
+        {giorno, "[25]", "25", {}},
+        {giorno, "[3]", "03", {}},
+        {giorno, "[1]", "01", {}},
+        // Each opening starts afresh (it went on: 12, 31, 20).
+        {giorno, "[1][2]", "02", {}},
+        {giorno, "{1]{2]", "02", {}},
+        {giorno, "[1]{2]", "02", {}},
+        {giorno, "[3][1]", "01", {}},
+        {giorno, "[31][1]", "01", {}},
+        {ore, "[2][0]", "00", {}},
+        // The field's typing and the list's are apart.
+        {giorno, "1[2]", "02", {}},
+        {giorno, "[1]2", "02", {}},
+        // A pause starts afresh.
+        {giorno, "[1_2]", "02", {}},
+        {giorno, "[2_5]", "05", {}},
+        // No day 32, no hour 24: said, and the value stays.
+        {giorno, "[32]", "03", {"32"}},
+        {giorno, "[325]", "05", {"32"}},
+        {ore, "[24]", "02", {"24"}},
+        {ore, "{29]", "02", {"29"}},
+    };
     for (const auto &c : casi) {
-        giorno->show();
-        giorno->setFocus();
-        SvuotaCombo(giorno);
-        QTest::keyClick(giorno, Qt::Key_F4);
-        ASSERT_TRUE(giorno->view()->isVisible()) << c.tasti;
-        for (const char *t = c.tasti; *t; ++t)
-            QTest::keyClick(giorno->view(), *t);
-        QTest::keyClick(giorno->view(), Qt::Key_Return);
-        EXPECT_FALSE(giorno->view()->isVisible()) << c.tasti;
-        EXPECT_EQ(giorno->currentText(), u(c.valore)) << c.tasti;
+        const std::string caso = c.combo->objectName().toStdString() + " " + c.tasti;
+        c.combo->show();
+        c.combo->setFocus();
+        SvuotaCombo(c.combo);
+        ui().clear();
+        EXPECT_EQ(DigitaNellaLista(c.combo, c.tasti), 0) << caso;
+        EXPECT_FALSE(c.combo->view()->isVisible()) << caso;
+        EXPECT_EQ(c.combo->currentText(), u(c.valore)) << caso;
+        QStringList attesi;
+        for (const char *a : c.avvisi)
+            attesi << AvvisoFuoriLista(u(a));
+        EXPECT_EQ(ui().texts(u("warning")), attesi) << caso;
     }
 }
 
+// A character typed in a list-only combo chooses the item that begins with
+// what was typed, as a list does, and in a list of numbers the item of the
+// number typed; what no item begins with, a number the list does not hold
+// among them, is said, and the value stays.
 TEST_F(TastiTest, ListOnlyCombosChooseTheItemTyped)
 {
     QComboBox *ore = ComboDaLista(&finestra, u("cboOre"), NumeriDueCifre(0, 23), 2);
@@ -375,11 +407,11 @@ TEST_F(TastiTest, ListOnlyCombosChooseTheItemTyped)
     QComboBox *mese = ComboMese(&finestra, u("cboMese"), 150);
     QComboBox *iva = ComboModificabile(&finestra, u("cboIva"), {u("22,00"), u("10,00"), u("4,00")});
     SoloDaLista(iva, false);
-    const QString avviso = u("Attenzione: nessuna voce dell'elenco inizia con \"%1\". Digitare l'inizio di una "
-                             "voce dell'elenco, oppure aprirlo con F4 e sceglierla.");
+    // The window system's activation, which a pause would let in.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&finestra));
     const struct {
         QComboBox *combo;
-        const char *tasti;   // "<" is Backspace
+        const char *tasti;   // as DigitaNellaLista reads them
         const char *valore;  // the text after
         std::vector<const char *> avvisi;  // what was typed that no item begins with
     } casi[] = {
@@ -397,8 +429,12 @@ TEST_F(TastiTest, ListOnlyCombosChooseTheItemTyped)
         {ore, "23", "23", {}},
         {ore, "0", "00", {}},
         {ore, "07", "07", {}},
-        // No hour 29: the 9 begins anew.
-        {ore, "29", "09", {}},
+        // No hour 29 or 24: said, and the value stays.
+        {ore, "29", "02", {"29"}},
+        {ore, "24", "02", {"24"}},
+        // A pause starts afresh.
+        {ore, "2_4", "04", {}},
+        {ore, "1_5", "05", {}},
         {ore, "7", "07", {}},
         {ore, "x", "", {"x"}},
         {giorno, "2", "02", {}},
@@ -406,12 +442,17 @@ TEST_F(TastiTest, ListOnlyCombosChooseTheItemTyped)
         {giorno, "1", "01", {}},
         {giorno, "3", "03", {}},
         {giorno, "31", "31", {}},
-        {giorno, "32", "02", {}},
+        // No day 32: said, and the value stays; the next key begins anew.
+        {giorno, "32", "03", {"32"}},
+        {giorno, "325", "05", {"32"}},
+        {giorno, "3_2", "02", {}},
+        // Leaving the field and entering it again begins anew.
+        {giorno, "1|2", "02", {}},
         {giorno, "9", "09", {}},
         // No day 0: the items that begin so.
         {giorno, "0", "01", {}},
         {giorno, "02", "02", {}},
-        {giorno, "00", "01", {}},
+        {giorno, "00", "01", {"00"}},
         {giorno, "2<5", "05", {}},
         {giorno, "2x", "02", {"2x"}},
         // No year 2: the first that begins so, then the year typed whole.
@@ -429,16 +470,11 @@ TEST_F(TastiTest, ListOnlyCombosChooseTheItemTyped)
         c.combo->setFocus();
         SvuotaCombo(c.combo);
         ui().clear();
-        for (const char *t = c.tasti; *t; ++t) {
-            if (*t == '<')
-                QTest::keyClick(c.combo, Qt::Key_Backspace);
-            else
-                QTest::keyClick(c.combo, *t);
-        }
+        EXPECT_EQ(DigitaNellaLista(c.combo, c.tasti), 0) << caso;
         EXPECT_EQ(c.combo->currentText(), u(c.valore)) << caso;
         QStringList attesi;
         for (const char *a : c.avvisi)
-            attesi << avviso.arg(u(a));
+            attesi << AvvisoFuoriLista(u(a));
         EXPECT_EQ(ui().texts(u("warning")), attesi) << caso;
     }
 }

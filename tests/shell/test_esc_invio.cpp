@@ -1,5 +1,6 @@
 #include "common/storage/AppDir.h"
 #include "common/forms/Numerazione.h"
+#include "common/forms/RegistroForm.h"
 #include "common/forms/SchedaForm.h"
 #include "contracts/ContrattiNCC.h"
 #include "contracts/ContrattiNSC.h"
@@ -405,60 +406,117 @@ TEST_F(EscInvioTest, AYearBoxOpensOnTheFirstEnter)
 
 // Every list-only combo of the program: a character typed chooses the item
 // that begins with what was typed, in a list of numbers the item of the
-// number typed; what no item begins with is said, and the value stays, also
-// on leaving with Tab.
+// number typed, in the field and in its open list; the typing starts afresh
+// at each opening of the list, at a pause and in the field entered again;
+// what no item begins with, a number the list does not hold among them, is
+// said, and the value stays, also on leaving with Tab.
 TEST_F(EscInvioTest, ListOnlyCombosChooseWhatIsTyped)
 {
     TfrmIntervallo intervallo(frmMagazzino);
     const struct {
         TForm *finestra;
-        const char *combo, *tasti, *valore;
+        const char *combo;
+        const char *tasti;  // as DigitaNellaLista reads them
+        const char *valore;
+        std::vector<const char *> avvisi;  // what was typed that no item begins with
     } casi[] = {
-        {frmScadenzario, "txtGiorno", "15", "15"},
-        {frmScadenzario, "txtGiorno", "2", "02"},
-        {frmScadenzario, "txtMese", "ott", "Ottobre"},
-        {frmScadenzario, "txtOreApp", "18", "18"},
-        {frmScadenzario, "txtOreApp", "8", "08"},
-        {frmScadenzario, "txtMinutiApp", "45", "45"},
-        {frmScadenzario, "txtMinutiApp", "5", "05"},
-        {frmPrenotazioni, "txtGiornoRit", "3", "03"},
-        {frmPrenotazioni, "txtGiornoRic", "2", "02"},
-        {frmPrenotazioni, "txtGiornoRic", "25", "25"},
-        {frmPrenotazioni, "txtGiornoRic", "1", "01"},
-        {frmPrenotazioni, "txtGiornoRic", "3", "03"},
-        {frmPrenotazioni, "txtGiornoRic", "31", "31"},
-        {frmPrenotazioni, "txtGiornoRic", "32", "02"},
-        {frmPrenotazioni, "txtMeseRic", "d", "Dicembre"},
-        {frmPrenotazioni, "txtOreRic", "07", "07"},
-        {frmPrenotazioni, "txtOreRit", "9", "09"},
-        {frmPrenotazioni, "txtMinutiRic", "3", "03"},
-        {frmMagazzino, "txtPercIva", "5", "5,00"},
-        {frmFattureXML, "RepEsigibilita02", "s", "S - Scissione dei pagamenti"},
-        {frmFattureXML, "txtPercIva01", "22", "22,00"},
-        {&intervallo, "txtGiornoInizio", "28", "28"},
-        {&intervallo, "txtGiornoFine", "2", "02"},
-        {&intervallo, "txtMeseFine", "f", "Febbraio"},
-        {frmMenuRiepCosti, "txtGiornoInizio", "9", "09"},
-        {frmMenuRiepCosti, "txtMeseInizio", "ap", "Aprile"},
+        {frmScadenzario, "txtGiorno", "15", "15", {}},
+        {frmScadenzario, "txtGiorno", "2", "02", {}},
+        {frmScadenzario, "txtGiorno", "[1][2]", "02", {}},
+        {frmScadenzario, "txtGiorno", "32", "03", {"32"}},
+        {frmScadenzario, "txtMese", "ott", "Ottobre", {}},
+        {frmScadenzario, "txtOreApp", "18", "18", {}},
+        {frmScadenzario, "txtOreApp", "8", "08", {}},
+        {frmScadenzario, "txtOreApp", "{2]{0]", "00", {}},
+        {frmScadenzario, "txtOreApp", "24", "02", {"24"}},
+        {frmScadenzario, "txtMinutiApp", "45", "45", {}},
+        {frmScadenzario, "txtMinutiApp", "5", "05", {}},
+        {frmScadenzario, "txtMinutiApp", "[7][5]", "05", {}},
+        {frmScadenzario, "txtMinutiApp", "75", "07", {"75"}},
+        {frmPrenotazioni, "txtGiornoRit", "3", "03", {}},
+        {frmPrenotazioni, "txtGiornoRit", "[1][2]", "02", {}},
+        {frmPrenotazioni, "txtGiornoRit", "32", "03", {"32"}},
+        {frmPrenotazioni, "txtGiornoRic", "2", "02", {}},
+        {frmPrenotazioni, "txtGiornoRic", "25", "25", {}},
+        {frmPrenotazioni, "txtGiornoRic", "1", "01", {}},
+        {frmPrenotazioni, "txtGiornoRic", "3", "03", {}},
+        {frmPrenotazioni, "txtGiornoRic", "31", "31", {}},
+        // The open list goes on from no earlier opening (it gave 12 and 01).
+        {frmPrenotazioni, "txtGiornoRic", "[1][2]", "02", {}},
+        {frmPrenotazioni, "txtGiornoRic", "{1]{2]", "02", {}},
+        {frmPrenotazioni, "txtGiornoRic", "[3][1]", "01", {}},
+        {frmPrenotazioni, "txtGiornoRic", "[31][1]", "01", {}},
+        {frmPrenotazioni, "txtGiornoRic", "1|2", "02", {}},
+        {frmPrenotazioni, "txtGiornoRic", "1_2", "02", {}},
+        {frmPrenotazioni, "txtGiornoRic", "[1_2]", "02", {}},
+        // No day 32: said, and the field stays as it was (it gave 02).
+        {frmPrenotazioni, "txtGiornoRic", "32", "03", {"32"}},
+        {frmPrenotazioni, "txtGiornoRic", "[32]", "03", {"32"}},
+        {frmPrenotazioni, "txtMeseRic", "d", "Dicembre", {}},
+        {frmPrenotazioni, "txtOreRic", "07", "07", {}},
+        {frmPrenotazioni, "txtOreRic", "[2][0]", "00", {}},
+        {frmPrenotazioni, "txtOreRic", "24", "02", {"24"}},
+        {frmPrenotazioni, "txtOreRic", "25", "02", {"25"}},
+        {frmPrenotazioni, "txtOreRic", "{24]", "02", {"24"}},
+        {frmPrenotazioni, "txtOreRit", "9", "09", {}},
+        {frmPrenotazioni, "txtOreRit", "[1][2]", "02", {}},
+        {frmPrenotazioni, "txtOreRit", "24", "02", {"24"}},
+        {frmPrenotazioni, "txtMinutiRic", "3", "03", {}},
+        {frmPrenotazioni, "txtMinutiRic", "[6][0]", "00", {}},
+        {frmPrenotazioni, "txtMinutiRic", "60", "06", {"60"}},
+        {frmPrenotazioni, "txtMinutiRic", "75", "07", {"75"}},
+        {frmPrenotazioni, "txtMinutiRic", "[75]", "07", {"75"}},
+        {frmPrenotazioni, "txtMinutiRit", "[1][2]", "02", {}},
+        {frmPrenotazioni, "txtMinutiRit", "60", "06", {"60"}},
+        {frmMagazzino, "txtPercIva", "5", "5,00", {}},
+        {frmFattureXML, "RepEsigibilita02", "s", "S - Scissione dei pagamenti", {}},
+        {frmFattureXML, "txtPercIva01", "22", "22,00", {}},
+        {&intervallo, "txtGiornoInizio", "28", "28", {}},
+        {&intervallo, "txtGiornoInizio", "[1]{2]", "02", {}},
+        {&intervallo, "txtGiornoFine", "2", "02", {}},
+        {&intervallo, "txtGiornoFine", "32", "03", {"32"}},
+        {&intervallo, "txtMeseFine", "f", "Febbraio", {}},
+        {frmMenuRiepCosti, "txtGiornoInizio", "9", "09", {}},
+        {frmMenuRiepCosti, "txtGiornoInizio", "[1][2]", "02", {}},
+        {frmMenuRiepCosti, "txtGiornoFine", "40", "04", {"40"}},
+        {frmMenuRiepCosti, "txtMeseInizio", "ap", "Aprile", {}},
         // The daily summary's day is a drop-down list with no edit.
-        {frmRiepGiornalieroPren, "cboGiorno", "2", "02"},
-        {frmRiepGiornalieroPren, "cboGiorno", "25", "25"},
+        {frmRiepGiornalieroPren, "cboGiorno", "2", "02", {}},
+        {frmRiepGiornalieroPren, "cboGiorno", "25", "25", {}},
+        {frmRiepGiornalieroPren, "cboGiorno", "1|2", "02", {}},
+        {frmRiepGiornalieroPren, "cboGiorno", "1_2", "02", {}},
+        {frmRiepGiornalieroPren, "cboGiorno", "[1][2]", "02", {}},
+        {frmRiepGiornalieroPren, "cboGiorno", "32", "03", {"32"}},
+        {frmRiepGiornalieroPren, "cboGiorno", "[32]", "03", {"32"}},
     };
     for (const auto &c : casi) {
         const std::string caso = std::string(c.combo) + " " + c.tasti;
         c.finestra->Show();
         QApplication::setActiveWindow(c.finestra);
+        // A register's card, behind its year panel.
+        if (auto *r = dynamic_cast<TRegistroForm *>(c.finestra); r && r->txtAnno && r->txtAnno->isVisible()) {
+            r->txtAnno->setText(QStringLiteral("2026"));
+            r->btnApriClick();
+        }
         auto *combo = c.finestra->findChild<QComboBox *>(QString::fromLatin1(c.combo));
         ASSERT_NE(combo, nullptr) << caso;
+        // The window system's own activation, which a pause would let in.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(c.finestra)) << caso;
+        QApplication::processEvents();
         combo->setFocus();
         SvuotaCombo(combo);
         ui().clear();
-        QTest::keyClicks(combo, QString::fromLatin1(c.tasti));
+        EXPECT_EQ(DigitaNellaLista(combo, c.tasti), 0) << caso;
+        EXPECT_FALSE(combo->view()->isVisible()) << caso;
         EXPECT_EQ(combo->currentText(), QString::fromLatin1(c.valore)) << caso;
-        EXPECT_TRUE(ui().shown.empty()) << caso;
+        QStringList avvisi;
+        for (const char *a : c.avvisi)
+            avvisi << AvvisoFuoriLista(QString::fromLatin1(a));
+        EXPECT_EQ(ui().texts(QStringLiteral("warning")), avvisi) << caso;
+        EXPECT_EQ(ui().shown.size(), std::size_t(avvisi.size())) << caso;
         QTest::keyClick(combo, Qt::Key_Z);
         EXPECT_EQ(combo->currentText(), QString::fromLatin1(c.valore)) << caso;
-        EXPECT_EQ(ui().texts(QStringLiteral("warning")).size(), 1) << caso;
+        EXPECT_EQ(ui().texts(QStringLiteral("warning")).size(), avvisi.size() + 1) << caso;
         EXPECT_TRUE(combo->hasFocus()) << caso;
         QTest::keyClick(combo, Qt::Key_Tab);
         EXPECT_FALSE(combo->hasFocus()) << caso;

@@ -9,7 +9,9 @@
 #include "platform/Ui.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QSignalBlocker>
@@ -150,7 +152,6 @@ protected:
 
 private:
     QComboBox *m_combo;
-    QAbstractItemView *m_elenco = nullptr;
 };
 
 } // namespace
@@ -180,12 +181,21 @@ bool TastoDellaLista(QComboBox *combo, int key, Qt::KeyboardModifiers shift)
 
 namespace {
 
-// What was typed in a list-only combo, and the item it chose.
+// What was typed in a list-only combo, the item it chose and when the last
+// key came.
 class DigitatoLista final : public QObject {
 public:
     using QObject::QObject;
     QString testo;
     int voce = -1;
+    QElapsedTimer tasto;
+
+    // The next key starts the typing afresh.
+    void ricomincia()
+    {
+        testo.clear();
+        voce = -1;
+    }
 
     static DigitatoLista *di(QComboBox *combo)
     {
@@ -212,12 +222,19 @@ bool listaDiNumeri(const QComboBox *combo)
     return combo->count() > 0;
 }
 
+// Digits typed in a list of numbers: they choose as a number (an item, or
+// the beginning of one) or not at all, never by their last digit alone.
+bool numeroInLista(const QComboBox *combo, const QString &testo)
+{
+    return soloCifre(testo) && listaDiNumeri(combo);
+}
+
 // The item that what was typed chooses: in a list of numbers (days, hours,
 // minutes) the item of the number typed ("2" is "02"), else the first item
 // that begins with it ("0" is "01" in the days).
 int voceDigitata(const QComboBox *combo, const QString &testo)
 {
-    const bool numeri = soloCifre(testo) && listaDiNumeri(combo);
+    const bool numeri = numeroInLista(combo, testo);
     bool valido = false;
     const qlonglong numero = numeri ? testo.toLongLong(&valido) : 0;
     for (int i = 0; valido && i < combo->count(); ++i)
@@ -230,9 +247,11 @@ int voceDigitata(const QComboBox *combo, const QString &testo)
 }
 
 // In the open list of a list of numbers a digit typed chooses as in the
-// field ("2" is "02"), in place of the list's own search ("2" is "20"). The
-// list is watched from the first key or click on the field, which is how it
-// opens: a list made for every field would slow the windows' creation.
+// field ("2" is "02"), in place of the list's own search ("2" is "20"). Each
+// opening of the list starts its typing afresh, and so does its closing: the
+// digits of one opening never go on from those of another or of the field.
+// The list is watched from the first key or click on the field, which is how
+// it opens: a list made for every field would slow the windows' creation.
 class CifreNellElenco final : public QObject {
 public:
     explicit CifreNellElenco(QComboBox *combo) : QObject(combo), m_combo(combo) { combo->installEventFilter(this); }
@@ -245,6 +264,10 @@ protected:
                 m_elenco = m_combo->view();
                 m_elenco->installEventFilter(this);
             }
+            return false;
+        }
+        if (e->type() == QEvent::Show || e->type() == QEvent::Hide) {
+            DigitatoLista::di(m_combo)->ricomincia();
             return false;
         }
         if (e->type() != QEvent::KeyPress)
@@ -267,19 +290,25 @@ private:
 void DigitaInLista(QComboBox *combo, QChar c)
 {
     DigitatoLista *d = DigitatoLista::di(combo);
-    // Typing goes on from the item it chose while that item is still the value.
+    // Typing goes on from the item it chose while that item is still the
+    // value and no pause came between the keys (the pause of the lists' own
+    // search).
     const bool segue = d->voce >= 0 && combo->currentIndex() == d->voce
-                       && combo->currentText() == combo->itemText(d->voce);
+                       && combo->currentText() == combo->itemText(d->voce) && d->tasto.isValid()
+                       && !d->tasto.hasExpired(QApplication::keyboardInputInterval());
+    d->tasto.start();
     const QString digitato = segue ? d->testo + c : QString(c);
     QString testo = digitato;
     int i = voceDigitata(combo, testo);
-    if (i < 0 && testo.size() > 1) {
+    // A character no item goes on with begins anew ("4", "1" is "10,00"),
+    // except a digit in a list of numbers: a number that no item is or
+    // begins with ("3", "2" in the days) is said, as a letter is.
+    if (i < 0 && testo.size() > 1 && !numeroInLista(combo, testo)) {
         testo = c;
         i = voceDigitata(combo, testo);
     }
     if (i < 0) {
-        d->testo.clear();
-        d->voce = -1;
+        d->ricomincia();
         MessageDlg(QStringLiteral("Attenzione: nessuna voce dell'elenco inizia con \"%1\". Digitare l'inizio di una "
                                   "voce dell'elenco, oppure aprirlo con F4 e sceglierla.")
                        .arg(digitato),
@@ -321,7 +350,7 @@ void DigitaInElenco(QComboBox *combo)
     });
     new CifreNellElenco(combo);
     // Typing starts afresh in the field entered again.
-    OnFocus(combo, [combo] { DigitatoLista::di(combo)->voce = -1; }, nullptr);
+    OnFocus(combo, [combo] { DigitatoLista::di(combo)->ricomincia(); }, nullptr);
 }
 
 void SoloDaLista(QComboBox *combo, bool svuotaFuoriLista)

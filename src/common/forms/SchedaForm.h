@@ -35,7 +35,9 @@ void SvuotaCombo(QComboBox *combo);
 // chooses an item (DigitaInLista), Backspace and Delete empty it, F4 and
 // Alt+Down open the list, Up and Down move the choice, and a text that is not
 // an item goes on leaving, unless the combo keeps what it was given (a stored
-// value).
+// value). In a list of numbers the open list takes digits as the field does;
+// the typing starts afresh at each opening and closing of the list and in the
+// field entered again.
 void SoloDaLista(QComboBox *combo, bool svuotaFuoriLista = true);
 // The key-down rule of a list-only combo: Left and Right pass, and Enter and
 // Escape when invioEsc (else they are swallowed with every other key but the
@@ -45,11 +47,15 @@ void TastoSoloDaLista(QComboBox *combo, int &key, QChar &ch, Qt::KeyboardModifie
 // with what was typed since the last item so chosen, as a list does ("2",
 // "2" choose "22,00"), or else with the character alone. In a list of numbers
 // the item of the number typed comes first: "2" chooses "02" at once, and "5"
-// after it "25". When no item is chosen so, a warning says how to choose one
-// and the value stays.
+// after it "25"; a number that no item is or begins with ("3", "2" in the
+// days) chooses nothing. When no item is chosen so, a warning says how to
+// choose one and the value stays, and the next character begins anew; so does
+// one typed after a pause longer than the lists' own search allows
+// (QApplication::keyboardInputInterval).
 void DigitaInLista(QComboBox *combo, QChar c);
 // A drop-down list with no edit whose typed characters choose an item as
-// DigitaInLista does, in place of the list's own search.
+// DigitaInLista does, in place of the list's own search, starting afresh as
+// in SoloDaLista.
 void DigitaInElenco(QComboBox *combo);
 // F4, Alt+Down, Up or Down: the keys a list-only combo leaves to its list.
 // When the combo has no item selected, its text's item becomes the current
