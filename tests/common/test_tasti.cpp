@@ -30,6 +30,15 @@ QString u(const char *s) { return QString::fromUtf8(s); }
 
 QString TrimMaiuscole(const QString &t) { return Trim(UpperAZ(t)); }
 
+// Keys typed in a list-only combo: the text after, and what was typed that no
+// item begins with.
+struct TastiInLista {
+    QComboBox *combo;
+    const char *tasti;  // as DigitaNellaLista reads them
+    const char *valore; // the text after
+    std::vector<const char *> avvisi;
+};
+
 class TastiTest : public TestEnv {
 protected:
     void SetUp() override
@@ -44,6 +53,25 @@ protected:
         regole(e);
         e->show();
         return e;
+    }
+    // Types each row's keys into its combo, emptied and focused, and checks the
+    // text, the warnings, and that the list is closed after.
+    void ProvaTastiInLista(const std::vector<TastiInLista> &casi)
+    {
+        for (const TastiInLista &c : casi) {
+            const std::string caso = c.combo->objectName().toStdString() + " " + c.tasti;
+            c.combo->show();
+            c.combo->setFocus();
+            SvuotaCombo(c.combo);
+            ui().clear();
+            EXPECT_EQ(DigitaNellaLista(c.combo, c.tasti), 0) << caso;
+            EXPECT_FALSE(c.combo->view()->isVisible()) << caso;
+            EXPECT_EQ(c.combo->currentText(), u(c.valore)) << caso;
+            QStringList attesi;
+            for (const char *a : c.avvisi)
+                attesi << AvvisoFuoriLista(u(a));
+            EXPECT_EQ(ui().texts(u("warning")), attesi) << caso;
+        }
     }
     QWidget finestra;
 };
@@ -350,12 +378,7 @@ TEST_F(TastiTest, AnOpenListOfNumbersChoosesTheNumberTyped)
     QComboBox *giorno = ComboGiorno(&finestra, u("cboGiorno"), 60);
     QComboBox *ore = ComboDaLista(&finestra, u("cboOre"), NumeriDueCifre(0, 23), 2);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&finestra));
-    const struct {
-        QComboBox *combo;
-        const char *tasti;  // as DigitaNellaLista reads them
-        const char *valore;
-        std::vector<const char *> avvisi;
-    } casi[] = {
+    ProvaTastiInLista({
         {giorno, "[2]", "02", {}},
         {giorno, "[25]", "25", {}},
         {giorno, "[3]", "03", {}},
@@ -378,21 +401,7 @@ TEST_F(TastiTest, AnOpenListOfNumbersChoosesTheNumberTyped)
         {giorno, "[325]", "05", {"32"}},
         {ore, "[24]", "02", {"24"}},
         {ore, "{29]", "02", {"29"}},
-    };
-    for (const auto &c : casi) {
-        const std::string caso = c.combo->objectName().toStdString() + " " + c.tasti;
-        c.combo->show();
-        c.combo->setFocus();
-        SvuotaCombo(c.combo);
-        ui().clear();
-        EXPECT_EQ(DigitaNellaLista(c.combo, c.tasti), 0) << caso;
-        EXPECT_FALSE(c.combo->view()->isVisible()) << caso;
-        EXPECT_EQ(c.combo->currentText(), u(c.valore)) << caso;
-        QStringList attesi;
-        for (const char *a : c.avvisi)
-            attesi << AvvisoFuoriLista(u(a));
-        EXPECT_EQ(ui().texts(u("warning")), attesi) << caso;
-    }
+    });
 }
 
 // A character typed in a list-only combo chooses the item that begins with
@@ -409,12 +418,7 @@ TEST_F(TastiTest, ListOnlyCombosChooseTheItemTyped)
     SoloDaLista(iva, false);
     // The window system's activation, which a pause would let in.
     ASSERT_TRUE(QTest::qWaitForWindowActive(&finestra));
-    const struct {
-        QComboBox *combo;
-        const char *tasti;   // as DigitaNellaLista reads them
-        const char *valore;  // the text after
-        std::vector<const char *> avvisi;  // what was typed that no item begins with
-    } casi[] = {
+    ProvaTastiInLista({
         {iva, "22", "22,00", {}},
         {iva, "4", "4,00", {}},
         {iva, "10", "10,00", {}},
@@ -463,20 +467,7 @@ TEST_F(TastiTest, ListOnlyCombosChooseTheItemTyped)
         {mese, "mag", "Maggio", {}},
         {mese, "GIU", "Giugno", {}},
         {mese, "x", "", {"x"}},
-    };
-    for (const auto &c : casi) {
-        const std::string caso = c.combo->objectName().toStdString() + " " + c.tasti;
-        c.combo->show();
-        c.combo->setFocus();
-        SvuotaCombo(c.combo);
-        ui().clear();
-        EXPECT_EQ(DigitaNellaLista(c.combo, c.tasti), 0) << caso;
-        EXPECT_EQ(c.combo->currentText(), u(c.valore)) << caso;
-        QStringList attesi;
-        for (const char *a : c.avvisi)
-            attesi << AvvisoFuoriLista(u(a));
-        EXPECT_EQ(ui().texts(u("warning")), attesi) << caso;
-    }
+    });
 }
 
 TEST_F(TastiTest, ListOnlyCombosOpenOnTheValueShown)
