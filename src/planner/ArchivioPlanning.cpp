@@ -43,6 +43,7 @@ EsitoPlanning LeggiPlanning(const QString &path, TRecPlanning &r, LetturaPlannin
     // about, never missed unnoticed.
     StoriaAnno storia = StoriaAnno::Leggi(path, true);
     const QByteArray tutto = LeggiFileIntero(path, true);
+    storia.Letto(tutto);
     if (letto)
         *letto = {tutto.first(std::min(tutto.size(), kDimensione)), storia};
     if (tutto.isEmpty())
@@ -66,9 +67,11 @@ UnionePlanning UnisciPlanning(const QString &path, const TRecPlanning &r, const 
             return false;
         }
         storia = StoriaAnno::Leggi(path, false);
-        const StoriaAnno::Confronto confronto = storia.Confronta(letto.storia, tutto, kDimensione);
-        const std::optional<qsizetype> &cieco = confronto.ciechiDa;
+        storia.Letto(tutto);
+        const StoriaAnno::Confronto confronto = storia.Confronta(path, letto.storia, tutto, kDimensione);
+        const qsizetype cieco = confronto.ciechiDa;
         u.annoCambiato = confronto.annoCambiato;
+        u.incerto = confronto.incerto;
         // A new year's first store: it is not blind.
         const bool primo = letto.storia.Nuovo(letto.record) && storia.Nuovo(tutto);
         TRecPlanning unito = PrimoRecord(tutto);
@@ -82,11 +85,13 @@ UnionePlanning UnisciPlanning(const QString &path, const TRecPlanning &r, const 
                 // beginning. Any other text was stored by one that read it.
                 const bool lasciabile = oraT != lettaT && !lettaT.isEmpty() && LettoIntero(f, letto.record)
                                         && (oraT.isEmpty() || lettaT.startsWith(oraT));
-                const bool perso = lasciabile && cieco && qsizetype(f.offset) >= *cieco;
-                const bool incerto = lasciabile && !cieco;
+                const bool perso = lasciabile && qsizetype(f.offset) >= cieco;
+                const bool incerto = lasciabile && !perso && confronto.incerto;
                 if (mio == ora || (mio == letta && !perso && !incerto))
                     continue;
-                if (ora != letta) {
+                // Changed here, where a store since may have lost it: this
+                // workstation's own text goes, unasked.
+                if (ora != letta && !(mio != letta && (perso || incerto))) {
                     const auto scelta = scelte.find(f.offset);
                     if (scelta == scelte.end() || scelta->second.archiviato != ora) {
                         (perso ? u.persi : incerto ? u.incerti : u.contese).push_back({&f, ora, mio});
@@ -106,14 +111,14 @@ UnionePlanning UnisciPlanning(const QString &path, const TRecPlanning &r, const 
             if (const qsizetype da = std::max(PrimoNonIntero(tutto), PrimoNonIntero(letto.record)); da < kDimensione)
                 ciecoDa = da;
         const QByteArray nuovo = BytesOf(unito).toByteArray() + tutto.mid(kDimensione);
-        storia.Registra(path, tutto, nuovo, primo, confronto.rotti, ciecoDa);
+        storia.Registra(path, tutto, nuovo, primo, confronto, ciecoDa);
         tutto = nuovo;
         u.scritto = unito;
         u.letto = {BytesOf(unito).toByteArray(), storia};
         return true;
     };
-    if (CambiaFileIntero(path, unisci, [&](const QByteArray &) {
-            storia.Conferma(path);
+    if (CambiaFileIntero(path, unisci, [&](const QByteArray &anno) {
+            storia.Conferma(path, anno);
             u.letto.storia = storia;
         }))
         u.esito = EsitoUnione::Scritto;

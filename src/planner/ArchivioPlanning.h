@@ -63,7 +63,8 @@ struct UnionePlanning {
     std::vector<CampoCambiato> persi;   // Contese: the same for fields a blind store may have lost
     std::vector<CampoCambiato> incerti; // Contese: the same for fields that may have been lost, where
                                         // whether a store since was blind cannot be told
-    bool annoCambiato = false;          // the year, whole, is not what the last store left
+    std::optional<Incertezza> incerto;  // Contese: why incerti cannot be told
+    bool annoCambiato = false;          // the year, whole or in the part read, is not what the last store left
     TRecPlanning scritto;               // Scritto: the record stored
     LetturaPlanning letto;              // Scritto: the reading the next store starts from
 };

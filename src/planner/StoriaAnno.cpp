@@ -16,227 +16,474 @@ ENotaPlanning::ENotaPlanning(const QString &file, std::variant<EInOutError, EDis
 
 namespace {
 
-QString FileNota(const QString &path) { return path + QStringLiteral(".parziali"); }
+const QString kNota = QStringLiteral(".parziali");
+const QString kStoria = QStringLiteral(".storia");
+const QString kBlocco = QStringLiteral(".blocco");
 
 // How the identity of a line of stores ends: begun by a new year's first
-// store, or where there was none. " rotta" ends one an earlier program began
-// on files it found disagreeing: read, never written.
+// store, or where there was none. " rotta": begun by an earlier program on
+// files it found disagreeing; read, never written.
 const QByteArray kDaAnnoNuovo = QByteArrayLiteral(" nuovo\n");
 const QByteArray kDaRottura = QByteArrayLiteral(" rotta\n");
 const QByteArray kDaNessuna = QByteArrayLiteral("\n");
-// The note's first line in the hold file when there is no note.
-const QByteArray kNessunaNota = QByteArrayLiteral("-");
-// The epoch of a line of stores from its beginning.
-const QByteArray kPrimaEpoca = QByteArrayLiteral("0");
-// In place of the digest of the year before a store, once its year is in place.
-const QByteArray kFatto = QByteArrayLiteral("=");
+// Nothing, in a field of a line: no note, no blind store, nothing found.
+const QByteArray kNessuno = QByteArrayLiteral("-");
+// The kind of a statement line; lines of other kinds are a later program's, skipped.
+const QByteArray kDichiarazione = QByteArrayLiteral("S1");
+// The kind of the line that follows a statement once its year is in place.
+const QByteArray kFatto = QByteArrayLiteral("F1");
+// The bytes of the year a statement's digests of its parts take each.
+constexpr qsizetype kPezzo = 1024;
 
 // The bytes up to the last newline: a line a failed or unfinished write left
 // without its newline is not one yet.
 QByteArray RigheIntere(const QByteArray &b) { return b.first(b.lastIndexOf('\n') + 1); }
 qsizetype Lunghezza(const std::optional<QByteArray> &nota) { return nota ? RigheIntere(*nota).size() : 0; }
 
-// A random identity, in hexadecimal.
-QByteArray Identita()
+QByteArray Sha1(QByteArrayView b) { return QCryptographicHash::hash(b, QCryptographicHash::Sha1).toHex(); }
+QByteArray Impronta(QByteArrayView b, int cifre) { return Sha1(b).left(cifre); }
+// The check that ends a line: one cut, torn or mixed with another does not pass it.
+QByteArray Controllo(QByteArrayView riga) { return Impronta(riga, 8); }
+
+// A random identity, in hexadecimal, of n bytes.
+QByteArray Identita(int n)
 {
-    quint32 n[4];
-    QRandomGenerator::system()->fillRange(n);
-    return QByteArray(reinterpret_cast<const char *>(n), sizeof n).toHex();
+    QByteArray b(n, Qt::Uninitialized);
+    for (char &c : b)
+        c = char(QRandomGenerator::system()->bounded(256));
+    return b.toHex();
 }
 
-// A note as the hold file names it: its first whole line, in hexadecimal
-// after an "x" (a note of an earlier program may have no identity line).
+// A note as the hold file's second line names it: its first whole line, in
+// hexadecimal after an "x" (a note of an earlier program may have no identity line).
 QByteArray PrimaRiga(const std::optional<QByteArray> &nota)
 {
     if (!nota)
-        return kNessunaNota;
+        return kNessuno;
     const qsizetype fine = nota->indexOf('\n');
     return 'x' + (fine < 0 ? QByteArray() : nota->first(fine)).toHex();
 }
+// The same, as a statement names it.
+QByteArray NotaId(const std::optional<QByteArray> &nota) { return nota ? Impronta(PrimaRiga(nota), 8) : kNessuno; }
 
-QByteArray Impronta(const QByteArray &anno) { return QCryptographicHash::hash(anno, QCryptographicHash::Sha1).toHex(); }
+// The hold file's second line as the store that wrote the year leaves it
+// once the year is in place, without its newline.
+QByteArray SecondaRiga(const std::optional<QByteArray> &nota, const QByteArray &anno)
+{
+    return PrimaRiga(nota) + ' ' + QByteArray::number(Lunghezza(nota)) + ' ' + Sha1(anno);
+}
 
-// The check that ends the second line: a line cut, torn or mixed with an
-// older one does not pass it.
-QByteArray Controllo(const QByteArray &riga) { return Impronta(riga).left(8); }
+// The digests of each kPezzo bytes of a year, concatenated.
+QByteArray Pezzi(const QByteArray &anno)
+{
+    QByteArray p;
+    for (qsizetype i = 0; i < anno.size(); i += kPezzo)
+        p += Impronta(QByteArrayView(anno).sliced(i, std::min(kPezzo, anno.size() - i)), 8);
+    return p;
+}
+// Whether a year cut short holds, in each part it holds whole, what pezzi says.
+bool PezziUguali(const QByteArray &anno, const QByteArray &pezzi)
+{
+    for (qsizetype i = 0; i + kPezzo <= anno.size(); i += kPezzo)
+        if (Impronta(QByteArrayView(anno).sliced(i, kPezzo), 8) != pezzi.mid(i / kPezzo * 8, 8))
+            return false;
+    return true;
+}
 
 // A note line of a blind store from offset da, as added to the note.
 QByteArray RigaCieco(const std::optional<QByteArray> &nota, qsizetype da)
 {
     QByteArray riga = QByteArray::number(da) + '\n';
     if (!nota || nota->isEmpty())
-        riga.prepend('#' + Identita() + '\n');
+        riga.prepend('#' + Identita(16) + '\n');
     else if (!nota->endsWith('\n'))
         riga.prepend('\n');
     return riga;
 }
 
+// What the second line of the hold file says, as the earlier program that
+// wrote it reads it against the files.
+enum class Seconda { Estranea, Coerente, NotaDiversa, AnnoDiverso };
+Seconda Coerenza(const QByteArray &riga, const std::optional<QByteArray> &nota, const QByteArray &anno,
+                 qsizetype dimensione)
+{
+    const QList<QByteArray> p = riga.split(' ');
+    bool ok = false, ok2 = false;
+    QByteArray notaDetta, dopo, prima;
+    qsizetype lunghezza = 0;
+    if (p.size() == 3) {
+        // A store that writes it after its year: the note's first line, its length, the year's digest.
+        lunghezza = p[1].toLongLong(&ok);
+        if (!ok)
+            return Seconda::Estranea;
+        notaDetta = p[0];
+        dopo = p[2];
+    } else if (p.size() == 7) {
+        // One that writes it before: its epoch and count, the note's, the
+        // year's before ("=" once its own is in place) and after, a check.
+        lunghezza = p[3].toLongLong(&ok);
+        p[1].toLongLong(&ok2);
+        if (!ok || !ok2 || p[6] != Controllo(riga.first(riga.size() - 9)))
+            return Seconda::Estranea;
+        notaDetta = p[2];
+        prima = p[4] == "=" ? QByteArray() : p[4];
+        dopo = p[5];
+    } else {
+        return Seconda::Estranea;
+    }
+    if (notaDetta != kNessuno && (PrimaRiga(nota) != notaDetta || Lunghezza(nota) < lunghezza))
+        return Seconda::NotaDiversa;
+    // A year cut short is the note's business.
+    if (anno.size() >= dimensione && Sha1(anno) != dopo && Sha1(anno) != prima)
+        return Seconda::AnnoDiverso;
+    return Seconda::Coerente;
+}
+
+// A statement's cause, as written, and back.
+QByteArray Nome(const Incertezza &i)
+{
+    switch (i.causa) {
+    case Incertezza::Anno:
+        return "anno";
+    case Incertezza::Versione:
+        return "versione";
+    case Incertezza::Accanto:
+        break;
+    }
+    return "accanto" + i.file.mid(i.file.lastIndexOf(u'.')).toLatin1();
+}
+std::optional<Incertezza> Causa(const QString &path, const QByteArray &nome)
+{
+    if (nome == "anno")
+        return Incertezza{Incertezza::Anno, path};
+    if (nome == "versione")
+        return Incertezza{Incertezza::Versione, {}};
+    if (nome.startsWith("accanto."))
+        return Incertezza{Incertezza::Accanto, path + QString::fromLatin1(nome.mid(7))};
+    return std::nullopt;
+}
+Incertezza Accanto(const QString &path, const QString &suffisso) { return {Incertezza::Accanto, path + suffisso}; }
+
 } // namespace
 
-StoriaAnno StoriaAnno::Leggi(const QString &path, bool tollerante)
-{
-    StoriaAnno s;
-    // The hold file, then the note: a store made between them and the year is
-    // then one a reading may have missed, asked about, never one it missed unnoticed.
-    if (const std::optional<QByteArray> b = ContenutoFile(BloccoAccanto::File(path))) {
-        const qsizetype fine = b->indexOf('\n');
-        if (fine >= 0) {
-            s.m_stirpe = b->first(fine + 1);
-            const qsizetype fine2 = b->indexOf('\n', fine + 1);
-            if (fine2 >= 0)
-                s.m_lasciato = b->sliced(fine + 1, fine2 - fine);
-        }
+struct StoriaAnno::Dichiarazione {
+    QByteArray riga; // the whole line, its newline included
+    QByteArray epoca;
+    qint64 n = 0;
+    QByteArray causa;
+    std::optional<qsizetype> cieco;
+    QByteArray stirpe, nota;
+    qsizetype lunghezza = 0;
+    QByteArray seconda, trovato, prima, dopo, pezzi;
+
+    static std::optional<Dichiarazione> Da(const QByteArray &riga)
+    {
+        const QList<QByteArray> p = riga.chopped(1).split(' ');
+        if (p.size() != 14 || p[0] != kDichiarazione)
+            return std::nullopt;
+        Dichiarazione d;
+        bool ok = false, ok2 = false, ok3 = true;
+        d.riga = riga;
+        d.epoca = p[1];
+        d.n = p[2].toLongLong(&ok);
+        d.causa = p[3];
+        if (p[4] != kNessuno)
+            d.cieco = p[4].toLongLong(&ok3);
+        d.stirpe = p[5];
+        d.nota = p[6];
+        d.lunghezza = p[7].toLongLong(&ok2);
+        d.seconda = p[8];
+        d.trovato = p[9];
+        d.prima = p[10];
+        d.dopo = p[11];
+        d.pezzi = p[12];
+        if (!ok || !ok2 || !ok3)
+            return std::nullopt;
+        return d;
     }
-    const QString nota = FileNota(path);
-    if (QFile::exists(nota)) {
-        s.m_nota = ContenutoFile(nota);
-        if (!s.m_nota && !tollerante)
-            throw ENotaPlanning(nota, EInOutError("cannot read " + nota.toStdString()));
+    QByteArray Riga() const
+    {
+        const QByteArray r = kDichiarazione + ' ' + epoca + ' ' + QByteArray::number(n) + ' ' + causa + ' '
+                             + (cieco ? QByteArray::number(*cieco) : kNessuno) + ' ' + stirpe + ' ' + nota + ' '
+                             + QByteArray::number(lunghezza) + ' ' + seconda + ' ' + trovato + ' ' + prima + ' '
+                             + dopo + ' ' + pezzi;
+        return r + ' ' + Controllo(r) + '\n';
+    }
+    bool Rottura() const { return causa != kNessuno && causa != "inizio" && causa != "nuovo"; }
+    // The line that says its year is in place.
+    QByteArray Fatto() const
+    {
+        const QByteArray r = kFatto + ' ' + epoca + ' ' + QByteArray::number(n);
+        return r + ' ' + Controllo(r) + '\n';
+    }
+    bool fatto = false; // its year was put in place
+};
+
+// The statements of the history, in order; guasta: a whole line in it that
+// no program wrote as it is (cut, torn or changed in place).
+struct StoriaAnno::Storia {
+    QList<Dichiarazione> d;
+    bool guasta = false;
+    qsizetype Indice(const Dichiarazione &x) const
+    {
+        for (qsizetype i = d.size() - 1; i >= 0; --i)
+            if (d[i].riga == x.riga)
+                return i;
+        return -1;
+    }
+};
+
+StoriaAnno::Storia StoriaAnno::storia() const
+{
+    Storia s;
+    if (!m_storia)
+        return s;
+    for (const QByteArray &r : m_storia->split('\n')) {
+        if (r.isEmpty())
+            continue;
+        const QByteArray riga = r + '\n';
+        // Every line ends with its check; one of a kind not known here is skipped.
+        if (r.size() < 10 || r[r.size() - 9] != ' ' || Controllo(r.first(r.size() - 9)) != r.last(8)) {
+            s.guasta = true;
+            continue;
+        }
+        if (r.startsWith(kFatto + ' ')) {
+            if (!s.d.isEmpty() && s.d.last().Fatto() == riga)
+                s.d.last().fatto = true;
+            continue;
+        }
+        if (!r.startsWith(kDichiarazione + ' '))
+            continue;
+        if (const std::optional<Dichiarazione> d = Dichiarazione::Da(riga))
+            s.d.push_back(*d);
+        else
+            s.guasta = true;
     }
     return s;
 }
 
-std::optional<StoriaAnno::Lasciato> StoriaAnno::lasciato() const
+StoriaAnno StoriaAnno::Leggi(const QString &path, bool tollerante)
 {
-    // Its check is the last 8 of its characters before the newline, after a blank.
-    if (m_lasciato.size() < 10)
-        return std::nullopt;
-    const QList<QByteArray> parti = m_lasciato.chopped(1).split(' ');
-    if (parti.size() != 7 || parti[6] != Controllo(m_lasciato.chopped(10)))
-        return std::nullopt;
-    Lasciato l;
-    bool ok = false, okConteggio = false;
-    l.lunghezza = parti[3].toLongLong(&ok);
-    l.conteggio = parti[1].toLongLong(&okConteggio);
-    if (!ok || !okConteggio)
-        return std::nullopt;
-    l.epoca = parti[0];
-    l.nota = parti[2];
-    l.prima = parti[4];
-    l.dopo = parti[5];
-    return l;
+    StoriaAnno s;
+    // The history, the hold file, then the note: a store made between them
+    // and the year is then one a reading may have missed, asked about, never
+    // one it missed unnoticed. A store writes them in the same order.
+    const auto leggi = [&](const QString &file) -> std::optional<QByteArray> {
+        if (!QFile::exists(file))
+            return std::nullopt;
+        std::optional<QByteArray> b = ContenutoFile(file);
+        if (!b && !tollerante)
+            throw ENotaPlanning(file, EInOutError("cannot read " + file.toStdString()));
+        return b;
+    };
+    if (const std::optional<QByteArray> storia = leggi(path + kStoria))
+        s.m_storia = RigheIntere(*storia);
+    s.m_blocco = ContenutoFile(BloccoAccanto::File(path)).value_or(QByteArray());
+    if (const qsizetype fine = s.m_blocco.indexOf('\n'); fine >= 0) {
+        s.m_stirpe = s.m_blocco.first(fine + 1);
+        if (const qsizetype fine2 = s.m_blocco.indexOf('\n', fine + 1); fine2 >= 0)
+            s.m_seconda = s.m_blocco.sliced(fine + 1, fine2 - fine - 1);
+    }
+    s.m_nota = leggi(path + kNota);
+    return s;
 }
 
-bool StoriaAnno::Nuovo(const QByteArray &anno) const { return anno.isEmpty() && m_stirpe.isEmpty(); }
+void StoriaAnno::Letto(const QByteArray &anno) { m_anno = Impronta(anno, 16); }
 
-StoriaAnno::Confronto StoriaAnno::Confronta(const StoriaAnno &letta, const QByteArray &anno, qsizetype dimensione) const
+QByteArray StoriaAnno::stato() const
+{
+    return Impronta(m_anno + '\0' + m_blocco + '\0' + (m_nota ? RigheIntere(*m_nota) : kNessuno) + '\0'
+                        + m_storia.value_or(kNessuno),
+                    16);
+}
+
+bool StoriaAnno::Nuovo(const QByteArray &anno) const
+{
+    return anno.isEmpty() && m_stirpe.isEmpty() && (!m_storia || m_storia->isEmpty());
+}
+
+std::optional<Incertezza> StoriaAnno::primaDellaStoria(const QString &path, const QByteArray &anno,
+                                                       qsizetype dimensione) const
+{
+    // Only an earlier program's lines: read as it reads them.
+    if (m_seconda.isEmpty())
+        return std::nullopt;
+    switch (Coerenza(m_seconda, m_nota, anno, dimensione)) {
+    case Seconda::Coerente:
+        return std::nullopt;
+    case Seconda::NotaDiversa:
+        return Accanto(path, kNota);
+    case Seconda::AnnoDiverso:
+        return Incertezza{Incertezza::Anno, path};
+    case Seconda::Estranea:
+        break;
+    }
+    return Accanto(path, kBlocco);
+}
+
+std::optional<Incertezza> StoriaAnno::coda(const QString &path, const Storia &s, const QByteArray &anno,
+                                           qsizetype dimensione) const
+{
+    const Dichiarazione &l = s.d.last();
+    if (Impronta(m_stirpe, 8) != l.stirpe)
+        return m_stirpe.endsWith(kDaRottura) ? Incertezza{Incertezza::Versione, {}} : Accanto(path, kBlocco);
+    if (l.nota != kNessuno && (NotaId(m_nota) != l.nota || Lunghezza(m_nota) < l.lunghezza))
+        return Accanto(path, kNota);
+    const QByteArray impronta = Impronta(anno, 16);
+    if (impronta == l.dopo)
+        return std::nullopt;
+    // A store since by an earlier program that says what it left, as it reads it.
+    const QByteArray seconda = Impronta(m_seconda, 8);
+    const bool nostra = std::any_of(s.d.begin(), s.d.end(), [&](const Dichiarazione &d) { return d.seconda == seconda; });
+    if (!nostra && !m_seconda.isEmpty() && Coerenza(m_seconda, m_nota, anno, dimensione) == Seconda::Coerente)
+        return std::nullopt;
+    // The last store stopped before its year was in place.
+    if (impronta == l.prima && !l.fatto)
+        return std::nullopt;
+    // Cut since, and otherwise as left: the note's business.
+    if (anno.size() < dimensione && PezziUguali(anno, l.pezzi))
+        return std::nullopt;
+    return Incertezza{Incertezza::Anno, path};
+}
+
+StoriaAnno::Confronto StoriaAnno::Confronta(const QString &path, const StoriaAnno &letta, const QByteArray &anno,
+                                            qsizetype dimensione) const
 {
     Confronto c;
-    const std::optional<Lasciato> ora = lasciato(), allora = letta.lasciato();
-    // The note as the last store left it: the same first line, never shorter.
-    const bool notaIntera = ora && (ora->nota == kNessunaNota
-                                    || (PrimaRiga(m_nota) == ora->nota && Lunghezza(m_nota) >= ora->lunghezza));
-    // A second line that an earlier program never wrote is read as the
-    // reading found it: only its going since counts.
-    const bool primaDiQuesta = !ora && !allora && m_stirpe == letta.m_stirpe;
-    c.rotti = HaStirpe() && (ora ? !notaIntera : !primaDiQuesta);
-    // A year cut or emptied is the note's business. A note line no second
-    // line counts is a store that did not say what it left, or a hold file put
-    // back with the year.
-    if (ora && anno.size() >= dimensione) {
-        const QByteArray impronta = Impronta(anno);
-        c.annoCambiato = (impronta != ora->dopo && (ora->prima == kFatto || impronta != ora->prima))
-                         || Lunghezza(m_nota) > ora->lunghezza;
+    const Storia ora = storia(), allora = letta.storia();
+    const qsizetype letto = allora.d.isEmpty() ? -1 : ora.Indice(allora.d.last());
+    // What the files say against the last statement, whatever the reading.
+    if (ora.guasta || (!allora.d.isEmpty() && letto < 0))
+        c.trovato = Accanto(path, kStoria);
+    else if (!ora.d.isEmpty())
+        c.trovato = coda(path, ora, anno, dimensione);
+    else
+        c.trovato = primaDellaStoria(path, anno, dimensione);
+    c.annoCambiato = c.trovato && c.trovato->causa == Incertezza::Anno;
+    // Nothing stored or changed since the reading.
+    const QByteArray statoLetto = letta.stato();
+    if (statoLetto == stato()) {
+        c.ciechiDa = dimensione;
+        return c;
     }
-    // Fewer stores than the reading counted, or another one as its last:
-    // the hold file was put back, with the year or not.
-    if (ora && allora && m_stirpe == letta.m_stirpe && ora->epoca == allora->epoca
-        && (ora->conteggio < allora->conteggio || (ora->conteggio == allora->conteggio && ora->dopo != allora->dopo)))
-        c.annoCambiato = true;
-
-    if (m_stirpe != letta.m_stirpe) {
-        // Begun by a store that read nothing: every store since may have been blind.
-        if (m_stirpe.endsWith(kDaAnnoNuovo)) {
-            c.ciechiDa = 0;
-            return c;
+    std::optional<Incertezza> incerto = c.trovato;
+    const QList<Dichiarazione> dopo = allora.d.isEmpty() ? ora.d : ora.d.mid(letto + 1);
+    // A store since that found the files unable to say what happened, unless
+    // the reading found them as it did: the event came before the reading.
+    for (const Dichiarazione &d : dopo)
+        if (const std::optional<Incertezza> i = Causa(path, d.causa); i && d.Rottura() && d.trovato != statoLetto) {
+            incerto = incerto.value_or(*i);
+            c.annoCambiato = c.annoCambiato || i->causa == Incertezza::Anno;
         }
-        // Begun where there was none when the reading was made: its stores are
-        // in the note while it is in its first epoch.
-        if (!letta.m_stirpe.isEmpty() || m_stirpe.endsWith(kDaRottura) || !ora || ora->epoca != kPrimaEpoca)
-            return c;
-    } else if (allora ? !ora || ora->epoca != allora->epoca : ora && ora->epoca != kPrimaEpoca) {
-        return c;
+    qsizetype da = dimensione;
+    // A reading that found no history: the line of stores as earlier programs read it.
+    if (allora.d.isEmpty() && letta.m_stirpe != m_stirpe && !incerto) {
+        if (m_stirpe.endsWith(kDaRottura))
+            incerto = Incertezza{Incertezza::Versione, {}};
+        else if (!letta.m_stirpe.isEmpty())
+            incerto = Accanto(path, kBlocco);
+        else if (m_stirpe.endsWith(kDaAnnoNuovo))
+            da = 0; // begun by a store that read nothing: every store since may have been blind
     }
-    if (ora && !notaIntera)
-        return c;
+    // The note is only added to: the lines since are the blind stores of every program.
     const QByteArray lette = letta.m_nota ? RigheIntere(*letta.m_nota) : QByteArray();
     if (letta.m_nota && (!m_nota || !m_nota->startsWith(lette)))
-        return c;
-    qsizetype da = dimensione;
-    if (m_nota)
+        incerto = incerto.value_or(Accanto(path, kNota));
+    c.incerto = incerto;
+    if (m_nota && !(letta.m_nota && !m_nota->startsWith(lette)))
         for (const QByteArray &riga : RigheIntere(*m_nota).mid(lette.size()).split('\n')) {
             bool ok = false;
             const qsizetype n = riga.toLongLong(&ok);
             if (ok)
                 da = std::min(da, n);
         }
+    for (const Dichiarazione &d : dopo)
+        if (d.cieco)
+            da = std::min(da, *d.cieco);
     c.ciechiDa = da;
     return c;
 }
 
 void StoriaAnno::Registra(const QString &path, const QByteArray &prima, const QByteArray &dopo, bool daAnnoNuovo,
-                          bool rotti, std::optional<qsizetype> cieco)
+                          const Confronto &c, std::optional<qsizetype> cieco)
 {
-    const bool nuovaStirpe = !HaStirpe();
+    const QString blocco = BloccoAccanto::File(path);
+    const QByteArray trovato = stato();
+    // The line of stores first, where there is none: every program reads it.
+    // Flushed: a store of an earlier program must find it before the year.
+    if (m_stirpe.isEmpty()) {
+        const QByteArray stirpe = Identita(16) + (daAnnoNuovo ? kDaAnnoNuovo : kDaNessuna);
+        RandomAccessFile f(blocco);
+        if (!(f.Open() && f.Resize(0) && f.WriteAt(0, stirpe.constData(), stirpe.size()) == stirpe.size() && f.Sync()))
+            ScritturaFallita("cannot write " + blocco.toStdString(), f.Errore() ? f.Errore() : EIO);
+        m_stirpe = m_blocco = stirpe;
+        m_seconda.clear();
+    }
     const QByteArray rigaCieco = cieco ? RigaCieco(m_nota, *cieco) : QByteArray();
     const std::optional<QByteArray> nota = cieco ? std::optional(m_nota.value_or(QByteArray()) + rigaCieco) : m_nota;
-    const std::optional<Lasciato> ora = lasciato();
-    Lasciato l;
-    l.epoca = nuovaStirpe ? kPrimaEpoca : rotti ? Identita() : ora ? ora->epoca : kPrimaEpoca;
-    l.conteggio = !nuovaStirpe && ora ? ora->conteggio + 1 : 1;
-    l.nota = PrimaRiga(nota);
-    l.lunghezza = Lunghezza(nota);
-    l.prima = Impronta(prima);
-    l.dopo = Impronta(dopo);
-    // The second line first: a store stopped after it leaves the year as it
-    // was before it, which that line accepts until the store is done, or a
-    // note shorter than it says.
-    const QByteArray stirpe = nuovaStirpe ? Identita() + (daAnnoNuovo ? kDaAnnoNuovo : kDaNessuna) : m_stirpe;
-    const QByteArray riga = scriviLasciato(path, stirpe, l, nuovaStirpe);
-    if (!riga.isEmpty())
-        m_lasciato = riga;
-    else
-        ScritturaFallita("cannot write " + BloccoAccanto::File(path).toStdString(), m_errore ? m_errore : EIO);
-    m_stirpe = stirpe;
-    if (cieco)
-        annotaCieco(path, rigaCieco);
-}
-
-void StoriaAnno::Conferma(const QString &path)
-{
-    std::optional<Lasciato> l = lasciato();
-    if (!l)
-        return;
-    l->prima = kFatto;
-    if (const QByteArray riga = scriviLasciato(path, m_stirpe, *l, false); !riga.isEmpty())
-        m_lasciato = riga;
-}
-
-QByteArray StoriaAnno::scriviLasciato(const QString &path, const QByteArray &stirpe, const Lasciato &l, bool daCapo)
-{
-    QByteArray riga = l.epoca + ' ' + QByteArray::number(l.conteggio) + ' ' + l.nota + ' '
-                      + QByteArray::number(l.lunghezza) + ' ' + l.prima + ' ' + l.dopo;
-    riga += ' ' + Controllo(riga) + '\n';
-    const QByteArray tutto = daCapo ? stirpe + riga : riga;
-    const qint64 da = daCapo ? 0 : stirpe.size();
-    RandomAccessFile f(BloccoAccanto::File(path));
-    const bool scritto = f.Open() && (!daCapo || f.Resize(0)) && f.WriteAt(da, tutto.constData(), tutto.size()) == tutto.size()
-                         && f.Resize(da + tutto.size()) && f.Sync();
-    m_errore = scritto ? 0 : f.Errore();
-    return scritto ? riga : QByteArray();
-}
-
-void StoriaAnno::annotaCieco(const QString &path, const QByteArray &riga)
-{
-    const qint64 fine = m_nota ? m_nota->size() : 0;
-    const QString nota = FileNota(path);
-    RandomAccessFile f(nota);
-    if (!(f.Open() && f.WriteAt(fine, riga.constData(), riga.size()) == riga.size() && f.Sync())) {
-        const int errore = f.Errore();
-        const std::string cosa = "cannot write " + nota.toStdString();
-        if (errore == ENOSPC || errore == EDQUOT)
-            throw ENotaPlanning(nota, EDiscoPieno(cosa));
-        throw ENotaPlanning(nota, EInOutError(cosa));
+    // The statement, before the year and the note: a store stopped at any
+    // later write is told by it; one stopped inside it leaves a line cut
+    // short, not one, and the statements before it whole. Flushed: a year on
+    // the disk without it would read as changed outside the program.
+    const Storia s = storia();
+    Dichiarazione d;
+    d.epoca = s.d.isEmpty() || c.trovato ? Identita(8) : s.d.last().epoca;
+    d.n = s.d.isEmpty() ? 1 : s.d.last().n + 1;
+    d.causa = c.trovato ? Nome(*c.trovato) : !s.d.isEmpty() ? kNessuno : QByteArray(daAnnoNuovo ? "nuovo" : "inizio");
+    d.cieco = cieco;
+    d.stirpe = Impronta(m_stirpe, 8);
+    d.nota = NotaId(nota);
+    d.lunghezza = Lunghezza(nota);
+    d.seconda = Impronta(SecondaRiga(nota, dopo), 8);
+    d.trovato = trovato;
+    d.prima = Impronta(prima, 16);
+    d.dopo = Impronta(dopo, 16);
+    d.pezzi = Pezzi(dopo);
+    const QByteArray riga = d.Riga();
+    const QString storia = path + kStoria;
+    const qint64 fine = m_storia ? m_storia->size() : 0;
+    RandomAccessFile f(storia);
+    if (!(f.Open() && f.WriteAt(fine, riga.constData(), riga.size()) == riga.size() && f.Resize(fine + riga.size())
+          && f.Sync()))
+        ScritturaFallita("cannot write " + storia.toStdString(), f.Errore() ? f.Errore() : EIO);
+    m_storia = m_storia.value_or(QByteArray()) + riga;
+    // The note line of a blind store, flushed before the year: an earlier
+    // program knows of it only from there.
+    if (cieco) {
+        const QString file = path + kNota;
+        const qint64 fineNota = m_nota ? m_nota->size() : 0;
+        RandomAccessFile n(file);
+        if (!(n.Open() && n.WriteAt(fineNota, rigaCieco.constData(), rigaCieco.size()) == rigaCieco.size()
+              && n.Sync())) {
+            const int errore = n.Errore();
+            const std::string cosa = "cannot write " + file.toStdString();
+            if (errore == ENOSPC || errore == EDQUOT)
+                throw ENotaPlanning(file, EDiscoPieno(cosa));
+            throw ENotaPlanning(file, EInOutError(cosa));
+        }
+        m_nota = nota;
     }
-    m_nota = m_nota.value_or(QByteArray()) + riga;
+}
+
+void StoriaAnno::Conferma(const QString &path, const QByteArray &anno)
+{
+    m_anno = Impronta(anno, 16);
+    // Neither is flushed. Without the line that says the year is in place, a
+    // year put back as it was before this store reads as a store stopped;
+    // without the second line, an earlier program asks.
+    const Storia s = storia();
+    if (!s.d.isEmpty()) {
+        const QByteArray fatto = s.d.last().Fatto();
+        RandomAccessFile f(path + kStoria);
+        if (f.Open() && f.WriteAt(m_storia->size(), fatto.constData(), fatto.size()) == fatto.size()
+            && f.Resize(m_storia->size() + fatto.size()))
+            *m_storia += fatto;
+    }
+    const QByteArray riga = SecondaRiga(m_nota, anno) + '\n';
+    RandomAccessFile f(BloccoAccanto::File(path));
+    if (f.Open() && f.WriteAt(m_stirpe.size(), riga.constData(), riga.size()) == riga.size()
+        && f.Resize(m_stirpe.size() + riga.size())) {
+        m_seconda = riga.chopped(1);
+        m_blocco = m_stirpe + riga;
+    }
 }

@@ -1,9 +1,11 @@
 #pragma once
 // Planner fixtures: vehicles in the fleet archive, planner files laid out byte
 // by byte, and the road from the main menu to an open planner.
+#include "common/storage/FileIntero.h"
 #include "fleet/RecAutomezzo.h"
 #include "planner/MenuDisponibili.h"
 #include "planner/Planning.h"
+#include "planner/StoriaAnno.h"
 #include "support/Schede.h"
 
 #include <QByteArray>
@@ -43,3 +45,29 @@ inline QByteArray RecordPlanning(const std::map<int, QByteArray> &slot, const QB
     return r;
 }
 
+
+// Another workstation's store of the year from prima to dopo, under the hold
+// it takes: the files beside the year before it is written. Then Conferma.
+inline StoriaAnno RegistraAltrove(const QString &file, const QByteArray &prima, const QByteArray &dopo)
+{
+    StoriaAnno storia = StoriaAnno::Leggi(file, false);
+    storia.Letto(prima);
+    storia.Registra(file, prima, dopo, false, storia.Confronta(file, storia, prima, 18850), std::nullopt);
+    return storia;
+}
+
+// Another workstation stores the year as cambia makes it from the one stored
+// now, under the hold, leaving the files beside it as a store leaves them.
+inline void ArchiviaAltrove(const QString &file, const std::function<void(QByteArray &)> &cambia)
+{
+    StoriaAnno storia;
+    CambiaFileIntero(
+        file,
+        [&](QByteArray &b) {
+            const QByteArray prima = b;
+            cambia(b);
+            storia = RegistraAltrove(file, prima, b);
+            return true;
+        },
+        [&](const QByteArray &b) { storia.Conferma(file, b); });
+}

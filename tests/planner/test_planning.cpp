@@ -524,11 +524,7 @@ TEST_F(PlanningTest, AYearChangedByAnotherWorkstationKeepsItsDaysAndOnlyDaysChan
     // Another workstation stores the year in a process of its own, as a store does.
     const auto altraPostazione = [&](const QByteArray &anno) {
         ASSERT_EQ(RunInChild([&] {
-                      CambiaFileIntero(file, [&](QByteArray &b) {
-                          StoriaAnno::Leggi(file, false).Registra(file, b, anno, false, false, std::nullopt);
-                          b = anno;
-                          return true;
-                      });
+                      ArchiviaAltrove(file, [&](QByteArray &b) { b = anno; });
                       return 0;
                   }),
                   0);

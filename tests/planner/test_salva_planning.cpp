@@ -98,11 +98,8 @@ protected:
     {
         return RunInChild([&] {
             SetLockWait(500);
-            CambiaFileIntero(file(), [&](QByteArray &b) {
-                const QByteArray prima = b;
+            ArchiviaAltrove(file(), [&](QByteArray &b) {
                 MettiCampo(b, OffsetSlot(GiorniPlanner()[std::size_t(IndiceGiorno(chiave))].slot), testo);
-                StoriaAnno::Leggi(file(), false).Registra(file(), prima, b, false, false, std::nullopt);
-                return true;
             });
             return 0;
         });
@@ -126,6 +123,11 @@ protected:
     struct GiorniChiesti {
         QStringList persi, incerti;
         bool operator==(const GiorniChiesti &) const = default;
+        friend void PrintTo(const GiorniChiesti &g, std::ostream *os)
+        {
+            *os << "persi {" << g.persi.join(u'|').toStdString() << "} incerti {" << g.incerti.join(u'|').toStdString()
+                << '}';
+        }
     };
     // Queues the answer to that question: the key pressed on it (Enter takes
     // the choices as set, Esc cancels), after the days of togli are unticked;
@@ -426,8 +428,9 @@ TEST_F(SalvaPlanningTest, AStoreMadeElsewhereWhileThisOneWaitsForTheHoldIsKept)
         QByteArray b = prima;
         MettiCampo(b, OffsetSlot(65), "Verdi A");
         MettiCampo(b, OffsetSlot(5), "");
-        StoriaAnno::Leggi(file(), false).Registra(file(), prima, b, false, false, std::nullopt);
+        StoriaAnno storia = RegistraAltrove(file(), prima, b);
         EXPECT_TRUE(WriteFileAtomic(file(), b));
+        storia.Conferma(file(), b);
     }
     EXPECT_TRUE(attesa) << "this store never waited for the hold";
     EXPECT_EQ(WaitChildWithin(questa, 60000), 0);
@@ -500,13 +503,13 @@ TEST_F(SalvaPlanningTest, AYearCutWhileShownIsWarnedKeptAndItsUnreadDaysStoredAs
         {"emptied, stored elsewhere with 5 March", svuotato, false, Prima::Salva, tutti},
         {"emptied, closed elsewhere", svuotato, false, Prima::Chiude, tutti},
         {"cut inside 1 March, stored elsewhere, its note deleted", a3250, true, Prima::Salva, dopoMarzo,
-         Nota::CancellataDopo, false, true},
+         Nota::CancellataDopo, false, false},
         {"emptied, closed elsewhere, its note deleted", svuotato, false, Prima::Chiude, tutti, Nota::CancellataDopo,
-         false, true},
+         false, false},
         {"cut inside 18 July, its note deleted and made again as long", a10340, true, Prima::Salva, dopoLuglio,
-         Nota::RifattaUguale, false, true},
+         Nota::RifattaUguale, false, false},
         {"emptied, its note deleted and made again as long", svuotato, false, Prima::Salva, tutti, Nota::RifattaUguale,
-         false, true},
+         false, false},
         {"cut inside 1 March, after a note line cut short", a3250, true, Prima::Salva, dopoMarzo, Nota::RigaTroncata},
         {"deleted with its hold file, opened anew elsewhere", nullptr, false, Prima::Salva, tutti},
         {"never held, deleted, opened anew elsewhere", nullptr, false, Prima::Salva, tutti, Nota::Nessuna, true},
@@ -903,7 +906,7 @@ TEST_F(SalvaPlanningTest, ADayChangedSinceItWasShownIsAskedAboutOnlyWhereItMayHa
              EXPECT_EQ(apreESalva({{"lug_18", "Rossi D luglio"}}), 0);
              QFile::remove(nota());
          },
-         {}, e2, {{"mar_05", "Verdi C"}, {"lug_18", "Rossi D luglio"}}},
+         e2, {}, {{"mar_05", "Verdi C"}, {"lug_18", "Rossi D luglio"}}},
         {"cut, stored blind, put back by another, then 18 July booked again", false,
          [&] {
              cieco();
@@ -943,63 +946,62 @@ TEST_F(SalvaPlanningTest, ADayChangedSinceItWasShownIsAskedAboutOnlyWhereItMayHa
              cieco();
              QFile::remove(nota());
          },
-         {}, dopoMarzo, soloC},
+         dopoMarzo, {}, soloC},
         {"cut, stored blind, its new note deleted, then stored by one that read it since", false,
          [&] {
              cieco();
              QFile::remove(nota());
              EXPECT_EQ(apreESalva({}), 0);
          },
-         {}, dopoMarzo, soloC},
+         dopoMarzo, {}, soloC},
         {"read with no line of stores; cut, stored blind, its new note deleted, then stored by another", false,
          [&] {
              cieco();
              QFile::remove(nota());
              EXPECT_EQ(apreESalva({}), 0);
          },
-         {}, dopoMarzo, soloC, false, [&] { QFile::remove(blocco()); }},
+         dopoMarzo, {}, soloC, false, [&] { QFile::remove(blocco()); }},
         {"cut, stored blind, its new note emptied", false,
          [&] {
              cieco();
              WriteBytes(nota(), "");
          },
-         {}, dopoMarzo, soloC},
+         dopoMarzo, {}, soloC},
         {"cut, stored blind, its new note's last newline cut", false,
          [&] {
              cieco();
              WriteBytes(nota(), ReadBytes(nota()).chopped(1));
          },
-         {}, dopoMarzo, soloC},
+         dopoMarzo, {}, soloC},
         {"cut, stored blind, its new note replaced by another year's", false,
          [&] {
              cieco();
              WriteBytes(nota(), "#0123456789abcdef0123456789abcdef\n3244\n");
          },
-         {}, dopoMarzo, soloC},
+         dopoMarzo, {}, soloC},
         {"cut, stored blind, the note put back as it was read", true,
          [&] {
              copia = ReadBytes(nota());
              cieco();
              WriteBytes(nota(), copia);
          },
-         {}, dopoMarzo, soloC},
+         dopoMarzo, {}, soloC},
         {"cut inside 18 July, stored blind, its new note deleted", false,
          [&] {
              taglia(10340);
              EXPECT_EQ(apreESalva({{"mar_05", "Verdi C"}}), 0);
              QFile::remove(nota());
          },
-         {}, {Riga("18 luglio", "Verdi", "Verdi luglio"), Riga("31 dicembre", "", "Fine anno")}, soloC},
+         {Riga("18 luglio", "Verdi", "Verdi luglio"), Riga("31 dicembre", "", "Fine anno")}, {}, soloC},
         {"emptied, stored blind, its new note deleted", false,
          [&] {
              taglia(0);
              EXPECT_EQ(apreESalva({{"mar_05", "Verdi C"}}), 0);
              QFile::remove(nota());
          },
-         {},
          {Riga("1 gennaio", "", "Rossi Mario 333 1"), Riga("1 marzo", "", "Bianchi marzo"),
           Riga("18 luglio", "", "Verdi luglio"), Riga("31 dicembre", "", "Fine anno")},
-         soloC},
+         {}, soloC},
         // The hold file that does not say what the last store left.
         {"cut, stored blind, its note deleted and the hold file cut to its first line", false,
          [&] {
@@ -1007,21 +1009,21 @@ TEST_F(SalvaPlanningTest, ADayChangedSinceItWasShownIsAskedAboutOnlyWhereItMayHa
              QFile::remove(nota());
              secondaRiga([](QByteArray) { return QByteArray(); });
          },
-         {}, dopoMarzo, soloC},
+         dopoMarzo, {}, soloC},
         {"the same, read with no line of stores", false,
          [&] {
              cieco();
              QFile::remove(nota());
              secondaRiga([](QByteArray) { return QByteArray(); });
          },
-         {}, dopoMarzo, soloC, false, [&] { QFile::remove(blocco()); }},
+         dopoMarzo, {}, soloC, false, [&] { QFile::remove(blocco()); }},
         {"cut, stored blind, its note deleted, the second line cut short of its newline", false,
          [&] {
              cieco();
              QFile::remove(nota());
              secondaRiga([](QByteArray r) { return r.chopped(1); });
          },
-         {}, dopoMarzo, soloC},
+         dopoMarzo, {}, soloC},
         {"cut, stored blind, its note deleted, the second line torn 50 bytes into a write", false,
          [&] {
              copiaBlocco = ReadBytes(blocco());
@@ -1030,7 +1032,7 @@ TEST_F(SalvaPlanningTest, ADayChangedSinceItWasShownIsAskedAboutOnlyWhereItMayHa
              const QByteArray vecchia = copiaBlocco.mid(copiaBlocco.indexOf('\n') + 1);
              secondaRiga([&](QByteArray r) { return r.left(50) + vecchia.mid(50); });
          },
-         {}, dopoMarzo, soloC},
+         dopoMarzo, {}, soloC},
         // A line mixed from two writes: the length of an older one, with the
         // note cut to it.
         {"cut, stored blind, its note's last line cut and the second line's length with it", false,
@@ -1045,8 +1047,10 @@ TEST_F(SalvaPlanningTest, ADayChangedSinceItWasShownIsAskedAboutOnlyWhereItMayHa
                  return parti.join(' ');
              });
          },
-         {}, dopoMarzo, soloC},
-        // Another version's stores, which keep no second line.
+         dopoMarzo, {}, soloC},
+        // Another version's stores, which keep no second line and no
+        // history: a year they store reads as one changed outside the
+        // program, and a day they freed cannot be told from one lost.
         {"18 July booked by a program that keeps no second line", false,
          [&] {
              std::map<int, QByteArray> g = anno;
@@ -1060,7 +1064,7 @@ TEST_F(SalvaPlanningTest, ADayChangedSinceItWasShownIsAskedAboutOnlyWhereItMayHa
              g.erase(366);
              salvaSenzaSeconda(g, std::nullopt);
          },
-         {}, {}, {{"dic_31", ""}}, true},
+         {}, {Riga("31 dicembre", "", "Fine anno")}, {}, true},
         {"cut, stored blind by a program that keeps no second line", false,
          [&] { salvaSenzaSeconda({{1, "Rossi Mario 333 1"}, {61, "Bianc"}, {65, "Verdi C"}}, 3244); }, dopoMarzo, {},
          soloC, true},
