@@ -325,20 +325,31 @@ std::optional<Incertezza> StoriaAnno::coda(const QString &path, const Storia &s,
                                            qsizetype dimensione) const
 {
     const Dichiarazione &l = s.d.last();
-    if (Impronta(m_stirpe, 8) != l.stirpe)
-        return m_stirpe.endsWith(kDaRottura) ? Incertezza{Incertezza::Versione, {}} : Accanto(path, kBlocco);
+    // A line of stores begun since: by an earlier program that found the
+    // files disagreeing, or the year new, so emptied since; any other was
+    // begun where there was none by a store that read the year, and the
+    // history says what the hold file said.
+    if (Impronta(m_stirpe, 8) != l.stirpe) {
+        if (m_stirpe.endsWith(kDaRottura))
+            return Incertezza{Incertezza::Versione, {}};
+        if (m_stirpe.endsWith(kDaAnnoNuovo))
+            return Incertezza{Incertezza::Anno, path};
+    }
     if (l.nota != kNessuno && (NotaId(m_nota) != l.nota || Lunghezza(m_nota) < l.lunghezza))
         return Accanto(path, kNota);
     const QByteArray impronta = Impronta(anno, 16);
     if (impronta == l.dopo)
         return std::nullopt;
+    // The last store stopped before its year was in place.
+    if (impronta == l.prima && !l.fatto)
+        return std::nullopt;
+    // A year the history names as it was before: put back.
+    if (std::any_of(s.d.begin(), s.d.end(), [&](const Dichiarazione &d) { return d.prima == impronta || d.dopo == impronta; }))
+        return Incertezza{Incertezza::Anno, path};
     // A store since by an earlier program that says what it left, as it reads it.
     const QByteArray seconda = Impronta(m_seconda, 8);
     const bool nostra = std::any_of(s.d.begin(), s.d.end(), [&](const Dichiarazione &d) { return d.seconda == seconda; });
     if (!nostra && !m_seconda.isEmpty() && Coerenza(m_seconda, m_nota, anno, dimensione) == Seconda::Coerente)
-        return std::nullopt;
-    // The last store stopped before its year was in place.
-    if (impronta == l.prima && !l.fatto)
         return std::nullopt;
     // Cut since, and otherwise as left: the note's business.
     if (anno.size() < dimensione && PezziUguali(anno, l.pezzi))
@@ -351,9 +362,18 @@ StoriaAnno::Confronto StoriaAnno::Confronta(const QString &path, const StoriaAnn
 {
     Confronto c;
     const Storia ora = storia(), allora = letta.storia();
-    const qsizetype letto = allora.d.isEmpty() ? -1 : ora.Indice(allora.d.last());
+    const QByteArray statoLetto = letta.stato();
+    // The reading's place in the history: after its last statement, or, in
+    // a history begun anew since, at the store that found the files as it did.
+    qsizetype letto = allora.d.isEmpty() ? -1 : ora.Indice(allora.d.last());
+    bool trovata = allora.d.isEmpty() || letto >= 0;
+    for (qsizetype i = ora.d.size() - 1; i >= 0 && !trovata; --i)
+        if (ora.d[i].trovato == statoLetto) {
+            letto = i - 1;
+            trovata = true;
+        }
     // What the files say against the last statement, whatever the reading.
-    if (ora.guasta || (!allora.d.isEmpty() && letto < 0))
+    if (ora.guasta || (!allora.d.isEmpty() && ora.d.isEmpty()))
         c.trovato = Accanto(path, kStoria);
     else if (!ora.d.isEmpty())
         c.trovato = coda(path, ora, anno, dimensione);
@@ -361,13 +381,14 @@ StoriaAnno::Confronto StoriaAnno::Confronta(const QString &path, const StoriaAnn
         c.trovato = primaDellaStoria(path, anno, dimensione);
     c.annoCambiato = c.trovato && c.trovato->causa == Incertezza::Anno;
     // Nothing stored or changed since the reading.
-    const QByteArray statoLetto = letta.stato();
     if (statoLetto == stato()) {
         c.ciechiDa = dimensione;
         return c;
     }
     std::optional<Incertezza> incerto = c.trovato;
-    const QList<Dichiarazione> dopo = allora.d.isEmpty() ? ora.d : ora.d.mid(letto + 1);
+    if (!trovata)
+        incerto = incerto.value_or(Accanto(path, kStoria));
+    const QList<Dichiarazione> dopo = allora.d.isEmpty() || !trovata ? ora.d : ora.d.mid(letto + 1);
     // A store since that found the files unable to say what happened, unless
     // the reading found them as it did: the event came before the reading.
     for (const Dichiarazione &d : dopo)
@@ -375,6 +396,13 @@ StoriaAnno::Confronto StoriaAnno::Confronta(const QString &path, const StoriaAnn
             incerto = incerto.value_or(*i);
             c.annoCambiato = c.annoCambiato || i->causa == Incertezza::Anno;
         }
+    // Neither then nor now a history, the same hold file, and another year:
+    // no store that says what it left was made since.
+    if (allora.d.isEmpty() && ora.d.isEmpty() && letta.m_blocco == m_blocco && !m_stirpe.isEmpty()
+        && letta.m_anno != m_anno) {
+        incerto = incerto.value_or(Incertezza{Incertezza::Anno, path});
+        c.annoCambiato = true;
+    }
     qsizetype da = dimensione;
     // A reading that found no history: the line of stores as earlier programs read it.
     if (allora.d.isEmpty() && letta.m_stirpe != m_stirpe && !incerto) {
@@ -441,12 +469,20 @@ void StoriaAnno::Registra(const QString &path, const QByteArray &prima, const QB
     d.pezzi = Pezzi(dopo);
     const QByteArray riga = d.Riga();
     const QString storia = path + kStoria;
-    const qint64 fine = m_storia ? m_storia->size() : 0;
-    RandomAccessFile f(storia);
-    if (!(f.Open() && f.WriteAt(fine, riga.constData(), riga.size()) == riga.size() && f.Resize(fine + riga.size())
-          && f.Sync()))
-        ScritturaFallita("cannot write " + storia.toStdString(), f.Errore() ? f.Errore() : EIO);
-    m_storia = m_storia.value_or(QByteArray()) + riga;
+    if (s.guasta) {
+        // A line in it that no store wrote so: begun anew, whole, by a rename.
+        int errore = 0;
+        if (!WriteFileAtomic(storia, riga, &errore))
+            ScritturaFallita("cannot write " + storia.toStdString(), errore ? errore : EIO);
+        m_storia = riga;
+    } else {
+        const qint64 fine = m_storia ? m_storia->size() : 0;
+        RandomAccessFile f(storia);
+        if (!(f.Open() && f.WriteAt(fine, riga.constData(), riga.size()) == riga.size()
+              && f.Resize(fine + riga.size()) && f.Sync()))
+            ScritturaFallita("cannot write " + storia.toStdString(), f.Errore() ? f.Errore() : EIO);
+        m_storia = m_storia.value_or(QByteArray()) + riga;
+    }
     // The note line of a blind store, flushed before the year: an earlier
     // program knows of it only from there.
     if (cieco) {

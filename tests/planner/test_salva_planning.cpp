@@ -48,7 +48,7 @@ protected:
     // No year, and no file beside it.
     void ricomincia()
     {
-        for (const QString &f : {file(), nota(), blocco()})
+        for (const QString &f : {file(), nota(), blocco(), storia()})
             QFile::remove(f);
     }
     // The year written as given, then stored once by the program as it reads
@@ -157,8 +157,9 @@ protected:
     }
     QString nota() const { return file() + QStringLiteral(".parziali"); }
     QString blocco() const { return file() + QStringLiteral(".blocco"); }
-    // A blind store of long ago: another workstation reads the year, stored
-    // before, as given and stores it as read.
+    QString storia() const { return file() + QStringLiteral(".storia"); }
+    // A blind store of long ago, by a program that keeps no history: another
+    // workstation reads the year, stored before, as given and stores it as read.
     void salvaCieco(const QByteArray &anno)
     {
         const auto salva = [&] {
@@ -174,6 +175,7 @@ protected:
         ASSERT_EQ(salva(), 0);
         WriteBytes(file(), anno);
         ASSERT_EQ(salva(), 0);
+        QFile::remove(storia());
     }
     // The booked days of the file, each trimmed as a load shows it.
     Giorni archiviati() const
@@ -929,12 +931,13 @@ TEST_F(SalvaPlanningTest, ADayChangedSinceItWasShownIsAskedAboutOnlyWhereItMayHa
              EXPECT_EQ(apreESalva({{"lug_18", "Rossi C luglio"}}), 0);
          },
          {}, {}, {{"lug_18", "Rossi C luglio"}}},
+        // The history says what the hold file said.
         {"hold file deleted, 18 July freed elsewhere", false,
          [&] {
              QFile::remove(blocco());
              EXPECT_EQ(apreESalva({{"lug_18", ""}}), 0);
          },
-         {}, {Riga("18 luglio", "", "Verdi luglio")}, {}},
+         {}, {}, {{"lug_18", ""}}},
         {"the note read deleted, 18 July booked again elsewhere", true,
          [&] {
              QFile::remove(nota());
@@ -1125,7 +1128,7 @@ TEST_F(SalvaPlanningTest, ADayChangedSinceItWasShownIsAskedAboutOnlyWhereItMayHa
             // Esc stores nothing and leaves the planner as it was.
             const Giorni prima = mostrati();
             const QByteArray annoPrima = ReadBytes(file()), bloccoPrima = ReadBytes(blocco()),
-                             notaPrima = ReadBytes(nota());
+                             notaPrima = ReadBytes(nota()), storiaPrima = ReadBytes(storia());
             ui().clear();
             GiorniChiesti chiesti;
             rispondiGiorni(Qt::Key_Escape, &chiesti);
@@ -1135,6 +1138,7 @@ TEST_F(SalvaPlanningTest, ADayChangedSinceItWasShownIsAskedAboutOnlyWhereItMayHa
             EXPECT_EQ(ReadBytes(file()), annoPrima);
             EXPECT_EQ(ReadBytes(blocco()), bloccoPrima);
             EXPECT_EQ(ReadBytes(nota()), notaPrima);
+            EXPECT_EQ(ReadBytes(storia()), storiaPrima);
             EXPECT_EQ(mostrati(), prima);
         }
         for (const auto &[giorno, testo] : c.archiviati)
