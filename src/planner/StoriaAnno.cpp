@@ -174,7 +174,8 @@ struct StoriaAnno::Dichiarazione {
     std::optional<qsizetype> cieco;
     QByteArray stirpe, nota;
     qsizetype lunghezza = 0;
-    QByteArray seconda, trovato, prima, dopo, pezzi;
+    QByteArray seconda, secondaTrovata; // the hold file's second line it writes, and the one it found
+    QByteArray trovato, prima, dopo, pezzi;
 
     static std::optional<Dichiarazione> Da(const QByteArray &riga)
     {
@@ -192,7 +193,8 @@ struct StoriaAnno::Dichiarazione {
         d.stirpe = p[5];
         d.nota = p[6];
         d.lunghezza = p[7].toLongLong(&ok2);
-        d.seconda = p[8];
+        d.seconda = p[8].left(8);
+        d.secondaTrovata = p[8].mid(8);
         d.trovato = p[9];
         d.prima = p[10];
         d.dopo = p[11];
@@ -205,7 +207,7 @@ struct StoriaAnno::Dichiarazione {
     {
         const QByteArray r = kDichiarazione + ' ' + epoca + ' ' + QByteArray::number(n) + ' ' + causa + ' '
                              + (cieco ? QByteArray::number(*cieco) : kNessuno) + ' ' + stirpe + ' ' + nota + ' '
-                             + QByteArray::number(lunghezza) + ' ' + seconda + ' ' + trovato + ' ' + prima + ' '
+                             + QByteArray::number(lunghezza) + ' ' + seconda + secondaTrovata + ' ' + trovato + ' ' + prima + ' '
                              + dopo + ' ' + pezzi;
         return r + ' ' + Controllo(r) + '\n';
     }
@@ -329,7 +331,8 @@ std::optional<Incertezza> StoriaAnno::coda(const QString &path, const Storia &s,
     // files disagreeing, or the year new, so emptied since; any other was
     // begun where there was none by a store that read the year, and the
     // history says what the hold file said.
-    if (Impronta(m_stirpe, 8) != l.stirpe) {
+    const bool altraStirpe = Impronta(m_stirpe, 8) != l.stirpe;
+    if (altraStirpe) {
         if (m_stirpe.endsWith(kDaRottura))
             return Incertezza{Incertezza::Versione, {}};
         if (m_stirpe.endsWith(kDaAnnoNuovo))
@@ -338,6 +341,29 @@ std::optional<Incertezza> StoriaAnno::coda(const QString &path, const Storia &s,
     if (l.nota != kNessuno && (NotaId(m_nota) != l.nota || Lunghezza(m_nota) < l.lunghezza))
         return Accanto(path, kNota);
     const QByteArray impronta = Impronta(anno, 16);
+    // A second line written since by an earlier program's store: the year as
+    // it says, read as that program reads it; one the history names is this
+    // program's, or one it found, put back or left by a write that failed.
+    const QByteArray seconda = Impronta(m_seconda, 8);
+    const bool nota = std::any_of(s.d.begin(), s.d.end(), [&](const Dichiarazione &d) {
+        return d.seconda == seconda || d.secondaTrovata == seconda;
+    });
+    if (!nota && !m_seconda.isEmpty()) {
+        switch (Coerenza(m_seconda, m_nota, anno, dimensione)) {
+        case Seconda::Coerente:
+            // Kept on the line of stores, the store checked the year against
+            // the line this program left; on one it began, it could not.
+            if (altraStirpe)
+                return Accanto(path, kBlocco);
+            return std::nullopt;
+        case Seconda::NotaDiversa:
+            return Accanto(path, kNota);
+        case Seconda::AnnoDiverso:
+            return Incertezza{Incertezza::Anno, path};
+        case Seconda::Estranea:
+            break; // cut or torn: the history alone says what was left
+        }
+    }
     if (impronta == l.dopo)
         return std::nullopt;
     // The last store stopped before its year was in place.
@@ -346,11 +372,6 @@ std::optional<Incertezza> StoriaAnno::coda(const QString &path, const Storia &s,
     // A year the history names as it was before: put back.
     if (std::any_of(s.d.begin(), s.d.end(), [&](const Dichiarazione &d) { return d.prima == impronta || d.dopo == impronta; }))
         return Incertezza{Incertezza::Anno, path};
-    // A store since by an earlier program that says what it left, as it reads it.
-    const QByteArray seconda = Impronta(m_seconda, 8);
-    const bool nostra = std::any_of(s.d.begin(), s.d.end(), [&](const Dichiarazione &d) { return d.seconda == seconda; });
-    if (!nostra && !m_seconda.isEmpty() && Coerenza(m_seconda, m_nota, anno, dimensione) == Seconda::Coerente)
-        return std::nullopt;
     // Cut since, and otherwise as left: the note's business.
     if (anno.size() < dimensione && PezziUguali(anno, l.pezzi))
         return std::nullopt;
@@ -386,6 +407,10 @@ StoriaAnno::Confronto StoriaAnno::Confronta(const QString &path, const StoriaAnn
         return c;
     }
     std::optional<Incertezza> incerto = c.trovato;
+    // A history gone or damaged matters to a reading that remembered it whole.
+    if (incerto && incerto->file == path + kStoria && allora.guasta && m_storia
+        && m_storia->startsWith(letta.m_storia.value_or("")))
+        incerto.reset();
     if (!trovata)
         incerto = incerto.value_or(Accanto(path, kStoria));
     const QList<Dichiarazione> dopo = allora.d.isEmpty() || !trovata ? ora.d : ora.d.mid(letto + 1);
@@ -463,6 +488,7 @@ void StoriaAnno::Registra(const QString &path, const QByteArray &prima, const QB
     d.nota = NotaId(nota);
     d.lunghezza = Lunghezza(nota);
     d.seconda = Impronta(SecondaRiga(nota, dopo), 8);
+    d.secondaTrovata = Impronta(m_seconda, 8);
     d.trovato = trovato;
     d.prima = Impronta(prima, 16);
     d.dopo = Impronta(dopo, 16);
@@ -515,9 +541,11 @@ void StoriaAnno::Conferma(const QString &path, const QByteArray &anno)
             && f.Resize(m_storia->size() + fatto.size()))
             *m_storia += fatto;
     }
+    // The line before cut off first: a write that stops leaves a line with
+    // no newline, not one, never one mixed with the line before.
     const QByteArray riga = SecondaRiga(m_nota, anno) + '\n';
     RandomAccessFile f(BloccoAccanto::File(path));
-    if (f.Open() && f.WriteAt(m_stirpe.size(), riga.constData(), riga.size()) == riga.size()
+    if (f.Open() && f.Resize(m_stirpe.size()) && f.WriteAt(m_stirpe.size(), riga.constData(), riga.size()) == riga.size()
         && f.Resize(m_stirpe.size() + riga.size())) {
         m_seconda = riga.chopped(1);
         m_blocco = m_stirpe + riga;

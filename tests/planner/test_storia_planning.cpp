@@ -17,7 +17,6 @@
 #include "support/TestEnv.h"
 
 #include <QCryptographicHash>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <algorithm>
@@ -74,6 +73,7 @@ protected:
         TRecPlanning r;
         LetturaPlanning letto;
         int dal = 0;               // the event of its reading or last store
+        bool esternoNonDetto = false; // an outside event came before it that no store had said
         std::set<int> modificati;  // the days changed here since
     };
     struct Perdita {
@@ -136,6 +136,7 @@ protected:
         p.aperta = true;
         LeggiPlanning(anno(), p.r, &p.letto);
         p.dal = m_evento;
+        p.esternoNonDetto = m_esternoDaUltimo;
         m_righe << Nome(w) + QStringLiteral(" legge");
     }
 
@@ -205,6 +206,7 @@ protected:
             p.letto = u.letto;
             p.r = u.scritto;
             p.dal = m_evento;
+            p.esternoNonDetto = false;
             p.modificati.clear();
             m_esternoDaUltimo = false;
         }
@@ -227,11 +229,19 @@ protected:
             const QString m = Trim(p.r.Giorni[s - 1]);
             if (!t)
                 continue;
+            // Left so by the last store that changed it on purpose since the
+            // reading, or by any: an earlier text put back with a copy.
             const auto &voluti = m_voluti[s];
             const bool voluto = c && !voluti.empty() && voluti.back().first > p.dal && voluti.back().second == *c;
-            const bool perdita = std::any_of(m_perdite.begin(), m_perdite.end(), [&](const Perdita &x) {
-                return x.evento > p.dal && OffsetSlot(s) >= x.da;
-            });
+            const bool spiegato = c && std::any_of(voluti.begin(), voluti.end(), [&](const auto &v) {
+                                      return v.first > p.dal && v.second == *c;
+                                  });
+            // A blind store or an outside event since the reading; or one
+            // before it that no store of this program had said when it was
+            // read, which the first to find it says for every reading.
+            const bool perdita = p.esternoNonDetto || std::any_of(m_perdite.begin(), m_perdite.end(), [&](const Perdita &x) {
+                                     return x.evento > p.dal && OffsetSlot(s) >= x.da;
+                                 });
             if (m != *t) {
                 // Changed here: this workstation's text where the day may have
                 // been lost; where it was changed there too, the question's No
@@ -262,7 +272,7 @@ protected:
             // it found: the days the copy lost are trusted as it trusts them.
             const bool limite = std::any_of(m_v3DopoEsterno.begin(), m_v3DopoEsterno.end(),
                                             [&](int e) { return e > p.dal; });
-            if (!voluto && !limite && a != *t)
+            if (!spiegato && !limite && a != *t)
                 Viola(w, s, QStringLiteral("shown \"%1\", left \"%2\" by no store that read it: stored \"%3\"")
                                 .arg(*t, *c, testo(a)));
         }
@@ -509,18 +519,20 @@ protected:
 TEST_F(Sequenze, EverySequenceKeepsTheDaysShownAndTheChangesMadeOnPurpose)
 {
     SetLockWait(500);
-    QElapsedTimer tempo;
-    tempo.start();
-    int sequenze = 0, falliti = 0;
-    // As many seeded sequences as run in the time given.
-    for (quint32 seme = 1; tempo.elapsed() < 25000 && seme <= 4000; ++seme, ++sequenze) {
+    // The seeds run can be set (SEQUENZE_PLANNER=first,count) to look further.
+    quint32 primo = 1, quanti = 2500;
+    if (const QStringList d = qEnvironmentVariable("SEQUENZE_PLANNER").split(u','); d.size() == 2) {
+        primo = d[0].toUInt();
+        quanti = d[1].toUInt();
+    }
+    int falliti = 0;
+    for (quint32 seme = primo; seme < primo + quanti; ++seme) {
         const QStringList v = Sequenza(seme, 12);
         if (!v.isEmpty() && ++falliti <= 5)
             ADD_FAILURE() << "seed " << seme << ": " << m_righe.join(QStringLiteral("; ")).toStdString() << "\n  "
                           << v.join(QStringLiteral("\n  ")).toStdString();
     }
-    EXPECT_EQ(falliti, 0) << "of " << sequenze << " sequences";
-    EXPECT_GT(sequenze, 500);
+    EXPECT_EQ(falliti, 0) << "of " << quanti << " sequences";
 }
 
 } // namespace
