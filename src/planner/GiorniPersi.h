@@ -29,7 +29,8 @@ public Q_SLOTS:
     void btnAnnullaClick();
 
 protected:
-    // Enter confirms the choices as set, wherever the focus is.
+    // Enter on a day confirms the choices as set; on a button, the program's
+    // rule presses that button.
     void keyPressEvent(QKeyEvent *event) override;
 };
 
