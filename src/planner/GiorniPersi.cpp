@@ -118,14 +118,27 @@ void TfrmGiorniPersi::keyPressEvent(QKeyEvent *event)
 
 bool ScegliGiorniPersi(QWidget *owner, const std::vector<CampoCambiato> &persi,
                        const std::vector<CampoCambiato> &incerti, const std::function<QString(const FieldInfo &)> &nome,
-                       SceltePlanning &scelte)
+                       SceltePlanning &scelte, SpunteLasciate &lasciate)
 {
     auto dlg = std::make_unique<TfrmGiorniPersi>(owner, persi, incerti, nome);
-    if (dlg->ShowModal() != mrOk)
-        return false;
-    std::size_t i = 0;
-    for (const auto *giorni : {&persi, &incerti})
-        for (const CampoCambiato &c : *giorni)
-            scelte[c.campo->offset] = {c.archiviato, dlg->chkGiorni[i++]->isChecked()};
-    return true;
+    const auto ogniGiorno = [&](const std::function<void(const CampoCambiato &, QCheckBox *)> &fa) {
+        std::size_t i = 0;
+        for (const auto *giorni : {&persi, &incerti})
+            for (const CampoCambiato &c : *giorni)
+                fa(c, dlg->chkGiorni[i++]);
+    };
+    ogniGiorno([&](const CampoCambiato &c, QCheckBox *chk) {
+        const auto it = lasciate.find(c.campo->offset);
+        if (it != lasciate.end() && it->second.archiviato == c.archiviato && it->second.mostrato == c.mostrato)
+            chk->setChecked(it->second.spuntato);
+    });
+    const bool conferma = dlg->ShowModal() == mrOk;
+    lasciate.clear();
+    ogniGiorno([&](const CampoCambiato &c, QCheckBox *chk) {
+        if (conferma)
+            scelte[c.campo->offset] = {c.archiviato, chk->isChecked()};
+        else
+            lasciate[c.campo->offset] = {c.archiviato, c.mostrato, chk->isChecked()};
+    });
+    return conferma;
 }

@@ -1,5 +1,6 @@
 // The question about days that may have been lost: its keys as its words
-// say them, and its Tab stops.
+// say them, its Tab stops, and the ticks a user left when he cancelled.
+#include "common/storage/Blocco.h"
 #include "planner/ArchivioPlanning.h"
 #include "planner/GiorniPersi.h"
 #include "planner/GiorniPlanner.h"
@@ -7,6 +8,7 @@
 #include "support/TestEnv.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTest>
 #include <stdexcept>
 
@@ -82,7 +84,8 @@ TEST_F(GiorniPersiTest, EnterAndEscDoWhatTheWordsSay)
             },
             c.tasto);
         SceltePlanning scelte;
-        EXPECT_EQ(ScegliGiorniPersi(frmPlanning, persi, incerti, Nome, scelte), c.salva);
+        SpunteLasciate lasciate;
+        EXPECT_EQ(ScegliGiorniPersi(frmPlanning, persi, incerti, Nome, scelte, lasciate), c.salva);
         EXPECT_TRUE(ui().modalScripts.empty());
         if (c.salva) {
             ASSERT_EQ(scelte.size(), 3u);
@@ -135,6 +138,103 @@ TEST_F(GiorniPersiTest, EveryTabStopShowsItsFrameConfermaFromTheStart)
         },
         Qt::Key_Escape);
     SceltePlanning scelte;
-    EXPECT_FALSE(ScegliGiorniPersi(frmPlanning, molti, incerti, Nome, scelte));
+    SpunteLasciate lasciate;
+    EXPECT_FALSE(ScegliGiorniPersi(frmPlanning, molti, incerti, Nome, scelte, lasciate));
     EXPECT_EQ(fermate, attese);
+}
+
+// Asked again after a cancel, a day comes back as the user left it; a day
+// listed anew or with other texts, or any after a confirm, comes ticked.
+TEST_F(GiorniPersiTest, ADayComesBackTickedAsTheUserLeftIt)
+{
+    const CampoCambiato gen01 = {&Campo("gen_01"), QString(), QStringLiteral("Rossi")};
+    const CampoCambiato lug18Altro = {persi[1].campo, QString(), QStringLiteral("Verdi Luca")};
+    const CampoCambiato mar01Altro = {persi[0].campo, QStringLiteral("Bi"), QStringLiteral("Bianchi")};
+    struct Passo {
+        const char *nome;
+        std::vector<CampoCambiato> persi, incerti;
+        std::vector<bool> viste;    // the ticks shown, in order
+        std::vector<int> cambiate;  // the days whose tick the user changes
+        int tasto;
+    };
+    const Passo passi[] = {
+        {"first asked", persi, incerti, {true, true, true}, {1, 2}, Qt::Key_Escape},
+        {"after Esc, as left", persi, incerti, {true, false, false}, {0}, Qt::Key_Escape},
+        {"after Esc twice", persi, incerti, {false, false, false}, {1}, Qt::Key_Escape},
+        {"a day anew first", {gen01, persi[0], persi[1]}, incerti, {true, false, true, false}, {}, Qt::Key_Escape},
+        {"texts changed", {mar01Altro, lug18Altro}, incerti, {true, true, false}, {0}, Qt::Key_Return},
+        {"after Enter, afresh", {mar01Altro, lug18Altro}, incerti, {true, true, true}, {}, Qt::Key_Escape},
+    };
+    SpunteLasciate lasciate;
+    for (const Passo &p : passi) {
+        SCOPED_TRACE(p.nome);
+        Spunte viste;
+        risponde(
+            [&](TfrmGiorniPersi *d) {
+                for (int i : p.cambiate)
+                    d->chkGiorni[std::size_t(i)]->click();
+            },
+            p.tasto, &viste);
+        SceltePlanning scelte;
+        EXPECT_EQ(ScegliGiorniPersi(frmPlanning, p.persi, p.incerti, Nome, scelte, lasciate),
+                  p.tasto == Qt::Key_Return);
+        std::vector<bool> spunte;
+        for (const auto &v : viste)
+            spunte.push_back(v.second);
+        EXPECT_EQ(spunte, p.viste);
+    }
+}
+
+// Through the planner: a day unticked, the store cancelled with Esc, the next
+// store asks it again unticked, and Enter keeps what is stored for it.
+TEST_F(GiorniPersiTest, ThePlannerAsksAgainWithTheTicksLeft)
+{
+    ArchiviaVeicoli({{{"Veicolo", "Autovettura"}, {"Marca", "Fiat"}, {"Modello", "Panda"}, {"Targa", "AB123CD"}}});
+    const QString file = path(QStringLiteral("Prenotazioni veicolo targa AB123CD anno 2024.pln"));
+    const QByteArray anno = RecordPlanning({{200, "Verdi luglio"}, {366, "Fine anno"}});
+    WriteBytes(file, anno);
+    {
+        TRecPlanning r;
+        LetturaPlanning letto;
+        LeggiPlanning(file, r, &letto);
+        ASSERT_EQ(UnisciPlanning(file, r, letto, {}, {}).esito, EsitoUnione::Scritto);
+    }
+    frmMenuDisponibili->Show();
+    frmMenuDisponibili->txtAnnoFatture->setText(QStringLiteral("2024"));
+    frmMenuDisponibili->lstRecords->SetItemIndex(0);
+    frmMenuDisponibili->btnApriFattureClick();
+    ASSERT_TRUE(frmPlanning->isVisible());
+    // The hold file gone, another workstation frees both days: whether they
+    // were lost cannot be told.
+    QFile::remove(file + QStringLiteral(".blocco"));
+    ASSERT_EQ(RunInChild([&] {
+                  SetLockWait(500);
+                  TRecPlanning r;
+                  LetturaPlanning letto;
+                  LeggiPlanning(file, r, &letto);
+                  r.Giorni[199] = QString();
+                  r.Giorni[365] = QString();
+                  return UnisciPlanning(file, r, letto, {}, {}).esito == EsitoUnione::Scritto ? 0 : 1;
+              }),
+              0);
+    frmPlanning->ImpostaGiorno(IndiceGiorno(QStringLiteral("mar_03")), QStringLiteral("Neri"));
+    const QByteArray liberati = ReadBytes(file);
+    Spunte viste;
+    risponde([](TfrmGiorniPersi *d) { d->chkGiorni[0]->click(); }, Qt::Key_Escape, &viste);
+    frmPlanning->cmdSalvaClick();
+    EXPECT_EQ(viste, (Spunte{
+                         {QStringLiteral("Prenotazione del 18 luglio 2024: in archivio \"\", mostrato \"Verdi luglio\""), true},
+                         {QStringLiteral("Prenotazione del 31 dicembre 2024: in archivio \"\", mostrato \"Fine anno\""), true},
+                     }));
+    EXPECT_EQ(ReadBytes(file), liberati);
+    viste.clear();
+    risponde([](TfrmGiorniPersi *) {}, Qt::Key_Return, &viste);
+    frmPlanning->cmdSalvaClick();
+    ASSERT_EQ(viste.size(), 2u);
+    EXPECT_FALSE(viste[0].second);
+    EXPECT_TRUE(viste[1].second);
+    const QByteArray salvato = ReadBytes(file);
+    EXPECT_EQ(LeggiCampo(salvato, OffsetSlot(200)), QByteArray());
+    EXPECT_EQ(LeggiCampo(salvato, OffsetSlot(366)), QByteArray("Fine anno"));
+    EXPECT_EQ(LeggiCampo(salvato, OffsetSlot(63)), QByteArray("Neri"));
 }
