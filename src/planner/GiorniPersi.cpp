@@ -33,6 +33,8 @@ TfrmGiorniPersi::TfrmGiorniPersi(QWidget *owner, const std::vector<CampoCambiato
     lay->setSpacing(8);
     auto *area = new QScrollArea(this);
     area->setWidgetResizable(true);
+    // The days are the stops, never the list that holds them.
+    area->setFocusPolicy(Qt::NoFocus);
     auto *elenco = new QWidget(area);
     auto *el = new QVBoxLayout(elenco);
     el->setSpacing(4);
@@ -56,6 +58,9 @@ TfrmGiorniPersi::TfrmGiorniPersi(QWidget *owner, const std::vector<CampoCambiato
             chk->setText(RigaCambiata(c, nome));
             chk->setChecked(true);
             SetFontOf(chk, QStringLiteral("Verdana"), 12);
+            // Tab or Shift+Tab from a button reaches it from outside the list,
+            // which scrolls only to a stop reached from within.
+            OnFocus(chk, [area, chk] { area->ensureWidgetVisible(chk); }, {});
             el->addWidget(chk);
             chkGiorni.push_back(chk);
         }
@@ -69,7 +74,8 @@ TfrmGiorniPersi::TfrmGiorniPersi(QWidget *owner, const std::vector<CampoCambiato
     lblIstruzioni = Spiegazione(this, QStringLiteral("lblIstruzioni"),
                                 QStringLiteral("Le prenotazioni dei giorni selezionati saranno rimesse in archivio "
                                                "come sono mostrate nel planner; per gli altri giorni resta quanto è "
-                                               "in archivio. Conferma (Invio) salva; Annulla (Esc) non salva nulla."));
+                                               "in archivio. Conferma (Invio) salva; Annulla (Esc, o Invio quando è "
+                                               "evidenziato) non salva nulla."));
     lay->addWidget(lblIstruzioni);
     btnAnnulla = MakeButton(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"));
     btnConferma = MakeButton(this, QStringLiteral("btnConferma"), QStringLiteral("Conferma"));
@@ -90,7 +96,12 @@ TfrmGiorniPersi::TfrmGiorniPersi(QWidget *owner, const std::vector<CampoCambiato
     SetClientSize(720, std::min(600, 150 + 22 * righe));
 }
 
-void TfrmGiorniPersi::FormShow() { btnConferma->setFocus(); }
+void TfrmGiorniPersi::FormShow()
+{
+    btnConferma->setFocus();
+    // Its frame shows at once, as after a Tab: Enter presses it.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+}
 
 void TfrmGiorniPersi::btnConfermaClick() { SetModalResult(mrOk); }
 
@@ -107,14 +118,27 @@ void TfrmGiorniPersi::keyPressEvent(QKeyEvent *event)
 
 bool ScegliGiorniPersi(QWidget *owner, const std::vector<CampoCambiato> &persi,
                        const std::vector<CampoCambiato> &incerti, const std::function<QString(const FieldInfo &)> &nome,
-                       SceltePlanning &scelte)
+                       SceltePlanning &scelte, SpunteLasciate &lasciate)
 {
     auto dlg = std::make_unique<TfrmGiorniPersi>(owner, persi, incerti, nome);
-    if (dlg->ShowModal() != mrOk)
-        return false;
-    std::size_t i = 0;
-    for (const auto *giorni : {&persi, &incerti})
-        for (const CampoCambiato &c : *giorni)
-            scelte[c.campo->offset] = {c.archiviato, dlg->chkGiorni[i++]->isChecked()};
-    return true;
+    const auto ogniGiorno = [&](const std::function<void(const CampoCambiato &, QCheckBox *)> &fa) {
+        std::size_t i = 0;
+        for (const auto *giorni : {&persi, &incerti})
+            for (const CampoCambiato &c : *giorni)
+                fa(c, dlg->chkGiorni[i++]);
+    };
+    ogniGiorno([&](const CampoCambiato &c, QCheckBox *chk) {
+        const auto it = lasciate.find(c.campo->offset);
+        if (it != lasciate.end() && it->second.archiviato == c.archiviato && it->second.mostrato == c.mostrato)
+            chk->setChecked(it->second.spuntato);
+    });
+    const bool conferma = dlg->ShowModal() == mrOk;
+    lasciate.clear();
+    ogniGiorno([&](const CampoCambiato &c, QCheckBox *chk) {
+        if (conferma)
+            scelte[c.campo->offset] = {c.archiviato, chk->isChecked()};
+        else
+            lasciate[c.campo->offset] = {c.archiviato, c.mostrato, chk->isChecked()};
+    });
+    return conferma;
 }

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <functional>
+#include <map>
 #include <vector>
 
 class TfrmGiorniPersi : public TForm {
@@ -29,12 +30,23 @@ public Q_SLOTS:
     void btnAnnullaClick();
 
 protected:
-    // Enter confirms the choices as set, wherever the focus is.
+    // Enter on a day confirms the choices as set; on a button, the program's
+    // rule presses that button.
     void keyPressEvent(QKeyEvent *event) override;
 };
 
+// A day's tick as the user left it, with the texts he saw beside it.
+struct SpuntaLasciata {
+    QString archiviato, mostrato;
+    bool spuntato;
+};
+// The ticks of the days of a cancelled question, by the day's offset in the record.
+using SpunteLasciate = std::map<std::size_t, SpuntaLasciata>;
+
 // Asks about the days; each answer goes into scelte. False when the user
-// cancels (Annulla, Esc): nothing is to be stored.
+// cancels (Annulla, Esc): nothing is to be stored, and the ticks as he left
+// them go into lasciate, emptied on a confirm. A day lasciate holds with the
+// same texts comes ticked as it was left, any other ticked.
 bool ScegliGiorniPersi(QWidget *owner, const std::vector<CampoCambiato> &persi,
                        const std::vector<CampoCambiato> &incerti, const std::function<QString(const FieldInfo &)> &nome,
-                       SceltePlanning &scelte);
+                       SceltePlanning &scelte, SpunteLasciate &lasciate);

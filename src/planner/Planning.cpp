@@ -413,7 +413,8 @@ TfrmPlanning::Archiviazione TfrmPlanning::Archivia()
                 for (const CampoCambiato &c : u.contese)
                     scelte[c.campo->offset] = {c.archiviato, *proprio};
             }
-            if ((!u.persi.empty() || !u.incerti.empty()) && !ScegliGiorniPersi(this, u.persi, u.incerti, nome, scelte))
+            if ((!u.persi.empty() || !u.incerti.empty())
+                && !ScegliGiorniPersi(this, u.persi, u.incerti, nome, scelte, m_spunteGiorni))
                 return Archiviazione::Annullata;
         }
         avvisaAnno();

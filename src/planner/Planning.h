@@ -2,6 +2,7 @@
 #include "common/controls/Layout.h"
 #include "common/forms/Passi.h"
 #include "planner/ArchivioPlanning.h"
+#include "planner/GiorniPersi.h"
 #include "platform/Form.h"
 
 #include <QLineEdit>
@@ -63,6 +64,9 @@ private:
     Passi m_passi;
     // The year as last read or stored.
     LetturaPlanning m_letto;
+    // The ticks left on the days that may have been lost when a store was
+    // cancelled, for the next time they are asked about.
+    SpunteLasciate m_spunteGiorni;
     // The day controls of one month (1 to 12), after those of the months before.
     void creaGiorni(int mese);
     // How a store ended: a failure is reported; Annullata: the user cancelled

@@ -561,7 +561,11 @@ TEST_F(PlanningTest, AYearChangedByAnotherWorkstationKeepsItsDaysAndOnlyDaysChan
     EXPECT_EQ(domande[0],
               QStringLiteral("Attenzione: dopo che è stata aperta, la scheda corrente è stata modificata in archivio "
                              "da un'altra postazione di lavoro.\n\r\n\r")
-                  + righe.join(QStringLiteral("\n\r")) + QStringLiteral("\n\r\n\rSalvarla comunque e sostituire quelle modifiche?"));
+                  + righe.join(QStringLiteral("\n\r"))
+                  + QStringLiteral("\n\r\n\rSostituire quelle modifiche con quanto è mostrato?\n\r\n\r"
+                                   "Sì: sostituisce quelle modifiche e salva la scheda corrente.\n\r"
+                                   "No: lascia quelle modifiche in archivio e salva le altre della scheda corrente.\n\r"
+                                   "Annulla: non salva nulla."));
     EXPECT_EQ(ui().shown[0].buttons, unsigned(mbYes | mbNo | mbCancel | mbDefaultNo));
     EXPECT_FALSE(frmPlanning->isVisible());
     // The plate shown differs from the one stored: a change made here.

@@ -234,7 +234,11 @@ QString Domanda(const QStringList &righe)
 {
     return QStringLiteral("Attenzione: dopo che è stata aperta, la scheda corrente è stata modificata in archivio "
                           "da un'altra postazione di lavoro.\n\r\n\r")
-           + righe.join(QStringLiteral("\n\r")) + QStringLiteral("\n\r\n\rSalvarla comunque e sostituire quelle modifiche?");
+           + righe.join(QStringLiteral("\n\r"))
+           + QStringLiteral("\n\r\n\rSostituire quelle modifiche con quanto è mostrato?\n\r\n\r"
+                            "Sì: sostituisce quelle modifiche e salva la scheda corrente.\n\r"
+                            "No: lascia quelle modifiche in archivio e salva le altre della scheda corrente.\n\r"
+                            "Annulla: non salva nulla.");
 }
 
 // The warning of a store that finds the year other than the last store left it.

@@ -75,6 +75,30 @@ QString DidascaliaGriglia(const QWidget *controllo)
 // The fields the question lists; the rest are counted.
 constexpr int kCampiElencati = 10;
 
+// The changed fields one a line, each by its name with its stored and shown
+// values; past ten fields, the rest counted.
+QString ElencoCambiati(const std::vector<CampoCambiato> &cambiati, const std::function<QString(const FieldInfo &)> &nome)
+{
+    QStringList righe;
+    for (const CampoCambiato &c : cambiati) {
+        if (righe.size() == kCampiElencati) {
+            righe << QStringLiteral("e altri %1 campi.").arg(cambiati.size() - kCampiElencati);
+            break;
+        }
+        righe << RigaCambiata(c, nome);
+    }
+    return righe.join(QStringLiteral("\n\r"));
+}
+
+// The question's text with its closing words.
+QString Domanda(const std::vector<CampoCambiato> &cambiati, const std::function<QString(const FieldInfo &)> &nome,
+                const QString &chiusa)
+{
+    return QStringLiteral("Attenzione: dopo che è stata aperta, la scheda corrente è stata modificata in archivio da "
+                          "un'altra postazione di lavoro.\n\r\n\r")
+           + ElencoCambiati(cambiati, nome) + QStringLiteral("\n\r\n\r") + chiusa;
+}
+
 } // namespace
 
 std::vector<CampoCambiato> CampiCambiati(const FieldList &campi, QByteArrayView mostrati, QByteArrayView archiviati,
@@ -113,26 +137,10 @@ QString RigaCambiata(const CampoCambiato &c, const std::function<QString(const F
     return QStringLiteral("%1: in archivio \"%2\", mostrato \"%3\"").arg(nome(*c.campo), c.archiviato, c.mostrato);
 }
 
-QString ElencoCambiati(const std::vector<CampoCambiato> &cambiati, const std::function<QString(const FieldInfo &)> &nome)
-{
-    QStringList righe;
-    for (const CampoCambiato &c : cambiati) {
-        if (righe.size() == kCampiElencati) {
-            righe << QStringLiteral("e altri %1 campi.").arg(cambiati.size() - kCampiElencati);
-            break;
-        }
-        righe << RigaCambiata(c, nome);
-    }
-    return righe.join(QStringLiteral("\n\r"));
-}
-
 QString DomandaCambiataAltrove(const std::vector<CampoCambiato> &cambiati,
                                const std::function<QString(const FieldInfo &)> &nome)
 {
-    return QStringLiteral("Attenzione: dopo che è stata aperta, la scheda corrente è stata modificata in archivio da "
-                          "un'altra postazione di lavoro.\n\r\n\r")
-           + ElencoCambiati(cambiati, nome)
-           + QStringLiteral("\n\r\n\rSalvarla comunque e sostituire quelle modifiche?");
+    return Domanda(cambiati, nome, QStringLiteral("Salvarla comunque e sostituire quelle modifiche?"));
 }
 
 bool SostituireCambiateAltrove(const std::vector<CampoCambiato> &cambiati,
@@ -145,7 +153,12 @@ bool SostituireCambiateAltrove(const std::vector<CampoCambiato> &cambiati,
 std::optional<bool> SostituireCambiateAltroveOAnnulla(const std::vector<CampoCambiato> &cambiati,
                                                       const std::function<QString(const FieldInfo &)> &nome)
 {
-    const int r = MessageDlg(DomandaCambiataAltrove(cambiati, nome), TMsgDlgType::mtConfirmation,
+    const QString chiusa = QStringLiteral("Sostituire quelle modifiche con quanto è mostrato?\n\r\n\r"
+                                          "Sì: sostituisce quelle modifiche e salva la scheda corrente.\n\r"
+                                          "No: lascia quelle modifiche in archivio e salva le altre della scheda "
+                                          "corrente.\n\r"
+                                          "Annulla: non salva nulla.");
+    const int r = MessageDlg(Domanda(cambiati, nome, chiusa), TMsgDlgType::mtConfirmation,
                              mbYes | mbNo | mbCancel | mbDefaultNo);
     if (r != mrYes && r != mrNo)
         return std::nullopt;

@@ -31,9 +31,6 @@ QString NomeCampo(const QWidget *controllo, const FieldInfo &campo);
 
 // A changed field's line: its name with its stored and shown values.
 QString RigaCambiata(const CampoCambiato &c, const std::function<QString(const FieldInfo &)> &nome);
-// The changed fields one a line, each by its name with its stored and shown
-// values; past ten fields, the rest counted.
-QString ElencoCambiati(const std::vector<CampoCambiato> &cambiati, const std::function<QString(const FieldInfo &)> &nome);
 // The question's text: every changed field by its name, with its stored and
 // shown values.
 QString DomandaCambiataAltrove(const std::vector<CampoCambiato> &cambiati,
@@ -41,6 +38,8 @@ QString DomandaCambiataAltrove(const std::vector<CampoCambiato> &cambiati,
 // Asks it (default No); true when the user answers "Sì".
 bool SostituireCambiateAltrove(const std::vector<CampoCambiato> &cambiati,
                                const std::function<QString(const FieldInfo &)> &nome);
-// The same with Annulla besides (Esc): none when the user cancels the save.
+// The same with Annulla besides (Esc), each answer said in the question: Sì
+// puts the shown values over the stored ones, No keeps the stored ones and
+// stores the other changes; none when the user cancels the save.
 std::optional<bool> SostituireCambiateAltroveOAnnulla(const std::vector<CampoCambiato> &cambiati,
                                                       const std::function<QString(const FieldInfo &)> &nome);

@@ -1,0 +1,240 @@
+// The question about days that may have been lost: its keys as its words
+// say them, its Tab stops, and the ticks a user left when he cancelled.
+#include "common/storage/Blocco.h"
+#include "planner/ArchivioPlanning.h"
+#include "planner/GiorniPersi.h"
+#include "planner/GiorniPlanner.h"
+#include "planner/Planner.h"
+#include "support/TestEnv.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTest>
+#include <stdexcept>
+
+namespace {
+
+// A day of the record by its key, as a field.
+const FieldInfo &Campo(const char *chiave)
+{
+    const int slot = GiorniPlanner()[std::size_t(IndiceGiorno(QLatin1String(chiave)))].slot;
+    const auto offset = std::size_t(OffsetSlot(slot));
+    for (const FieldInfo &f : TRecPlanning::Fields())
+        if (f.offset == offset)
+            return f;
+    throw std::logic_error("no field");
+}
+
+QString Nome(const FieldInfo &f) { return f.name; }
+
+// What the form showed when it was asked: each day's line and tick.
+using Spunte = std::vector<std::pair<QString, bool>>;
+
+class GiorniPersiTest : public FormsEnv {
+protected:
+    const std::vector<CampoCambiato> persi = {{&Campo("mar_01"), QStringLiteral("Bianc"), QStringLiteral("Bianchi")},
+                                              {&Campo("lug_18"), QString(), QStringLiteral("Verdi")}};
+    const std::vector<CampoCambiato> incerti = {{&Campo("dic_31"), QString(), QStringLiteral("Fine anno")}};
+
+    // Queues what the user does on the form: script, then the key on the focus.
+    void risponde(const std::function<void(TfrmGiorniPersi *)> &script, int tasto, Spunte *viste = nullptr)
+    {
+        ui().modalScripts.push_back([=](TForm *f) {
+            auto *d = dynamic_cast<TfrmGiorniPersi *>(f);
+            ASSERT_NE(d, nullptr);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+            if (viste)
+                for (QCheckBox *c : d->chkGiorni)
+                    viste->emplace_back(c->text(), c->isChecked());
+            script(d);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(tasto));
+            EXPECT_FALSE(d->isVisible()) << "the key did not close the form";
+        });
+    }
+};
+
+} // namespace
+
+// Enter presses the highlighted button, and Conferma from a day; Esc cancels
+// from anywhere. The words under the days say just that.
+TEST_F(GiorniPersiTest, EnterAndEscDoWhatTheWordsSay)
+{
+    struct Caso {
+        const char *fuoco; // the control highlighted when the key is pressed; "": as the form opens
+        int tasto;
+        bool salva;
+    };
+    const Caso casi[] = {
+        {"", Qt::Key_Return, true},           {"", Qt::Key_Enter, true},
+        {"", Qt::Key_Escape, false},          {"btnConferma", Qt::Key_Return, true},
+        {"btnAnnulla", Qt::Key_Return, false}, {"btnAnnulla", Qt::Key_Enter, false},
+        {"btnAnnulla", Qt::Key_Escape, false}, {"chkGiorno001", Qt::Key_Return, true},
+        {"chkGiorno003", Qt::Key_Enter, true}, {"chkGiorno002", Qt::Key_Escape, false},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(std::string(c.fuoco) + " " + std::to_string(c.tasto));
+        QString parole;
+        risponde(
+            [&](TfrmGiorniPersi *d) {
+                parole = d->lblIstruzioni->text();
+                EXPECT_EQ(QApplication::focusWidget(), d->btnConferma);
+                if (*c.fuoco)
+                    d->findChild<QWidget *>(QLatin1String(c.fuoco))->setFocus(Qt::TabFocusReason);
+                d->chkGiorni[1]->setChecked(false);
+            },
+            c.tasto);
+        SceltePlanning scelte;
+        SpunteLasciate lasciate;
+        EXPECT_EQ(ScegliGiorniPersi(frmPlanning, persi, incerti, Nome, scelte, lasciate), c.salva);
+        EXPECT_TRUE(ui().modalScripts.empty());
+        if (c.salva) {
+            ASSERT_EQ(scelte.size(), 3u);
+            EXPECT_TRUE(scelte[persi[0].campo->offset].proprio);
+            EXPECT_FALSE(scelte[persi[1].campo->offset].proprio);
+            EXPECT_EQ(scelte[persi[0].campo->offset].archiviato, QStringLiteral("Bianc"));
+            EXPECT_TRUE(scelte[incerti[0].campo->offset].proprio);
+        } else {
+            EXPECT_TRUE(scelte.empty());
+        }
+        EXPECT_EQ(parole, QStringLiteral("Le prenotazioni dei giorni selezionati saranno rimesse in archivio come sono "
+                                         "mostrate nel planner; per gli altri giorni resta quanto è in archivio. "
+                                         "Conferma (Invio) salva; Annulla (Esc, o Invio quando è evidenziato) non "
+                                         "salva nulla."));
+    }
+}
+
+// Tab goes through the days and the two buttons, never through the list that
+// holds the days, and Shift+Tab back; Conferma shows its frame from the
+// start, each stop while it has the focus, and a day reached is scrolled to.
+TEST_F(GiorniPersiTest, EveryTabStopShowsItsFrameConfermaFromTheStart)
+{
+    std::vector<CampoCambiato> molti;
+    for (int g = 1; g <= 30; ++g)
+        molti.push_back({&Campo(QStringLiteral("gen_%1").arg(g, 2, 10, QLatin1Char('0')).toLatin1().constData()),
+                         QString(), QStringLiteral("Rossi")});
+    QStringList attese;
+    for (int i = 1; i <= 31; ++i)
+        attese << QStringLiteral("chkGiorno%1").arg(i, 3, 10, QLatin1Char('0'));
+    attese << QStringLiteral("btnAnnulla") << QStringLiteral("btnConferma") << QStringLiteral("chkGiorno001")
+           << QStringLiteral("btnConferma") << QStringLiteral("btnAnnulla") << QStringLiteral("chkGiorno031");
+    QStringList fermate;
+    risponde(
+        [&](TfrmGiorniPersi *d) {
+            const QWidget *elenco = d->chkGiorni.front()->parentWidget(), *vista = elenco->parentWidget();
+            QWidget *stop = QApplication::focusWidget();
+            ASSERT_EQ(stop, d->btnConferma);
+            QImage conCornice = stop->grab().toImage();
+            for (int i = 0; i < attese.size(); ++i) {
+                QTest::keyClick(stop, Qt::Key_Tab, i < 34 ? Qt::NoModifier : Qt::ShiftModifier);
+                EXPECT_NE(stop->grab().toImage(), conCornice) << "no frame on " << stop->objectName().toStdString();
+                stop = QApplication::focusWidget();
+                ASSERT_NE(stop, nullptr);
+                fermate << stop->objectName();
+                conCornice = stop->grab().toImage();
+                if (stop->parentWidget() == elenco)
+                    EXPECT_TRUE(vista->rect().contains(QRect(stop->mapTo(vista, QPoint()), stop->size())))
+                        << stop->objectName().toStdString() << " out of sight";
+            }
+        },
+        Qt::Key_Escape);
+    SceltePlanning scelte;
+    SpunteLasciate lasciate;
+    EXPECT_FALSE(ScegliGiorniPersi(frmPlanning, molti, incerti, Nome, scelte, lasciate));
+    EXPECT_EQ(fermate, attese);
+}
+
+// Asked again after a cancel, a day comes back as the user left it; a day
+// listed anew or with other texts, or any after a confirm, comes ticked.
+TEST_F(GiorniPersiTest, ADayComesBackTickedAsTheUserLeftIt)
+{
+    const CampoCambiato gen01 = {&Campo("gen_01"), QString(), QStringLiteral("Rossi")};
+    const CampoCambiato lug18Altro = {persi[1].campo, QString(), QStringLiteral("Verdi Luca")};
+    const CampoCambiato mar01Altro = {persi[0].campo, QStringLiteral("Bi"), QStringLiteral("Bianchi")};
+    struct Passo {
+        const char *nome;
+        std::vector<CampoCambiato> persi, incerti;
+        std::vector<bool> viste;    // the ticks shown, in order
+        std::vector<int> cambiate;  // the days whose tick the user changes
+        int tasto;
+    };
+    const Passo passi[] = {
+        {"first asked", persi, incerti, {true, true, true}, {1, 2}, Qt::Key_Escape},
+        {"after Esc, as left", persi, incerti, {true, false, false}, {0}, Qt::Key_Escape},
+        {"after Esc twice", persi, incerti, {false, false, false}, {1}, Qt::Key_Escape},
+        {"a day anew first", {gen01, persi[0], persi[1]}, incerti, {true, false, true, false}, {}, Qt::Key_Escape},
+        {"texts changed", {mar01Altro, lug18Altro}, incerti, {true, true, false}, {0}, Qt::Key_Return},
+        {"after Enter, afresh", {mar01Altro, lug18Altro}, incerti, {true, true, true}, {}, Qt::Key_Escape},
+    };
+    SpunteLasciate lasciate;
+    for (const Passo &p : passi) {
+        SCOPED_TRACE(p.nome);
+        Spunte viste;
+        risponde(
+            [&](TfrmGiorniPersi *d) {
+                for (int i : p.cambiate)
+                    d->chkGiorni[std::size_t(i)]->click();
+            },
+            p.tasto, &viste);
+        SceltePlanning scelte;
+        EXPECT_EQ(ScegliGiorniPersi(frmPlanning, p.persi, p.incerti, Nome, scelte, lasciate),
+                  p.tasto == Qt::Key_Return);
+        std::vector<bool> spunte;
+        for (const auto &v : viste)
+            spunte.push_back(v.second);
+        EXPECT_EQ(spunte, p.viste);
+    }
+}
+
+// Through the planner: a day unticked, the store cancelled with Esc, the next
+// store asks it again unticked, and Enter keeps what is stored for it.
+TEST_F(GiorniPersiTest, ThePlannerAsksAgainWithTheTicksLeft)
+{
+    ArchiviaVeicoli({{{"Veicolo", "Autovettura"}, {"Marca", "Fiat"}, {"Modello", "Panda"}, {"Targa", "AB123CD"}}});
+    const QString file = path(QStringLiteral("Prenotazioni veicolo targa AB123CD anno 2024.pln"));
+    const QByteArray anno = RecordPlanning({{200, "Verdi luglio"}, {366, "Fine anno"}});
+    WriteBytes(file, anno);
+    {
+        TRecPlanning r;
+        LetturaPlanning letto;
+        LeggiPlanning(file, r, &letto);
+        ASSERT_EQ(UnisciPlanning(file, r, letto, {}, {}).esito, EsitoUnione::Scritto);
+    }
+    frmMenuDisponibili->Show();
+    frmMenuDisponibili->txtAnnoFatture->setText(QStringLiteral("2024"));
+    frmMenuDisponibili->lstRecords->SetItemIndex(0);
+    frmMenuDisponibili->btnApriFattureClick();
+    ASSERT_TRUE(frmPlanning->isVisible());
+    // The history of its stores gone, another workstation frees both days:
+    // whether they were lost cannot be told.
+    QFile::remove(file + QStringLiteral(".storia"));
+    ASSERT_EQ(RunInChild([&] {
+                  SetLockWait(500);
+                  TRecPlanning r;
+                  LetturaPlanning letto;
+                  LeggiPlanning(file, r, &letto);
+                  r.Giorni[199] = QString();
+                  r.Giorni[365] = QString();
+                  return UnisciPlanning(file, r, letto, {}, {}).esito == EsitoUnione::Scritto ? 0 : 1;
+              }),
+              0);
+    frmPlanning->ImpostaGiorno(IndiceGiorno(QStringLiteral("mar_03")), QStringLiteral("Neri"));
+    const QByteArray liberati = ReadBytes(file);
+    Spunte viste;
+    risponde([](TfrmGiorniPersi *d) { d->chkGiorni[0]->click(); }, Qt::Key_Escape, &viste);
+    frmPlanning->cmdSalvaClick();
+    EXPECT_EQ(viste, (Spunte{
+                         {QStringLiteral("Prenotazione del 18 luglio 2024: in archivio \"\", mostrato \"Verdi luglio\""), true},
+                         {QStringLiteral("Prenotazione del 31 dicembre 2024: in archivio \"\", mostrato \"Fine anno\""), true},
+                     }));
+    EXPECT_EQ(ReadBytes(file), liberati);
+    viste.clear();
+    risponde([](TfrmGiorniPersi *) {}, Qt::Key_Return, &viste);
+    frmPlanning->cmdSalvaClick();
+    ASSERT_EQ(viste.size(), 2u);
+    EXPECT_FALSE(viste[0].second);
+    EXPECT_TRUE(viste[1].second);
+    const QByteArray salvato = ReadBytes(file);
+    EXPECT_EQ(LeggiCampo(salvato, OffsetSlot(200)), QByteArray());
+    EXPECT_EQ(LeggiCampo(salvato, OffsetSlot(366)), QByteArray("Fine anno"));
+    EXPECT_EQ(LeggiCampo(salvato, OffsetSlot(63)), QByteArray("Neri"));
+}
