@@ -19,11 +19,34 @@ QLabel *Spiegazione(QWidget *parent, const QString &nome, const QString &testo)
     return l;
 }
 
+// Why the files beside the year cannot say what happened to the days.
+QString Perche(const std::optional<Incertezza> &perche)
+{
+    if (!perche)
+        return QStringLiteral("I file che accompagnano la scheda non dicono più che cosa ha lasciato l'ultimo "
+                              "salvataggio");
+    switch (perche->causa) {
+    case Incertezza::Anno:
+        return QStringLiteral("Nel frattempo il file ") + perche->file
+               + QStringLiteral(" è stato rimesso da una copia, cambiato al di fuori del programma o salvato da una "
+                                "versione precedente del programma, che non annota che cosa ha lasciato");
+    case Incertezza::Accanto:
+        return QStringLiteral("Nel frattempo il file ") + perche->file
+               + QStringLiteral(", che accompagna la scheda, è stato cancellato, accorciato, danneggiato o rimesso "
+                                "da una copia");
+    case Incertezza::Versione:
+        break;
+    }
+    return QStringLiteral("Nel frattempo una versione precedente del programma ha trovato in disaccordo i file che "
+                          "accompagnano la scheda e li ha ricominciati");
+}
+
 } // namespace
 
 TfrmGiorniPersi::TfrmGiorniPersi(QWidget *owner, const std::vector<CampoCambiato> &persi,
                                  const std::vector<CampoCambiato> &incerti,
-                                 const std::function<QString(const FieldInfo &)> &nome)
+                                 const std::function<QString(const FieldInfo &)> &nome,
+                                 const std::optional<Incertezza> &perche)
     : TForm(owner, true)
 {
     SetCaption(QStringLiteral("Planner prenotazioni - Prenotazioni che potrebbero essere andate perse"));
@@ -45,10 +68,10 @@ TfrmGiorniPersi::TfrmGiorniPersi(QWidget *owner, const std::vector<CampoCambiato
     lblIncerti = Spiegazione(
         elenco, QStringLiteral("lblIncerti"),
         QStringLiteral("Questi giorni sono stati liberati o accorciati in archivio dopo che la scheda corrente è stata "
-                       "aperta. I file che accompagnano la scheda non dicono più che cosa ha lasciato l'ultimo "
-                       "salvataggio: non è possibile stabilire se un'altra postazione di lavoro li ha cambiati di "
-                       "proposito o se le loro prenotazioni sono andate perse in un salvataggio che non ha potuto "
-                       "leggerle."));
+                       "aperta. ")
+            + Perche(perche)
+            + QStringLiteral(": non è possibile stabilire se un'altra postazione di lavoro li ha cambiati di "
+                             "proposito o se le loro prenotazioni sono andate perse."));
     const auto gruppo = [&](QLabel *spiegazione, const std::vector<CampoCambiato> &giorni) {
         spiegazione->setVisible(!giorni.empty());
         el->addWidget(spiegazione);
@@ -118,9 +141,9 @@ void TfrmGiorniPersi::keyPressEvent(QKeyEvent *event)
 
 bool ScegliGiorniPersi(QWidget *owner, const std::vector<CampoCambiato> &persi,
                        const std::vector<CampoCambiato> &incerti, const std::function<QString(const FieldInfo &)> &nome,
-                       SceltePlanning &scelte, SpunteLasciate &lasciate)
+                       SceltePlanning &scelte, SpunteLasciate &lasciate, const std::optional<Incertezza> &perche)
 {
-    auto dlg = std::make_unique<TfrmGiorniPersi>(owner, persi, incerti, nome);
+    auto dlg = std::make_unique<TfrmGiorniPersi>(owner, persi, incerti, nome, perche);
     const auto ogniGiorno = [&](const std::function<void(const CampoCambiato &, QCheckBox *)> &fa) {
         std::size_t i = 0;
         for (const auto *giorni : {&persi, &incerti})

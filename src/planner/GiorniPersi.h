@@ -9,15 +9,18 @@
 #include <QPushButton>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 class TfrmGiorniPersi : public TForm {
     Q_OBJECT
 public:
     // persi: days a store that could not read them may have lost; incerti:
-    // days where a loss cannot be told from a change made on purpose.
+    // days where a loss cannot be told from a change made on purpose, and
+    // perche why, when it is known.
     TfrmGiorniPersi(QWidget *owner, const std::vector<CampoCambiato> &persi,
-                    const std::vector<CampoCambiato> &incerti, const std::function<QString(const FieldInfo &)> &nome);
+                    const std::vector<CampoCambiato> &incerti, const std::function<QString(const FieldInfo &)> &nome,
+                    const std::optional<Incertezza> &perche = std::nullopt);
 
     QLabel *lblPersi, *lblIncerti, *lblIstruzioni;
     // One a day, persi then incerti, in their order.
@@ -49,4 +52,5 @@ using SpunteLasciate = std::map<std::size_t, SpuntaLasciata>;
 // same texts comes ticked as it was left, any other ticked.
 bool ScegliGiorniPersi(QWidget *owner, const std::vector<CampoCambiato> &persi,
                        const std::vector<CampoCambiato> &incerti, const std::function<QString(const FieldInfo &)> &nome,
-                       SceltePlanning &scelte, SpunteLasciate &lasciate);
+                       SceltePlanning &scelte, SpunteLasciate &lasciate,
+                       const std::optional<Incertezza> &perche = std::nullopt);

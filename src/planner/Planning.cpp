@@ -414,7 +414,7 @@ TfrmPlanning::Archiviazione TfrmPlanning::Archivia()
                     scelte[c.campo->offset] = {c.archiviato, *proprio};
             }
             if ((!u.persi.empty() || !u.incerti.empty())
-                && !ScegliGiorniPersi(this, u.persi, u.incerti, nome, scelte, m_spunteGiorni))
+                && !ScegliGiorniPersi(this, u.persi, u.incerti, nome, scelte, m_spunteGiorni, u.incerto))
                 return Archiviazione::Annullata;
         }
         avvisaAnno();
