@@ -369,9 +369,6 @@ std::optional<Incertezza> StoriaAnno::coda(const QString &path, const Storia &s,
     // The last store stopped before its year was in place.
     if (impronta == l.prima && !l.fatto)
         return std::nullopt;
-    // A year the history names as it was before: put back.
-    if (std::any_of(s.d.begin(), s.d.end(), [&](const Dichiarazione &d) { return d.prima == impronta || d.dopo == impronta; }))
-        return Incertezza{Incertezza::Anno, path};
     // Cut since, and otherwise as left: the note's business.
     if (anno.size() < dimensione && PezziUguali(anno, l.pezzi))
         return std::nullopt;

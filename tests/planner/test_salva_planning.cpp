@@ -9,6 +9,7 @@
 #include "planner/GiorniPlanner.h"
 #include "planner/Giorno.h"
 #include "planner/Planner.h"
+#include "planner/VersioniPrecedenti.h"
 #include "platform/FileIo.h"
 #include "support/TestEnv.h"
 
@@ -150,11 +151,13 @@ protected:
             EXPECT_EQ(d->lblIncerti->isVisibleTo(d), !visti.incerti.isEmpty());
             if (chiesti)
                 *chiesti = visti;
+            m_perche = d->lblIncerti->text();
             QWidget *fuoco = d->focusWidget() ? d->focusWidget() : d;
             QTest::keyClick(fuoco, Qt::Key(tasto));
             EXPECT_FALSE(d->isVisible()) << "the key did not close the question";
         });
     }
+    QString m_perche; // the words of the last question's days that cannot be told
     QString nota() const { return file() + QStringLiteral(".parziali"); }
     QString blocco() const { return file() + QStringLiteral(".blocco"); }
     QString storia() const { return file() + QStringLiteral(".storia"); }
@@ -878,6 +881,27 @@ TEST_F(SalvaPlanningTest, ADayChangedSinceItWasShownIsAskedAboutOnlyWhereItMayHa
         EXPECT_EQ(apreESalva({{"mar_05", "Verdi C"}}), 0);
     };
     QByteArray copia, copiaBlocco;
+    // Another workstation opens the year, frees 1 January and saves, its
+    // writes failing from the one given, cut after the bytes given: its errors.
+    const auto fermato = [&](int scritture, qint64 byte) {
+        return RunInChild([&] {
+            ui().clear();
+            apri();
+            prenota({{"gen_01", ""}});
+            FailWrites(scritture, byte, EIO);
+            frmPlanning->cmdSalvaClick();
+            FailWrites(-1, 0);
+            return int(ui().texts(QStringLiteral("error")).size());
+        });
+    };
+    // A store of an earlier program of the year read now, with one day changed.
+    const auto daVersione = [&](Versione v, int slot, const QByteArray &testo) {
+        SalvaDaVersione(v, file(), [&](QByteArray &b) { MettiCampo(b, OffsetSlot(slot), testo); }, slot);
+    };
+    const auto nessunFile = [&] {
+        for (const QString &f : {nota(), blocco(), storia()})
+            QFile::remove(f);
+    };
     const QStringList dopoMarzo = {Riga("1 marzo", "Bianc", "Bianchi marzo"), Riga("18 luglio", "", "Verdi luglio"),
                                    Riga("31 dicembre", "", "Fine anno")};
     const QStringList e2 = {Riga("1 marzo", "Bianc", "Bianchi marzo"), Riga("31 dicembre", "", "Fine anno")};
@@ -891,6 +915,7 @@ TEST_F(SalvaPlanningTest, ADayChangedSinceItWasShownIsAskedAboutOnlyWhereItMayHa
         bool annoCambiato = false;  // the year is said to be other than the last store left it
         std::function<void()> prima = {}; // before A opens the year
         QStringList togli = {};     // the days unticked before Enter
+        const char *perche = nullptr; // words the days that cannot be told are asked with
     };
     const Caso casi[] = {
         {"cut, stored blind, 18 July booked by one that read it whole", false,
@@ -1109,6 +1134,138 @@ TEST_F(SalvaPlanningTest, ADayChangedSinceItWasShownIsAskedAboutOnlyWhereItMayHa
              copia = ReadBytes(file());
              EXPECT_EQ(apreESalva({{"mar_01", "Bianchi B"}, {"lug_18", "Rossi C luglio"}}), 0);
          }},
+        // A store between the loss of what was left and this one, by a
+        // workstation that opened the year after it.
+        {"cut, stored blind, its note deleted and the hold file cut to its first line, then stored by one that "
+         "opened it since",
+         false,
+         [&] {
+             cieco();
+             QFile::remove(nota());
+             secondaRiga([](QByteArray) { return QByteArray(); });
+             EXPECT_EQ(apreESalva({}), 0);
+         },
+         dopoMarzo, {}, soloC},
+        {"the same, with the history deleted too", false,
+         [&] {
+             cieco();
+             QFile::remove(nota());
+             QFile::remove(storia());
+             secondaRiga([](QByteArray) { return QByteArray(); });
+             EXPECT_EQ(apreESalva({}), 0);
+         },
+         {}, dopoMarzo, soloC, false, {}, {}, "che accompagna la scheda, è stato cancellato"},
+        {"the same, with the history cut to the line read", false,
+         [&] {
+             copia = ReadBytes(storia());
+             cieco();
+             QFile::remove(nota());
+             WriteBytes(storia(), copia);
+             secondaRiga([](QByteArray) { return QByteArray(); });
+             EXPECT_EQ(apreESalva({}), 0);
+         },
+         {}, dopoMarzo, soloC, true, {}, {}, "è stato rimesso da una copia, cambiato al di fuori del programma"},
+        {"the same, with the blind store's statement cut 50 bytes into its line", false,
+         [&] {
+             copia = ReadBytes(storia());
+             cieco();
+             QFile::remove(nota());
+             WriteBytes(storia(), ReadBytes(storia()).left(copia.size() + 50));
+             secondaRiga([](QByteArray) { return QByteArray(); });
+             EXPECT_EQ(apreESalva({}), 0);
+         },
+         {}, dopoMarzo, soloC, true, {}, {}, "è stato rimesso da una copia, cambiato al di fuori del programma"},
+        // The year put back from a copy older than the one read, another
+        // workstation saving first: warned, it stores the copy's year.
+        {"put back from a copy holding 1 January and 1 March, another saving first", false,
+         [&] {
+             WriteBytes(file(), copia);
+             EXPECT_EQ(apreESalva({{"mar_05", "Verdi C"}}), 0);
+         },
+         {}, {Riga("18 luglio", "", "Verdi luglio"), Riga("31 dicembre", "", "Fine anno")}, soloC, true,
+         [&] {
+             ricomincia();
+             archivia(RecordPlanning({{1, "Rossi Mario 333 1"}, {61, "Bianchi marzo"}}));
+             copia = ReadBytes(file());
+             archivia(RecordPlanning(anno));
+         },
+         {}, "è stato rimesso da una copia, cambiato al di fuori del programma"},
+        {"the same, one that read it with this one saving first", false,
+         [&] {
+             WriteBytes(file(), copia);
+             EXPECT_EQ(rimette(), 0);
+         },
+         {}, {}, {}, true,
+         [&] {
+             ricomincia();
+             archivia(RecordPlanning({{1, "Rossi Mario 333 1"}, {61, "Bianchi marzo"}}));
+             copia = ReadBytes(file());
+             archivia(RecordPlanning(anno));
+         }},
+        // Opened after the year was put back: the store that says so finds
+        // the files as this one read them, and 18 July it freed is kept.
+        {"put back before it was opened, 18 July freed by the first to store since", false,
+         [&] { EXPECT_EQ(apreESalva({{"lug_18", ""}}), 0); }, {}, {}, {{"lug_18", ""}}, false,
+         [&] {
+             copia = ReadBytes(file());
+             archivia(RecordPlanning({{1, "Rossi Mario 333 1"}, {61, "Bianchi marzo"}, {200, "Verdi luglio"}}));
+             WriteBytes(file(), copia);
+         }},
+        // A store stopped inside a write leaves the statement before it.
+        {"31 December freed, then a store stopped 50 bytes into its statement", false,
+         [&] {
+             EXPECT_EQ(apreESalva({{"dic_31", ""}}), 0);
+             EXPECT_EQ(fermato(0, 50), 1);
+         },
+         {}, {}, {{"dic_31", ""}}},
+        {"31 December freed, then a store stopped 20 bytes into its year", false,
+         [&] {
+             EXPECT_EQ(apreESalva({{"dic_31", ""}}), 0);
+             EXPECT_EQ(fermato(1, 20), 1);
+         },
+         {}, {}, {{"dic_31", ""}}},
+        {"31 December freed, then a store that frees 5 January stopped 80 bytes into its second line", false,
+         [&] {
+             EXPECT_EQ(apreESalva({{"dic_31", ""}}), 0);
+             EXPECT_EQ(fermato(3, 80), 0);
+         },
+         {}, {}, {{"dic_31", ""}, {"gen_01", ""}}},
+        // The files each earlier program's store leaves.
+        {"18 July booked by 04dd146", false, [&] { daVersione(Versione::v04dd146, 200, "Rossi O luglio"); }, {}, {},
+         {{"lug_18", "Rossi O luglio"}}},
+        {"31 December freed by 04dd146", false, [&] { daVersione(Versione::v04dd146, 366, ""); }, {}, {},
+         {{"dic_31", ""}}},
+        {"cut, stored blind by 04dd146", false,
+         [&] {
+             taglia(3250);
+             daVersione(Versione::v04dd146, 65, "Verdi C");
+         },
+         dopoMarzo, {}, soloC},
+        {"31 December freed by 2581799", false, [&] { daVersione(Versione::v2581799, 366, ""); }, {}, {},
+         {{"dic_31", ""}}},
+        {"cut, stored blind by 2581799", false,
+         [&] {
+             taglia(3250);
+             daVersione(Versione::v2581799, 65, "Verdi C");
+         },
+         dopoMarzo, {}, soloC},
+        {"18 July freed by cb7228e", false, [&] { daVersione(Versione::cb7228e, 200, ""); }, {},
+         {Riga("18 luglio", "", "Verdi luglio")}, {}, true, {}, {},
+         "è stato rimesso da una copia, cambiato al di fuori del programma o salvato da una versione precedente"},
+        {"04dd146 finds the files disagreeing and begins them anew", false,
+         [&] {
+             secondaRiga([](QByteArray r) { return r.replace(0, 1, "y"); });
+             daVersione(Versione::v04dd146, 366, "");
+         },
+         {}, {Riga("31 dicembre", "", "Fine anno")}, {}, false, {}, {}, "ha trovato in disaccordo i file"},
+        // A year with no file beside it: an earlier program begins the line
+        // of stores where there was none, having read the year.
+        {"no file beside the year, 31 December freed by cb7228e", false,
+         [&] { daVersione(Versione::cb7228e, 366, ""); }, {}, {}, {{"dic_31", ""}}, false, nessunFile},
+        {"no file beside the year, 31 December freed by 04dd146", false,
+         [&] { daVersione(Versione::v04dd146, 366, ""); }, {}, {}, {{"dic_31", ""}}, false, nessunFile},
+        {"no file beside the year, 31 December freed by 2581799", false,
+         [&] { daVersione(Versione::v2581799, 366, ""); }, {}, {}, {{"dic_31", ""}}, false, nessunFile},
     };
     const QString avvisoAnno = AvvisoAnno(file());
     for (const Caso &c : casi) {
@@ -1138,6 +1295,8 @@ TEST_F(SalvaPlanningTest, ADayChangedSinceItWasShownIsAskedAboutOnlyWhereItMayHa
             rispondiGiorni(Qt::Key_Escape, &chiesti);
             frmPlanning->cmdSalvaClick();
             EXPECT_EQ(chiesti, (GiorniChiesti{c.persi, c.incerti}));
+            if (c.perche)
+                EXPECT_TRUE(m_perche.contains(QString::fromUtf8(c.perche))) << m_perche.toStdString();
             EXPECT_EQ(ui().texts(QStringLiteral("warning")), avvisi);
             EXPECT_EQ(ReadBytes(file()), annoPrima);
             EXPECT_EQ(ReadBytes(blocco()), bloccoPrima);

@@ -13,10 +13,10 @@
 #include "common/text/Testo.h"
 #include "planner/ArchivioPlanning.h"
 #include "planner/Planner.h"
+#include "planner/VersioniPrecedenti.h"
 #include "platform/FileIo.h"
 #include "support/TestEnv.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QRandomGenerator>
 #include <algorithm>
@@ -42,24 +42,11 @@ std::optional<QString> Testo(const QByteArray &b, int slot)
     return Trim(QString::fromLatin1(LeggiCampo(b, o)));
 }
 
-// The offset of the first field the bytes do not hold whole.
-qsizetype PrimoNonIntero(const QByteArray &b)
-{
-    for (const FieldInfo &f : TRecPlanning::Fields()) {
-        const auto o = qsizetype(f.offset);
-        if (o >= b.size() || o + 1 + std::min(int(uchar(b[o])), f.capacity) > b.size())
-            return o;
-    }
-    return kRecord;
-}
-
 // What a store that cannot read a text can leave of it: nothing, or its beginning.
 bool Lasciabile(const QString &ora, const QString &mostrato)
 {
     return ora != mostrato && !mostrato.isEmpty() && (ora.isEmpty() || mostrato.startsWith(ora));
 }
-
-QByteArray Sha1(const QByteArray &b) { return QCryptographicHash::hash(b, QCryptographicHash::Sha1).toHex(); }
 
 class Sequenze : public TestEnv {
 protected:
@@ -90,7 +77,6 @@ protected:
     std::vector<int> m_v3DopoEsterno;              // stores of 2581799 after an outside event
     std::optional<std::map<QString, std::optional<QByteArray>>> m_copia;
     bool m_esternoDaUltimo = false;                // an outside event since the last store of this program
-    std::set<QByteArray> m_anniNostri;             // the years this program's stores found and left
     QStringList m_violazioni;
 
     int Scegli(int n) { return int(m_caso.bounded(n)); }
@@ -186,8 +172,6 @@ protected:
         }
         FailWrites(-1, 0);
         const QByteArray dopo = ReadBytes(anno());
-        m_anniNostri.insert(prima);
-        m_anniNostri.insert(dopo);
         if (scritto)
             Controlla(w, letti, prima, dopo, chiesti);
         else if (!fallisce)
@@ -282,92 +266,24 @@ protected:
     // read now leaves them, with one day changed.
     void Vecchia(int versione)
     {
-        const char *nomi[] = {"cb7228e", "04dd146", "2581799"};
-        const QByteArray prima = ReadBytes(anno());
-        QByteArray dopo = prima.size() >= kRecord ? prima : BytesOf(RecordTroncato<TRecPlanning>(prima)).toByteArray();
+        const auto v = Versione(versione);
         const int s = kSlot[std::size_t(Scegli(int(kSlot.size())))];
-        const QString t = NuovoTesto(Testo(dopo, s).value_or(QString()));
-        MettiCampo(dopo, OffsetSlot(s), t.toLatin1());
-        m_righe << QStringLiteral("%1 %2=\"%3\" salva").arg(QLatin1String(nomi[versione])).arg(s).arg(t);
-        const BloccoAccanto tenuto(anno());
-        QByteArray b = ReadBytes(blocco());
-        const qsizetype fine = b.indexOf('\n');
-        QByteArray stirpe = fine < 0 ? QByteArray() : b.left(fine + 1);
-        const QByteArray seconda = fine < 0 ? QByteArray() : b.mid(fine + 1, b.indexOf('\n', fine + 1) - fine - 1);
-        const bool esisteNota = QFile::exists(nota());
-        QByteArray n = ReadBytes(nota());
-        const auto righe = [](const QByteArray &x) { return x.left(x.lastIndexOf('\n') + 1); };
-        const auto primaRiga = [&](bool c, const QByteArray &x) {
-            return !c ? QByteArray("-") : 'x' + x.left(std::max<qsizetype>(0, x.indexOf('\n'))).toHex();
-        };
-        const qsizetype cieco = PrimoNonIntero(prima);
-        const bool nuovo = prima.isEmpty() && stirpe.isEmpty();
-        bool rotta = false;
-        if (versione == 1) {
-            // It trusts a second line of its own form that says the files as they are.
-            const QList<QByteArray> p = seconda.split(' ');
-            const bool coerente = seconda.isEmpty()
-                                  || (p.size() == 3
-                                      && (p[0] == "-" || (primaRiga(esisteNota, n) == p[0] && righe(n).size() >= p[1].toLongLong()))
-                                      && (prima.size() < kRecord || Sha1(prima) == p[2]));
-            if (stirpe.isEmpty() || !coerente) {
-                rotta = !stirpe.isEmpty();
-                stirpe = QByteArray::number(m_evento, 16).rightJustified(32, '0') + (nuovo ? " nuovo\n" : rotta ? " rotta\n" : "\n");
-                b = stirpe;
-            }
-        } else if (stirpe.isEmpty()) {
-            stirpe = QByteArray::number(m_evento, 16).rightJustified(32, '1') + (nuovo ? " nuovo\n" : "\n");
-            b = stirpe;
-        }
-        QByteArray notaDopo = n;
-        if (!nuovo && cieco < kRecord) {
-            QByteArray r = QByteArray::number(cieco) + '\n';
-            if (n.isEmpty())
-                r.prepend("#00112233445566778899aabbccddee" + QByteArray::number(m_evento % 10) + '\n');
-            else if (!n.endsWith('\n'))
-                r.prepend('\n');
-            notaDopo = n + r;
-        }
-        QByteArray v3;
-        if (versione == 2) {
-            // Its own line before the year: epoch, count, note, length, the
-            // year before and after, a check; "=" for the year before once done.
-            const QList<QByteArray> p = seconda.split(' ');
-            const bool sua = p.size() == 7;
-            const QByteArray epoca = sua ? p[0] : "0";
-            const qint64 conteggio = sua ? p[1].toLongLong() + 1 : 1;
-            v3 = epoca + ' ' + QByteArray::number(conteggio) + ' ' + primaRiga(esisteNota || notaDopo != n, notaDopo) + ' '
-                 + QByteArray::number(righe(notaDopo).size()) + ' ';
-            const auto riga = [&](const QByteArray &primaImpronta) {
-                const QByteArray r = v3 + primaImpronta + ' ' + Sha1(dopo);
-                return r + ' ' + Sha1(r).left(8) + '\n';
-            };
-            WriteBytes(blocco(), stirpe + riga(Sha1(prima)));
-            if (notaDopo != n)
-                WriteBytes(nota(), notaDopo);
-            EXPECT_TRUE(WriteFileAtomic(anno(), dopo));
-            WriteBytes(blocco(), stirpe + riga("="));
-            if (m_esternoDaUltimo)
-                m_v3DopoEsterno.push_back(m_evento);
-        } else {
-            if (b != ReadBytes(blocco()) || !QFile::exists(blocco()))
-                WriteBytes(blocco(), b);
-            if (notaDopo != n)
-                WriteBytes(nota(), notaDopo);
-            EXPECT_TRUE(WriteFileAtomic(anno(), dopo));
-            if (versione == 1)
-                WriteBytes(blocco(), stirpe + primaRiga(!notaDopo.isEmpty() || esisteNota, notaDopo) + ' '
-                                         + QByteArray::number(righe(notaDopo).size()) + ' ' + Sha1(dopo) + '\n');
-        }
-        for (int x : Cambiati(prima, dopo))
-            if (x == s || OffsetSlot(x) < cieco)
-                m_voluti[x].push_back({m_evento, *Testo(dopo, x)});
-        if (!nuovo && cieco < kRecord)
-            m_perdite.push_back({m_evento, cieco});
-        // A store that leaves no statement, that found the files disagreeing,
-        // or that leaves a year the history names as one before: none can be
-        // told from a year put back.
-        if (versione == 0 || rotta || m_anniNostri.count(dopo))
+        QString t;
+        const StoreVecchio x = SalvaDaVersione(v, anno(), [&](QByteArray &dopo) {
+            t = NuovoTesto(Testo(dopo, s).value_or(QString()));
+            MettiCampo(dopo, OffsetSlot(s), t.toLatin1());
+        }, m_evento);
+        m_righe << QStringLiteral("%1 %2=\"%3\" salva").arg(QLatin1String(NomeVersione(v))).arg(s).arg(t);
+        if (v == Versione::v2581799 && m_esternoDaUltimo)
+            m_v3DopoEsterno.push_back(m_evento);
+        for (int c : Cambiati(x.prima, x.dopo))
+            if (c == s || OffsetSlot(c) < x.cieco)
+                m_voluti[c].push_back({m_evento, *Testo(x.dopo, c)});
+        if (x.cieco < kRecord)
+            m_perdite.push_back({m_evento, x.cieco});
+        // A store that leaves no statement, or that found the files
+        // disagreeing: neither can be told from a year put back.
+        if (v == Versione::cb7228e || x.rotta)
             m_perdite.push_back({m_evento, 0});
     }
 
@@ -506,7 +422,6 @@ protected:
         m_voluti.clear();
         m_perdite.clear();
         m_v3DopoEsterno.clear();
-        m_anniNostri.clear();
         m_copia.reset();
         m_violazioni.clear();
         Inizio();
