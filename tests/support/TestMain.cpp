@@ -37,6 +37,8 @@ void RimettiGanciDiProva()
     SetReadRate(0);
     SetReadLatency(0);
     SetReadBusy(0);
+    SetFileSystemInRete(std::nullopt);
+    BloccoLetturaLenta::Libera();
     FailWrites(-1, 0);
     FailSyncs(0);
     FailRemoves(false);

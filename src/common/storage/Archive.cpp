@@ -1,7 +1,6 @@
 #include "common/storage/Archive.h"
 
 #include "platform/FileIo.h"
-#include "platform/Memoria.h"
 #include "platform/Parallelo.h"
 
 #include <algorithm>
@@ -77,26 +76,28 @@ void ScorriArchivioPerIntero(const QString &path, int recordSize,
     RandomAccessFile f(path);
     if (!f.OpenForReading())
         throw EInOutError("cannot open " + path.toStdString());
-    // Blocks of the thread's kept buffer while the reads are quick, as on a
-    // local disk: there the fresh pages of a larger buffer cost more than the
+    // Blocks of the thread's kept buffer on a local disk while the reads are
+    // quick: there the fresh pages of a larger buffer cost more than the
     // reads they would save (a 4 MB buffer's first read took 40-55 ms of
-    // processor time on a virtual machine). From a slow read on, as on a
-    // shared folder where each read waits for the network, and from the start
-    // in a program that has read so before, blocks of a few megabytes in the
-    // program's kept block of slow reads.
+    // processor time on a virtual machine). On a network file system from the
+    // first read, on a local disk from a slow read on, and from the start in
+    // a program that has read so before, blocks of a few megabytes in the
+    // program's kept block of slow reads: there each read waits for the
+    // network or the disk. An archive that one small read takes whole never
+    // needs the block.
     const int primo = std::max(1, int(kByteLettura / recordSize));
     const int grande = int(kByteLetturaLenta / recordSize);
-    const bool cresce = grande > primo;
-    const BufferLettura tenuto(qsizetype(recordSize) * std::min(primo, count));
+    const bool cresce = grande > primo && count > primo;
+    const BufferLettura piccolo(qsizetype(recordSize) * std::min(primo, count));
     std::optional<BloccoLetturaLenta> lento;
-    if (cresce && BloccoLetturaLenta::Tenuto())
+    if (cresce && (f.InRete() || BloccoLetturaLenta::Esiste()))
         lento.emplace();
     for (int letti = 0; letti < count;) {
         const int n = std::min(lento ? grande : primo, count - letti);
-        char *dati = lento ? lento->Dati() : tenuto.Dati();
-        const TempoLettura tempo;
+        char *dati = lento ? lento->Dati() : piccolo.Dati();
+        const DurataLettura durata;
         leggiBlocco(f, recordSize, letti, n, dati);
-        if (!lento && cresce && tempo.Lenta())
+        if (!lento && cresce && durata.Lenta())
             lento.emplace();
         passaBlocco(dati, recordSize, letti, n, ciascuno);
         letti += n;
