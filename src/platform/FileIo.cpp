@@ -16,6 +16,7 @@
 #include <linux/magic.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -384,6 +385,7 @@ namespace {
 struct BloccoDelProgramma {
     std::mutex mutex;
     char *dati = nullptr;
+    qsizetype byte = 0; // as large as its readings have read
     bool inUso = false;
 };
 
@@ -395,11 +397,23 @@ BloccoDelProgramma &bloccoDelProgramma()
 
 // A read of 256 KB from memory, while it has the processor, takes a tenth of it.
 constexpr qint64 kLetturaLentaNs = 2000000;
+// A read of 4 MB that waits this long pays for 4 MB more of fresh small pages
+// within a few reads (about 15 ms on a virtual machine); a read of a fast
+// office network (below 2 ms, the copy of 4 MB added) never waits as long.
+constexpr qint64 kLetturaLungaNs = 6000000;
 
 qint64 adessoNs()
 {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
+}
+
+// The processor time of the calling thread so far.
+qint64 processoreDelFiloNs()
+{
+    struct timespec t {};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 
 // The times the calling thread has slept so far (waited for something other
@@ -416,7 +430,7 @@ long sonniDelFilo()
 
 } // namespace
 
-BloccoLetturaLenta::BloccoLetturaLenta()
+BloccoLetturaLenta::BloccoLetturaLenta(qsizetype byte)
 {
     lettureIniziate.fetch_add(1, std::memory_order_relaxed);
     BloccoDelProgramma &b = bloccoDelProgramma();
@@ -425,27 +439,31 @@ BloccoLetturaLenta::BloccoLetturaLenta()
         if (!b.inUso) {
             b.inUso = m_delProgramma = true;
             m_dati = b.dati;
+            m_byte = b.byte;
         }
     }
-    if (m_dati)
-        return;
+    // Its pages are faulted in by the reads that fill them: writing them
+    // first, from the system and from this process, cost a third more on a
+    // virtual machine, where the records look at few of the pages.
     if (!m_delProgramma) {
         m_dati = m_proprio.emplace(std::size_t(kByteLetturaLenta)).Dati();
-        ScriviDaEntrambi(m_dati, std::size_t(kByteLetturaLenta));
-        return;
+    } else if (!m_dati) {
+        // From the heap, in huge pages where the system gives them.
+        char *dati = static_cast<char *>(std::malloc(std::size_t(kByteLetturaLenta)));
+        const std::lock_guard<std::mutex> lock(b.mutex);
+        if (!dati) {
+            b.inUso = false;
+            throw std::bad_alloc();
+        }
+        ChiediPagineGrandi(dati, std::size_t(kByteLetturaLenta));
+        m_dati = b.dati = dati;
     }
-    // Its pages written outside the lock; from the heap, in huge pages where
-    // the program's heap has them (PreparaMemoria).
-    char *dati = static_cast<char *>(std::malloc(std::size_t(kByteLetturaLenta)));
-    if (dati)
-        ScriviDaEntrambi(dati, std::size_t(kByteLetturaLenta));
-    const std::lock_guard<std::mutex> lock(b.mutex);
-    if (!dati) {
-        b.inUso = false;
-        throw std::bad_alloc();
-    }
-    m_dati = b.dati = dati;
+    m_byte = std::min(std::max(m_byte, byte), kByteLetturaLenta);
 }
+
+qsizetype ByteLetturaInRete() { return PagineGrandiConcesse() ? kByteLetturaLenta : kByteLetturaRete; }
+
+void BloccoLetturaLenta::Allarga() { m_byte = kByteLetturaLenta; }
 
 BloccoLetturaLenta::~BloccoLetturaLenta()
 {
@@ -453,6 +471,7 @@ BloccoLetturaLenta::~BloccoLetturaLenta()
         return;
     BloccoDelProgramma &b = bloccoDelProgramma();
     const std::lock_guard<std::mutex> lock(b.mutex);
+    b.byte = m_byte;
     b.inUso = false;
 }
 
@@ -471,11 +490,21 @@ void BloccoLetturaLenta::Libera()
         return;
     std::free(b.dati);
     b.dati = nullptr;
+    b.byte = 0;
 }
 
-DurataLettura::DurataLettura() : m_inizio(adessoNs()), m_sonni(sonniDelFilo()) {}
+DurataLettura::DurataLettura() : m_inizio(adessoNs()), m_processore(processoreDelFiloNs()), m_sonni(sonniDelFilo()) {}
 
-bool DurataLettura::Lenta() const { return adessoNs() - m_inizio > kLetturaLentaNs && sonniDelFilo() > m_sonni; }
+bool DurataLettura::oltre(qint64 ns) const
+{
+    // The copy of the bytes, on the processor, is no wait.
+    const qint64 attesa = adessoNs() - m_inizio - (processoreDelFiloNs() - m_processore);
+    return attesa > ns && sonniDelFilo() > m_sonni;
+}
+
+bool DurataLettura::Lenta() const { return oltre(kLetturaLentaNs); }
+
+bool DurataLettura::Lunga() const { return oltre(kLetturaLungaNs); }
 
 void RitoccaBufferLettura()
 {

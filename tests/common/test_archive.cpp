@@ -896,9 +896,9 @@ long Fault()
 // 256 KB buffer, and so do reads slow only for want of the processor, as on
 // a busy machine; from a slow read on, and from the start of every later
 // reading, blocks of 8 MB in the one block the program keeps, its pages
-// faulted in once. On a network file system the 8 MB blocks start at the
-// first read, however quick the reads: what the system reports decides, not
-// a time.
+// faulted in once. On a network file system blocks of 4 MB of that block
+// start at the first read, however quick the reads: what the system reports
+// decides, not a time; 8 MB from a read that waited long.
 // Under the address sanitizer its shadow memory and the frees it holds back
 // are resident too: only the reads are measured there.
 #if defined(__SANITIZE_ADDRESS__)
@@ -946,10 +946,14 @@ TEST_F(ArchiveTest, AWholeReadingTakesFewReadsWhereTheyAreSlowAndKeepsOneBlockFo
         // The kept block from the first read, its pages there.
         {"slow reads again", false, false, 5000, 0, 2, kMB, kMB / 2, 300, true},
         {"quick reads, once the program has read slowly", false, false, 0, 0, 2, kMB, kMB / 2, 300, true},
-        // 8 MB blocks from the first read, at any speed.
-        {"a share of quick reads", true, true, 0, 0, 2, 10 * kMB, 9 * kMB, 5000, true},
-        {"a share at 0.2 ms a read", true, true, 200, 0, 2, 10 * kMB, 9 * kMB, 5000, true},
-        {"a share at 1.5 ms a read, the block kept", true, false, 1500, 0, 2, kMB, kMB / 2, 300, true},
+        // 4 MB blocks from the first read, at any speed: 4 MB of the block
+        // made and kept.
+        {"a share of quick reads", true, true, 0, 0, 3, 6 * kMB, 5 * kMB, 2500, true},
+        {"a share at 0.2 ms a read", true, true, 200, 0, 3, 6 * kMB, 5 * kMB, 2500, true},
+        {"a share at 1.5 ms a read, the block kept", true, false, 1500, 0, 3, kMB, kMB / 2, 300, true},
+        // A read that waits long: 8 MB blocks from the next one, kept.
+        {"a share at 20 ms a read", true, true, 20000, 0, 2, 10 * kMB, 9 * kMB, 5000, true},
+        {"a share of quick reads, once a read waited long", true, false, 0, 0, 2, kMB, kMB / 2, 300, true},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);
