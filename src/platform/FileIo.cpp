@@ -16,7 +16,6 @@
 #include <linux/magic.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
-#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -408,24 +407,24 @@ qint64 adessoNs()
         .count();
 }
 
-// The processor time of the calling thread so far.
-qint64 processoreDelFiloNs()
-{
-    struct timespec t {};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
-}
+// What the calling thread has done so far: the times it has slept (waited
+// for something other than the processor) and its time on the processor;
+// zeros where the system does not count them.
+struct FiloFinora {
+    long sonni = 0;
+    qint64 processoreNs = 0;
+};
 
-// The times the calling thread has slept so far (waited for something other
-// than the processor); 0 where the system does not count them.
-long sonniDelFilo()
+FiloFinora filoFinora()
 {
 #if defined(RUSAGE_THREAD)
     struct rusage r {};
-    if (::getrusage(RUSAGE_THREAD, &r) == 0)
-        return r.ru_nvcsw;
+    if (::getrusage(RUSAGE_THREAD, &r) == 0) {
+        const auto ns = [](const struct timeval &t) { return qint64(t.tv_sec) * 1000000000 + qint64(t.tv_usec) * 1000; };
+        return {r.ru_nvcsw, ns(r.ru_utime) + ns(r.ru_stime)};
+    }
 #endif
-    return 0;
+    return {};
 }
 
 } // namespace
@@ -493,13 +492,21 @@ void BloccoLetturaLenta::Libera()
     b.byte = 0;
 }
 
-DurataLettura::DurataLettura() : m_inizio(adessoNs()), m_processore(processoreDelFiloNs()), m_sonni(sonniDelFilo()) {}
+DurataLettura::DurataLettura() : m_inizio(adessoNs())
+{
+    const FiloFinora f = filoFinora();
+    m_sonni = f.sonni;
+    m_processore = f.processoreNs;
+}
 
 bool DurataLettura::oltre(qint64 ns) const
 {
+    const qint64 trascorso = adessoNs() - m_inizio;
+    if (trascorso <= ns)
+        return false;
     // The copy of the bytes, on the processor, is no wait.
-    const qint64 attesa = adessoNs() - m_inizio - (processoreDelFiloNs() - m_processore);
-    return attesa > ns && sonniDelFilo() > m_sonni;
+    const FiloFinora f = filoFinora();
+    return trascorso - (f.processoreNs - m_processore) > ns && f.sonni > m_sonni;
 }
 
 bool DurataLettura::Lenta() const { return oltre(kLetturaLentaNs); }

@@ -7,6 +7,7 @@
 #include "common/forms/Legame.h"
 #include "common/lists/PrimoUso.h"
 #include "platform/FileIo.h"
+#include "platform/Memoria.h"
 #include "support/CartellaDiLavoro.h"
 #include "support/TestEnv.h"
 
@@ -1003,6 +1004,47 @@ TEST_F(ArchiveTest, AWholeReadingTakesFewReadsWhereTheyAreSlowAndKeepsOneBlockFo
     EXPECT_EQ(letti, 200);
     EXPECT_EQ(ReadsDone() - letture, 1);
     EXPECT_FALSE(BloccoLetturaLenta::Esiste());
+}
+
+// On a share the first block of a whole reading is as large as the system's
+// pages make cheap: 8 MB where it gives huge pages, 4 MB where they are
+// refused; a read that waits long makes the next ones 8 MB either way.
+TEST_F(ArchiveTest, AWholeReadingOnAShareStartsAsLargeAsThePagesAllow)
+{
+    constexpr int kScheda = 1024, kSchede = 16 * 1024;
+    const QString file = path(QStringLiteral("Rete.pro"));
+    WriteBytes(file, QByteArray(qsizetype(kScheda) * kSchede, 'r'));
+    SetFileSystemInRete(true);
+    struct Caso {
+        const char *nome;
+        bool grandi; // huge pages allowed
+        int latenza;
+        int letture;
+    } const casi[] = {
+        {"huge pages, quick reads", true, 0, 2}, // 8 + 8 MB
+        {"small pages, quick reads", false, 0, 4}, // 4 MB at a time
+        {"small pages, 20 ms a read", false, 20000, 3}, // 4, then 8 + 4 MB
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        prctl(PR_SET_THP_DISABLE, c.grandi ? 0 : 1, 0, 0, 0);
+        if (c.grandi && !PagineGrandiConcesse()) {
+            std::printf("[ skipped ] %s: the system gives no huge pages\n", c.nome);
+            continue;
+        }
+        ASSERT_EQ(PagineGrandiConcesse(), c.grandi);
+        BloccoLetturaLenta::Libera();
+        SetReadLatency(c.latenza);
+        const qint64 letture = ReadsDone();
+        int letti = 0;
+        ScorriArchivioPerIntero(file, kScheda, [&](const char *record, int) {
+            letti += record[0] == 'r' && record[kScheda - 1] == 'r';
+        });
+        SetReadLatency(0);
+        EXPECT_EQ(letti, kSchede);
+        EXPECT_EQ(ReadsDone() - letture, c.letture);
+    }
+    prctl(PR_SET_THP_DISABLE, 0, 0, 0, 0);
 }
 
 // What decides the blocks of a whole reading is what the system reports of
