@@ -1018,12 +1018,14 @@ TEST_F(ArchiveTest, AWholeReadingOnAShareStartsAsLargeAsThePagesAllow)
     struct Caso {
         const char *nome;
         bool grandi; // huge pages allowed
-        int latenza;
+        int latenza, occupato; // microseconds a read waits, and keeps the processor
         int letture;
     } const casi[] = {
-        {"huge pages, quick reads", true, 0, 2}, // 8 + 8 MB
-        {"small pages, quick reads", false, 0, 4}, // 4 MB at a time
-        {"small pages, 20 ms a read", false, 20000, 3}, // 4, then 8 + 4 MB
+        {"huge pages, quick reads", true, 0, 0, 2}, // 8 + 8 MB
+        {"small pages, quick reads", false, 0, 0, 4}, // 4 MB at a time
+        {"small pages, 20 ms a read", false, 20000, 0, 3}, // 4, then 8 + 4 MB
+        // Long, but mostly on the processor: no long wait.
+        {"small pages, 0.2 ms a read and 7 ms on the processor", false, 200, 7000, 4},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);
@@ -1035,12 +1037,14 @@ TEST_F(ArchiveTest, AWholeReadingOnAShareStartsAsLargeAsThePagesAllow)
         ASSERT_EQ(PagineGrandiConcesse(), c.grandi);
         BloccoLetturaLenta::Libera();
         SetReadLatency(c.latenza);
+        SetReadBusy(c.occupato);
         const qint64 letture = ReadsDone();
         int letti = 0;
         ScorriArchivioPerIntero(file, kScheda, [&](const char *record, int) {
             letti += record[0] == 'r' && record[kScheda - 1] == 'r';
         });
         SetReadLatency(0);
+        SetReadBusy(0);
         EXPECT_EQ(letti, kSchede);
         EXPECT_EQ(ReadsDone() - letture, c.letture);
     }

@@ -80,11 +80,12 @@ void ScorriArchivioPerIntero(const QString &path, int recordSize,
     // quick: there the fresh pages of a larger buffer cost more than the
     // reads they would save (a 4 MB buffer's first read took 40-55 ms of
     // processor time on a virtual machine). Blocks of a few megabytes in the
-    // program's kept block of slow reads, where each read waits for the
+    // program's kept block of slow reads where each read waits for the
     // network or the disk: on a network file system from the first read, of
     // 8 MB where the system gives huge pages, else of 4 MB until a read waits
-    // long; on a local disk of 8 MB from a slow read; from the start, as large as they were, in a program that has read
-    // so before. An archive that one small read takes whole needs no block.
+    // long; on a local disk of 8 MB from a slow read; in a program that has
+    // read so before, from the start and as large as they were. An archive
+    // that one small read takes whole needs no block.
     const int primo = std::max(1, int(kByteLettura / recordSize));
     const bool cresce = kByteLetturaRete / recordSize > primo && count > primo;
     const BufferLettura piccolo(qsizetype(recordSize) * std::min(primo, count));
