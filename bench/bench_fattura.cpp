@@ -2,7 +2,7 @@
 // natures: the check alone, and the check with the document it releases; the
 // same invoice shown on the form and the form emptied again; new invoices
 // numbered over 3,000 stored ones on a slow shared folder, as the first ones
-// of a process there too; the first Nuovo of a process over them on a local
+// of a process on shares of 0.2 to 20 ms a read too; the first Nuovo of a process over them on a local
 // disk.
 #include "common/storage/AppDir.h"
 #include "common/storage/Archive.h"
@@ -181,19 +181,21 @@ void BM_NumeriSuCartellaLenta(benchmark::State &state)
 }
 BENCHMARK(BM_NumeriSuCartellaLenta)->Iterations(1)->Unit(benchmark::kSecond);
 
-// Two new invoices over 3,000 of this year, as the first ones of this process,
-// on a shared folder where each read waits 20 ms: Nuovo, Salva, Nuovo,
-// Salva, each timed (wall and processor time, page faults, reads); the first
-// argument 1: the disk keeps whole seconds too, and every one of them reads
-// the archive whole; the second: how many of the four steps run (1: the first
-// Nuovo alone). Run it once per process (hyperfine, or a loop).
-void BM_NumeriAVentiMs(benchmark::State &state)
+// New invoices over 3,000 of this year (or the fourth argument's number), as
+// the first ones of this process, on a shared folder where each read waits
+// the third argument's microseconds (a network file system, as the system
+// reports one): Nuovo, Salva, Nuovo, Salva, each timed (wall and processor
+// time, page faults, reads); the first argument 1: the disk keeps whole
+// seconds too, and every one of them reads the archive whole; the second:
+// how many of the four steps run (1: the first Nuovo alone). Run it once per
+// process (hyperfine, or a loop).
+void BM_NumeriSuCondivisa(benchmark::State &state)
 {
-    constexpr int kFatture = 3000;
+    const int fatture = int(state.range(3));
     const QString anno = QString::number(QDate::currentDate().year());
-    const QString originale = CartellaBench() + QStringLiteral("/venti_ms_") + anno;
-    PreparaFatture(originale, kFatture, anno);
-    QTemporaryDir cartella(CartellaBench() + QStringLiteral("/venti_XXXXXX"));
+    const QString originale = CartellaBench() + QStringLiteral("/condivisa_%1_").arg(fatture) + anno;
+    PreparaFatture(originale, fatture, anno);
+    QTemporaryDir cartella(CartellaBench() + QStringLiteral("/condivisa_XXXXXX"));
     SetAppDir(cartella.path());
     {
         ScriptedUiScope ui;
@@ -201,7 +203,8 @@ void BM_NumeriAVentiMs(benchmark::State &state)
         QFile::copy(originale, ArchivioFatture());
         for (auto _ : state) {
             SetTempiInSecondi(state.range(0));
-            SetReadLatency(20000);
+            SetFileSystemInRete(true);
+            SetReadLatency(int(state.range(2)));
             const char *const nomi[] = {"nuovo1", "salva1", "nuovo2", "salva2"};
             for (int i = 0; i < state.range(1); ++i) {
                 const qint64 letture = ReadsDone();
@@ -227,17 +230,25 @@ void BM_NumeriAVentiMs(benchmark::State &state)
                 }
             }
             SetReadLatency(0);
+            SetFileSystemInRete(std::nullopt);
             SetTempiInSecondi(0);
-            if (Archive<TRecFattura>(ArchivioFatture()).Count() != kFatture + state.range(1) / 2)
+            if (Archive<TRecFattura>(ArchivioFatture()).Count() != fatture + state.range(1) / 2)
                 state.SkipWithError(ui->shown.empty() ? "not stored" : ui->last().text.toStdString().c_str());
         }
     }
     SetAppDir(QString());
 }
-BENCHMARK(BM_NumeriAVentiMs)
-    ->Args({0, 4})
-    ->Args({1, 4})
-    ->Args({0, 1})
+BENCHMARK(BM_NumeriSuCondivisa)
+    ->ArgNames({"secondi", "passi", "us", "fatture"})
+    ->Args({0, 4, 20000, 3000})
+    ->Args({1, 4, 20000, 3000})
+    ->Args({0, 1, 20000, 3000})
+    ->Args({1, 4, 500, 3000})
+    ->Args({0, 1, 200, 3000})
+    ->Args({0, 1, 500, 3000})
+    ->Args({0, 1, 1000, 3000})
+    ->Args({0, 1, 1500, 3000})
+    ->Args({0, 1, 500, 30000})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

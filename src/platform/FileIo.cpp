@@ -13,7 +13,9 @@
 #include <mutex>
 #include <new>
 #include <sys/resource.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace {
@@ -32,6 +34,8 @@ std::atomic<int> failingWriteError{ENOSPC};
 std::atomic<int> failingSyncError{0};
 std::atomic<bool> failingRemoves{false};
 std::atomic<qint64> secondiTempi{0};
+// -1: as the system reports; 0 local; 1 network.
+std::atomic<int> fileSystemInRete{-1};
 
 // The bytes of a write of size that the fault kit lets through; errno set when
 // fewer. size when no failure is asked for.
@@ -157,6 +161,29 @@ StatoFile RandomAccessFile::Stato() const
     return {qint64(st.st_size), tempo(st.st_mtim), tempo(st.st_ctim)};
 }
 
+bool RandomAccessFile::InRete() const
+{
+    if (const int forzato = fileSystemInRete.load(); forzato >= 0)
+        return forzato == 1;
+    struct statfs st {};
+    if (::fstatfs(m_fd, &st) != 0)
+        return false;
+    switch (static_cast<unsigned long>(st.f_type) & 0xFFFFFFFFul) {
+    case NFS_SUPER_MAGIC:
+    case SMB_SUPER_MAGIC:
+    case CIFS_SUPER_MAGIC:
+    case SMB2_SUPER_MAGIC:
+    case FUSE_SUPER_MAGIC:
+    case V9FS_MAGIC:
+    case CEPH_SUPER_MAGIC:
+    case AFS_SUPER_MAGIC:
+    case CODA_SUPER_MAGIC:
+        return true;
+    default:
+        return false;
+    }
+}
+
 namespace {
 
 // Runs a positioned read or write until size bytes are done, it fails or it
@@ -252,6 +279,8 @@ void SetReadLatency(int microseconds) { readLatency = microseconds; }
 
 void SetReadBusy(int microseconds) { readBusy = microseconds; }
 
+void SetFileSystemInRete(std::optional<bool> inRete) { fileSystemInRete = inRete ? int(*inRete) : -1; }
+
 qint64 ReadsDone() { return readsDone.load(std::memory_order_relaxed); }
 
 void ThrottleRead(qint64 bytes)
@@ -287,13 +316,13 @@ void ScriviDaEntrambi(char *p, std::size_t byte)
 
 } // namespace
 
-struct BufferLettura::Tenuto {
+struct BufferLettura::DelFilo {
     QByteArray dati;
     bool inUso = false;
 
-    static Tenuto &DelFilo()
+    static DelFilo &Questo()
     {
-        thread_local Tenuto t;
+        thread_local DelFilo t;
         return t;
     }
 };
@@ -301,12 +330,12 @@ struct BufferLettura::Tenuto {
 BufferLettura::BufferLettura(qsizetype byte)
 {
     lettureIniziate.fetch_add(1, std::memory_order_relaxed);
-    Tenuto &t = Tenuto::DelFilo();
+    DelFilo &t = DelFilo::Questo();
     if (!t.inUso) {
-        m_tenuto = &t;
+        m_delFilo = &t;
         t.inUso = true;
     }
-    QByteArray &b = m_tenuto ? t.dati : m_proprio;
+    QByteArray &b = m_delFilo ? t.dati : m_proprio;
     if (b.size() < byte)
         b = QByteArray(byte, Qt::Uninitialized);
     m_dati = b.data();
@@ -314,13 +343,13 @@ BufferLettura::BufferLettura(qsizetype byte)
 
 BufferLettura::~BufferLettura()
 {
-    if (m_tenuto)
-        m_tenuto->inUso = false;
+    if (m_delFilo)
+        m_delFilo->inUso = false;
 }
 
 void PreparaBufferLettura(qsizetype byte)
 {
-    BufferLettura::Tenuto &t = BufferLettura::Tenuto::DelFilo();
+    BufferLettura::DelFilo &t = BufferLettura::DelFilo::Questo();
     if (t.inUso || t.dati.size() >= byte)
         return;
     t.dati = QByteArray(byte, Qt::Uninitialized);
@@ -352,20 +381,25 @@ namespace {
 
 // The program's kept block of slow reads. Never destroyed: a reading may end
 // during the program's exit.
-struct BloccoTenuto {
+struct BloccoDelProgramma {
     std::mutex mutex;
     char *dati = nullptr;
+    qsizetype byte = 0; // as large as its readings have read
     bool inUso = false;
 };
 
-BloccoTenuto &bloccoTenuto()
+BloccoDelProgramma &bloccoDelProgramma()
 {
-    static auto *b = new BloccoTenuto;
+    static auto *b = new BloccoDelProgramma;
     return *b;
 }
 
 // A read of 256 KB from memory, while it has the processor, takes a tenth of it.
 constexpr qint64 kLetturaLentaNs = 2000000;
+// A read of 4 MB that waits this long pays for 4 MB more of fresh small pages
+// within a few reads (about 15 ms on a virtual machine); a read of a fast
+// office network (below 2 ms, the copy of 4 MB added) never waits as long.
+constexpr qint64 kLetturaLungaNs = 6000000;
 
 qint64 adessoNs()
 {
@@ -373,74 +407,115 @@ qint64 adessoNs()
         .count();
 }
 
-// The times the calling thread has slept so far (waited for something other
-// than the processor); 0 where the system does not count them.
-long sonniDelFilo()
+// What the calling thread has done so far: the times it has slept (waited
+// for something other than the processor) and its time on the processor;
+// zeros where the system does not count them.
+struct FiloFinora {
+    long sonni = 0;
+    qint64 processoreNs = 0;
+};
+
+FiloFinora filoFinora()
 {
 #if defined(RUSAGE_THREAD)
     struct rusage r {};
-    if (::getrusage(RUSAGE_THREAD, &r) == 0)
-        return r.ru_nvcsw;
+    if (::getrusage(RUSAGE_THREAD, &r) == 0) {
+        const auto ns = [](const struct timeval &t) { return qint64(t.tv_sec) * 1000000000 + qint64(t.tv_usec) * 1000; };
+        return {r.ru_nvcsw, ns(r.ru_utime) + ns(r.ru_stime)};
+    }
 #endif
-    return 0;
+    return {};
 }
 
 } // namespace
 
-BloccoLetturaLenta::BloccoLetturaLenta()
+BloccoLetturaLenta::BloccoLetturaLenta(qsizetype byte)
 {
     lettureIniziate.fetch_add(1, std::memory_order_relaxed);
-    BloccoTenuto &b = bloccoTenuto();
+    BloccoDelProgramma &b = bloccoDelProgramma();
     {
         const std::lock_guard<std::mutex> lock(b.mutex);
         if (!b.inUso) {
-            b.inUso = m_tenuto = true;
+            b.inUso = m_delProgramma = true;
             m_dati = b.dati;
+            m_byte = b.byte;
         }
     }
-    if (m_dati)
-        return;
-    if (!m_tenuto) {
+    // Its pages are faulted in by the reads that fill them: writing them
+    // first, from the system and from this process, cost a third more on a
+    // virtual machine, where the records look at few of the pages.
+    if (!m_delProgramma) {
         m_dati = m_proprio.emplace(std::size_t(kByteLetturaLenta)).Dati();
-        ScriviDaEntrambi(m_dati, std::size_t(kByteLetturaLenta));
-        return;
+    } else if (!m_dati) {
+        // From the heap, in huge pages where the system gives them.
+        char *dati = static_cast<char *>(std::malloc(std::size_t(kByteLetturaLenta)));
+        const std::lock_guard<std::mutex> lock(b.mutex);
+        if (!dati) {
+            b.inUso = false;
+            throw std::bad_alloc();
+        }
+        ChiediPagineGrandi(dati, std::size_t(kByteLetturaLenta));
+        m_dati = b.dati = dati;
     }
-    // Its pages written outside the lock; from the heap, in huge pages where
-    // the program's heap has them (PreparaMemoria).
-    char *dati = static_cast<char *>(std::malloc(std::size_t(kByteLetturaLenta)));
-    if (dati)
-        ScriviDaEntrambi(dati, std::size_t(kByteLetturaLenta));
-    const std::lock_guard<std::mutex> lock(b.mutex);
-    if (!dati) {
-        b.inUso = false;
-        throw std::bad_alloc();
-    }
-    m_dati = b.dati = dati;
+    m_byte = std::min(std::max(m_byte, byte), kByteLetturaLenta);
 }
+
+qsizetype ByteLetturaInRete() { return PagineGrandiConcesse() ? kByteLetturaLenta : kByteLetturaRete; }
+
+void BloccoLetturaLenta::Allarga() { m_byte = kByteLetturaLenta; }
 
 BloccoLetturaLenta::~BloccoLetturaLenta()
 {
-    if (!m_tenuto)
+    if (!m_delProgramma)
         return;
-    BloccoTenuto &b = bloccoTenuto();
+    BloccoDelProgramma &b = bloccoDelProgramma();
     const std::lock_guard<std::mutex> lock(b.mutex);
+    b.byte = m_byte;
     b.inUso = false;
 }
 
-bool BloccoLetturaLenta::Tenuto()
+bool BloccoLetturaLenta::Esiste()
 {
-    BloccoTenuto &b = bloccoTenuto();
+    BloccoDelProgramma &b = bloccoDelProgramma();
     const std::lock_guard<std::mutex> lock(b.mutex);
     return b.dati != nullptr;
 }
 
-TempoLettura::TempoLettura() : m_inizio(adessoNs()), m_sonni(sonniDelFilo()) {}
+void BloccoLetturaLenta::Libera()
+{
+    BloccoDelProgramma &b = bloccoDelProgramma();
+    const std::lock_guard<std::mutex> lock(b.mutex);
+    if (b.inUso)
+        return;
+    std::free(b.dati);
+    b.dati = nullptr;
+    b.byte = 0;
+}
 
-bool TempoLettura::Lenta() const { return adessoNs() - m_inizio > kLetturaLentaNs && sonniDelFilo() > m_sonni; }
+DurataLettura::DurataLettura() : m_inizio(adessoNs())
+{
+    const FiloFinora f = filoFinora();
+    m_sonni = f.sonni;
+    m_processore = f.processoreNs;
+}
+
+bool DurataLettura::oltre(qint64 ns) const
+{
+    const qint64 trascorso = adessoNs() - m_inizio;
+    if (trascorso <= ns)
+        return false;
+    // The copy of the bytes, on the processor, is no wait.
+    const FiloFinora f = filoFinora();
+    return trascorso - (f.processoreNs - m_processore) > ns && f.sonni > m_sonni;
+}
+
+bool DurataLettura::Lenta() const { return oltre(kLetturaLentaNs); }
+
+bool DurataLettura::Lunga() const { return oltre(kLetturaLungaNs); }
 
 void RitoccaBufferLettura()
 {
-    BufferLettura::Tenuto &t = BufferLettura::Tenuto::DelFilo();
+    BufferLettura::DelFilo &t = BufferLettura::DelFilo::Questo();
     if (t.inUso || t.dati.isEmpty())
         return;
     ScriviDaEntrambi(t.dati.data(), std::size_t(t.dati.size()));

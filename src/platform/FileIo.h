@@ -65,6 +65,9 @@ public:
     qint64 Size() const;
     // Its size and times; size -1 on failure.
     StatoFile Stato() const;
+    // Whether its file system sends each read to another machine or process
+    // (NFS, SMB, a FUSE mount), as the system reports it; false when unknown.
+    bool InRete() const;
     // The bytes read, fewer at the end of the file or on a failure.
     qint64 ReadAt(qint64 offset, char *data, qint64 size) const;
     // The bytes written, fewer on a failure.
@@ -107,6 +110,10 @@ void SetReadRate(qint64 bytesPerSecond);
 // Makes each of those reads wait this long first, as on a shared folder where
 // every request crosses the network (0: no wait; tests and measures only).
 void SetReadLatency(int microseconds);
+// Makes every file read as on a network file system (true) or a local one
+// (false), whatever the system reports; std::nullopt: as it reports (tests
+// and measures only).
+void SetFileSystemInRete(std::optional<bool> inRete);
 // Makes each of those reads keep the processor this long first, as a read of
 // memory on a busy machine, long without ever waiting for a device (0: none;
 // tests only).
@@ -149,48 +156,72 @@ public:
 private:
     friend void PreparaBufferLettura(qsizetype byte);
     friend void RitoccaBufferLettura();
-    struct Tenuto;
-    Tenuto *m_tenuto = nullptr;
+    struct DelFilo;
+    DelFilo *m_delFilo = nullptr;
     QByteArray m_proprio;
     char *m_dati = nullptr;
 };
 
-// The bytes a whole reading takes at a time once its reads wait for a network
-// or a disk: each read then costs more than its bytes. Twice the 4 MB of
-// earlier versions, which read so from the start: a reading that learns it
-// from its first read of 256 KB still takes fewer reads.
+// The bytes a whole reading takes at a time once its reads wait long for a
+// network or a disk: each read then costs more than its bytes.
 inline constexpr qsizetype kByteLetturaLenta = 8 * 1024 * 1024;
+// The bytes it takes at a time on a network file system until a read waits
+// long, where the system gives no huge pages: the 4 MB of earlier versions.
+// On a fast network a read waits a fraction of a millisecond, and 4 MB more
+// of fresh small pages cost more than the reads they would save (about 15 ms
+// on a virtual machine).
+inline constexpr qsizetype kByteLetturaRete = 4 * 1024 * 1024;
+// The bytes it takes at a time on a network file system from its first read:
+// kByteLetturaLenta where the system gives huge pages (PagineGrandiConcesse),
+// whose fresh pages cost little, else kByteLetturaRete.
+qsizetype ByteLetturaInRete();
 // A block of kByteLetturaLenta bytes for such reads: the program's one kept
-// block, made, its pages written, by the first reading that takes it and kept
-// for the next; a reading that finds it in use (on another thread, or from a
-// record of its own) takes one of its own, given back when it ends.
+// block, made by the first reading that takes it and kept for the next, with
+// the size of read its readings have grown to; a reading that finds it in use
+// (on another thread, or from a record of its own) takes one of its own,
+// given back when it ends.
 class BloccoLetturaLenta {
 public:
-    BloccoLetturaLenta();
+    // For reads of byte bytes (at most kByteLetturaLenta), or larger where
+    // the program's block has served larger ones.
+    explicit BloccoLetturaLenta(qsizetype byte);
     BloccoLetturaLenta(const BloccoLetturaLenta &) = delete;
     BloccoLetturaLenta &operator=(const BloccoLetturaLenta &) = delete;
     ~BloccoLetturaLenta();
     char *Dati() const { return m_dati; }
-    // Whether the program keeps its block: one of its readings was slow.
-    static bool Tenuto();
+    // The bytes a read takes into it.
+    qsizetype Byte() const { return m_byte; }
+    // Makes its reads take the whole kByteLetturaLenta bytes.
+    void Allarga();
+    // Whether the program has made its block.
+    static bool Esiste();
+    // Gives the program's block back, unless a reading is using it (tests only).
+    static void Libera();
 
 private:
-    bool m_tenuto = false;
+    bool m_delProgramma = false;
     std::optional<MemoriaPropria> m_proprio;
     char *m_dati = nullptr;
+    qsizetype m_byte = 0;
 };
 
 // Times a read: Lenta() tells, once it is done, whether it waited for a
-// network or a disk longer than a read from memory ever takes. Only a wait
-// the thread slept through counts: on a busy machine a read of memory can
+// network or a disk longer than a read from memory ever takes, Lunga()
+// whether it waited long enough that a larger block pays for its fresh pages.
+// Its time on the processor, the copy of the bytes, is no wait, and only a
+// read the thread slept in counts: on a busy machine a read of memory can
 // wait as long for the processor, ready to run.
-class TempoLettura {
+class DurataLettura {
 public:
-    TempoLettura();
+    DurataLettura();
     bool Lenta() const;
+    bool Lunga() const;
 
 private:
+    bool oltre(qint64 ns) const;
+
     qint64 m_inizio = 0;
+    qint64 m_processore = 0;
     long m_sonni = 0;
 };
 // Makes writes fail as on a full disk (tests only): the next okWrites writes go

@@ -13,7 +13,10 @@
 #include <vector>
 
 #if defined(Q_OS_LINUX)
+#include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 #endif
 
 // The address sanitizer sees the blocks of an area as the heap's: a block is
@@ -185,6 +188,36 @@ void AreaBlocchi::Restituisci(AreaBlocchi *area)
         }
     }
     delete area;
+}
+
+bool PagineGrandiConcesse()
+{
+#if defined(Q_OS_LINUX)
+    if (prctl(PR_GET_THP_DISABLE, 0, 0, 0, 0) == 1)
+        return false;
+    const int fd = ::open("/sys/kernel/mm/transparent_hugepage/enabled", O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    char testo[64] = {};
+    const ssize_t n = ::read(fd, testo, sizeof testo - 1);
+    ::close(fd);
+    return n > 0 && (std::strstr(testo, "[always]") || std::strstr(testo, "[madvise]"));
+#else
+    return false;
+#endif
+}
+
+void ChiediPagineGrandi(void *p, std::size_t byte)
+{
+#if defined(Q_OS_LINUX)
+    const auto inizio = (reinterpret_cast<std::uintptr_t>(p) + kPaginaGrande - 1) / kPaginaGrande * kPaginaGrande;
+    const auto fine = (reinterpret_cast<std::uintptr_t>(p) + byte) / kPaginaGrande * kPaginaGrande;
+    if (fine > inizio)
+        madvise(reinterpret_cast<void *>(inizio), fine - inizio, MADV_HUGEPAGE);
+#else
+    (void)p;
+    (void)byte;
+#endif
 }
 
 void ScriviOgniPagina(char *p, std::size_t byte)

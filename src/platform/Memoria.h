@@ -17,6 +17,11 @@ void ScriviOgniPagina(char *p, std::size_t byte);
 
 // The size of a huge page.
 inline constexpr std::size_t kPaginaGrande = std::size_t(2) << 20;
+// Whether the system gives this process huge pages where it asks for them:
+// not refused to the process, and given always or on request.
+bool PagineGrandiConcesse();
+// Asks for huge pages for the whole huge pages within [p, p + byte).
+void ChiediPagineGrandi(void *p, std::size_t byte);
 // The heap gives a block from this size up a mapping of its own: the
 // mapping threshold PreparaMemoria sets (PrimoUso.h documents it).
 inline constexpr std::size_t kBloccoMappato = std::size_t(32) << 20;

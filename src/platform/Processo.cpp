@@ -36,8 +36,6 @@ void PreparaMemoria(std::size_t passo)
     const auto dopo = reinterpret_cast<std::uintptr_t>(sbrk(0));
     for (void *b : blocchi)
         std::free(b);
-    const std::uintptr_t inizio = (prima + kPaginaGrande - 1) / kPaginaGrande * kPaginaGrande;
-    if (dopo > inizio + kPaginaGrande)
-        madvise(reinterpret_cast<void *>(inizio), (dopo - inizio) / kPaginaGrande * kPaginaGrande, MADV_HUGEPAGE);
+    ChiediPagineGrandi(reinterpret_cast<void *>(prima), dopo - prima);
 #endif
 }

@@ -7,6 +7,7 @@
 #include "common/forms/Legame.h"
 #include "common/lists/PrimoUso.h"
 #include "platform/FileIo.h"
+#include "platform/Memoria.h"
 #include "support/CartellaDiLavoro.h"
 #include "support/TestEnv.h"
 
@@ -31,6 +32,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStorageInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
@@ -891,11 +893,13 @@ long Fault()
 } // namespace
 
 // Whole readings of 12 MB with the program's heap settings, one after the
-// other in one program: quick reads keep to the thread's 256 KB buffer, and
-// so do reads slow only for want of the processor, as on a busy machine;
-// from a slow read on, as on a shared folder, and from the start of every
-// later reading, blocks of 8 MB in the one block the program keeps, its
-// pages faulted in once.
+// other in one program. On a local disk quick reads keep to the thread's
+// 256 KB buffer, and so do reads slow only for want of the processor, as on
+// a busy machine; from a slow read on, and from the start of every later
+// reading, blocks of 8 MB in the one block the program keeps, its pages
+// faulted in once. On a network file system blocks of 4 MB of that block
+// start at the first read, however quick the reads: what the system reports
+// decides, not a time; 8 MB from a read that waited long.
 // Under the address sanitizer its shadow memory and the frees it holds back
 // are resident too: only the reads are measured there.
 #if defined(__SANITIZE_ADDRESS__)
@@ -913,7 +917,7 @@ TEST_F(ArchiveTest, AWholeReadingTakesFewReadsWhereTheyAreSlowAndKeepsOneBlockFo
         SenzaPagineGrandi() { prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0); }
         ~SenzaPagineGrandi() { prctl(PR_SET_THP_DISABLE, 0, 0, 0, 0); }
     } senzaGrandi;
-    ASSERT_FALSE(BloccoLetturaLenta::Tenuto()) << "a slow reading ran before";
+    ASSERT_FALSE(BloccoLetturaLenta::Esiste()) << "a slow reading ran before";
     constexpr int kScheda = 1024, kSchede = 12 * 1024;
     constexpr qint64 kMB = 1 << 20;
     const QString file = path(QStringLiteral("Intero.pro"));
@@ -925,6 +929,8 @@ TEST_F(ArchiveTest, AWholeReadingTakesFewReadsWhereTheyAreSlowAndKeepsOneBlockFo
     }
     struct Caso {
         const char *nome;
+        bool rete; // the file system reports a network one
+        bool daCapo; // the program's block given back first, as in a new program
         int latenza; // microseconds a read waits, from the first
         int occupato; // microseconds a read keeps the processor
         int letture;
@@ -934,16 +940,27 @@ TEST_F(ArchiveTest, AWholeReadingTakesFewReadsWhereTheyAreSlowAndKeepsOneBlockFo
         long massimoFault;
         bool tenuto; // the program keeps a block after it
     } const casi[] = {
-        {"quick reads", 0, 0, 48, kMB, kMB / 2, 1000, false},
-        {"quick reads on a busy processor", 0, 3000, 48, kMB, kMB / 2, 1000, false},
+        {"quick reads", false, false, 0, 0, 48, kMB, kMB / 2, 1000, false},
+        {"quick reads on a busy processor", false, false, 0, 3000, 48, kMB, kMB / 2, 1000, false},
         // 256 KB, then 8 MB blocks: the block made and kept.
-        {"slow reads", 5000, 0, 3, 10 * kMB, 9 * kMB, 5000, true},
+        {"slow reads", false, false, 5000, 0, 3, 10 * kMB, 9 * kMB, 5000, true},
         // The kept block from the first read, its pages there.
-        {"slow reads again", 5000, 0, 2, kMB, kMB / 2, 300, true},
-        {"quick reads, once the program has read slowly", 0, 0, 2, kMB, kMB / 2, 300, true},
+        {"slow reads again", false, false, 5000, 0, 2, kMB, kMB / 2, 300, true},
+        {"quick reads, once the program has read slowly", false, false, 0, 0, 2, kMB, kMB / 2, 300, true},
+        // 4 MB blocks from the first read, at any speed: 4 MB of the block
+        // made and kept.
+        {"a share of quick reads", true, true, 0, 0, 3, 6 * kMB, 5 * kMB, 2500, true},
+        {"a share at 0.2 ms a read", true, true, 200, 0, 3, 6 * kMB, 5 * kMB, 2500, true},
+        {"a share at 1.5 ms a read, the block kept", true, false, 1500, 0, 3, kMB, kMB / 2, 300, true},
+        // A read that waits long: 8 MB blocks from the next one, kept.
+        {"a share at 20 ms a read", true, true, 20000, 0, 2, 10 * kMB, 9 * kMB, 5000, true},
+        {"a share of quick reads, once a read waited long", true, false, 0, 0, 2, kMB, kMB / 2, 300, true},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);
+        if (c.daCapo)
+            BloccoLetturaLenta::Libera();
+        SetFileSystemInRete(c.rete);
         const qint64 prima = Residente(), letture = ReadsDone();
         const long fault = Fault();
         qint64 durante = 0;
@@ -968,11 +985,92 @@ TEST_F(ArchiveTest, AWholeReadingTakesFewReadsWhereTheyAreSlowAndKeepsOneBlockFo
                     c.nome, fatte, fatti, t.elapsed(), (durante - prima) / 1024, (dopo - prima) / 1024);
         EXPECT_EQ(letti, kSchede);
         EXPECT_EQ(fatte, c.letture);
-        EXPECT_EQ(BloccoLetturaLenta::Tenuto(), c.tenuto);
+        EXPECT_EQ(BloccoLetturaLenta::Esiste(), c.tenuto);
         if (!kMemoriaMisurabile)
             continue;
         EXPECT_LE(fatti, c.massimoFault);
         EXPECT_LT(durante - prima, c.massimoDurante);
         EXPECT_LT(dopo - prima, c.massimoDopo);
+    }
+    // An archive that one 256 KB read takes whole, on a share: that read,
+    // and no block of 8 MB made for it.
+    BloccoLetturaLenta::Libera();
+    SetFileSystemInRete(true);
+    const QString piccolo = path(QStringLiteral("Piccolo.pro"));
+    WriteBytes(piccolo, QByteArray(qsizetype(kScheda) * 200, 'p'));
+    const qint64 letture = ReadsDone();
+    int letti = 0;
+    ScorriArchivioPerIntero(piccolo, kScheda, [&](const char *, int) { ++letti; });
+    EXPECT_EQ(letti, 200);
+    EXPECT_EQ(ReadsDone() - letture, 1);
+    EXPECT_FALSE(BloccoLetturaLenta::Esiste());
+}
+
+// On a share the first block of a whole reading is as large as the system's
+// pages make cheap: 8 MB where it gives huge pages, 4 MB where they are
+// refused; a read that waits long makes the next ones 8 MB either way.
+TEST_F(ArchiveTest, AWholeReadingOnAShareStartsAsLargeAsThePagesAllow)
+{
+    constexpr int kScheda = 1024, kSchede = 16 * 1024;
+    const QString file = path(QStringLiteral("Rete.pro"));
+    WriteBytes(file, QByteArray(qsizetype(kScheda) * kSchede, 'r'));
+    SetFileSystemInRete(true);
+    struct Caso {
+        const char *nome;
+        bool grandi; // huge pages allowed
+        int latenza, occupato; // microseconds a read waits, and keeps the processor
+        int letture;
+    } const casi[] = {
+        {"huge pages, quick reads", true, 0, 0, 2}, // 8 + 8 MB
+        {"small pages, quick reads", false, 0, 0, 4}, // 4 MB at a time
+        {"small pages, 20 ms a read", false, 20000, 0, 3}, // 4, then 8 + 4 MB
+        // Long, but mostly on the processor: no long wait.
+        {"small pages, 0.2 ms a read and 7 ms on the processor", false, 200, 7000, 4},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        prctl(PR_SET_THP_DISABLE, c.grandi ? 0 : 1, 0, 0, 0);
+        if (c.grandi && !PagineGrandiConcesse()) {
+            std::printf("[ skipped ] %s: the system gives no huge pages\n", c.nome);
+            continue;
+        }
+        ASSERT_EQ(PagineGrandiConcesse(), c.grandi);
+        BloccoLetturaLenta::Libera();
+        SetReadLatency(c.latenza);
+        SetReadBusy(c.occupato);
+        const qint64 letture = ReadsDone();
+        int letti = 0;
+        ScorriArchivioPerIntero(file, kScheda, [&](const char *record, int) {
+            letti += record[0] == 'r' && record[kScheda - 1] == 'r';
+        });
+        SetReadLatency(0);
+        SetReadBusy(0);
+        EXPECT_EQ(letti, kSchede);
+        EXPECT_EQ(ReadsDone() - letture, c.letture);
+    }
+    prctl(PR_SET_THP_DISABLE, 0, 0, 0, 0);
+}
+
+// What decides the blocks of a whole reading is what the system reports of
+// the archive's file system: a network one for NFS, SMB and FUSE mounts,
+// which Qt names from the table of mounts.
+TEST_F(ArchiveTest, TheFileSystemOfAnArchiveIsAskedOfTheSystem)
+{
+    const QString file = path(QStringLiteral("Dove.pro"));
+    WriteBytes(file, "x");
+    RandomAccessFile f(file);
+    ASSERT_TRUE(f.OpenForReading());
+    const QByteArray tipo = QStorageInfo(file).fileSystemType();
+    const bool inRete = tipo.startsWith("nfs") || tipo == "cifs" || tipo.startsWith("smb") || tipo.startsWith("fuse")
+                        || tipo == "9p" || tipo == "ceph" || tipo == "afs" || tipo == "coda";
+    SCOPED_TRACE(tipo.constData());
+    EXPECT_EQ(f.InRete(), inRete);
+    struct Caso {
+        std::optional<bool> forzato;
+        bool atteso;
+    } const casi[] = {{true, true}, {false, false}, {std::nullopt, inRete}};
+    for (const Caso &c : casi) {
+        SetFileSystemInRete(c.forzato);
+        EXPECT_EQ(f.InRete(), c.atteso);
     }
 }

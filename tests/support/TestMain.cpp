@@ -37,6 +37,9 @@ void RimettiGanciDiProva()
     SetReadRate(0);
     SetReadLatency(0);
     SetReadBusy(0);
+    SetFileSystemInRete(std::nullopt);
+    // As in a new program: no kept block of slow reads.
+    BloccoLetturaLenta::Libera();
     FailWrites(-1, 0);
     FailSyncs(0);
     FailRemoves(false);

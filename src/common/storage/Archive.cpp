@@ -1,7 +1,6 @@
 #include "common/storage/Archive.h"
 
 #include "platform/FileIo.h"
-#include "platform/Memoria.h"
 #include "platform/Parallelo.h"
 
 #include <algorithm>
@@ -77,27 +76,31 @@ void ScorriArchivioPerIntero(const QString &path, int recordSize,
     RandomAccessFile f(path);
     if (!f.OpenForReading())
         throw EInOutError("cannot open " + path.toStdString());
-    // Blocks of the thread's kept buffer while the reads are quick, as on a
-    // local disk: there the fresh pages of a larger buffer cost more than the
+    // Blocks of the thread's kept buffer on a local disk while the reads are
+    // quick: there the fresh pages of a larger buffer cost more than the
     // reads they would save (a 4 MB buffer's first read took 40-55 ms of
-    // processor time on a virtual machine). From a slow read on, as on a
-    // shared folder where each read waits for the network, and from the start
-    // in a program that has read so before, blocks of a few megabytes in the
-    // program's kept block of slow reads.
+    // processor time on a virtual machine). Blocks of a few megabytes in the
+    // program's kept block of slow reads where each read waits for the
+    // network or the disk: on a network file system from the first read, of
+    // 8 MB where the system gives huge pages, else of 4 MB until a read waits
+    // long; on a local disk of 8 MB from a slow read; in a program that has
+    // read so before, from the start and as large as they were. An archive
+    // that one small read takes whole needs no block.
     const int primo = std::max(1, int(kByteLettura / recordSize));
-    const int grande = int(kByteLetturaLenta / recordSize);
-    const bool cresce = grande > primo;
-    const BufferLettura tenuto(qsizetype(recordSize) * std::min(primo, count));
+    const bool cresce = kByteLetturaRete / recordSize > primo && count > primo;
+    const BufferLettura piccolo(qsizetype(recordSize) * std::min(primo, count));
     std::optional<BloccoLetturaLenta> lento;
-    if (cresce && BloccoLetturaLenta::Tenuto())
-        lento.emplace();
+    if (cresce && (f.InRete() || BloccoLetturaLenta::Esiste()))
+        lento.emplace(ByteLetturaInRete());
     for (int letti = 0; letti < count;) {
-        const int n = std::min(lento ? grande : primo, count - letti);
-        char *dati = lento ? lento->Dati() : tenuto.Dati();
-        const TempoLettura tempo;
+        const int n = std::min(lento ? int(lento->Byte() / recordSize) : primo, count - letti);
+        char *dati = lento ? lento->Dati() : piccolo.Dati();
+        const DurataLettura durata;
         leggiBlocco(f, recordSize, letti, n, dati);
-        if (!lento && cresce && tempo.Lenta())
-            lento.emplace();
+        if (cresce && !lento && durata.Lenta())
+            lento.emplace(kByteLetturaLenta);
+        else if (lento && lento->Byte() < kByteLetturaLenta && durata.Lunga())
+            lento->Allarga();
         passaBlocco(dati, recordSize, letti, n, ciascuno);
         letti += n;
     }

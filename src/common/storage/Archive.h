@@ -49,12 +49,13 @@ private:
 // time; a missing archive is created empty, a path that names none (PercorsoScelto) read as empty. Throws EInOutError.
 void ScorriArchivio(const QString &path, int recordSize,
                     const std::function<void(const char *record, int numero)> &ciascuno);
-// The same for a reading of everything: from a read that waits for a network
-// or a disk on, and from the start once the program has read so, its blocks
-// are of a few megabytes, in the one block the program keeps for such reads
-// (BloccoLetturaLenta), so that it takes few reads; where the reads are quick
-// it reads as ScorriArchivio does. Not for searches, whose records are looked
-// at while their block stays in the processor's cache.
+// The same for a reading of everything: on a network file system from the
+// first read, on a local disk from a read that waits for it on, and from the
+// start once the program has read so, its blocks are of a few megabytes, in
+// the one block the program keeps for such reads (BloccoLetturaLenta), so
+// that it takes few reads; where the reads are quick it reads as
+// ScorriArchivio does. Not for searches, whose records are looked at while
+// their block stays in the processor's cache.
 void ScorriArchivioPerIntero(const QString &path, int recordSize,
                              const std::function<void(const char *record, int numero)> &ciascuno);
 // The same in parti stretches of consecutive records, read at once by the
