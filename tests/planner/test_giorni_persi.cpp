@@ -131,9 +131,10 @@ TEST_F(GiorniPersiTest, EveryTabStopShowsItsFrameConfermaFromTheStart)
                 ASSERT_NE(stop, nullptr);
                 fermate << stop->objectName();
                 conCornice = stop->grab().toImage();
-                if (stop->parentWidget() == elenco)
+                if (stop->parentWidget() == elenco) {
                     EXPECT_TRUE(vista->rect().contains(QRect(stop->mapTo(vista, QPoint()), stop->size())))
                         << stop->objectName().toStdString() << " out of sight";
+                }
             }
         },
         Qt::Key_Escape);

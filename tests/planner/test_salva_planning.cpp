@@ -135,7 +135,7 @@ protected:
     // what it showed goes into chiesti.
     void rispondiGiorni(int tasto, GiorniChiesti *chiesti = nullptr, QStringList togli = {})
     {
-        ui().modalScripts.push_back([=](TForm *f) {
+        ui().modalScripts.push_back([=, this](TForm *f) {
             auto *d = dynamic_cast<TfrmGiorniPersi *>(f);
             ASSERT_NE(d, nullptr) << f->Caption().toStdString();
             GiorniChiesti visti;
@@ -1295,8 +1295,9 @@ TEST_F(SalvaPlanningTest, ADayChangedSinceItWasShownIsAskedAboutOnlyWhereItMayHa
             rispondiGiorni(Qt::Key_Escape, &chiesti);
             frmPlanning->cmdSalvaClick();
             EXPECT_EQ(chiesti, (GiorniChiesti{c.persi, c.incerti}));
-            if (c.perche)
+            if (c.perche) {
                 EXPECT_TRUE(m_perche.contains(QString::fromUtf8(c.perche))) << m_perche.toStdString();
+            }
             EXPECT_EQ(ui().texts(QStringLiteral("warning")), avvisi);
             EXPECT_EQ(ReadBytes(file()), annoPrima);
             EXPECT_EQ(ReadBytes(blocco()), bloccoPrima);

@@ -334,11 +334,11 @@ protected:
             return Copia();
         const int quali = Scegli(4);
         const char *nomi[] = {"l'anno", "l'anno e .blocco", "tutti i file", "l'anno tagliato a 3250"};
-        std::vector<QString> file = {anno()};
+        QStringList file(anno());
         if (quali == 1)
-            file.push_back(blocco());
+            file << blocco();
         if (quali == 2)
-            file = File();
+            file << nota() << blocco() << storia();
         for (const QString &f : file) {
             const std::optional<QByteArray> &b = (*m_copia)[f];
             if (!b)
