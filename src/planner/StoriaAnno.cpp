@@ -327,17 +327,12 @@ std::optional<Incertezza> StoriaAnno::coda(const QString &path, const Storia &s,
                                            qsizetype dimensione) const
 {
     const Dichiarazione &l = s.d.last();
-    // A line of stores begun since: by an earlier program that found the
-    // files disagreeing, or the year new, so emptied since; any other was
-    // begun where there was none by a store that read the year, and the
+    // A line of stores begun since by an earlier program that found the
+    // files disagreeing; any other was begun where there was none, and the
     // history says what the hold file said.
     const bool altraStirpe = Impronta(m_stirpe, 8) != l.stirpe;
-    if (altraStirpe) {
-        if (m_stirpe.endsWith(kDaRottura))
-            return Incertezza{Incertezza::Versione, {}};
-        if (m_stirpe.endsWith(kDaAnnoNuovo))
-            return Incertezza{Incertezza::Anno, path};
-    }
+    if (altraStirpe && m_stirpe.endsWith(kDaRottura))
+        return Incertezza{Incertezza::Versione, {}};
     if (l.nota != kNessuno && (NotaId(m_nota) != l.nota || Lunghezza(m_nota) < l.lunghezza))
         return Accanto(path, kNota);
     const QByteArray impronta = Impronta(anno, 16);
@@ -398,11 +393,6 @@ StoriaAnno::Confronto StoriaAnno::Confronta(const QString &path, const StoriaAnn
     else
         c.trovato = primaDellaStoria(path, anno, dimensione);
     c.annoCambiato = c.trovato && c.trovato->causa == Incertezza::Anno;
-    // Nothing stored or changed since the reading.
-    if (statoLetto == stato()) {
-        c.ciechiDa = dimensione;
-        return c;
-    }
     std::optional<Incertezza> incerto = c.trovato;
     // A history gone or damaged matters to a reading that remembered it whole.
     if (incerto && incerto->file == path + kStoria && allora.guasta && m_storia

@@ -916,6 +916,7 @@ TEST_F(SalvaPlanningTest, ADayChangedSinceItWasShownIsAskedAboutOnlyWhereItMayHa
         std::function<void()> prima = {}; // before A opens the year
         QStringList togli = {};     // the days unticked before Enter
         const char *perche = nullptr; // words the days that cannot be told are asked with
+        Giorni mie = {};              // changed here too, besides 3 March
     };
     const Caso casi[] = {
         {"cut, stored blind, 18 July booked by one that read it whole", false,
@@ -1211,6 +1212,69 @@ TEST_F(SalvaPlanningTest, ADayChangedSinceItWasShownIsAskedAboutOnlyWhereItMayHa
              archivia(RecordPlanning({{1, "Rossi Mario 333 1"}, {61, "Bianchi marzo"}, {200, "Verdi luglio"}}));
              WriteBytes(file(), copia);
          }},
+        // What a blind store by an earlier program says only in the note,
+        // the note gone: the note is as the last statement left it no more.
+        {"cut inside 18 July, stored blind; cut inside 1 March, stored blind by 04dd146; the note deleted", false,
+         [&] {
+             taglia(10340);
+             EXPECT_EQ(apreESalva({{"mar_05", "Verdi C"}}), 0);
+             taglia(3250);
+             daVersione(Versione::v04dd146, 62, "Gialli V");
+             QFile::remove(nota());
+         },
+         {Riga("18 luglio", "", "Verdi luglio"), Riga("31 dicembre", "", "Fine anno")},
+         {Riga("1 marzo", "Bianc", "Bianchi marzo")}, {{"mar_02", "Gialli V"}}, false, {}, {},
+         "che accompagna la scheda, è stato cancellato"},
+        // A history with a line damaged is begun anew by the next store: a
+        // reading made since is not told of it again.
+        {"the history damaged and stored since; 31 December freed by 04dd146, then 5 March booked", false,
+         [&] {
+             daVersione(Versione::v04dd146, 366, "");
+             EXPECT_EQ(apreESalva({{"mar_05", "Verdi D"}}), 0);
+         },
+         {}, {}, {{"dic_31", ""}, {"mar_05", "Verdi D"}}, false,
+         [&] {
+             QByteArray s = ReadBytes(storia());
+             s[20] = char(s[20] ^ 1);
+             WriteBytes(storia(), s);
+             EXPECT_EQ(apreESalva({}), 0);
+         }},
+        // A line of stores begun anew by an earlier program: it could not
+        // check the year against what this program left.
+        {"the hold file deleted, the year put back from a copy, 5 March booked by 04dd146", false,
+         [&] {
+             QFile::remove(blocco());
+             WriteBytes(file(), copia);
+             daVersione(Versione::v04dd146, 65, "Verdi C");
+         },
+         {}, {Riga("18 luglio", "", "Verdi luglio"), Riga("31 dicembre", "", "Fine anno")}, soloC, false,
+         [&] {
+             ricomincia();
+             archivia(RecordPlanning({{1, "Rossi Mario 333 1"}, {61, "Bianchi marzo"}}));
+             copia = ReadBytes(file());
+             archivia(RecordPlanning(anno));
+         },
+         {}, "che accompagna la scheda, è stato cancellato"},
+        // An earlier program's store, then the year put back as it was before it.
+        {"5 March booked by 04dd146, the year put back as this program left it", false,
+         [&] { WriteBytes(file(), copia); }, {}, {Riga("5 marzo", "", "Verdi V")}, {}, true,
+         [&] {
+             copia = ReadBytes(file());
+             daVersione(Versione::v04dd146, 65, "Verdi V");
+         },
+         {}, "è stato rimesso da una copia, cambiato al di fuori del programma"},
+        // A cut the year holds as left in every part it holds whole: the
+        // store is blind from there, and what it changed before is its own.
+        {"cut inside 18 July, 1 March freed by the one that stores it blind", false,
+         [&] {
+             taglia(10340);
+             EXPECT_EQ(apreESalva({{"mar_01", ""}}), 0);
+         },
+         {Riga("18 luglio", "Verdi", "Verdi luglio"), Riga("31 dicembre", "", "Fine anno")}, {}, {{"mar_01", ""}}},
+        // A day changed here that a blind store left cut: stored as changed here, unasked.
+        {"cut, stored blind, 1 March freed here", false, cieco,
+         {Riga("18 luglio", "", "Verdi luglio"), Riga("31 dicembre", "", "Fine anno")}, {}, soloC, false, {}, {},
+         nullptr, {{"mar_01", ""}}},
         // A store stopped inside a write leaves the statement before it.
         {"31 December freed, then a store stopped 50 bytes into its statement", false,
          [&] {
@@ -1283,6 +1347,12 @@ TEST_F(SalvaPlanningTest, ADayChangedSinceItWasShownIsAskedAboutOnlyWhereItMayHa
         const QByteArray stirpe = ReadBytes(blocco()).left(ReadBytes(blocco()).indexOf('\n') + 1);
         prenota({{"mar_03", "Neri"}});
         atteso[QStringLiteral("mar_03")] = QStringLiteral("Neri");
+        prenota(c.mie);
+        for (const auto &[giorno, testo] : c.mie)
+            if (testo.isEmpty())
+                atteso.erase(giorno);
+            else
+                atteso[giorno] = testo;
         const bool domanda = !c.persi.isEmpty() || !c.incerti.isEmpty();
         const QStringList avvisi = c.annoCambiato ? QStringList{avvisoAnno} : QStringList{};
         if (domanda) {
