@@ -655,6 +655,40 @@ TEST_F(SalvaPlanningTest, AYearCutWhileShownIsWarnedKeptAndItsUnreadDaysStoredAs
 // This workstation read the year cut, and shows what it could read of a day:
 // another that read it whole puts the day back after a blind store, and this
 // one's store never offers the cut text as its own.
+// The year put back cut from a copy older than the year read: the store
+// warns that it is damaged, and that it is not what the last store left,
+// in the part it could read.
+TEST_F(SalvaPlanningTest, AYearPutBackCutFromAnOlderCopyIsSaidAsAPutBack)
+{
+    archivia(RecordPlanning({{1, "Rossi Mario 333 1"}, {61, "Bianchi marzo"}}));
+    apri();
+    const QByteArray copia = ReadBytes(file());
+    ASSERT_EQ(altraPostazione({{"gen_03", "Rossi C gennaio"}}), 0);
+    WriteBytes(file(), copia.left(3250));
+    prenota({{"mar_03", "Neri"}});
+    ui().clear();
+    frmPlanning->cmdSalvaClick();
+    const QStringList avvisi = ui().texts(QStringLiteral("warning"));
+    ASSERT_EQ(avvisi.size(), 2) << avvisi.join(u'|').toStdString();
+    EXPECT_TRUE(avvisi[0].contains(QStringLiteral(" è danneggiato"))) << avvisi[0].toStdString();
+    EXPECT_EQ(avvisi[1], AvvisoAnno(file()));
+    EXPECT_EQ(archiviati(), (Giorni{{"gen_01", "Rossi Mario 333 1"}, {"mar_01", "Bianchi marzo"}, {"mar_03", "Neri"}}));
+    // Cut in place instead, the year holds what the last store left where it
+    // can be read: only the damage is said.
+    apri();
+    ASSERT_EQ(altraPostazione({{"gen_03", "Rossi C gennaio"}}), 0);
+    WriteBytes(file(), ReadBytes(file()).left(3250));
+    prenota({{"mar_04", "Neri"}});
+    ui().clear();
+    frmPlanning->cmdSalvaClick();
+    EXPECT_EQ(ui().texts(QStringLiteral("warning")).size(), 1) << ui().texts().join(u'|').toStdString();
+    EXPECT_EQ(archiviati(), (Giorni{{"gen_01", "Rossi Mario 333 1"},
+                                    {"gen_03", "Rossi C gennaio"},
+                                    {"mar_01", "Bianchi marzo"},
+                                    {"mar_03", "Neri"},
+                                    {"mar_04", "Neri"}}));
+}
+
 TEST_F(SalvaPlanningTest, ATextReadCutHereIsNeverOfferedAsThisWorkstationsOwn)
 {
     const std::map<int, QByteArray> anno = {
