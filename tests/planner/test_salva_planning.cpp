@@ -1309,6 +1309,21 @@ TEST_F(SalvaPlanningTest, ADayChangedSinceItWasShownIsAskedAboutOnlyWhereItMayHa
         {"cut, stored blind, 1 March freed here", false, cieco,
          {Riga("18 luglio", "", "Verdi luglio"), Riga("31 dicembre", "", "Fine anno")}, {}, soloC, false, {}, {},
          nullptr, {{"mar_01", ""}}},
+        // Read with a note and no history: an earlier program's blind store
+        // known only to the note, the note deleted, stored since by another.
+        {"read with no history, stored blind by 04dd146, the note deleted, 2 March booked by 2581799", false,
+         [&] {
+             taglia(3250);
+             daVersione(Versione::v04dd146, 65, "Verdi C");
+             QFile::remove(nota());
+             daVersione(Versione::v2581799, 62, "Gialli V");
+         },
+         {}, dopoMarzo, {{"mar_05", "Verdi C"}, {"mar_02", "Gialli V"}}, false,
+         [&] {
+             nessunFile();
+             WriteBytes(nota(), "#00112233445566778899aabbccddeeff\n18850\n");
+         },
+         {}, "che accompagna la scheda, è stato cancellato"},
         // A store stopped inside a write leaves the statement before it.
         {"31 December freed, then a store stopped 50 bytes into its statement", false,
          [&] {

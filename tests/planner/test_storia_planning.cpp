@@ -440,14 +440,13 @@ TEST_F(Sequenze, EverySequenceKeepsTheDaysShownAndTheChangesMadeOnPurpose)
         primo = d[0].toUInt();
         quanti = d[1].toUInt();
     }
-    int falliti = 0;
-    for (quint32 seme = primo; seme < primo + quanti; ++seme) {
-        const QStringList v = Sequenza(seme, 12);
-        if (!v.isEmpty() && ++falliti <= 5)
+    // The first sequence that breaks the promise, as a row.
+    for (quint32 seme = primo; seme < primo + quanti; ++seme)
+        if (const QStringList v = Sequenza(seme, 12); !v.isEmpty()) {
             ADD_FAILURE() << "seed " << seme << ": " << m_righe.join(QStringLiteral("; ")).toStdString() << "\n  "
                           << v.join(QStringLiteral("\n  ")).toStdString();
-    }
-    EXPECT_EQ(falliti, 0) << "of " << quanti << " sequences";
+            return;
+        }
 }
 
 } // namespace
