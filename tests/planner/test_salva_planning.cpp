@@ -1324,6 +1324,14 @@ TEST_F(SalvaPlanningTest, ADayChangedSinceItWasShownIsAskedAboutOnlyWhereItMayHa
              WriteBytes(nota(), "#00112233445566778899aabbccddeeff\n18850\n");
          },
          {}, "che accompagna la scheda, è stato cancellato"},
+        // A statement changed in place does not pass its check.
+        {"cut, stored blind, its statement's offset changed in place and the note deleted", false,
+         [&] {
+             cieco();
+             QFile::remove(nota());
+             WriteBytes(storia(), ReadBytes(storia()).replace(" 3244 ", " 9244 "));
+         },
+         {}, dopoMarzo, soloC, false, {}, {}, "che accompagna la scheda, è stato cancellato"},
         // A store stopped inside a write leaves the statement before it.
         {"31 December freed, then a store stopped 50 bytes into its statement", false,
          [&] {
@@ -1337,12 +1345,31 @@ TEST_F(SalvaPlanningTest, ADayChangedSinceItWasShownIsAskedAboutOnlyWhereItMayHa
              EXPECT_EQ(fermato(1, 20), 1);
          },
          {}, {}, {{"dic_31", ""}}},
-        {"31 December freed, then a store that frees 5 January stopped 80 bytes into its second line", false,
+        {"31 December freed, then a store that frees 1 January stopped 20 bytes into its second line", false,
          [&] {
              EXPECT_EQ(apreESalva({{"dic_31", ""}}), 0);
-             EXPECT_EQ(fermato(3, 80), 0);
+             EXPECT_EQ(fermato(3, 20), 0);
          },
          {}, {}, {{"dic_31", ""}, {"gen_01", ""}}},
+        // Read with no history; a store of this program since, then every
+        // file put back as it was when read but the year's last change: no
+        // store that says what it left was made since the reading.
+        {"read with no history after cb7228e's store, everything put back as before it", false,
+         [&] {
+             EXPECT_EQ(apreESalva({}), 0);
+             WriteBytes(file(), copia);
+             WriteBytes(blocco(), copiaBlocco);
+             QFile::remove(storia());
+         },
+         {}, {Riga("5 marzo", "", "Verdi V")}, {}, true,
+         [&] {
+             nessunFile();
+             daVersione(Versione::v2581799, 2, "Gialli");
+             copia = ReadBytes(file());
+             copiaBlocco = ReadBytes(blocco());
+             daVersione(Versione::cb7228e, 65, "Verdi V");
+         },
+         {}, "è stato rimesso da una copia, cambiato al di fuori del programma"},
         // The files each earlier program's store leaves.
         {"18 July booked by 04dd146", false, [&] { daVersione(Versione::v04dd146, 200, "Rossi O luglio"); }, {}, {},
          {{"lug_18", "Rossi O luglio"}}},
