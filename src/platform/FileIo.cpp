@@ -31,6 +31,7 @@ std::atomic<int> readBusy{0};
 std::atomic<int> writesBeforeFailure{-1};
 std::atomic<qint64> failingWriteBytes{0};
 std::atomic<int> failingWriteError{ENOSPC};
+std::atomic<bool> failingOnce{false};
 std::atomic<int> failingSyncError{0};
 std::atomic<bool> failingRemoves{false};
 std::atomic<qint64> secondiTempi{0};
@@ -43,7 +44,7 @@ qint64 ammessi(qint64 size)
 {
     if (writesBeforeFailure.load() < 0 || writesBeforeFailure.fetch_sub(1) > 0)
         return size;
-    writesBeforeFailure = 0;
+    writesBeforeFailure = failingOnce.load() ? -1 : 0;
     const qint64 part = std::min(size, failingWriteBytes.exchange(0));
     errno = failingWriteError.load();
     return part;
@@ -521,8 +522,9 @@ void RitoccaBufferLettura()
     ScriviDaEntrambi(t.dati.data(), std::size_t(t.dati.size()));
 }
 
-void FailWrites(int okWrites, qint64 partialBytes, int error)
+void FailWrites(int okWrites, qint64 partialBytes, int error, bool once)
 {
+    failingOnce = once;
     failingWriteBytes = partialBytes;
     failingWriteError = error;
     writesBeforeFailure = okWrites < 0 ? -1 : okWrites;

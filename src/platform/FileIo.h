@@ -226,9 +226,10 @@ private:
 };
 // Makes writes fail as on a full disk (tests only): the next okWrites writes go
 // through, the one after writes only its first partialBytes bytes, and every
-// later one writes nothing, with the error number error. Whole files written
-// through a temporary one count their pieces as writes. okWrites < 0 ends it.
-void FailWrites(int okWrites, qint64 partialBytes, int error = ENOSPC);
+// later one writes nothing (once: goes through), with the error number error.
+// Whole files written through a temporary one count their pieces as writes.
+// okWrites < 0 ends it.
+void FailWrites(int okWrites, qint64 partialBytes, int error = ENOSPC, bool once = false);
 // Makes every sync fail with the error number error, as on a copy-on-write
 // disk that finds no room only when the data goes to disk (tests only); 0 ends it.
 void FailSyncs(int error);

@@ -917,12 +917,12 @@ TEST_F(SalvaPlanningTest, ADayChangedSinceItWasShownIsAskedAboutOnlyWhereItMayHa
     QByteArray copia, copiaBlocco;
     // Another workstation opens the year, frees 1 January and saves, its
     // writes failing from the one given, cut after the bytes given: its errors.
-    const auto fermato = [&](int scritture, qint64 byte) {
+    const auto fermato = [&](int scritture, qint64 byte, bool unaSola = false) {
         return RunInChild([&] {
             ui().clear();
             apri();
             prenota({{"gen_01", ""}});
-            FailWrites(scritture, byte, EIO);
+            FailWrites(scritture, byte, EIO, unaSola);
             frmPlanning->cmdSalvaClick();
             FailWrites(-1, 0);
             return int(ui().texts(QStringLiteral("error")).size());
@@ -1349,6 +1349,21 @@ TEST_F(SalvaPlanningTest, ADayChangedSinceItWasShownIsAskedAboutOnlyWhereItMayHa
          [&] {
              EXPECT_EQ(apreESalva({{"dic_31", ""}}), 0);
              EXPECT_EQ(fermato(3, 20), 0);
+         },
+         {}, {}, {{"dic_31", ""}, {"gen_01", ""}}},
+        // One write failing alone, the line that says its year is in place:
+        // the store went through, and the next one finds the files as it left them.
+        {"31 December freed, then a store that frees 1 January whose line saying its year is in place fails alone",
+         false,
+         [&] {
+             EXPECT_EQ(apreESalva({{"dic_31", ""}}), 0);
+             EXPECT_EQ(fermato(2, 0, true), 0);
+         },
+         {}, {}, {{"dic_31", ""}, {"gen_01", ""}}},
+        {"the same, its second line failing alone", false,
+         [&] {
+             EXPECT_EQ(apreESalva({{"dic_31", ""}}), 0);
+             EXPECT_EQ(fermato(3, 0, true), 0);
          },
          {}, {}, {{"dic_31", ""}, {"gen_01", ""}}},
         // Read with no history; a store of this program since, then every
