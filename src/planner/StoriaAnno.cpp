@@ -66,11 +66,20 @@ QByteArray PrimaRiga(const std::optional<QByteArray> &nota)
 // The same, as a statement names it.
 QByteArray NotaId(const std::optional<QByteArray> &nota) { return nota ? Impronta(PrimaRiga(nota), 8) : kNessuno; }
 
-// The hold file's second line as the store that wrote the year leaves it
-// once the year is in place, without its newline.
-QByteArray SecondaRiga(const std::optional<QByteArray> &nota, const QByteArray &anno)
+// The hold file's second line a store leaves once the year is in place,
+// without its newline: in the form of the one it found where that is
+// 2581799's, its line of stores carried on, so that program reads it as its
+// own; otherwise in 04dd146's.
+QByteArray SecondaRiga(const QByteArray &trovata, const std::optional<QByteArray> &nota, const QByteArray &anno)
 {
-    return PrimaRiga(nota) + ' ' + QByteArray::number(Lunghezza(nota)) + ' ' + Sha1(anno);
+    const QList<QByteArray> p = trovata.split(' ');
+    const QByteArray lunghezza = QByteArray::number(Lunghezza(nota));
+    if (p.size() == 7 && p[6] == Controllo(trovata.first(trovata.size() - 9))) {
+        const QByteArray r = p[0] + ' ' + QByteArray::number(p[1].toLongLong() + 1) + ' ' + PrimaRiga(nota) + ' '
+                             + lunghezza + " = " + Sha1(anno);
+        return r + ' ' + Controllo(r);
+    }
+    return PrimaRiga(nota) + ' ' + lunghezza + ' ' + Sha1(anno);
 }
 
 // The digests of each kPezzo bytes of a year, concatenated.
@@ -472,7 +481,8 @@ void StoriaAnno::Registra(const QString &path, const QByteArray &prima, const QB
     d.stirpe = Impronta(m_stirpe, 8);
     d.nota = NotaId(nota);
     d.lunghezza = Lunghezza(nota);
-    d.seconda = Impronta(SecondaRiga(nota, dopo), 8);
+    m_secondaNuova = SecondaRiga(m_seconda, nota, dopo);
+    d.seconda = Impronta(m_secondaNuova, 8);
     d.secondaTrovata = Impronta(m_seconda, 8);
     d.trovato = trovato;
     d.prima = Impronta(prima, 16);
@@ -528,7 +538,7 @@ void StoriaAnno::Conferma(const QString &path, const QByteArray &anno)
     }
     // The line before cut off first: a write that stops leaves a line with
     // no newline, not one, never one mixed with the line before.
-    const QByteArray riga = SecondaRiga(m_nota, anno) + '\n';
+    const QByteArray riga = m_secondaNuova + '\n';
     RandomAccessFile f(BloccoAccanto::File(path));
     if (f.Open() && f.Resize(m_stirpe.size()) && f.WriteAt(m_stirpe.size(), riga.constData(), riga.size()) == riga.size()
         && f.Resize(m_stirpe.size() + riga.size())) {

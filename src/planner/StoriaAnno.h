@@ -104,4 +104,5 @@ private:
     std::optional<QByteArray> m_nota; // the note as read, a line cut short included; none: no note
     std::optional<QByteArray> m_storia; // the history's whole lines as read; none: no history
     QByteArray m_anno;                // Letto: the digest of the year read
+    QByteArray m_secondaNuova;        // Registra: the hold file's second line Conferma writes
 };
