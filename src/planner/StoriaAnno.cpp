@@ -287,8 +287,10 @@ StoriaAnno StoriaAnno::Leggi(const QString &path, bool tollerante)
             throw ENotaPlanning(file, EInOutError("cannot read " + file.toStdString()));
         return b;
     };
-    if (const std::optional<QByteArray> storia = leggi(path + kStoria))
+    if (const std::optional<QByteArray> storia = leggi(path + kStoria)) {
         s.m_storia = RigheIntere(*storia);
+        s.m_codaTroncata = s.m_storia->size() != storia->size();
+    }
     s.m_blocco = ContenutoFile(BloccoAccanto::File(path)).value_or(QByteArray());
     if (const qsizetype fine = s.m_blocco.indexOf('\n'); fine >= 0) {
         s.m_stirpe = s.m_blocco.first(fine + 1);
@@ -499,11 +501,13 @@ void StoriaAnno::Registra(const QString &path, const QByteArray &prima, const QB
     } else {
         const qint64 fine = m_storia ? m_storia->size() : 0;
         RandomAccessFile f(storia);
+        // A line a stopped write left without its newline is written over, its rest cut.
         if (!(f.Open() && f.WriteAt(fine, riga.constData(), riga.size()) == riga.size()
-              && f.Resize(fine + riga.size()) && f.Sync()))
+              && (!m_codaTroncata || f.Resize(fine + riga.size())) && f.Sync()))
             ScritturaFallita("cannot write " + storia.toStdString(), f.Errore() ? f.Errore() : EIO);
         m_storia = m_storia.value_or(QByteArray()) + riga;
     }
+    m_codaTroncata = false;
     // The note line of a blind store, flushed before the year: an earlier
     // program knows of it only from there.
     if (cieco) {
@@ -532,16 +536,15 @@ void StoriaAnno::Conferma(const QString &path, const QByteArray &anno)
     if (!s.d.isEmpty()) {
         const QByteArray fatto = s.d.last().Fatto();
         RandomAccessFile f(path + kStoria);
-        if (f.Open() && f.WriteAt(m_storia->size(), fatto.constData(), fatto.size()) == fatto.size()
-            && f.Resize(m_storia->size() + fatto.size()))
+        if (f.Open() && f.WriteAt(m_storia->size(), fatto.constData(), fatto.size()) == fatto.size())
             *m_storia += fatto;
     }
     // The line before cut off first: a write that stops leaves a line with
     // no newline, not one, never one mixed with the line before.
     const QByteArray riga = m_secondaNuova + '\n';
     RandomAccessFile f(BloccoAccanto::File(path));
-    if (f.Open() && f.Resize(m_stirpe.size()) && f.WriteAt(m_stirpe.size(), riga.constData(), riga.size()) == riga.size()
-        && f.Resize(m_stirpe.size() + riga.size())) {
+    if (f.Open() && f.Resize(m_stirpe.size())
+        && f.WriteAt(m_stirpe.size(), riga.constData(), riga.size()) == riga.size()) {
         m_seconda = riga.chopped(1);
         m_blocco = m_stirpe + riga;
     }
