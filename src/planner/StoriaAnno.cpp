@@ -287,10 +287,8 @@ StoriaAnno StoriaAnno::Leggi(const QString &path, bool tollerante)
             throw ENotaPlanning(file, EInOutError("cannot read " + file.toStdString()));
         return b;
     };
-    if (const std::optional<QByteArray> storia = leggi(path + kStoria)) {
+    if (const std::optional<QByteArray> storia = leggi(path + kStoria))
         s.m_storia = RigheIntere(*storia);
-        s.m_codaTroncata = s.m_storia->size() != storia->size();
-    }
     s.m_blocco = ContenutoFile(BloccoAccanto::File(path)).value_or(QByteArray());
     if (const qsizetype fine = s.m_blocco.indexOf('\n'); fine >= 0) {
         s.m_stirpe = s.m_blocco.first(fine + 1);
@@ -501,13 +499,12 @@ void StoriaAnno::Registra(const QString &path, const QByteArray &prima, const QB
     } else {
         const qint64 fine = m_storia ? m_storia->size() : 0;
         RandomAccessFile f(storia);
-        // A line a stopped write left without its newline is written over, its rest cut.
-        if (!(f.Open() && f.WriteAt(fine, riga.constData(), riga.size()) == riga.size()
-              && (!m_codaTroncata || f.Resize(fine + riga.size())) && f.Sync()))
+        // Over a line a stopped write left without its newline: what is left
+        // of it after this one, if any, holds no newline either.
+        if (!(f.Open() && f.WriteAt(fine, riga.constData(), riga.size()) == riga.size() && f.Sync()))
             ScritturaFallita("cannot write " + storia.toStdString(), f.Errore() ? f.Errore() : EIO);
         m_storia = m_storia.value_or(QByteArray()) + riga;
     }
-    m_codaTroncata = false;
     // The note line of a blind store, flushed before the year: an earlier
     // program knows of it only from there.
     if (cieco) {

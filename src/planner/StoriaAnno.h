@@ -103,7 +103,6 @@ private:
     QByteArray m_seconda;             // its second line, without its newline; empty: none
     std::optional<QByteArray> m_nota; // the note as read, a line cut short included; none: no note
     std::optional<QByteArray> m_storia; // the history's whole lines as read; none: no history
-    bool m_codaTroncata = false;        // the history read ended in a line without its newline
     QByteArray m_anno;                // Letto: the digest of the year read
     QByteArray m_secondaNuova;        // Registra: the hold file's second line Conferma writes
 };

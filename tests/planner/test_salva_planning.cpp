@@ -1339,6 +1339,12 @@ TEST_F(SalvaPlanningTest, ADayChangedSinceItWasShownIsAskedAboutOnlyWhereItMayHa
              EXPECT_EQ(fermato(0, 50), 1);
          },
          {}, {}, {{"dic_31", ""}}},
+        {"a store stopped 50 bytes into its statement, then 31 December freed", false,
+         [&] {
+             EXPECT_EQ(fermato(0, 50), 1);
+             EXPECT_EQ(apreESalva({{"dic_31", ""}}), 0);
+         },
+         {}, {}, {{"dic_31", ""}}},
         {"31 December freed, then a store stopped 20 bytes into its year", false,
          [&] {
              EXPECT_EQ(apreESalva({{"dic_31", ""}}), 0);
