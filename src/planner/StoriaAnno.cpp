@@ -457,7 +457,8 @@ void StoriaAnno::Registra(const QString &path, const QByteArray &prima, const QB
     const QString blocco = BloccoAccanto::File(path);
     const QByteArray trovato = stato();
     // The line of stores first, where there is none: every program reads it.
-    // Flushed: a store of an earlier program must find it before the year.
+    // Flushed before the year, as the note line of a blind store: every
+    // version reads it, and a year kept by a power cut keeps it too.
     if (m_stirpe.isEmpty()) {
         const QByteArray stirpe = Identita(16) + (daAnnoNuovo ? kDaAnnoNuovo : kDaNessuna);
         RandomAccessFile f(blocco);
@@ -470,8 +471,9 @@ void StoriaAnno::Registra(const QString &path, const QByteArray &prima, const QB
     const std::optional<QByteArray> nota = cieco ? std::optional(m_nota.value_or(QByteArray()) + rigaCieco) : m_nota;
     // The statement, before the year and the note: a store stopped at any
     // later write is told by it; one stopped inside it leaves a line cut
-    // short, not one, and the statements before it whole. Flushed: a year on
-    // the disk without it would read as changed outside the program.
+    // short, not one, and the statements before it whole. Not flushed: lost
+    // to a power cut that keeps the year, it makes the next store find the
+    // year changed outside the program and ask; a blind store is in the note.
     const Storia s = storia();
     Dichiarazione d;
     d.epoca = s.d.isEmpty() || c.trovato ? Identita(8) : s.d.last().epoca;
@@ -501,7 +503,7 @@ void StoriaAnno::Registra(const QString &path, const QByteArray &prima, const QB
         RandomAccessFile f(storia);
         // Over a line a stopped write left without its newline: what is left
         // of it after this one, if any, holds no newline either.
-        if (!(f.Open() && f.WriteAt(fine, riga.constData(), riga.size()) == riga.size() && f.Sync()))
+        if (!(f.Open() && f.WriteAt(fine, riga.constData(), riga.size()) == riga.size()))
             ScritturaFallita("cannot write " + storia.toStdString(), f.Errore() ? f.Errore() : EIO);
         m_storia = m_storia.value_or(QByteArray()) + riga;
     }
