@@ -148,6 +148,26 @@ Seconda Coerenza(const QByteArray &riga, const std::optional<QByteArray> &nota, 
     return Seconda::Coerente;
 }
 
+Incertezza Accanto(const QString &path, const QString &suffisso) { return {Incertezza::Accanto, path + suffisso}; }
+
+// Why the files cannot tell, from an earlier program's second line that does
+// not agree with them; none where it does. A line no program wrote so names
+// the hold file.
+std::optional<Incertezza> Disaccordo(Seconda s, const QString &path)
+{
+    switch (s) {
+    case Seconda::Coerente:
+        return std::nullopt;
+    case Seconda::NotaDiversa:
+        return Accanto(path, kNota);
+    case Seconda::AnnoDiverso:
+        return Incertezza{Incertezza::Anno, path};
+    case Seconda::Estranea:
+        break;
+    }
+    return Accanto(path, kBlocco);
+}
+
 // A statement's cause, as written, and back.
 QByteArray Nome(const Incertezza &i)
 {
@@ -171,8 +191,6 @@ std::optional<Incertezza> Causa(const QString &path, const QByteArray &nome)
         return Incertezza{Incertezza::Accanto, path + QString::fromLatin1(nome.mid(7))};
     return std::nullopt;
 }
-Incertezza Accanto(const QString &path, const QString &suffisso) { return {Incertezza::Accanto, path + suffisso}; }
-
 } // namespace
 
 struct StoriaAnno::Dichiarazione {
@@ -319,17 +337,7 @@ std::optional<Incertezza> StoriaAnno::primaDellaStoria(const QString &path, cons
     // Only an earlier program's lines: read as it reads them.
     if (m_seconda.isEmpty())
         return std::nullopt;
-    switch (Coerenza(m_seconda, m_nota, anno, dimensione)) {
-    case Seconda::Coerente:
-        return std::nullopt;
-    case Seconda::NotaDiversa:
-        return Accanto(path, kNota);
-    case Seconda::AnnoDiverso:
-        return Incertezza{Incertezza::Anno, path};
-    case Seconda::Estranea:
-        break;
-    }
-    return Accanto(path, kBlocco);
+    return Disaccordo(Coerenza(m_seconda, m_nota, anno, dimensione), path);
 }
 
 std::optional<Incertezza> StoriaAnno::coda(const QString &path, const Storia &s, const QByteArray &anno,
@@ -351,20 +359,14 @@ std::optional<Incertezza> StoriaAnno::coda(const QString &path, const Storia &s,
         return d.seconda == seconda || d.secondaTrovata == seconda;
     });
     if (!nota && !m_seconda.isEmpty()) {
-        switch (Coerenza(m_seconda, m_nota, anno, dimensione)) {
-        case Seconda::Coerente:
-            // Kept on the line of stores, the store checked the year against
-            // the line this program left; on one it began, it could not.
-            if (altraStirpe)
-                return Accanto(path, kBlocco);
-            return std::nullopt;
-        case Seconda::NotaDiversa:
-            return Accanto(path, kNota);
-        case Seconda::AnnoDiverso:
-            return Incertezza{Incertezza::Anno, path};
-        case Seconda::Estranea:
-            break; // cut or torn: the history alone says what was left
-        }
+        // Kept on the line of stores, the store checked the year against the
+        // line this program left; on one it began, it could not. A line cut
+        // or torn says nothing: the history alone says what was left.
+        const Seconda coerenza = Coerenza(m_seconda, m_nota, anno, dimensione);
+        if (coerenza == Seconda::Coerente)
+            return altraStirpe ? std::optional(Accanto(path, kBlocco)) : std::nullopt;
+        if (coerenza != Seconda::Estranea)
+            return Disaccordo(coerenza, path);
     }
     if (impronta == l.dopo)
         return std::nullopt;

@@ -915,6 +915,26 @@ TEST_F(SalvaPlanningTest, ADayChangedSinceItWasShownIsAskedAboutOnlyWhereItMayHa
         EXPECT_EQ(apreESalva({{"mar_05", "Verdi C"}}), 0);
     };
     QByteArray copia, copiaBlocco;
+    // copia: the year stored before the one A reads, holding 1 January and 1 March.
+    const auto copiaPiuVecchia = [&] {
+        ricomincia();
+        archivia(RecordPlanning({{1, "Rossi Mario 333 1"}, {61, "Bianchi marzo"}}));
+        copia = ReadBytes(file());
+        archivia(RecordPlanning(anno));
+    };
+    // A blind store, its note deleted, the hold file cut to its first line
+    // and danno done, then a store by one that opened the year since; copia
+    // holds the history as A read it.
+    const auto traPerditaESalvataggio = [&](std::function<void()> danno) -> std::function<void()> {
+        return [&, danno] {
+            copia = ReadBytes(storia());
+            cieco();
+            QFile::remove(nota());
+            danno();
+            secondaRiga([](QByteArray) { return QByteArray(); });
+            EXPECT_EQ(apreESalva({}), 0);
+        };
+    };
     // Another workstation opens the year, frees 1 January and saves, its
     // writes failing from the one given, cut after the bytes given: its errors.
     const auto fermato = [&](int scritture, qint64 byte, bool unaSola = false) {
@@ -1173,43 +1193,15 @@ TEST_F(SalvaPlanningTest, ADayChangedSinceItWasShownIsAskedAboutOnlyWhereItMayHa
         // workstation that opened the year after it.
         {"cut, stored blind, its note deleted and the hold file cut to its first line, then stored by one that "
          "opened it since",
-         false,
-         [&] {
-             cieco();
-             QFile::remove(nota());
-             secondaRiga([](QByteArray) { return QByteArray(); });
-             EXPECT_EQ(apreESalva({}), 0);
-         },
-         dopoMarzo, {}, soloC},
-        {"the same, with the history deleted too", false,
-         [&] {
-             cieco();
-             QFile::remove(nota());
-             QFile::remove(storia());
-             secondaRiga([](QByteArray) { return QByteArray(); });
-             EXPECT_EQ(apreESalva({}), 0);
-         },
-         {}, dopoMarzo, soloC, false, {}, {}, "che accompagna la scheda, è stato cancellato"},
+         false, traPerditaESalvataggio([] {}), dopoMarzo, {}, soloC},
+        {"the same, with the history deleted too", false, traPerditaESalvataggio([&] { QFile::remove(storia()); }), {},
+         dopoMarzo, soloC, false, {}, {}, "che accompagna la scheda, è stato cancellato"},
         {"the same, with the history cut to the line read", false,
-         [&] {
-             copia = ReadBytes(storia());
-             cieco();
-             QFile::remove(nota());
-             WriteBytes(storia(), copia);
-             secondaRiga([](QByteArray) { return QByteArray(); });
-             EXPECT_EQ(apreESalva({}), 0);
-         },
-         {}, dopoMarzo, soloC, true, {}, {}, "è stato rimesso da una copia, cambiato al di fuori del programma"},
+         traPerditaESalvataggio([&] { WriteBytes(storia(), copia); }), {}, dopoMarzo, soloC, true, {}, {},
+         "è stato rimesso da una copia, cambiato al di fuori del programma"},
         {"the same, with the blind store's statement cut 50 bytes into its line", false,
-         [&] {
-             copia = ReadBytes(storia());
-             cieco();
-             QFile::remove(nota());
-             WriteBytes(storia(), ReadBytes(storia()).left(copia.size() + 50));
-             secondaRiga([](QByteArray) { return QByteArray(); });
-             EXPECT_EQ(apreESalva({}), 0);
-         },
-         {}, dopoMarzo, soloC, true, {}, {}, "è stato rimesso da una copia, cambiato al di fuori del programma"},
+         traPerditaESalvataggio([&] { WriteBytes(storia(), ReadBytes(storia()).left(copia.size() + 50)); }), {},
+         dopoMarzo, soloC, true, {}, {}, "è stato rimesso da una copia, cambiato al di fuori del programma"},
         // The year put back from a copy older than the one read, another
         // workstation saving first: warned, it stores the copy's year.
         {"put back from a copy holding 1 January and 1 March, another saving first", false,
@@ -1218,12 +1210,7 @@ TEST_F(SalvaPlanningTest, ADayChangedSinceItWasShownIsAskedAboutOnlyWhereItMayHa
              EXPECT_EQ(apreESalva({{"mar_05", "Verdi C"}}), 0);
          },
          {}, {Riga("18 luglio", "", "Verdi luglio"), Riga("31 dicembre", "", "Fine anno")}, soloC, true,
-         [&] {
-             ricomincia();
-             archivia(RecordPlanning({{1, "Rossi Mario 333 1"}, {61, "Bianchi marzo"}}));
-             copia = ReadBytes(file());
-             archivia(RecordPlanning(anno));
-         },
+         copiaPiuVecchia,
          {}, "è stato rimesso da una copia, cambiato al di fuori del programma"},
         {"the same, one that read it with this one saving first", false,
          [&] {
@@ -1231,12 +1218,7 @@ TEST_F(SalvaPlanningTest, ADayChangedSinceItWasShownIsAskedAboutOnlyWhereItMayHa
              EXPECT_EQ(rimette(), 0);
          },
          {}, {}, {}, true,
-         [&] {
-             ricomincia();
-             archivia(RecordPlanning({{1, "Rossi Mario 333 1"}, {61, "Bianchi marzo"}}));
-             copia = ReadBytes(file());
-             archivia(RecordPlanning(anno));
-         }},
+         copiaPiuVecchia},
         // Opened after the year was put back: the store that says so finds
         // the files as this one read them, and 18 July it freed is kept.
         {"put back before it was opened, 18 July freed by the first to store since", false,
@@ -1282,12 +1264,7 @@ TEST_F(SalvaPlanningTest, ADayChangedSinceItWasShownIsAskedAboutOnlyWhereItMayHa
              daVersione(Versione::v04dd146, 65, "Verdi C");
          },
          {}, {Riga("18 luglio", "", "Verdi luglio"), Riga("31 dicembre", "", "Fine anno")}, soloC, false,
-         [&] {
-             ricomincia();
-             archivia(RecordPlanning({{1, "Rossi Mario 333 1"}, {61, "Bianchi marzo"}}));
-             copia = ReadBytes(file());
-             archivia(RecordPlanning(anno));
-         },
+         copiaPiuVecchia,
          {}, "che accompagna la scheda, è stato cancellato"},
         // An earlier program's store, then the year put back as it was before it.
         {"5 March booked by 04dd146, the year put back as this program left it", false,
