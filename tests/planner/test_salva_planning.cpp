@@ -948,9 +948,23 @@ TEST_F(SalvaPlanningTest, ADayChangedSinceItWasShownIsAskedAboutOnlyWhereItMayHa
             return int(ui().texts(QStringLiteral("error")).size());
         });
     };
+    // Another workstation frees 31 December; then a store stopped as fermato says, with its errors.
+    const auto liberatoEFermato = [&](int scritture, qint64 byte, int errori, bool unaSola = false) {
+        return std::function<void()>([&, scritture, byte, errori, unaSola] {
+            EXPECT_EQ(apreESalva({{"dic_31", ""}}), 0);
+            EXPECT_EQ(fermato(scritture, byte, unaSola), errori);
+        });
+    };
     // A store of an earlier program of the year read now, with one day changed.
     const auto daVersione = [&](Versione v, int slot, const QByteArray &testo) {
         SalvaDaVersione(v, file(), [&](QByteArray &b) { MettiCampo(b, OffsetSlot(slot), testo); }, slot);
+    };
+    // The year cut inside 1 March, and stored blind by an earlier program with 5 March.
+    const auto ciecoDa = [&](Versione v) {
+        return std::function<void()>([&, v] {
+            taglia(3250);
+            daVersione(v, 65, "Verdi C");
+        });
     };
     const auto nessunFile = [&] {
         for (const QString &f : {nota(), blocco(), storia()})
@@ -1311,10 +1325,7 @@ TEST_F(SalvaPlanningTest, ADayChangedSinceItWasShownIsAskedAboutOnlyWhereItMayHa
          {}, dopoMarzo, soloC, false, {}, {}, "che accompagna la scheda, è stato cancellato"},
         // A store stopped inside a write leaves the statement before it.
         {"31 December freed, then a store stopped 50 bytes into its statement", false,
-         [&] {
-             EXPECT_EQ(apreESalva({{"dic_31", ""}}), 0);
-             EXPECT_EQ(fermato(0, 50), 1);
-         },
+         liberatoEFermato(0, 50, 1),
          {}, {}, {{"dic_31", ""}}},
         {"a store stopped 50 bytes into its statement, then 31 December freed", false,
          [&] {
@@ -1323,31 +1334,19 @@ TEST_F(SalvaPlanningTest, ADayChangedSinceItWasShownIsAskedAboutOnlyWhereItMayHa
          },
          {}, {}, {{"dic_31", ""}}},
         {"31 December freed, then a store stopped 20 bytes into its year", false,
-         [&] {
-             EXPECT_EQ(apreESalva({{"dic_31", ""}}), 0);
-             EXPECT_EQ(fermato(1, 20), 1);
-         },
+         liberatoEFermato(1, 20, 1),
          {}, {}, {{"dic_31", ""}}},
         {"31 December freed, then a store that frees 1 January stopped 20 bytes into its second line", false,
-         [&] {
-             EXPECT_EQ(apreESalva({{"dic_31", ""}}), 0);
-             EXPECT_EQ(fermato(3, 20), 0);
-         },
+         liberatoEFermato(3, 20, 0),
          {}, {}, {{"dic_31", ""}, {"gen_01", ""}}},
         // One write failing alone, the line that says its year is in place:
         // the store went through, and the next one finds the files as it left them.
         {"31 December freed, then a store that frees 1 January whose line saying its year is in place fails alone",
          false,
-         [&] {
-             EXPECT_EQ(apreESalva({{"dic_31", ""}}), 0);
-             EXPECT_EQ(fermato(2, 0, true), 0);
-         },
+         liberatoEFermato(2, 0, 0, true),
          {}, {}, {{"dic_31", ""}, {"gen_01", ""}}},
         {"the same, its second line failing alone", false,
-         [&] {
-             EXPECT_EQ(apreESalva({{"dic_31", ""}}), 0);
-             EXPECT_EQ(fermato(3, 0, true), 0);
-         },
+         liberatoEFermato(3, 0, 0, true),
          {}, {}, {{"dic_31", ""}, {"gen_01", ""}}},
         // Read with no history; a store of this program since, then every
         // file put back as it was when read but the year's last change: no
@@ -1374,19 +1373,11 @@ TEST_F(SalvaPlanningTest, ADayChangedSinceItWasShownIsAskedAboutOnlyWhereItMayHa
         {"31 December freed by 04dd146", false, [&] { daVersione(Versione::v04dd146, 366, ""); }, {}, {},
          {{"dic_31", ""}}},
         {"cut, stored blind by 04dd146", false,
-         [&] {
-             taglia(3250);
-             daVersione(Versione::v04dd146, 65, "Verdi C");
-         },
-         dopoMarzo, {}, soloC},
+         ciecoDa(Versione::v04dd146), dopoMarzo, {}, soloC},
         {"31 December freed by 2581799", false, [&] { daVersione(Versione::v2581799, 366, ""); }, {}, {},
          {{"dic_31", ""}}},
         {"cut, stored blind by 2581799", false,
-         [&] {
-             taglia(3250);
-             daVersione(Versione::v2581799, 65, "Verdi C");
-         },
-         dopoMarzo, {}, soloC},
+         ciecoDa(Versione::v2581799), dopoMarzo, {}, soloC},
         {"18 July freed by cb7228e", false, [&] { daVersione(Versione::cb7228e, 200, ""); }, {},
          {Riga("18 luglio", "", "Verdi luglio")}, {}, true, {}, {},
          "è stato rimesso da una copia, cambiato al di fuori del programma o salvato da una versione precedente"},
