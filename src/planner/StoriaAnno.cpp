@@ -350,6 +350,10 @@ std::optional<Incertezza> StoriaAnno::coda(const QString &path, const Storia &s,
     const bool altraStirpe = Impronta(m_stirpe, 8) != l.stirpe;
     if (altraStirpe && m_stirpe.endsWith(kDaRottura))
         return Incertezza{Incertezza::Versione, {}};
+    // The note is only added to: one other than the last statement left, or
+    // shorter, lost the lines of the blind stores it held.
+    if (l.nota != kNessuno && (NotaId(m_nota) != l.nota || Lunghezza(m_nota) < l.lunghezza))
+        return Accanto(path, kNota);
     const QByteArray impronta = Impronta(anno, 16);
     // A second line written since by an earlier program's store: the year as
     // it says, read as that program reads it; one the history names is this

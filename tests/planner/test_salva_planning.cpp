@@ -1323,6 +1323,17 @@ TEST_F(SalvaPlanningTest, ADayChangedSinceItWasShownIsAskedAboutOnlyWhereItMayHa
              WriteBytes(storia(), ReadBytes(storia()).replace(" 3244 ", " 9244 "));
          },
          {}, dopoMarzo, soloC, false, {}, {}, "che accompagna la scheda, è stato cancellato"},
+        // The note as the last statement left it: a store stopped before its
+        // year after an earlier program's blind store, then the note deleted.
+        {"cut inside 18 July, stored blind by 2581799, a store stopped before its year, the note deleted", false,
+         [&] {
+             taglia(10340);
+             daVersione(Versione::v2581799, 65, "Verdi C");
+             EXPECT_EQ(fermato(1, 20), 1);
+             QFile::remove(nota());
+         },
+         {}, {Riga("18 luglio", "Verdi ", "Verdi luglio"), Riga("31 dicembre", "", "Fine anno")}, soloC, false, {}, {},
+         "che accompagna la scheda, è stato cancellato"},
         // A store stopped inside a write leaves the statement before it.
         {"31 December freed, then a store stopped 50 bytes into its statement", false,
          liberatoEFermato(0, 50, 1),
