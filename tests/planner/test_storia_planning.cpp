@@ -74,7 +74,7 @@ protected:
     QStringList m_righe;                           // the sequence, as a table row
     std::map<int, std::vector<std::pair<int, QString>>> m_voluti; // by day: (event, text) stored on purpose
     std::vector<Perdita> m_perdite;                // blind stores and outside events
-    std::vector<int> m_v3DopoEsterno;              // stores of 2581799 after an outside event
+    std::vector<int> m_limiti;                     // events the README names as what cannot be told
     std::optional<std::map<QString, std::optional<QByteArray>>> m_copia;
     bool m_esternoDaUltimo = false;                // an outside event since the last store of this program
     QStringList m_violazioni;
@@ -254,8 +254,9 @@ protected:
                 Viola(w, s, QStringLiteral("freed or shortened to \"%1\" by a store that read it, undone").arg(*c));
             // A year changed outside the program or by cb7228e, then stored by
             // 2581799, which does not check a year after a store of this
-            // program: the days that change lost are trusted as it trusts them.
-            const bool limite = std::any_of(m_v3DopoEsterno.begin(), m_v3DopoEsterno.end(),
+            // program; or put back with a .blocco older than the history: the
+            // days that change lost are trusted as that version trusts them.
+            const bool limite = std::any_of(m_limiti.begin(), m_limiti.end(),
                                             [&](int e) { return e > p.dal; });
             if (!spiegato && !limite && a != *t)
                 Viola(w, s, QStringLiteral("shown \"%1\", left \"%2\" by no store that read it: stored \"%3\"")
@@ -276,7 +277,7 @@ protected:
         }, m_evento);
         m_righe << QStringLiteral("%1 %2=\"%3\" salva").arg(QLatin1String(NomeVersione(v))).arg(s).arg(t);
         if (v == Versione::v2581799 && m_esternoDaUltimo)
-            m_v3DopoEsterno.push_back(m_evento);
+            m_limiti.push_back(m_evento);
         for (int c : Cambiati(x.prima, x.dopo))
             if (c == s || OffsetSlot(c) < x.cieco)
                 m_voluti[c].push_back({m_evento, *Testo(x.dopo, c)});
@@ -351,6 +352,10 @@ protected:
                 WriteBytes(f, quali == 3 ? b->left(3250) : *b);
         }
         Esterno(QStringLiteral("rimessi dalla copia: ") + QLatin1String(nomi[quali]));
+        // The year and .blocco from a copy older than the history: its second
+        // line reads as a store since by the earlier version that wrote it.
+        if (quali == 1 && !(*m_copia)[storia()])
+            m_limiti.push_back(m_evento);
     }
 
     void Taglia()
@@ -379,7 +384,7 @@ protected:
             Vecchia(v);
             m_righe.last() = QStringLiteral("anno salvato da ") + m_righe.last().section(u' ', 0, 0);
             m_perdite.clear();
-            m_v3DopoEsterno.clear();
+            m_limiti.clear();
             break;
         }
         default:
@@ -425,7 +430,7 @@ protected:
         m_righe.clear();
         m_voluti.clear();
         m_perdite.clear();
-        m_v3DopoEsterno.clear();
+        m_limiti.clear();
         m_copia.reset();
         m_violazioni.clear();
         Inizio();
