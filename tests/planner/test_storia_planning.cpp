@@ -226,6 +226,12 @@ protected:
             const bool perdita = p.esternoNonDetto || std::any_of(m_perdite.begin(), m_perdite.end(), [&](const Perdita &x) {
                                      return x.evento > p.dal && OffsetSlot(s) >= x.da;
                                  });
+            // A year changed outside the program or by cb7228e, then stored by
+            // 2581799, which does not check a year after a store of this
+            // program; or put back with a .blocco older than the history: the
+            // days that change lost are trusted as that version trusts them.
+            const bool limite = std::any_of(m_limiti.begin(), m_limiti.end(),
+                                            [&](int e) { return e > p.dal; });
             if (m != *t) {
                 // Changed here: this workstation's text where the day may have
                 // been lost; where it was changed there too, the question's No
@@ -233,7 +239,7 @@ protected:
                 if (c && *c != *t && *c != m && (!Lasciabile(*c, *t) || voluto)) {
                     if (a != *c && (!Lasciabile(*c, *t) || !perdita || a != m))
                         Viola(w, s, QStringLiteral("changed here and since to \"%1\", stored \"%2\"").arg(*c, testo(a)));
-                } else if (a != m) {
+                } else if (a != m && !(limite && c && a == *c)) {
                     Viola(w, s, QStringLiteral("changed here to \"%1\", stored \"%2\"").arg(m, testo(a)));
                 }
                 continue;
@@ -252,12 +258,6 @@ protected:
             }
             if (voluto && !perdita && a != *c)
                 Viola(w, s, QStringLiteral("freed or shortened to \"%1\" by a store that read it, undone").arg(*c));
-            // A year changed outside the program or by cb7228e, then stored by
-            // 2581799, which does not check a year after a store of this
-            // program; or put back with a .blocco older than the history: the
-            // days that change lost are trusted as that version trusts them.
-            const bool limite = std::any_of(m_limiti.begin(), m_limiti.end(),
-                                            [&](int e) { return e > p.dal; });
             if (!spiegato && !limite && a != *t)
                 Viola(w, s, QStringLiteral("shown \"%1\", left \"%2\" by no store that read it: stored \"%3\"")
                                 .arg(*t, *c, testo(a)));
