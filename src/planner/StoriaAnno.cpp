@@ -407,10 +407,17 @@ StoriaAnno::Confronto StoriaAnno::Confronta(const QString &path, const StoriaAnn
         c.trovato = primaDellaStoria(path, anno, dimensione);
     c.annoCambiato = c.trovato && c.trovato->causa == Incertezza::Anno;
     std::optional<Incertezza> incerto = c.trovato;
-    // A history gone or damaged matters to a reading that remembered it whole.
+    // A history gone or damaged matters to a reading that remembered it
+    // whole. To one that read it damaged it says nothing: the year must be
+    // as read.
     if (incerto && incerto->file == path + kStoria && allora.guasta && m_storia
-        && m_storia->startsWith(letta.m_storia.value_or("")))
+        && m_storia->startsWith(letta.m_storia.value_or(""))) {
         incerto.reset();
+        if (m_anno != letta.m_anno) {
+            incerto = Incertezza{Incertezza::Anno, path};
+            c.annoCambiato = true;
+        }
+    }
     if (!trovata)
         incerto = incerto.value_or(Accanto(path, kStoria));
     const QList<Dichiarazione> dopo = allora.d.isEmpty() || !trovata ? ora.d : ora.d.mid(letto + 1);

@@ -1269,6 +1269,17 @@ TEST_F(SalvaPlanningTest, ADayChangedSinceItWasShownIsAskedAboutOnlyWhereItMayHa
              WriteBytes(storia(), s);
              EXPECT_EQ(apreESalva({}), 0);
          }},
+        // Read with the history damaged: the year must be as read.
+        {"the history damaged, then the year put back from a copy holding 1 January and 1 March", false,
+         [&] { WriteBytes(file(), copia); }, {}, {Riga("18 luglio", "", "Verdi luglio"), Riga("31 dicembre", "", "Fine anno")},
+         {}, true,
+         [&] {
+             copiaPiuVecchia();
+             QByteArray s = ReadBytes(storia());
+             s[20] = char(s[20] ^ 1);
+             WriteBytes(storia(), s);
+         },
+         {}, "è stato rimesso da una copia, cambiato al di fuori del programma"},
         // A line of stores begun anew by an earlier program: it could not
         // check the year against what this program left.
         {"the hold file deleted, the year put back from a copy, 5 March booked by 04dd146", false,
