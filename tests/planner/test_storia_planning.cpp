@@ -75,6 +75,7 @@ protected:
     std::map<int, std::vector<std::pair<int, QString>>> m_voluti; // by day: (event, text) stored on purpose
     std::vector<Perdita> m_perdite;                // blind stores and outside events
     std::vector<int> m_limiti;                     // events the README names as what cannot be told
+    std::set<QByteArray> m_anniNostri;             // the years this program's stores found and left
     std::optional<std::map<QString, std::optional<QByteArray>>> m_copia;
     bool m_esternoDaUltimo = false;                // an outside event since the last store of this program
     QStringList m_violazioni;
@@ -172,6 +173,8 @@ protected:
         }
         FailWrites(-1, 0);
         const QByteArray dopo = ReadBytes(anno());
+        m_anniNostri.insert(prima);
+        m_anniNostri.insert(dopo);
         if (scritto)
             Controlla(w, letti, prima, dopo, chiesti);
         else if (!fallisce)
@@ -283,10 +286,11 @@ protected:
                 m_voluti[c].push_back({m_evento, *Testo(x.dopo, c)});
         if (x.cieco < kRecord)
             m_perdite.push_back({m_evento, x.cieco});
-        // A store that leaves no statement, or that found the files
-        // disagreeing: neither can be told from a year put back, and a
-        // reading made after it is told by the first store of this program.
-        if (v == Versione::cb7228e || x.rotta) {
+        // A store that leaves no statement, that found the files disagreeing,
+        // or that leaves the year as a store of this program found or left
+        // it (its second line then as it was too): none can be told from a
+        // year put back.
+        if (v == Versione::cb7228e || x.rotta || m_anniNostri.count(x.dopo)) {
             m_perdite.push_back({m_evento, 0});
             m_esternoDaUltimo = true;
         }
@@ -431,6 +435,7 @@ protected:
         m_voluti.clear();
         m_perdite.clear();
         m_limiti.clear();
+        m_anniNostri.clear();
         m_copia.reset();
         m_violazioni.clear();
         Inizio();
