@@ -908,6 +908,15 @@ constexpr bool kMemoriaMisurabile = false;
 constexpr bool kMemoriaMisurabile = true;
 #endif
 
+// Whether a whole reading on a share took long enough, beyond the waits and
+// the processor time its reads were given, for the system to have kept one
+// read off the processor past the long wait (6 ms): on a machine that busy
+// the reading may rightly grow its blocks, one read fewer.
+bool TenutaFermaDalSistema(qint64 ms, int letture, int latenza, int occupato)
+{
+    return ms - qint64(letture) * (latenza + occupato) / 1000 >= 6;
+}
+
 TEST_F(ArchiveTest, AWholeReadingTakesFewReadsWhereTheyAreSlowAndKeepsOneBlockForThem)
 {
     PrimoUso::AvvioProcesso();
@@ -956,6 +965,7 @@ TEST_F(ArchiveTest, AWholeReadingTakesFewReadsWhereTheyAreSlowAndKeepsOneBlockFo
         {"a share at 20 ms a read", true, true, 20000, 0, 2, 10 * kMB, 9 * kMB, 5000, true},
         {"a share of quick reads, once a read waited long", true, false, 0, 0, 2, kMB, kMB / 2, 300, true},
     };
+    bool cresciuto = false;
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);
         if (c.daCapo)
@@ -984,7 +994,16 @@ TEST_F(ArchiveTest, AWholeReadingTakesFewReadsWhereTheyAreSlowAndKeepsOneBlockFo
                     "after\n",
                     c.nome, fatte, fatti, t.elapsed(), (durante - prima) / 1024, (dopo - prima) / 1024);
         EXPECT_EQ(letti, kSchede);
-        EXPECT_EQ(fatte, c.letture);
+        // A block grown on a busy machine is kept for the rows after it.
+        if (c.daCapo)
+            cresciuto = false;
+        if (c.rete && c.latenza < 6000
+            && (cresciuto || TenutaFermaDalSistema(t.elapsed(), c.letture, c.latenza, c.occupato))) {
+            EXPECT_TRUE(fatte == c.letture || fatte == c.letture - 1) << fatte;
+            cresciuto = cresciuto || fatte < c.letture;
+        } else {
+            EXPECT_EQ(fatte, c.letture);
+        }
         EXPECT_EQ(BloccoLetturaLenta::Esiste(), c.tenuto);
         if (!kMemoriaMisurabile)
             continue;
@@ -1040,13 +1059,20 @@ TEST_F(ArchiveTest, AWholeReadingOnAShareStartsAsLargeAsThePagesAllow)
         SetReadBusy(c.occupato);
         const qint64 letture = ReadsDone();
         int letti = 0;
+        QElapsedTimer t;
+        t.start();
         ScorriArchivioPerIntero(file, kScheda, [&](const char *record, int) {
             letti += record[0] == 'r' && record[kScheda - 1] == 'r';
         });
         SetReadLatency(0);
         SetReadBusy(0);
         EXPECT_EQ(letti, kSchede);
-        EXPECT_EQ(ReadsDone() - letture, c.letture);
+        const qint64 fatte = ReadsDone() - letture;
+        if (c.latenza < 6000 && TenutaFermaDalSistema(t.elapsed(), c.letture, c.latenza, c.occupato)) {
+            EXPECT_TRUE(fatte == c.letture || fatte == c.letture - 1) << fatte;
+        } else {
+            EXPECT_EQ(fatte, c.letture);
+        }
     }
     prctl(PR_SET_THP_DISABLE, 0, 0, 0, 0);
 }
