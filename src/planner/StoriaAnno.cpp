@@ -44,6 +44,12 @@ QByteArray Sha1(QByteArrayView b) { return QCryptographicHash::hash(b, QCryptogr
 QByteArray Impronta(QByteArrayView b, int cifre) { return Sha1(b).left(cifre); }
 // The check that ends a line: one cut, torn or mixed with another does not pass it.
 QByteArray Controllo(QByteArrayView riga) { return Impronta(riga, 8); }
+// A line with its check after a blank, and whether one (no newline) ends so.
+QByteArray ConControllo(const QByteArray &riga) { return riga + ' ' + Controllo(riga); }
+bool Controllata(const QByteArray &riga)
+{
+    return riga.size() >= 10 && riga[riga.size() - 9] == ' ' && Controllo(riga.first(riga.size() - 9)) == riga.last(8);
+}
 
 // A random identity, in hexadecimal, of n bytes.
 QByteArray Identita(int n)
@@ -74,11 +80,9 @@ QByteArray SecondaRiga(const QByteArray &trovata, const std::optional<QByteArray
 {
     const QList<QByteArray> p = trovata.split(' ');
     const QByteArray lunghezza = QByteArray::number(Lunghezza(nota));
-    if (p.size() == 7 && p[6] == Controllo(trovata.first(trovata.size() - 9))) {
-        const QByteArray r = p[0] + ' ' + QByteArray::number(p[1].toLongLong() + 1) + ' ' + PrimaRiga(nota) + ' '
-                             + lunghezza + " = " + Sha1(anno);
-        return r + ' ' + Controllo(r);
-    }
+    if (p.size() == 7 && Controllata(trovata))
+        return ConControllo(p[0] + ' ' + QByteArray::number(p[1].toLongLong() + 1) + ' ' + PrimaRiga(nota) + ' '
+                            + lunghezza + " = " + Sha1(anno));
     return PrimaRiga(nota) + ' ' + lunghezza + ' ' + Sha1(anno);
 }
 
@@ -132,7 +136,7 @@ Seconda Coerenza(const QByteArray &riga, const std::optional<QByteArray> &nota, 
         // year's before ("=" once its own is in place) and after, a check.
         lunghezza = p[3].toLongLong(&ok);
         p[1].toLongLong(&ok2);
-        if (!ok || !ok2 || p[6] != Controllo(riga.first(riga.size() - 9)))
+        if (!ok || !ok2 || !Controllata(riga))
             return Seconda::Estranea;
         notaDetta = p[2];
         prima = p[4] == "=" ? QByteArray() : p[4];
@@ -181,6 +185,7 @@ QByteArray Nome(const Incertezza &i)
     }
     return "accanto" + i.file.mid(i.file.lastIndexOf(u'.')).toLatin1();
 }
+// None for a statement that found the files as the last one left them.
 std::optional<Incertezza> Causa(const QString &path, const QByteArray &nome)
 {
     if (nome == "anno")
@@ -236,15 +241,10 @@ struct StoriaAnno::Dichiarazione {
                              + (cieco ? QByteArray::number(*cieco) : kNessuno) + ' ' + stirpe + ' ' + nota + ' '
                              + QByteArray::number(lunghezza) + ' ' + seconda + secondaTrovata + ' ' + trovato + ' ' + prima + ' '
                              + dopo + ' ' + pezzi;
-        return r + ' ' + Controllo(r) + '\n';
+        return ConControllo(r) + '\n';
     }
-    bool Rottura() const { return causa != kNessuno && causa != "inizio" && causa != "nuovo"; }
     // The line that says its year is in place.
-    QByteArray Fatto() const
-    {
-        const QByteArray r = kFatto + ' ' + epoca + ' ' + QByteArray::number(n);
-        return r + ' ' + Controllo(r) + '\n';
-    }
+    QByteArray Fatto() const { return ConControllo(kFatto + ' ' + epoca + ' ' + QByteArray::number(n)) + '\n'; }
     bool fatto = false; // its year was put in place
 };
 
@@ -272,7 +272,7 @@ StoriaAnno::Storia StoriaAnno::storia() const
             continue;
         const QByteArray riga = r + '\n';
         // Every line ends with its check; one of a kind not known here is skipped.
-        if (r.size() < 10 || r[r.size() - 9] != ' ' || Controllo(r.first(r.size() - 9)) != r.last(8)) {
+        if (!Controllata(r)) {
             s.guasta = true;
             continue;
         }
@@ -424,7 +424,7 @@ StoriaAnno::Confronto StoriaAnno::Confronta(const QString &path, const StoriaAnn
     // A store since that found the files unable to say what happened, unless
     // the reading found them as it did: the event came before the reading.
     for (const Dichiarazione &d : dopo)
-        if (const std::optional<Incertezza> i = Causa(path, d.causa); i && d.Rottura() && d.trovato != statoLetto) {
+        if (const std::optional<Incertezza> i = Causa(path, d.causa); i && d.trovato != statoLetto) {
             incerto = incerto.value_or(*i);
             c.annoCambiato = c.annoCambiato || i->causa == Incertezza::Anno;
         }
