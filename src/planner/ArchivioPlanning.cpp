@@ -25,102 +25,173 @@ bool LettoIntero(const FieldInfo &f, QByteArrayView tutto)
     return inizio < tutto.size() && inizio + 1 + std::min(int(uint8_t(tutto[inizio])), f.capacity) <= tutto.size();
 }
 
-// The offset of the first field the bytes do not hold whole; the record's
-// size when they hold every field.
-qsizetype PrimoNonIntero(QByteArrayView tutto)
+QString Testo(const FieldInfo &f, QByteArrayView b)
 {
-    for (const FieldInfo &f : TRecPlanning::Fields())
-        if (!LettoIntero(f, tutto))
-            return qsizetype(f.offset);
-    return kDimensione;
+    return LettoIntero(f, b) ? ShortStringRef{reinterpret_cast<uint8_t *>(const_cast<char *>(b.data())) + f.offset,
+                                              f.capacity}
+                                   .get()
+                             : QString();
+}
+
+// What a store that cannot read a text can leave of it: nothing, or its beginning.
+bool Lasciabile(const QString &ora, const QString &prima)
+{
+    const QString o = Trim(ora), p = Trim(prima);
+    return o != p && !p.isEmpty() && (o.isEmpty() || p.startsWith(o));
+}
+
+void Copia(const FieldInfo &f, QByteArrayView da, QByteArray &a)
+{
+    a.replace(qsizetype(f.offset), 1 + f.capacity, da.sliced(qsizetype(f.offset), 1 + f.capacity));
+}
+
+// The year as it stands: the journal's, where the year file is in a state
+// no store left, with the file's other texts; and the fields whose text in
+// the file looks lost against the journal (empty or cut), set back.
+struct Attuale {
+    QByteArray record;
+    std::vector<const FieldInfo *> persi;
+};
+Attuale Corrente(const StatoAnno &s)
+{
+    if (s.esito != StatoAnno::Esterno)
+        return {s.record, {}};
+    Attuale a{s.giornale, {}};
+    for (const FieldInfo &f : TRecPlanning::Fields()) {
+        if (!LettoIntero(f, s.record))
+            continue;
+        const QString file = Testo(f, s.record), giornale = Testo(f, s.giornale);
+        if (file == giornale)
+            continue;
+        if (Lasciabile(file, giornale))
+            a.persi.push_back(&f);
+        else
+            Copia(f, s.record, a.record);
+    }
+    return a;
 }
 
 } // namespace
 
 EsitoPlanning LeggiPlanning(const QString &path, TRecPlanning &r, LetturaPlanning *letto)
 {
-    // The files beside it first: what a store makes meanwhile is then asked
-    // about, never missed unnoticed.
-    StoriaAnno storia = StoriaAnno::Leggi(path, true);
+    // The year before its journal: a store writes its journal first, so the
+    // journal read holds the year read.
     const QByteArray tutto = LeggiFileIntero(path, true);
-    storia.Letto(tutto);
+    const GiornaleAnno giornale = GiornaleAnno::Leggi(path, kDimensione, true);
+    const StatoAnno s = giornale.Valuta(tutto);
+    const QByteArray vista = Corrente(s).record;
     if (letto)
-        *letto = {tutto.first(std::min(tutto.size(), kDimensione)), storia};
-    if (tutto.isEmpty())
+        *letto = {vista, s.pos};
+    if (vista.isEmpty())
         return EsitoPlanning::Vuoto;
-    r = PrimoRecord(tutto);
-    return tutto.size() >= kDimensione ? EsitoPlanning::Intero : EsitoPlanning::Troncato;
+    r = PrimoRecord(vista);
+    return vista.size() >= kDimensione ? EsitoPlanning::Intero : EsitoPlanning::Troncato;
 }
 
 UnionePlanning UnisciPlanning(const QString &path, const TRecPlanning &r, const LetturaPlanning &letto,
                               const SceltePlanning &scelte, QByteArrayView avvisato)
 {
-    const TRecPlanning prima = PrimoRecord(letto.record);
     UnionePlanning u;
-    StoriaAnno storia;
-    const auto unisci = [&](QByteArray &tutto) {
-        // Cut inside its record since it was read: the user is told, and its
-        // copy kept, outside the hold before it is written over.
-        if (!tutto.isEmpty() && tutto.size() < kDimensione && tutto != letto.record && tutto != avvisato) {
-            u.danneggiato = tutto;
-            u.esito = EsitoUnione::Danneggiato;
-            return false;
+    const BloccoAccanto blocco(path);
+    const QByteArray tutto = LeggiFileIntero(path);
+    GiornaleAnno giornale = GiornaleAnno::Leggi(path, kDimensione, false);
+    if (giornale.Successivo())
+        throw EVersionePlanning(path + QStringLiteral(".giornale"));
+    const StatoAnno s = giornale.Valuta(tutto);
+    // Cut, and nothing gives it back: the user is told, and its copy kept,
+    // outside the hold before it is written over.
+    if (s.esito == StatoAnno::SenzaGiornale && !tutto.isEmpty() && tutto.size() < kDimensione
+        && tutto != letto.record && tutto != avvisato) {
+        u.danneggiato = tutto;
+        u.esito = EsitoUnione::Danneggiato;
+        return u;
+    }
+    const Attuale ora = Corrente(s);
+    // Whether the journal reaches back to the reading: every change since is
+    // then a store's, made on purpose.
+    bool collegata = false;
+    if (letto.pos && s.pos)
+        collegata = letto.pos->id == s.pos->id && letto.pos->n <= s.pos->n;
+    else if (s.pos)
+        collegata = !s.trovato.isEmpty() && s.trovato == GiornaleAnno::Impronta(letto.record);
+    else if (!letto.pos)
+        collegata = s.record == letto.record;
+    const bool nuovo = tutto.isEmpty() && letto.record.isEmpty() && giornale.SenzaTracce();
+    const QByteArray mio = BytesOf(r).toByteArray();
+    const TRecPlanning prima = PrimoRecord(letto.record);
+    // From the year as it stands; where it is cut, from this workstation's record.
+    QByteArray unito = ora.record;
+    if (unito.size() < kDimensione) {
+        unito = mio;
+        for (const FieldInfo &f : TRecPlanning::Fields())
+            if (LettoIntero(f, ora.record))
+                Copia(f, ora.record, unito);
+    }
+    std::optional<qsizetype> cieco;
+    for (const FieldInfo &f : TRecPlanning::Fields()) {
+        const QString m = f.get(&r), letta = f.get(&prima);
+        if (!LettoIntero(f, ora.record)) {
+            // Given by nothing: this workstation's text, blind where it did not read it either.
+            if (!nuovo && !LettoIntero(f, letto.record) && m == letta && !cieco)
+                cieco = qsizetype(f.offset);
+            continue;
         }
-        storia = StoriaAnno::Leggi(path, false);
-        storia.Letto(tutto);
-        const StoriaAnno::Confronto confronto = storia.Confronta(path, letto.storia, tutto, kDimensione);
-        const qsizetype cieco = confronto.ciechiDa;
-        u.annoCambiato = confronto.annoCambiato;
-        u.incerto = confronto.incerto;
-        // A new year's first store: it is not blind.
-        const bool primo = letto.storia.Nuovo(letto.record) && storia.Nuovo(tutto);
-        TRecPlanning unito = PrimoRecord(tutto);
-        for (const FieldInfo &f : TRecPlanning::Fields()) {
-            const QString mio = f.get(&r), ora = f.get(&unito), letta = f.get(&prima);
-            if (LettoIntero(f, tutto)) {
-                // Only a text shown here whole may have been lost elsewhere: one
-                // read cut here is never this workstation's own.
-                const QString oraT = Trim(ora), lettaT = Trim(letta);
-                // What a blind store can leave of a text: nothing, or its
-                // beginning. Any other text was stored by one that read it.
-                const bool lasciabile = oraT != lettaT && !lettaT.isEmpty() && LettoIntero(f, letto.record)
-                                        && (oraT.isEmpty() || lettaT.startsWith(oraT));
-                const bool perso = lasciabile && qsizetype(f.offset) >= cieco;
-                const bool incerto = lasciabile && !perso && confronto.incerto;
-                if (mio == ora || (mio == letta && !perso && !incerto))
-                    continue;
-                // Changed here, where a store since may have lost it: this
-                // workstation's own text goes, unasked.
-                if (ora != letta && !(mio != letta && (perso || incerto))) {
-                    const auto scelta = scelte.find(f.offset);
-                    if (scelta == scelte.end() || scelta->second.archiviato != ora) {
-                        (perso ? u.persi : incerto ? u.incerti : u.contese).push_back({&f, ora, mio});
-                        continue;
-                    }
-                    if (!scelta->second.proprio)
-                        continue;
-                }
-            }
-            const auto *da = reinterpret_cast<const char *>(&r) + f.offset;
-            std::copy(da, da + 1 + f.capacity, reinterpret_cast<char *>(&unito) + f.offset);
+        if (!LettoIntero(f, letto.record)) {
+            // Read cut here: never this workstation's own unless changed here.
+            if (m != letta)
+                Copia(f, mio, unito);
+            continue;
         }
-        if (!u.contese.empty() || !u.persi.empty() || !u.incerti.empty())
-            return false;
-        std::optional<qsizetype> ciecoDa;
-        if (!primo)
-            if (const qsizetype da = std::max(PrimoNonIntero(tutto), PrimoNonIntero(letto.record)); da < kDimensione)
-                ciecoDa = da;
-        const QByteArray nuovo = BytesOf(unito).toByteArray() + tutto.mid(kDimensione);
-        storia.Registra(path, tutto, nuovo, primo, confronto, ciecoDa);
-        tutto = nuovo;
-        u.scritto = unito;
-        u.letto = {BytesOf(unito).toByteArray(), storia};
-        return true;
-    };
-    if (CambiaFileIntero(path, unisci, [&](const QByteArray &anno) {
-            storia.Conferma(path, anno);
-            u.letto.storia = storia;
-        }))
-        u.esito = EsitoUnione::Scritto;
+        const QString adesso = Testo(f, ora.record);
+        const bool esterno = std::find(ora.persi.begin(), ora.persi.end(), &f) != ora.persi.end();
+        const bool perso = esterno || (!collegata && Lasciabile(adesso, letta));
+        // What the user is told is stored now: the year file's text where it looks lost.
+        const QString archiviato = esterno ? Testo(f, s.record) : adesso;
+        if (m == letta && !perso)
+            continue;
+        if (m != letta && (perso || adesso == letta || adesso == m)) {
+            Copia(f, mio, unito);
+            continue;
+        }
+        const auto scelta = scelte.find(f.offset);
+        if (scelta == scelte.end() || scelta->second.archiviato != archiviato) {
+            const bool cieca = !letto.pos && qsizetype(f.offset) >= s.ciecoDa;
+            (!perso ? u.contese : cieca && !esterno ? u.persi : u.incerti).push_back({&f, archiviato, m});
+            if (perso && !cieca)
+                u.incerto = Incertezza{esterno || (u.incerto && u.incerto->causa == Incertezza::Anno)
+                                           ? Incertezza::Anno
+                                           : Incertezza::Giornale,
+                                       esterno ? path : path + QStringLiteral(".giornale")};
+            continue;
+        }
+        if (scelta->second.proprio)
+            Copia(f, mio, unito);
+        else if (esterno)
+            Copia(f, s.record, unito);
+    }
+    if (!u.contese.empty() || !u.persi.empty() || !u.incerti.empty())
+        return u;
+    const QByteArray dopo = unito + tutto.mid(kDimensione);
+    u.esito = EsitoUnione::Scritto;
+    u.scritto = RecordFrom<TRecPlanning>(unito);
+    u.annoCambiato = s.esito == StatoAnno::Esterno;
+    u.riparato = s.esito == StatoAnno::Riparato && tutto != dopo;
+    if (s.esito == StatoAnno::Fidato && dopo == tutto) {
+        // Nothing to write: the year is as the last store left it.
+        u.letto = {unito, s.pos};
+        return u;
+    }
+    giornale.Registra(path, s, unito, cieco);
+    if (u.riparato && !tutto.isEmpty())
+        u.copia = ConservaCopia(path, tutto);
+    try {
+        SostituisciTenuto(path, dopo);
+    } catch (...) {
+        giornale.Annulla(path);
+        throw;
+    }
+    giornale.Sigilla(path);
+    u.letto = {unito, giornale.Scritta()};
     return u;
 }

@@ -4,7 +4,7 @@
 // is a whole file of the shared folder (common/storage/FileIntero.h).
 #include "common/forms/CambiataAltrove.h"
 #include "common/storage/Record.h"
-#include "planner/StoriaAnno.h"
+#include "planner/GiornaleAnno.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -27,14 +27,14 @@ DECLARE_RECORD(TRecPlanning, TRECPLANNING_FIELDS, 18850, )
 enum class EsitoPlanning {
     Vuoto,    // no byte: a year without bookings
     Intero,   // the first record whole
-    Troncato, // cut inside the first record: what was read of it
+    Troncato, // cut inside the first record, and nothing gives the rest: what was read of it
 };
 
-// A workstation's reading of the year: the bytes of the first record as read
-// or last stored, and what the files beside it said then (planner/StoriaAnno.h).
+// A workstation's reading of the year: the record as shown (read, or given
+// back by the journal) or last stored, and where it stood in the journal.
 struct LetturaPlanning {
     QByteArray record;
-    StoriaAnno storia;
+    std::optional<Posizione> pos;
 };
 
 // Reads the first record, creating the file empty when it does not exist;
@@ -54,41 +54,43 @@ using SceltePlanning = std::map<std::size_t, SceltaPlanning>;
 enum class EsitoUnione {
     Scritto,     // stored
     Contese,     // nothing written: ask about contese, persi and incerti
-    Danneggiato, // nothing written: the year stored now is cut inside its record
+    Danneggiato, // nothing written: the year stored now is cut inside its record, and nothing gives the rest
 };
 struct UnionePlanning {
     EsitoUnione esito = EsitoUnione::Contese;
     QByteArray danneggiato;             // Danneggiato: the year found cut, as read
     std::vector<CampoCambiato> contese; // Contese: each field's stored text and r's
-    std::vector<CampoCambiato> persi;   // Contese: the same for fields a blind store may have lost
+    std::vector<CampoCambiato> persi;   // Contese: the same for fields a store that could not read them may have lost
     std::vector<CampoCambiato> incerti; // Contese: the same for fields that may have been lost, where
-                                        // whether a store since was blind cannot be told
+                                        // a loss cannot be told from a change made on purpose
     std::optional<Incertezza> incerto;  // Contese: why incerti cannot be told
-    bool annoCambiato = false;          // the year, whole or in the part read, is not what the last store left
+    bool annoCambiato = false;          // Scritto: the year was in a state no store left, its other texts kept
+    bool riparato = false;              // Scritto: the year was cut, emptied or put back, and given back whole
+    QString copia;                      // Scritto, riparato: where the year found is kept; empty: nowhere
     TRecPlanning scritto;               // Scritto: the record stored
     LetturaPlanning letto;              // Scritto: the reading the next store starts from
 };
 
-// Stores r as the first record of the year stored now, under one hold of the
-// file; whatever follows the first record stays. Field by field:
-// - unchanged here since letto, or typed here as stored: what is stored stays;
-// - changed here and there, to another text: r's goes, or the stored one
-//   stays, as scelte says when answered about the text stored now; otherwise
-//   it is in contese, and nothing is written;
-// - a text letto holds whole, stored now empty or cut (what a blind store can
-//   leave of it) since a store that may have been blind from it: as if
-//   changed here too, so never lost without the question; it is in persi,
-//   not contese, or in incerti where whether a store since was blind cannot
-//   be told. Changed there to another text, it is a change made elsewhere
-//   like any other, and so is one emptied or cut where no store since can
-//   have been blind;
-// - a text letto holds cut: never r's own, the stored one stays unless it
-//   was changed here;
-// - not read whole in the year stored now: r's text (never taken as freed).
-// A year stored now cut inside its record is written over only when it holds
-// letto's bytes or avvisato (those the user was warned about, its copy kept);
-// otherwise nothing is written and danneggiato holds it. Ask, or warn, after
-// the call, never under the hold. Throws EInOutError; ENotaPlanning when the
-// note cannot be read or written.
+// Stores r as the first record of the year, under one hold of the file;
+// whatever follows the first record stays. The year stored now is the one
+// the journal gives (planner/GiornaleAnno.h), never the workstation's older
+// reading. Field by field:
+// - unchanged here since letto: the year's text stays;
+// - changed here: r's text, unless it was changed there too, to another
+//   text: then r's goes, or the stored one stays, as scelte says when
+//   answered about the text stored now; otherwise it is in contese, and
+//   nothing is written;
+// - a text letto holds whole that the year now holds empty or cut, where the
+//   journal cannot say a store left it so (the year changed outside the
+//   program, or a journal that does not reach back to the reading): in persi
+//   or incerti, set to be put back, unless changed here;
+// - not given by the year nor by the journal: r's text; blind where letto
+//   did not hold it whole either.
+// A year cut inside its record that nothing gives back is written over only
+// when it holds letto's bytes or avvisato (those the user was warned about,
+// its copy kept); otherwise nothing is written and danneggiato holds it. Ask,
+// or warn, after the call, never under the hold. Throws EInOutError;
+// EGiornalePlanning when the journal cannot be read or written,
+// EVersionePlanning when a later version wrote it.
 UnionePlanning UnisciPlanning(const QString &path, const TRecPlanning &r, const LetturaPlanning &letto,
                               const SceltePlanning &scelte, QByteArrayView avvisato);

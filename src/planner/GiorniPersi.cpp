@@ -25,20 +25,13 @@ QString Perche(const std::optional<Incertezza> &perche)
     if (!perche)
         return QStringLiteral("I file che accompagnano la scheda non dicono più che cosa ha lasciato l'ultimo "
                               "salvataggio");
-    switch (perche->causa) {
-    case Incertezza::Anno:
+    if (perche->causa == Incertezza::Anno)
         return QStringLiteral("Nel frattempo il file ") + perche->file
-               + QStringLiteral(" è stato rimesso da una copia, cambiato al di fuori del programma o salvato da una "
-                                "versione precedente del programma, che non annota che cosa ha lasciato");
-    case Incertezza::Accanto:
-        return QStringLiteral("Nel frattempo il file ") + perche->file
-               + QStringLiteral(", che accompagna la scheda, è stato cancellato, accorciato, danneggiato o rimesso "
-                                "da una copia");
-    case Incertezza::Versione:
-        break;
-    }
-    return QStringLiteral("Nel frattempo una versione precedente del programma ha trovato in disaccordo i file che "
-                          "accompagnano la scheda e li ha ricominciati");
+               + QStringLiteral(" è stato cambiato al di fuori del programma o da una versione precedente del "
+                                "programma, che non ne tiene il giornale");
+    return QStringLiteral("Nel frattempo il file ") + perche->file
+           + QStringLiteral(", il giornale che accompagna la scheda, è stato cancellato, danneggiato, rimesso da "
+                            "una copia o ricominciato");
 }
 
 } // namespace

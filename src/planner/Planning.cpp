@@ -92,24 +92,43 @@ QLineEdit *CampoVeicolo(QWidget *parent, const QString &nome, int lunghezza)
 const QString kDanneggiatoAlSalvataggio =
     QStringLiteral("per i giorni che non è stato possibile leggere sono salvate le prenotazioni mostrate nel planner.");
 
-// The warning of a store that finds the year other than the last store left it.
+// The warning of a store that found the year in a state no store left.
 QString AvvisoAnnoCambiato(const QString &file)
 {
     return QStringLiteral("Attenzione: il file ") + file
-           + QStringLiteral(" non è più come l'ha lasciato l'ultimo salvataggio: è stato rimesso da una copia, "
-                            "cambiato al di fuori del programma o salvato da una versione precedente del programma. "
-                            "Le prenotazioni salvate nel frattempo potrebbero mancare: controllare il planner.");
+           + QStringLiteral(" è stato cambiato al di fuori del programma o da una versione precedente del programma. "
+                            "Le prenotazioni cambiate così sono state mantenute: controllare il planner.");
 }
 
-// The error of a store that could not read or write the year's note.
-QString ErroreNota(const ENotaPlanning &e)
+// What a store says of a year it gave back whole from the journal.
+QString AvvisoAnnoRiparato(const QString &file, const QString &copia)
+{
+    return QStringLiteral("Attenzione: il file ") + file
+           + QStringLiteral(" era danneggiato o era stato rimesso da una copia: è stato ricostruito dal giornale "
+                            "delle prenotazioni, senza perdere alcuna prenotazione salvata.")
+           + (copia.isEmpty()
+                  ? QStringLiteral("\n\r\n\rNon è stato possibile conservare una copia del file come era.")
+                  : QStringLiteral("\n\r\n\rUna copia del file come era è conservata in ") + copia
+                        + QStringLiteral("."));
+}
+
+// The error of a store that could not read or write the year's journal.
+QString ErroreGiornale(const EGiornalePlanning &e)
 {
     if (const auto *pieno = std::get_if<EDiscoPieno>(&e.causa))
-        return ErroreScrittura(e.nota, *pieno);
-    return QStringLiteral("Attenzione: impossibile aggiornare il file ") + e.nota
-           + QStringLiteral(", in cui sono annotati i salvataggi fatti senza poter leggere tutte le prenotazioni: "
-                            "le prenotazioni non sono state salvate.\n\r\n\r"
+        return ErroreScrittura(e.file, *pieno);
+    return QStringLiteral("Attenzione: impossibile aggiornare il file ") + e.file
+           + QStringLiteral(", il giornale in cui sono annotati i salvataggi del planner: le prenotazioni non sono "
+                            "state salvate.\n\r\n\r"
                             "Accertarsi che il file possa essere letto e scritto e riprovare.");
+}
+
+// The error of a store that found the journal of a later version of the program.
+QString ErroreVersione(const EVersionePlanning &e)
+{
+    return QStringLiteral("Attenzione: il file ") + e.file
+           + QStringLiteral(" è stato scritto da una versione successiva del programma: le prenotazioni non sono "
+                            "state salvate.\n\r\n\rAggiornare il programma su questa postazione di lavoro.");
 }
 
 const QString kSuggerimento =
@@ -388,13 +407,6 @@ TfrmPlanning::Archiviazione TfrmPlanning::Archivia()
         SceltePlanning scelte;
         QByteArray avvisato;
         UnionePlanning u;
-        bool annoAvvisato = false;
-        const auto avvisaAnno = [&] {
-            if (u.annoCambiato && !annoAvvisato) {
-                annoAvvisato = true;
-                MessageDlg(AvvisoAnnoCambiato(Percorso()), TMsgDlgType::mtWarning, mbOK);
-            }
-        };
         while ((u = UnisciPlanning(Percorso(), r, m_letto, scelte, avvisato)).esito != EsitoUnione::Scritto) {
             // The cut year kept as the user was told of it, the next try
             // stores over it if it still holds those bytes.
@@ -404,7 +416,6 @@ TfrmPlanning::Archiviazione TfrmPlanning::Archivia()
                 avvisato = u.danneggiato;
                 continue;
             }
-            avvisaAnno();
             const auto nome = [this](const FieldInfo &f) { return NomeGiorno(f); };
             if (!u.contese.empty()) {
                 const std::optional<bool> proprio = SostituireCambiateAltroveOAnnulla(u.contese, nome);
@@ -417,15 +428,21 @@ TfrmPlanning::Archiviazione TfrmPlanning::Archivia()
                 && !ScegliGiorniPersi(this, u.persi, u.incerti, nome, scelte, m_spunteGiorni, u.incerto))
                 return Archiviazione::Annullata;
         }
-        avvisaAnno();
+        if (u.annoCambiato)
+            MessageDlg(AvvisoAnnoCambiato(Percorso()), TMsgDlgType::mtWarning, mbOK);
+        if (u.riparato)
+            MessageDlg(AvvisoAnnoRiparato(Percorso(), u.copia), TMsgDlgType::mtWarning, mbOK);
         // The form shows what is stored, other workstations' days included.
         ImpostaGiorni(&u.scritto);
         m_letto = u.letto;
     } catch (const ETestoNonRegistrabile &e) {
         MessageDlg(AvvisoNonRegistrabile(e), TMsgDlgType::mtWarning, mbOK);
         return Archiviazione::Fallita;
-    } catch (const ENotaPlanning &e) {
-        MessageDlg(ErroreNota(e), TMsgDlgType::mtError, mbOK);
+    } catch (const EGiornalePlanning &e) {
+        MessageDlg(ErroreGiornale(e), TMsgDlgType::mtError, mbOK);
+        return Archiviazione::Fallita;
+    } catch (const EVersionePlanning &e) {
+        MessageDlg(ErroreVersione(e), TMsgDlgType::mtError, mbOK);
         return Archiviazione::Fallita;
     } catch (const EInOutError &e) {
         MessageDlg(ErroreArchivio(e), TMsgDlgType::mtError, mbOK);

@@ -1,8 +1,8 @@
 list(APPEND FORMS_SOURCES
   src/planner/GiorniPlanner.h
   src/planner/GiorniPlanner.cpp
-  src/planner/StoriaAnno.h
-  src/planner/StoriaAnno.cpp
+  src/planner/GiornaleAnno.h
+  src/planner/GiornaleAnno.cpp
   src/planner/ArchivioPlanning.h
   src/planner/ArchivioPlanning.cpp
   src/planner/CampoPrenotazione.h

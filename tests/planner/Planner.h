@@ -5,10 +5,11 @@
 #include "fleet/RecAutomezzo.h"
 #include "planner/MenuDisponibili.h"
 #include "planner/Planning.h"
-#include "planner/StoriaAnno.h"
+#include "planner/ArchivioPlanning.h"
 #include "support/Schede.h"
 
 #include <QByteArray>
+#include <gtest/gtest.h>
 #include <map>
 
 inline void ArchiviaVeicoli(const std::vector<ValoriScheda> &veicoli)
@@ -46,28 +47,17 @@ inline QByteArray RecordPlanning(const std::map<int, QByteArray> &slot, const QB
 }
 
 
-// Another workstation's store of the year from prima to dopo, under the hold
-// it takes: the files beside the year before it is written. Then Conferma.
-inline StoriaAnno RegistraAltrove(const QString &file, const QByteArray &prima, const QByteArray &dopo)
-{
-    StoriaAnno storia = StoriaAnno::Leggi(file, false);
-    storia.Letto(prima);
-    storia.Registra(file, prima, dopo, false, storia.Confronta(file, storia, prima, 18850), std::nullopt);
-    return storia;
-}
-
-// Another workstation stores the year as cambia makes it from the one stored
-// now, under the hold, leaving the files beside it as a store leaves them.
+// Another workstation reads the year and stores it as cambia makes it from
+// the record read, through the planner's own store.
 inline void ArchiviaAltrove(const QString &file, const std::function<void(QByteArray &)> &cambia)
 {
-    StoriaAnno storia;
-    CambiaFileIntero(
-        file,
-        [&](QByteArray &b) {
-            const QByteArray prima = b;
-            cambia(b);
-            storia = RegistraAltrove(file, prima, b);
-            return true;
-        },
-        [&](const QByteArray &b) { storia.Conferma(file, b); });
+    TRecPlanning r;
+    LetturaPlanning letto;
+    LeggiPlanning(file, r, &letto);
+    QByteArray b = BytesOf(r).toByteArray();
+    if (letto.record.size() >= b.size())
+        b = letto.record;
+    cambia(b);
+    const UnionePlanning u = UnisciPlanning(file, RecordFrom<TRecPlanning>(b), letto, {}, {});
+    EXPECT_EQ(u.esito, EsitoUnione::Scritto);
 }

@@ -9,7 +9,7 @@
 #include "planner/Planner.h"
 #include "planner/MenuDisponibili.h"
 #include "planner/Planning.h"
-#include "planner/StoriaAnno.h"
+#include "planner/GiornaleAnno.h"
 #include "shell/Avvio.h"
 #include "support/TestEnv.h"
 

@@ -13,8 +13,8 @@
 //   rename; a reading takes no hold, as it finds the old file or the new one.
 //   A note a store keeps beside it is written under the same hold. The hold
 //   file is never renamed or emptied by the hold; what it holds is its
-//   owner's: a planner year keeps there the identity of its line of stores
-//   and what the last store left (planner/StoriaAnno.h).
+//   owner's: a planner year keeps there the seal of its last store
+//   (planner/GiornaleAnno.h).
 // A hold waits for another workstation's at most the lock wait, then gives up.
 // Storage words nothing for the user: it throws the errors below, and the
 // messages unit (common/messages/ErroriFile.h) words them.

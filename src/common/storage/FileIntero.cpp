@@ -85,6 +85,8 @@ void ScriviFileIntero(const QString &path, const QByteArray &dati)
     Sostituisci(path, dati);
 }
 
+void SostituisciTenuto(const QString &path, const QByteArray &dati) { Sostituisci(path, dati); }
+
 QString ConservaCopia(const QString &path, const std::optional<QByteArray> &dati)
 {
     if (!dati) {

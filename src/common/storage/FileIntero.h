@@ -26,6 +26,9 @@ bool CambiaFileIntero(const QString &path, const std::function<bool(QByteArray &
 
 // Writes dati as the whole file, under the hold, by a rename. Throws as CambiaFileIntero.
 void ScriviFileIntero(const QString &path, const QByteArray &dati);
+// The same, where the caller holds the file (BloccoAccanto) and writes other
+// files under the same hold.
+void SostituisciTenuto(const QString &path, const QByteArray &dati);
 
 // Keeps a copy of a file beside it: its name and ".danneggiato", then
 // ".danneggiato2" and on; of dati when given (the bytes the user is told

@@ -1,0 +1,359 @@
+#include "planner/GiornaleAnno.h"
+
+#include "common/storage/FileIntero.h"
+#include "platform/FileIo.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <algorithm>
+#include <cerrno>
+#include <memory>
+#include <vector>
+
+EGiornalePlanning::EGiornalePlanning(const QString &file, std::variant<EInOutError, EDiscoPieno> causa)
+    : EInOutError("cannot update " + file.toStdString()), file(file), causa(std::move(causa))
+{
+}
+
+EVersionePlanning::EVersionePlanning(const QString &file)
+    : EInOutError("written by a later version: " + file.toStdString()), file(file)
+{
+}
+
+namespace {
+
+const QString kGiornale = QStringLiteral(".giornale");
+// The kinds of line this version writes and reads; a checked line of another
+// kind is a later version's.
+const QByteArray kPunto = QByteArrayLiteral("K1");
+const QByteArray kPasso = QByteArrayLiteral("E1");
+const QByteArray kSigillo = QByteArrayLiteral("G1");
+const QByteArray kNessuno = QByteArrayLiteral("-");
+// A journal past this size is written anew as one checkpoint.
+constexpr qsizetype kMassimoUsuale = 64 * 1024;
+qsizetype g_massimo = 0;
+// The digests of earlier states a checkpoint keeps, so that a year put back
+// from an older copy is still known.
+constexpr qsizetype kNoti = 512;
+// Two changes closer than this are written as one.
+constexpr qsizetype kUnione = 8;
+
+QByteArray Sha1(QByteArrayView b) { return QCryptographicHash::hash(b, QCryptographicHash::Sha1).toHex(); }
+// The check that ends a line: one cut, torn or changed does not pass it.
+QByteArray Controllo(QByteArrayView riga) { return Sha1(riga).left(8); }
+QByteArray ConControllo(const QByteArray &riga) { return riga + ' ' + Controllo(riga) + '\n'; }
+// A line's content without its check, when it passes it.
+std::optional<QByteArray> Controllata(QByteArrayView riga)
+{
+    if (riga.size() < 10 || riga[riga.size() - 9] != ' ' || Controllo(riga.first(riga.size() - 9)) != riga.last(8))
+        return std::nullopt;
+    return riga.first(riga.size() - 9).toByteArray();
+}
+// The bytes up to the last newline: a line a stopped write left without its
+// newline is not one yet, and the next write goes over it.
+QByteArray RigheIntere(const QByteArray &b) { return b.first(b.lastIndexOf('\n') + 1); }
+
+QByteArray NuovaIdentita(int byte)
+{
+    QByteArray b(byte, Qt::Uninitialized);
+    for (char &c : b)
+        c = char(QRandomGenerator::system()->bounded(256));
+    return b.toHex();
+}
+
+qsizetype Massimo() { return g_massimo > 0 ? g_massimo : kMassimoUsuale; }
+
+// The changes that make prima into dopo (two records of one size): each run
+// of bytes that differs, as "<offset>:<its bytes in base 64>".
+QByteArray Differenze(const QByteArray &prima, const QByteArray &dopo)
+{
+    QByteArrayList d;
+    for (qsizetype i = 0; i < dopo.size();) {
+        if (prima[i] == dopo[i]) {
+            ++i;
+            continue;
+        }
+        qsizetype fine = i + 1, ultimo = i;
+        for (; fine < dopo.size() && fine - ultimo <= kUnione; ++fine)
+            if (prima[fine] != dopo[fine])
+                ultimo = fine;
+        d << QByteArray::number(i) + ':' + dopo.sliced(i, ultimo + 1 - i).toBase64();
+        i = ultimo + 1;
+    }
+    return d.isEmpty() ? kNessuno : d.join(',');
+}
+
+// Applies changes written by Differenze; false when they do not fit the record.
+bool Applica(QByteArray &record, const QByteArray &cambi)
+{
+    if (cambi == kNessuno)
+        return true;
+    for (const QByteArray &c : cambi.split(',')) {
+        const qsizetype due = c.indexOf(':');
+        bool ok = false;
+        const qsizetype da = c.first(std::max<qsizetype>(due, 0)).toLongLong(&ok);
+        const auto byte = QByteArray::fromBase64Encoding(c.mid(due + 1), QByteArray::AbortOnBase64DecodingErrors);
+        if (due < 0 || !ok || !byte || da < 0 || da + byte.decoded.size() > record.size())
+            return false;
+        record.replace(da, byte.decoded.size(), byte.decoded);
+    }
+    return true;
+}
+
+[[noreturn]] void Fallito(const QString &file, int errore)
+{
+    try {
+        ScritturaFallita("cannot write " + file.toStdString(), errore ? errore : EIO);
+    } catch (const EDiscoPieno &e) {
+        throw EGiornalePlanning(file, e);
+    } catch (const EInOutError &e) {
+        throw EGiornalePlanning(file, e);
+    }
+}
+
+} // namespace
+
+// The journal read: its checkpoint and the stores after it, as far as they
+// follow one another whole.
+struct GiornaleAnno::Catena {
+    bool successivo = false;
+    bool iniziata = false;             // a checkpoint was read
+    bool esatta = false;               // every whole line checked, and each store follows the one before
+    std::optional<Posizione> ultima;   // the last line that passes its check
+    QByteArray impUltima;              // and the digest of the year it names
+    Posizione pos;                     // the last store of the chain
+    QByteArray record;                 // the year it left
+    QByteArray base;                   // the checkpoint's year
+    std::vector<QByteArray> cambi;     // each store's changes after it
+    QByteArray trovato;
+    qsizetype ciecoDa = -1;
+    QByteArrayList noti;               // the digests of every state it knows, the latest last
+
+    static Catena Di(const QByteArray &righe, qsizetype dimensione)
+    {
+        Catena c;
+        bool rotta = false;
+        for (qsizetype i = 0; i < righe.size();) {
+            const qsizetype fine = righe.indexOf('\n', i);
+            const std::optional<QByteArray> riga = Controllata(QByteArrayView(righe).sliced(i, fine - i));
+            i = fine + 1;
+            if (!riga) {
+                rotta = true;
+                continue;
+            }
+            const QByteArrayList p = riga->split(' ');
+            if (p[0] != kPunto && p[0] != kPasso) {
+                c.successivo = true;
+                return c;
+            }
+            bool ok = false;
+            const Posizione pos{p.value(1), p.value(2).toLongLong(&ok)};
+            if (!ok || p.size() != (p[0] == kPunto ? 8 : 5)) {
+                rotta = true;
+                continue;
+            }
+            c.ultima = pos;
+            c.impUltima = p[3];
+            if (rotta)
+                continue;
+            if (p[0] == kPunto) {
+                // Only the first line is a checkpoint.
+                const auto anno = QByteArray::fromBase64Encoding(p[6], QByteArray::AbortOnBase64DecodingErrors);
+                if (c.iniziata || !anno || anno.decoded.size() != dimensione || Impronta(anno.decoded) != p[3]) {
+                    rotta = true;
+                    continue;
+                }
+                c.iniziata = true;
+                c.pos = pos;
+                c.base = c.record = anno.decoded;
+                c.trovato = p[4] == kNessuno ? QByteArray() : p[4];
+                c.ciecoDa = p[5] == kNessuno ? dimensione : p[5].toLongLong();
+                if (p[7] != kNessuno)
+                    c.noti = p[7].split(',');
+                c.noti << p[3];
+                continue;
+            }
+            QByteArray dopo = c.record;
+            if (!c.iniziata || pos.id != c.pos.id || pos.n != c.pos.n + 1 || !Applica(dopo, p[4])
+                || Impronta(dopo) != p[3]) {
+                rotta = true;
+                continue;
+            }
+            c.pos = pos;
+            c.record = dopo;
+            c.cambi.push_back(p[4]);
+            c.noti << p[3];
+        }
+        c.esatta = c.iniziata && !rotta;
+        return c;
+    }
+
+    // Whether the year file's bytes are a state the chain knows: one of its
+    // digests, or the beginning of one of its states for a year cut short.
+    bool Noto(const QByteArray &anno, qsizetype dimensione) const
+    {
+        if (anno.size() >= dimensione)
+            return noti.contains(Impronta(QByteArrayView(anno).first(dimensione)));
+        QByteArray stato = base;
+        if (stato.startsWith(anno))
+            return true;
+        for (const QByteArray &c : cambi) {
+            Applica(stato, c);
+            if (stato.startsWith(anno))
+                return true;
+        }
+        return false;
+    }
+};
+
+QByteArray GiornaleAnno::Impronta(QByteArrayView record) { return Sha1(record).left(16); }
+
+void GiornaleAnno::SetDimensioneMassima(qsizetype byte) { g_massimo = byte; }
+
+GiornaleAnno GiornaleAnno::Leggi(const QString &path, qsizetype dimensione, bool tollerante)
+{
+    GiornaleAnno g;
+    g.m_dimensione = dimensione;
+    g.m_file = path + kGiornale;
+    if (QFile::exists(g.m_file) || QFileInfo(g.m_file).isSymLink()) {
+        const std::optional<QByteArray> b = ContenutoFile(g.m_file);
+        if (!b && !tollerante)
+            throw EGiornalePlanning(g.m_file, EInOutError("cannot read " + g.m_file.toStdString()));
+        if (b) {
+            g.m_letto = RigheIntere(*b);
+            g.m_leggibile = true;
+        }
+    }
+    const QByteArray blocco = ContenutoFile(BloccoAccanto::File(path)).value_or(QByteArray());
+    const qsizetype fine = blocco.indexOf('\n');
+    g.m_riga1 = blocco.first(fine + 1);
+    if (fine >= 0) {
+        const qsizetype fine2 = blocco.indexOf('\n', fine + 1);
+        if (const auto s = Controllata(QByteArrayView(blocco).sliced(fine + 1, std::max<qsizetype>(fine2 - fine - 1, 0)));
+            fine2 > 0 && s) {
+            const QByteArrayList p = s->split(' ');
+            bool ok = false;
+            const qint64 n = p.value(2).toLongLong(&ok);
+            if (p.size() == 4 && p[0] == kSigillo && ok) {
+                g.m_sigillo = Posizione{p[1], n};
+                g.m_impSigillo = p[3];
+            }
+        }
+    }
+    g.m_catena = std::make_shared<const Catena>(Catena::Di(g.m_letto, dimensione));
+    return g;
+}
+
+StatoAnno GiornaleAnno::Valuta(const QByteArray &anno) const
+{
+    const qsizetype dimensione = m_dimensione;
+    const Catena &c = *m_catena;
+    StatoAnno s;
+    s.anno = anno;
+    s.record = anno.first(std::min(anno.size(), dimensione));
+    s.ciecoDa = dimensione;
+    const bool intero = anno.size() >= dimensione;
+    const QByteArray imp = intero ? Impronta(s.record) : QByteArray();
+    const auto della = [&](const Posizione &p) {
+        // What the journal says of its beginning, where the state is of its line.
+        if (c.iniziata && c.pos.id == p.id) {
+            s.trovato = c.trovato;
+            s.ciecoDa = c.ciecoDa;
+        }
+        s.pos = p;
+    };
+    if (!c.successivo && intero && c.ultima && imp == c.impUltima) {
+        s.esito = StatoAnno::Fidato;
+        della(*c.ultima);
+    } else if (c.esatta && c.Noto(anno, dimensione)) {
+        s.esito = StatoAnno::Riparato;
+        s.record = c.record;
+        della(c.pos);
+    } else if (!c.successivo && intero && m_sigillo && imp == m_impSigillo) {
+        s.esito = StatoAnno::Fidato;
+        della(*m_sigillo);
+    } else if (c.esatta) {
+        s.esito = StatoAnno::Esterno;
+        s.giornale = c.record;
+        della(c.pos);
+    }
+    return s;
+}
+
+bool GiornaleAnno::Successivo() const { return m_catena->successivo; }
+
+bool GiornaleAnno::SenzaTracce() const { return !m_leggibile && !m_sigillo && m_riga1.isEmpty(); }
+
+void GiornaleAnno::Registra(const QString &path, const StatoAnno &stato, const QByteArray &nuovo,
+                            std::optional<qsizetype> cieco)
+{
+    Q_UNUSED(path);
+    if (m_catena->successivo)
+        throw EVersionePlanning(m_file);
+    const Catena &c = *m_catena;
+    const bool stessa = stato.pos && c.iniziata && c.pos.id == stato.pos->id;
+    m_scritta = stato.pos ? Posizione{stato.pos->id, stato.pos->n + 1} : Posizione{NuovaIdentita(8), 1};
+    m_impScritta = Impronta(nuovo);
+    m_prima.reset();
+    m_aggiunto = false;
+    const QByteArray passo = QByteArray::number(m_scritta.n) + ' ' + m_impScritta + ' ';
+    // Appended where the journal holds, whole, the state the store started from.
+    if (stato.esito != StatoAnno::SenzaGiornale && c.esatta && stessa && c.pos == *stato.pos && !cieco
+        && m_letto.size() < Massimo()) {
+        const QByteArray &da = stato.esito == StatoAnno::Esterno ? stato.giornale : stato.record;
+        const QByteArray riga = ConControllo(kPasso + ' ' + m_scritta.id + ' ' + passo + Differenze(da, nuovo));
+        RandomAccessFile f(m_file);
+        if (!(f.Open() && f.WriteAt(m_letto.size(), riga.constData(), riga.size()) == riga.size()
+              && f.Resize(m_letto.size() + riga.size()) && f.Sync())) {
+            const int errore = f.Errore();
+            f.Resize(m_letto.size());
+            Fallito(m_file, errore);
+        }
+        m_aggiunto = true;
+        return;
+    }
+    // Otherwise written anew, by a rename, as a checkpoint of the year left.
+    QByteArrayList noti = stessa ? c.noti : QByteArrayList();
+    if (noti.size() > kNoti)
+        noti = noti.mid(noti.size() - kNoti);
+    const qsizetype ciecoDa = cieco ? *cieco : stessa ? c.ciecoDa : nuovo.size();
+    const QByteArray trovato = stessa ? c.trovato : stato.pos ? QByteArray() : Impronta(stato.record);
+    const QByteArray riga = ConControllo(
+        kPunto + ' ' + m_scritta.id + ' ' + passo + (trovato.isEmpty() ? kNessuno : trovato) + ' '
+        + (ciecoDa < nuovo.size() ? QByteArray::number(ciecoDa) : kNessuno) + ' ' + nuovo.toBase64() + ' '
+        + (noti.isEmpty() ? kNessuno : noti.join(',')));
+    if (m_leggibile)
+        m_prima = m_letto;
+    int errore = 0;
+    if (!WriteFileAtomic(m_file, riga, &errore))
+        Fallito(m_file, errore);
+}
+
+void GiornaleAnno::Annulla(const QString &path)
+{
+    Q_UNUSED(path);
+    // Best effort: a line left says a store the year file does not hold yet,
+    // and the next store gives it.
+    if (m_aggiunto) {
+        RandomAccessFile f(m_file);
+        if (f.Open())
+            f.Resize(m_letto.size());
+    } else if (m_prima) {
+        WriteFileAtomic(m_file, *m_prima);
+    } else {
+        RemoveFile(m_file);
+    }
+}
+
+void GiornaleAnno::Sigilla(const QString &path)
+{
+    // Not on disk at once: a seal lost says nothing, and the journal still does.
+    const QByteArray riga1 = m_riga1.isEmpty() ? NuovaIdentita(16) + '\n' : m_riga1;
+    const QByteArray b = riga1 + ConControllo(kSigillo + ' ' + m_scritta.id + ' ' + QByteArray::number(m_scritta.n)
+                                              + ' ' + m_impScritta);
+    RandomAccessFile f(BloccoAccanto::File(path));
+    if (f.Open() && f.WriteAt(0, b.constData(), b.size()) == b.size())
+        f.Resize(b.size());
+}
