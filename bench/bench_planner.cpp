@@ -123,3 +123,51 @@ static void BM_ApriChiudiPlanner(benchmark::State &state)
     SetAppDir(QString());
 }
 BENCHMARK(BM_ApriChiudiPlanner)->Unit(benchmark::kMillisecond);
+
+// A save and an opening of a year after n stores made to it, one day each:
+// their cost must not grow with the stores before them.
+static void PreparaStore(const QString &path, int n)
+{
+    for (int i = 0; i < n; ++i) {
+        TRecPlanning r;
+        LetturaPlanning letto;
+        LeggiPlanning(path, r, &letto);
+        r.Giorni[i % 366] = QStringLiteral("Cliente %1, tel. 333 1234567").arg(i);
+        UnisciPlanning(path, r, letto, {}, {});
+    }
+}
+
+static void BM_SalvaDopoStore(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    SetAppDir(dir.path());
+    creaPlanner(0);
+    PreparaStore(percorso(0), int(state.range(0)));
+    int i = 0;
+    for (auto _ : state) {
+        TRecPlanning r;
+        LetturaPlanning letto;
+        LeggiPlanning(percorso(0), r, &letto);
+        r.Giorni[i % 366] = QStringLiteral("Misura %1").arg(i);
+        ++i;
+        if (UnisciPlanning(percorso(0), r, letto, {}, {}).esito != EsitoUnione::Scritto)
+            state.SkipWithError("not stored");
+    }
+    SetAppDir(QString());
+}
+BENCHMARK(BM_SalvaDopoStore)->Arg(10)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+static void BM_ApriDopoStore(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    SetAppDir(dir.path());
+    creaPlanner(0);
+    PreparaStore(percorso(0), int(state.range(0)));
+    for (auto _ : state) {
+        TRecPlanning r;
+        LetturaPlanning letto;
+        benchmark::DoNotOptimize(LeggiPlanning(percorso(0), r, &letto));
+    }
+    SetAppDir(QString());
+}
+BENCHMARK(BM_ApriDopoStore)->Arg(10)->Arg(5000)->Unit(benchmark::kMicrosecond);

@@ -81,8 +81,10 @@ EsitoPlanning LeggiPlanning(const QString &path, TRecPlanning &r, LetturaPlannin
     const GiornaleAnno giornale = GiornaleAnno::Leggi(path, kDimensione, true);
     const StatoAnno s = giornale.Valuta(tutto);
     const QByteArray vista = Corrente(s).record;
+    // A year changed outside is not a state of the journal: a store from
+    // this reading is not reached by it.
     if (letto)
-        *letto = {vista, s.pos};
+        *letto = {vista, s.esito == StatoAnno::Esterno ? std::nullopt : s.pos};
     if (vista.isEmpty())
         return EsitoPlanning::Vuoto;
     r = PrimoRecord(vista);
@@ -119,7 +121,9 @@ UnionePlanning UnisciPlanning(const QString &path, const TRecPlanning &r, const 
         collegata = s.record == letto.record;
     const bool nuovo = tutto.isEmpty() && letto.record.isEmpty() && giornale.SenzaTracce();
     const QByteArray mio = BytesOf(r).toByteArray();
-    const TRecPlanning prima = PrimoRecord(letto.record);
+    // A year read empty was read whole: every day free.
+    const QByteArray letta = letto.record.isEmpty() ? QByteArray(kDimensione, '\0') : letto.record;
+    const TRecPlanning prima = PrimoRecord(letta);
     // From the year as it stands; where it is cut, from this workstation's record.
     QByteArray unito = ora.record;
     if (unito.size() < kDimensione) {
@@ -130,27 +134,27 @@ UnionePlanning UnisciPlanning(const QString &path, const TRecPlanning &r, const 
     }
     std::optional<qsizetype> cieco;
     for (const FieldInfo &f : TRecPlanning::Fields()) {
-        const QString m = f.get(&r), letta = f.get(&prima);
+        const QString m = f.get(&r), mostrata = f.get(&prima);
         if (!LettoIntero(f, ora.record)) {
             // Given by nothing: this workstation's text, blind where it did not read it either.
-            if (!nuovo && !LettoIntero(f, letto.record) && m == letta && !cieco)
+            if (!nuovo && !LettoIntero(f, letto.record) && m == mostrata && !cieco)
                 cieco = qsizetype(f.offset);
             continue;
         }
-        if (!LettoIntero(f, letto.record)) {
+        if (!LettoIntero(f, letta)) {
             // Read cut here: never this workstation's own unless changed here.
-            if (m != letta)
+            if (m != mostrata)
                 Copia(f, mio, unito);
             continue;
         }
         const QString adesso = Testo(f, ora.record);
         const bool esterno = std::find(ora.persi.begin(), ora.persi.end(), &f) != ora.persi.end();
-        const bool perso = esterno || (!collegata && Lasciabile(adesso, letta));
+        const bool perso = esterno || (!collegata && Lasciabile(adesso, mostrata));
         // What the user is told is stored now: the year file's text where it looks lost.
         const QString archiviato = esterno ? Testo(f, s.record) : adesso;
-        if (m == letta && !perso)
+        if (m == mostrata && !perso)
             continue;
-        if (m != letta && (perso || adesso == letta || adesso == m)) {
+        if (m != mostrata && (perso || adesso == mostrata || adesso == m)) {
             Copia(f, mio, unito);
             continue;
         }
@@ -177,8 +181,8 @@ UnionePlanning UnisciPlanning(const QString &path, const TRecPlanning &r, const 
     u.scritto = RecordFrom<TRecPlanning>(unito);
     u.annoCambiato = s.esito == StatoAnno::Esterno;
     u.riparato = s.esito == StatoAnno::Riparato && tutto != dopo;
-    if (s.esito == StatoAnno::Fidato && dopo == tutto) {
-        // Nothing to write: the year is as the last store left it.
+    if (s.esito == StatoAnno::Fidato && dopo == tutto && giornale.Integro(*s.pos)) {
+        // Nothing to write: the year and its journal are as the last store left them.
         u.letto = {unito, s.pos};
         return u;
     }

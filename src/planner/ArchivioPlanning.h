@@ -66,7 +66,8 @@ struct UnionePlanning {
     std::optional<Incertezza> incerto;  // Contese: why incerti cannot be told
     bool annoCambiato = false;          // Scritto: the year was in a state no store left, its other texts kept
     bool riparato = false;              // Scritto: the year was cut, emptied or put back, and given back whole
-    QString copia;                      // Scritto, riparato: where the year found is kept; empty: nowhere
+    std::optional<QString> copia;       // Scritto, riparato: where the year found is kept (empty: it could
+                                        // not be); none: it was empty
     TRecPlanning scritto;               // Scritto: the record stored
     LetturaPlanning letto;              // Scritto: the reading the next store starts from
 };

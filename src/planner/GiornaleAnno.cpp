@@ -175,18 +175,17 @@ struct GiornaleAnno::Catena {
                 c.noti << p[3];
                 continue;
             }
-            QByteArray dopo = c.record;
-            if (!c.iniziata || pos.id != c.pos.id || pos.n != c.pos.n + 1 || !Applica(dopo, p[4])
-                || Impronta(dopo) != p[3]) {
+            // Each store's digest is checked once, on the last: a save reads the
+            // journal in a time that does not grow with its stores.
+            if (!c.iniziata || pos.id != c.pos.id || pos.n != c.pos.n + 1 || !Applica(c.record, p[4])) {
                 rotta = true;
                 continue;
             }
             c.pos = pos;
-            c.record = dopo;
             c.cambi.push_back(p[4]);
             c.noti << p[3];
         }
-        c.esatta = c.iniziata && !rotta;
+        c.esatta = c.iniziata && !rotta && Impronta(c.record) == c.impUltima;
         return c;
     }
 
@@ -283,6 +282,8 @@ StatoAnno GiornaleAnno::Valuta(const QByteArray &anno) const
 }
 
 bool GiornaleAnno::Successivo() const { return m_catena->successivo; }
+
+bool GiornaleAnno::Integro(const Posizione &p) const { return m_catena->esatta && m_catena->pos == p; }
 
 bool GiornaleAnno::SenzaTracce() const { return !m_leggibile && !m_sigillo && m_riga1.isEmpty(); }
 

@@ -77,6 +77,8 @@ public:
     StatoAnno Valuta(const QByteArray &anno) const;
     // Whether a later version wrote the journal.
     bool Successivo() const;
+    // Whether the journal reads whole and ends at p.
+    bool Integro(const Posizione &p) const;
     // Whether no store has left a trace: no journal, no seal, no hold file's line.
     bool SenzaTracce() const;
 

@@ -101,14 +101,15 @@ QString AvvisoAnnoCambiato(const QString &file)
 }
 
 // What a store says of a year it gave back whole from the journal.
-QString AvvisoAnnoRiparato(const QString &file, const QString &copia)
+QString AvvisoAnnoRiparato(const QString &file, const std::optional<QString> &copia)
 {
     return QStringLiteral("Attenzione: il file ") + file
            + QStringLiteral(" era danneggiato o era stato rimesso da una copia: è stato ricostruito dal giornale "
                             "delle prenotazioni, senza perdere alcuna prenotazione salvata.")
-           + (copia.isEmpty()
+           + (!copia ? QString()
+              : copia->isEmpty()
                   ? QStringLiteral("\n\r\n\rNon è stato possibile conservare una copia del file come era.")
-                  : QStringLiteral("\n\r\n\rUna copia del file come era è conservata in ") + copia
+                  : QStringLiteral("\n\r\n\rUna copia del file come era è conservata in ") + *copia
                         + QStringLiteral("."));
 }
 

@@ -6,7 +6,9 @@
 #include "planner/MenuDisponibili.h"
 #include "planner/Planning.h"
 #include "planner/ArchivioPlanning.h"
+#include "platform/FileIo.h"
 #include "support/Schede.h"
+#include "support/TestEnv.h"
 
 #include <QByteArray>
 #include <gtest/gtest.h>
@@ -46,6 +48,19 @@ inline QByteArray RecordPlanning(const std::map<int, QByteArray> &slot, const QB
     return r;
 }
 
+
+// A store's writes, where the caller holds the year: the journal, the year
+// as cambia makes it from the one stored now, and the seal.
+inline void RegistraTenuto(const QString &file, const std::function<void(QByteArray &)> &cambia)
+{
+    const QByteArray prima = ReadBytes(file);
+    QByteArray b = prima;
+    cambia(b);
+    GiornaleAnno g = GiornaleAnno::Leggi(file, 18850, false);
+    g.Registra(file, g.Valuta(prima), b.left(18850), std::nullopt);
+    EXPECT_TRUE(WriteFileAtomic(file, b));
+    g.Sigilla(file);
+}
 
 // Another workstation reads the year and stores it as cambia makes it from
 // the record read, through the planner's own store.

@@ -205,9 +205,10 @@ TEST_F(GiorniPersiTest, ThePlannerAsksAgainWithTheTicksLeft)
     frmMenuDisponibili->lstRecords->SetItemIndex(0);
     frmMenuDisponibili->btnApriFattureClick();
     ASSERT_TRUE(frmPlanning->isVisible());
-    // The history of its stores gone, another workstation frees both days:
+    // Its journal and seal gone, another workstation frees both days:
     // whether they were lost cannot be told.
-    QFile::remove(file + QStringLiteral(".storia"));
+    QFile::remove(file + QStringLiteral(".giornale"));
+    QFile::remove(file + QStringLiteral(".blocco"));
     ASSERT_EQ(RunInChild([&] {
                   SetLockWait(500);
                   TRecPlanning r;
