@@ -302,6 +302,9 @@ TEST_F(PlanningTest, AFileCutInsideItsRecordShowsWhatWasReadWarnsAndKeepsACopy)
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);
         QFile::remove(copia);
+        // Nothing beside it that gives the year back.
+        QFile::remove(file + QStringLiteral(".giornale"));
+        QFile::remove(file + QStringLiteral(".blocco"));
         const QByteArray tagliato = intero.left(c.taglio);
         WriteBytes(file, tagliato);
         ui().clear();
@@ -399,7 +402,10 @@ TEST_F(PlanningTest, AFailedStoreAsksBeforeLeavingAndNoKeepsTheBookings)
     frmPlanning->cmdEsciClick();
     ASSERT_EQ(ui().shown.size(), 2u);
     EXPECT_EQ(ui().shown[0].kind, QStringLiteral("error"));
-    EXPECT_EQ(ui().shown[0].text, ErroreArchivio());
+    // The journal, written before the year, is the first to fail.
+    EXPECT_TRUE(ui().shown[0].text.startsWith(QStringLiteral("Attenzione: impossibile aggiornare il file ")
+                                              + pln(QStringLiteral("2024")) + QStringLiteral(".giornale")))
+        << ui().shown[0].text.toStdString();
     EXPECT_EQ(ui().shown[1].kind, QStringLiteral("confirmation"));
     EXPECT_EQ(ui().shown[1].buttons, unsigned(mbYes | mbNo));
     EXPECT_TRUE(frmPlanning->isVisible());
