@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -468,6 +469,36 @@ TEST_F(TastiTest, ListOnlyCombosChooseTheItemTyped)
         {mese, "GIU", "Giugno", {}},
         {mese, "x", "", {"x"}},
     });
+}
+
+// A digit pressed and let go at the given time of its own.
+void CifraAlle(QWidget *w, char cifra, quint64 momento)
+{
+    for (QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent k(tipo, cifra, Qt::NoModifier, QString(QLatin1Char(cifra)));
+        k.setTimestamp(momento);
+        QCoreApplication::sendEvent(w, &k);
+    }
+}
+
+// A key-down handler knows its key's own time, still after another key was
+// handled inside it (as in a modal box), and none is known outside handlers.
+TEST_F(TastiTest, AKeysOwnTimeIsKnownWhileItsHandlersRun)
+{
+    std::vector<quint64> visti;
+    QLineEdit *dentro = campo([&visti](QLineEdit *e) {
+        OnKeyDown(e, [&visti](int &, QChar &, Qt::KeyboardModifiers) { visti.push_back(MomentoTasto()); });
+    });
+    QLineEdit *fuori = campo([&visti, dentro](QLineEdit *e) {
+        OnKeyDown(e, [&visti, dentro](int &, QChar &, Qt::KeyboardModifiers) {
+            visti.push_back(MomentoTasto());
+            CifraAlle(dentro, '2', 2000);
+            visti.push_back(MomentoTasto());
+        });
+    });
+    CifraAlle(fuori, '1', 1000);
+    EXPECT_EQ(visti, (std::vector<quint64>{1000, 2000, 1000}));
+    EXPECT_EQ(MomentoTasto(), 0u);
 }
 
 TEST_F(TastiTest, ListOnlyCombosOpenOnTheValueShown)
