@@ -17,10 +17,12 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QThread>
 #include <functional>
 #include <stdexcept>
 
@@ -468,6 +470,130 @@ TEST_F(TastiTest, ListOnlyCombosChooseTheItemTyped)
         {mese, "GIU", "Giugno", {}},
         {mese, "x", "", {"x"}},
     });
+}
+
+// A digit pressed and let go at the given time of its own.
+void CifraAlle(QWidget *w, char cifra, quint64 momento)
+{
+    for (QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent k(tipo, cifra, Qt::NoModifier, QString(QLatin1Char(cifra)));
+        k.setTimestamp(momento);
+        QCoreApplication::sendEvent(w, &k);
+    }
+}
+
+// A key-down handler knows its key's own time, still after another key was
+// handled inside it (as in a modal box), and none is known outside handlers.
+TEST_F(TastiTest, AKeysOwnTimeIsKnownWhileItsHandlersRun)
+{
+    std::vector<quint64> visti;
+    QLineEdit *dentro = campo([&visti](QLineEdit *e) {
+        OnKeyDown(e, [&visti](int &, QChar &, Qt::KeyboardModifiers) { visti.push_back(MomentoTasto()); });
+    });
+    QLineEdit *fuori = campo([&visti, dentro](QLineEdit *e) {
+        OnKeyDown(e, [&visti, dentro](int &, QChar &, Qt::KeyboardModifiers) {
+            visti.push_back(MomentoTasto());
+            CifraAlle(dentro, '2', 2000);
+            visti.push_back(MomentoTasto());
+        });
+    });
+    CifraAlle(fuori, '1', 1000);
+    EXPECT_EQ(visti, (std::vector<quint64>{1000, 2000, 1000}));
+    EXPECT_EQ(MomentoTasto(), 0u);
+}
+
+// Two digits typed in a day list at the given times of their own (0: none),
+// where a user types them: the field of a list-only combo (as the booking's
+// day), a drop-down list (DigitaInElenco) or the open list of the former.
+struct DueCifre {
+    const char *dove; // "field", "drop-down" or "open list"
+    const char *cifre;
+    quint64 primo, secondo;
+    const char *valore; // the text after
+    std::vector<const char *> avvisi;
+};
+
+// Each case in a day list of its own: every first digit, then, with the
+// program held past the lists' pause or not, every second one.
+void ProvaDueCifre(QWidget *finestra, ScriptedUi &ui, const std::vector<DueCifre> &casi, bool tenuto)
+{
+    std::vector<std::pair<QComboBox *, QWidget *>> liste;
+    QStringList attesi;
+    for (const DueCifre &c : casi) {
+        const std::string dove = c.dove;
+        QComboBox *combo = nullptr;
+        if (dove == "drop-down") {
+            combo = new QComboBox(finestra);
+            combo->addItems(NumeriDueCifre(1, 31));
+            DigitaInElenco(combo);
+        } else {
+            combo = ComboDaLista(finestra, QStringLiteral("txtGiornoRit"), NumeriDueCifre(1, 31), 2);
+        }
+        combo->show();
+        if (dove == "open list") {
+            QTest::keyClick(combo, Qt::Key_F4);
+            EXPECT_TRUE(combo->view()->isVisible());
+        }
+        liste.emplace_back(combo, dove == "open list" ? static_cast<QWidget *>(combo->view()) : combo);
+        for (const char *a : c.avvisi)
+            attesi << AvvisoFuoriLista(QString::fromUtf8(a));
+    }
+    ui.clear();
+    for (std::size_t i = 0; i < casi.size(); ++i)
+        CifraAlle(liste[i].second, casi[i].cifre[0], casi[i].primo);
+    if (tenuto)
+        QThread::msleep(QApplication::keyboardInputInterval() + 100);
+    for (std::size_t i = 0; i < casi.size(); ++i)
+        CifraAlle(liste[i].second, casi[i].cifre[1], casi[i].secondo);
+    for (std::size_t i = 0; i < casi.size(); ++i) {
+        const DueCifre &c = casi[i];
+        EXPECT_EQ(liste[i].first->currentText(), QString::fromUtf8(c.valore))
+            << c.dove << " " << c.cifre << " at " << c.primo << ", " << c.secondo << (tenuto ? " held" : "");
+        liste[i].first->hidePopup();
+        delete liste[i].first;
+    }
+    EXPECT_EQ(ui.texts(QStringLiteral("warning")), attesi) << (tenuto ? "held" : "not held");
+}
+
+// The pause that starts a list's typing afresh is the one between the keys'
+// own times, however late the program takes them; keys without such times,
+// or with times that run backwards, are timed as they are taken.
+TEST_F(TastiTest, AListOfNumbersTimesThePauseByTheKeysOwnTimes)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&finestra));
+    const quint64 pausa = QApplication::keyboardInputInterval();
+    const quint64 t = 100000;
+    // "31" at 1 to 30 ms a key: not one in a hundred wrong.
+    std::vector<DueCifre> tenuti;
+    for (quint64 i = 0; i < 100; ++i)
+        tenuti.push_back({i % 2 ? "drop-down" : "field", "31", t, t + 1 + i % 30, "31", {}});
+    const std::vector<DueCifre> altri = {
+        {"open list", "31", t, t + 20, "31", {}},
+        {"field", "31", t, t + pausa, "31", {}},
+        // Within the pause there is no day 32: said, and the value stays.
+        {"field", "32", t, t + 300, "03", {"32"}},
+        {"drop-down", "32", t, t + 300, "03", {"32"}},
+        // No times, or a time of none or before the last: the hold is a pause.
+        {"field", "31", 0, 0, "01", {}},
+        {"field", "31", t, 0, "01", {}},
+        {"field", "31", 0, t, "01", {}},
+        {"field", "31", t + 5000, t, "01", {}},
+    };
+    tenuti.insert(tenuti.end(), altri.begin(), altri.end());
+    ProvaDueCifre(&finestra, ui(), tenuti, true);
+    ProvaDueCifre(&finestra, ui(),
+                  {
+                      // A pause by the keys' times, taken at once: as a fresh start.
+                      {"field", "32", t, t + pausa + 1500, "02", {}},
+                      {"drop-down", "32", t, t + pausa + 1500, "02", {}},
+                      {"open list", "32", t, t + pausa + 1500, "02", {}},
+                      {"field", "31", t, t + pausa + 1, "01", {}},
+                      // Taken at once without times, or with a time before the last.
+                      {"field", "31", 0, 0, "31", {}},
+                      {"field", "31", 0, t, "31", {}},
+                      {"field", "31", t + 5000, t, "31", {}},
+                  },
+                  false);
 }
 
 TEST_F(TastiTest, ListOnlyCombosOpenOnTheValueShown)

@@ -11,9 +11,11 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QValidator>
 #include <QWidget>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -33,6 +35,9 @@ void refuse(int &key, QChar &ch)
     ch = QChar();
 }
 
+// The time of the key whose handlers run (MomentoTasto).
+quint64 momentoTasto = 0;
+
 class KeyFilter final : public FormWatcher {
 public:
     KeyFilter(QObject *parent) : FormWatcher(parent) {}
@@ -46,6 +51,9 @@ public:
         int key = k->key();
         QChar ch = carattere(k);
         bool ingoiato = true;
+        // A handler may run another window's keys (a modal box) in between.
+        const quint64 prima = std::exchange(momentoTasto, k->timestamp());
+        const auto ripristina = qScopeGuard([prima] { momentoTasto = prima; });
         Protect([&] {
             for (auto &h : down) {
                 h(key, ch, k->modifiers());
@@ -196,6 +204,8 @@ void CaratteriVietati(int &key, QChar &ch, const QString &extra)
 }
 
 void OnKeyDown(QWidget *w, KeyHandler handler) { filterOf(w)->down.push_back(std::move(handler)); }
+
+quint64 MomentoTasto() { return momentoTasto; }
 
 void OnKeyUp(QWidget *w, std::function<void()> handler) { filterOf(w)->up.push_back(std::move(handler)); }
 

@@ -36,6 +36,9 @@ bool CarattereVietato(QChar c, const QString &extra = QString());
 
 // Routes the widget's key presses to a handler; a swallowed key does nothing.
 void OnKeyDown(QWidget *w, KeyHandler handler);
+// The key press's own time (QKeyEvent::timestamp, milliseconds) while its
+// key-down handlers run; 0 outside them, or for a key that came without one.
+quint64 MomentoTasto();
 void OnKeyUp(QWidget *w, std::function<void()> handler);
 // Entering and leaving the widget.
 void OnFocus(QWidget *w, std::function<void()> enter, std::function<void()> exit);

@@ -188,7 +188,25 @@ public:
     using QObject::QObject;
     QString testo;
     int voce = -1;
+    // The last key's own time (0 if none) and when it was taken.
+    quint64 momento = 0;
     QElapsedTimer tasto;
+
+    // Whether a key of the given time comes within the lists' search pause
+    // of the last one, and becomes the last one. Two keys' own times tell the
+    // pause however late they are taken; a key without one, or times that
+    // run backwards (another clock), leave it to when they are taken.
+    bool entroPausa(quint64 ora)
+    {
+        const qint64 pausa = QApplication::keyboardInputInterval();
+        bool entro = tasto.isValid() && !tasto.hasExpired(pausa);
+        // A key not before a timed one has a time of its own.
+        if (tasto.isValid() && momento && ora >= momento)
+            entro = ora - momento <= quint64(pausa);
+        momento = ora;
+        tasto.start();
+        return entro;
+    }
 
     // The next key starts the typing afresh.
     void ricomincia()
@@ -275,7 +293,7 @@ protected:
         const QString t = static_cast<QKeyEvent *>(e)->text();
         if (t.size() != 1 || !soloCifre(t) || !listaDiNumeri(m_combo))
             return false;
-        DigitaInLista(m_combo, t[0]);
+        DigitaInLista(m_combo, t[0], static_cast<QKeyEvent *>(e)->timestamp());
         m_combo->view()->setCurrentIndex(m_combo->model()->index(m_combo->currentIndex(), m_combo->modelColumn()));
         return true;
     }
@@ -287,16 +305,14 @@ private:
 
 } // namespace
 
-void DigitaInLista(QComboBox *combo, QChar c)
+void DigitaInLista(QComboBox *combo, QChar c, quint64 momento)
 {
     DigitatoLista *d = DigitatoLista::di(combo);
     // Typing goes on from the item it chose while that item is still the
     // value and no pause came between the keys (the pause of the lists' own
     // search).
-    const bool segue = d->voce >= 0 && combo->currentIndex() == d->voce
-                       && combo->currentText() == combo->itemText(d->voce) && d->tasto.isValid()
-                       && !d->tasto.hasExpired(QApplication::keyboardInputInterval());
-    d->tasto.start();
+    const bool segue = d->entroPausa(momento) && d->voce >= 0 && combo->currentIndex() == d->voce
+                       && combo->currentText() == combo->itemText(d->voce);
     const QString digitato = segue ? d->testo + c : QString(c);
     QString testo = digitato;
     int i = voceDigitata(combo, testo);
@@ -333,7 +349,8 @@ void TastoSoloDaLista(QComboBox *combo, int &key, QChar &ch, Qt::KeyboardModifie
     if (TastoCancella(key))
         combo->setEditText(QString());
     else if (!ch.isNull())
-        DigitaInLista(combo, ch);
+        // No key's time when the handler is run by name: the calls' times decide.
+        DigitaInLista(combo, ch, MomentoTasto());
     key = 0;
     ch = QChar();
 }
@@ -344,7 +361,7 @@ void DigitaInElenco(QComboBox *combo)
     OnKeyDown(combo, [combo](int &key, QChar &ch, Qt::KeyboardModifiers) {
         if (ch.isNull() || key == Qt::Key_Space)
             return;
-        DigitaInLista(combo, ch);
+        DigitaInLista(combo, ch, MomentoTasto());
         key = 0;
         ch = QChar();
     });

@@ -51,8 +51,11 @@ void TastoSoloDaLista(QComboBox *combo, int &key, QChar &ch, Qt::KeyboardModifie
 // days) chooses nothing. When no item is chosen so, a warning says how to
 // choose one and the value stays, and the next character begins anew; so does
 // one typed after a pause longer than the lists' own search allows
-// (QApplication::keyboardInputInterval).
-void DigitaInLista(QComboBox *combo, QChar c);
+// (QApplication::keyboardInputInterval). The pause is the one between the
+// keys' own times (momento, QKeyEvent::timestamp), however late the program
+// takes them; with no such time (0, a call with no key) it is the one between
+// the calls.
+void DigitaInLista(QComboBox *combo, QChar c, quint64 momento = 0);
 // A drop-down list with no edit whose typed characters choose an item as
 // DigitaInLista does, in place of the list's own search, starting afresh as
 // in SoloDaLista.
