@@ -7,9 +7,33 @@
 #include <QKeyEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 
 namespace {
+
+// Up, Down, Page Up, Page Down, Home and End on day da move the focus as in a
+// list, and the view follows; false for any other key.
+bool SpostaFuoco(const std::vector<QCheckBox *> &giorni, QScrollArea *area, std::size_t da, int tasto)
+{
+    const int ultimo = int(giorni.size()) - 1, riga = int(da);
+    // A page is as many days as the view holds.
+    const int spazio = area->widget()->layout()->spacing(), passo = giorni[da]->height() + spazio;
+    const int pagina = std::max(1, (area->viewport()->height() + spazio) / passo);
+    int a;
+    switch (tasto) {
+    case Qt::Key_Up: a = riga - 1; break;
+    case Qt::Key_Down: a = riga + 1; break;
+    case Qt::Key_PageUp: a = riga - pagina; break;
+    case Qt::Key_PageDown: a = riga + pagina; break;
+    case Qt::Key_Home: a = 0; break;
+    case Qt::Key_End: a = ultimo; break;
+    default: return false;
+    }
+    // Its focus handler brings it into view.
+    giorni[std::size_t(std::clamp(a, 0, ultimo))]->setFocus(Qt::TabFocusReason);
+    return true;
+}
 
 QLabel *Spiegazione(QWidget *parent, const QString &nome, const QString &testo)
 {
@@ -81,9 +105,19 @@ TfrmGiorniPersi::TfrmGiorniPersi(QWidget *owner, const std::vector<CampoCambiato
             chk->setText(RigaCambiata(c, nome));
             chk->setChecked(true);
             SetFontOf(chk, QStringLiteral("Verdana"), 12);
-            // Tab or Shift+Tab from a button reaches it from outside the list,
-            // which scrolls only to a stop reached from within.
+            // Scrolled to when the list keys reach it, or Tab or Shift+Tab from
+            // a button, outside the list, which scrolls only to a stop reached
+            // from within.
             OnFocus(chk, [area, chk] { area->ensureWidgetVisible(chk); }, {});
+            OnKeyDown(chk, [this, area, chk, riga = chkGiorni.size()](int &key, QChar &ch, Qt::KeyboardModifiers m) {
+                // A day the wheel scrolled out of sight comes back before a
+                // key acts on it: Space ticks the day seen with the focus.
+                area->ensureWidgetVisible(chk);
+                if ((m & ~Qt::KeypadModifier) == Qt::NoModifier && SpostaFuoco(chkGiorni, area, riga, key)) {
+                    key = 0;
+                    ch = QChar();
+                }
+            });
             el->addWidget(chk);
             chkGiorni.push_back(chk);
         }

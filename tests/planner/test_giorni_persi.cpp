@@ -1,5 +1,6 @@
 // The question about days that may have been lost: its keys as its words
-// say them, its Tab stops, and the ticks a user left when he cancelled.
+// say them, its Tab stops, the keys of its list of days, and the ticks a
+// user left when he cancelled.
 #include "common/storage/Blocco.h"
 #include "planner/ArchivioPlanning.h"
 #include "planner/GiorniPersi.h"
@@ -9,7 +10,10 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -27,6 +31,42 @@ const FieldInfo &Campo(const char *chiave)
 
 QString Nome(const FieldInfo &f) { return f.name; }
 
+// A day's name as the planner gives it.
+QString Titolo(const FieldInfo &f)
+{
+    for (const GiornoPlanner &g : GiorniPlanner())
+        if (std::size_t(OffsetSlot(g.slot)) == f.offset)
+            return g.titolo + QStringLiteral("2024");
+    return f.name;
+}
+
+// n days of the year from its day da (0 for 1 January), each freed in the
+// archive and booked in the planner.
+std::vector<CampoCambiato> Giorni(int da, int n)
+{
+    std::vector<CampoCambiato> giorni;
+    for (int i = da; i < da + n; ++i)
+        giorni.push_back({&Campo(GiorniPlanner()[std::size_t(i)].chiave.toLatin1().constData()), QString(),
+                          QStringLiteral("Rossi Mario")});
+    return giorni;
+}
+
+// Day c lies whole within the view of the list.
+bool InVista(const QScrollArea *area, const QWidget *c)
+{
+    const QWidget *vista = area->viewport();
+    return vista->rect().contains(QRect(c->mapTo(vista, QPoint()), c->size()));
+}
+
+// Each day's tick, in order.
+std::vector<bool> Spuntati(const TfrmGiorniPersi *d)
+{
+    std::vector<bool> spunte;
+    for (const QCheckBox *c : d->chkGiorni)
+        spunte.push_back(c->isChecked());
+    return spunte;
+}
+
 // What the form showed when it was asked: each day's line and tick.
 using Spunte = std::vector<std::pair<QString, bool>>;
 
@@ -35,6 +75,8 @@ protected:
     const std::vector<CampoCambiato> persi = {{&Campo("mar_01"), QStringLiteral("Bianc"), QStringLiteral("Bianchi")},
                                               {&Campo("lug_18"), QString(), QStringLiteral("Verdi")}};
     const std::vector<CampoCambiato> incerti = {{&Campo("dic_31"), QString(), QStringLiteral("Fine anno")}};
+    // A year of days: 300 lost, then 4 that cannot be told.
+    const std::vector<CampoCambiato> anno = Giorni(0, 300), annoIncerti = Giorni(300, 4);
 
     // Queues what the user does on the form: script, then the key on the focus.
     void risponde(const std::function<void(TfrmGiorniPersi *)> &script, int tasto, Spunte *viste = nullptr)
@@ -142,6 +184,113 @@ TEST_F(GiorniPersiTest, EveryTabStopShowsItsFrameConfermaFromTheStart)
     SpunteLasciate lasciate;
     EXPECT_FALSE(ScegliGiorniPersi(frmPlanning, molti, incerti, Nome, scelte, lasciate));
     EXPECT_EQ(fermate, attese);
+}
+
+// Over a year of days the list keys move the focus as in any list, the view
+// following: Up and Down a day, Page Up and Page Down as many days as the view
+// holds, Home and End to the first and the last; none goes past either end,
+// and none ticks or unticks a day.
+TEST_F(GiorniPersiTest, ListKeysMoveTheFocusAndTheViewFollows)
+{
+    struct Passo {
+        const char *nome;
+        int da; // the day focused first; -1: where the step before left the focus
+        int tasto;
+        int righe, pagine; // the day focused after: righe + pagine pages
+        Qt::KeyboardModifiers mod = Qt::NoModifier;
+    };
+    const Passo passi[] = {
+        {"Page Down from the first", 0, Qt::Key_PageDown, 0, 1},
+        {"Page Down again", -1, Qt::Key_PageDown, 0, 2},
+        {"Page Up", -1, Qt::Key_PageUp, 0, 1},
+        {"Down", -1, Qt::Key_Down, 1, 1},
+        {"Up", -1, Qt::Key_Up, 0, 1},
+        {"End", -1, Qt::Key_End, 303, 0},
+        {"Down on the last", -1, Qt::Key_Down, 303, 0},
+        {"Page Down on the last", -1, Qt::Key_PageDown, 303, 0},
+        {"Page Up from the last", -1, Qt::Key_PageUp, 303, -1},
+        {"Home", -1, Qt::Key_Home, 0, 0},
+        {"Up on the first", -1, Qt::Key_Up, 0, 0},
+        {"Page Up on the first", -1, Qt::Key_PageUp, 0, 0},
+        {"Page Down near the end stops on the last", 299, Qt::Key_PageDown, 303, 0},
+        {"Page Up near the start stops on the first", 2, Qt::Key_PageUp, 0, 0},
+        {"Down into the days that cannot be told", 299, Qt::Key_Down, 300, 0},
+        {"End of the keypad", 150, Qt::Key_End, 303, 0, Qt::KeypadModifier},
+        {"Page Up of the keypad", 150, Qt::Key_PageUp, 150, -1, Qt::KeypadModifier},
+    };
+    risponde(
+        [&](TfrmGiorniPersi *d) {
+            const auto *area = d->findChild<QScrollArea *>();
+            // A page: the days from the middle of the list that the view holds at once.
+            const QWidget *elenco = area->widget(), *centro = d->chkGiorni[150];
+            const int cima = centro->mapTo(elenco, QPoint()).y();
+            int pagina = 0;
+            for (std::size_t i = 150; i < 300; ++i)
+                if (d->chkGiorni[i]->mapTo(elenco, QPoint()).y() + d->chkGiorni[i]->height() - cima
+                    <= area->viewport()->height())
+                    ++pagina;
+            ASSERT_GE(pagina, 10);
+            for (const Passo &p : passi) {
+                SCOPED_TRACE(p.nome);
+                if (p.da >= 0)
+                    d->chkGiorni[std::size_t(p.da)]->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key(p.tasto), p.mod);
+                QCheckBox *atteso = d->chkGiorni[std::size_t(p.righe + p.pagine * pagina)];
+                const QWidget *fuoco = QApplication::focusWidget();
+                EXPECT_EQ(fuoco, atteso) << (fuoco ? fuoco->objectName().toStdString() : "no focus");
+                EXPECT_TRUE(InVista(area, atteso)) << "the focused day is out of sight";
+            }
+            EXPECT_EQ(Spuntati(d), std::vector<bool>(304, true));
+        },
+        Qt::Key_Escape);
+    SceltePlanning scelte;
+    SpunteLasciate lasciate;
+    EXPECT_FALSE(ScegliGiorniPersi(frmPlanning, anno, annoIncerti, Titolo, scelte, lasciate));
+}
+
+// Space ticks or unticks the day the user sees focused and no other: after
+// Page Down, and after the view was scrolled away from it, which brings it
+// back in sight.
+TEST_F(GiorniPersiTest, SpaceTicksTheFocusedDayInSight)
+{
+    risponde(
+        [&](TfrmGiorniPersi *d) {
+            auto *area = d->findChild<QScrollArea *>();
+            d->chkGiorni[0]->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(d->chkGiorni[0], Qt::Key_PageDown);
+            auto *giorno = qobject_cast<QCheckBox *>(QApplication::focusWidget());
+            ASSERT_NE(giorno, nullptr);
+            ASSERT_NE(giorno, d->chkGiorni[0]);
+            const auto quale = std::size_t(std::find(d->chkGiorni.begin(), d->chkGiorni.end(), giorno)
+                                           - d->chkGiorni.begin());
+            struct Passo {
+                const char *nome;
+                int scorri; // the view scrolled first: 1 to the end, -1 to the start
+            };
+            std::vector<bool> attese(304, true);
+            for (const Passo &p : {Passo{"after Page Down", 0}, Passo{"again", 0},
+                                   Passo{"the view scrolled to the end", 1}, Passo{"to the start", -1}}) {
+                SCOPED_TRACE(p.nome);
+                QScrollBar *barra = area->verticalScrollBar();
+                if (p.scorri)
+                    barra->setValue(p.scorri > 0 ? barra->maximum() : 0);
+                ASSERT_EQ(QApplication::focusWidget(), giorno);
+                QTest::keyClick(giorno, Qt::Key_Space);
+                attese[quale] = !attese[quale];
+                EXPECT_EQ(Spuntati(d), attese);
+                EXPECT_TRUE(InVista(area, giorno)) << "ticked out of sight";
+            }
+            d->chkGiorni[303]->setFocus(Qt::TabFocusReason);
+            area->verticalScrollBar()->setValue(0);
+            QTest::keyClick(d->chkGiorni[303], Qt::Key_Space);
+            attese[303] = false;
+            EXPECT_EQ(Spuntati(d), attese);
+            EXPECT_TRUE(InVista(area, d->chkGiorni[303])) << "the last ticked out of sight";
+        },
+        Qt::Key_Escape);
+    SceltePlanning scelte;
+    SpunteLasciate lasciate;
+    EXPECT_FALSE(ScegliGiorniPersi(frmPlanning, anno, annoIncerti, Titolo, scelte, lasciate));
 }
 
 // Asked again after a cancel, a day comes back as the user left it; a day
