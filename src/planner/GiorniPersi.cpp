@@ -128,20 +128,31 @@ TfrmGiorniPersi::TfrmGiorniPersi(QWidget *owner, const std::vector<CampoCambiato
     el->addStretch();
     area->setWidget(elenco);
     lay->addWidget(area, 1);
+    btnTutti = MakeButton(this, QStringLiteral("btnTutti"), QStringLiteral("Tutti"));
+    btnNessuno = MakeButton(this, QStringLiteral("btnNessuno"), QStringLiteral("Nessuno"));
+    auto *spunte = new QHBoxLayout;
+    spunte->addWidget(btnTutti);
+    spunte->addWidget(btnNessuno);
+    spunte->addStretch();
+    lay->addLayout(spunte);
     lblIstruzioni = Spiegazione(this, QStringLiteral("lblIstruzioni"),
                                 QStringLiteral("Le prenotazioni dei giorni selezionati saranno rimesse in archivio "
                                                "come sono mostrate nel planner; per gli altri giorni resta quanto è "
-                                               "in archivio. Conferma (Invio) salva; Annulla (Esc, o Invio quando è "
-                                               "evidenziato) non salva nulla."));
+                                               "in archivio. Tutti e Nessuno selezionano o deselezionano ogni "
+                                               "giorno. Conferma salva, Annulla (Esc) non salva nulla; Invio preme il "
+                                               "pulsante evidenziato, o Conferma da un giorno."));
     lay->addWidget(lblIstruzioni);
     btnAnnulla = MakeButton(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"));
     btnConferma = MakeButton(this, QStringLiteral("btnConferma"), QStringLiteral("Conferma"));
     auto *bottoni = new QHBoxLayout;
-    for (QPushButton *b : {btnAnnulla, btnConferma}) {
+    for (QPushButton *b : {btnTutti, btnNessuno, btnAnnulla, btnConferma}) {
         b->setFixedSize(160, 30);
         b->setAutoDefault(false);
         SetFontOf(b, QStringLiteral("Verdana"), 10);
     }
+    // Smaller than the commands that close the question: they act on the list.
+    btnTutti->setFixedSize(120, 26);
+    btnNessuno->setFixedSize(120, 26);
     bottoni->addWidget(btnAnnulla);
     bottoni->addStretch();
     bottoni->addWidget(btnConferma);
@@ -149,8 +160,10 @@ TfrmGiorniPersi::TfrmGiorniPersi(QWidget *owner, const std::vector<CampoCambiato
     EscPreme(this, btnAnnulla);
     Collega(btnConferma, &QPushButton::clicked, this, &TfrmGiorniPersi::btnConfermaClick);
     Collega(btnAnnulla, &QPushButton::clicked, this, &TfrmGiorniPersi::btnAnnullaClick);
+    Collega(btnTutti, &QPushButton::clicked, this, &TfrmGiorniPersi::btnTuttiClick);
+    Collega(btnNessuno, &QPushButton::clicked, this, &TfrmGiorniPersi::btnNessunoClick);
     const int righe = int(chkGiorni.size()) + (persi.empty() ? 0 : 3) + (incerti.empty() ? 0 : 5);
-    SetClientSize(720, std::min(600, 150 + 22 * righe));
+    SetClientSize(720, std::min(600, 200 + 22 * righe));
 }
 
 void TfrmGiorniPersi::FormShow()
@@ -163,6 +176,18 @@ void TfrmGiorniPersi::FormShow()
 void TfrmGiorniPersi::btnConfermaClick() { SetModalResult(mrOk); }
 
 void TfrmGiorniPersi::btnAnnullaClick() { SetModalResult(mrCancel); }
+
+void TfrmGiorniPersi::btnTuttiClick()
+{
+    for (QCheckBox *c : chkGiorni)
+        c->setChecked(true);
+}
+
+void TfrmGiorniPersi::btnNessunoClick()
+{
+    for (QCheckBox *c : chkGiorni)
+        c->setChecked(false);
+}
 
 void TfrmGiorniPersi::keyPressEvent(QKeyEvent *event)
 {

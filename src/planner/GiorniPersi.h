@@ -26,11 +26,15 @@ public:
     // One a day, persi then incerti, in their order.
     std::vector<QCheckBox *> chkGiorni;
     QPushButton *btnConferma, *btnAnnulla;
+    // Tick every day, untick every day.
+    QPushButton *btnTutti, *btnNessuno;
 
 public Q_SLOTS:
     void FormShow() override;
     void btnConfermaClick();
     void btnAnnullaClick();
+    void btnTuttiClick();
+    void btnNessunoClick();
 
 protected:
     // Enter on a day confirms the choices as set; on a button, the program's

@@ -1,6 +1,6 @@
 // The question about days that may have been lost: its keys as its words
-// say them, its Tab stops, the keys of its list of days, and the ticks a
-// user left when he cancelled.
+// say them, its Tab stops, the keys of its list of days, Tutti and Nessuno,
+// its size, and the ticks a user left when he cancelled.
 #include "common/storage/Blocco.h"
 #include "planner/ArchivioPlanning.h"
 #include "planner/GiorniPersi.h"
@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -140,12 +141,13 @@ TEST_F(GiorniPersiTest, EnterAndEscDoWhatTheWordsSay)
         }
         EXPECT_EQ(parole, QStringLiteral("Le prenotazioni dei giorni selezionati saranno rimesse in archivio come sono "
                                          "mostrate nel planner; per gli altri giorni resta quanto è in archivio. "
-                                         "Conferma (Invio) salva; Annulla (Esc, o Invio quando è evidenziato) non "
-                                         "salva nulla."));
+                                         "Tutti e Nessuno selezionano o deselezionano ogni giorno. Conferma salva, "
+                                         "Annulla (Esc) non salva nulla; Invio preme il pulsante evidenziato, o "
+                                         "Conferma da un giorno."));
     }
 }
 
-// Tab goes through the days and the two buttons, never through the list that
+// Tab goes through the days and the buttons, never through the list that
 // holds the days, and Shift+Tab back; Conferma shows its frame from the
 // start, each stop while it has the focus, and a day reached is scrolled to.
 TEST_F(GiorniPersiTest, EveryTabStopShowsItsFrameConfermaFromTheStart)
@@ -157,8 +159,10 @@ TEST_F(GiorniPersiTest, EveryTabStopShowsItsFrameConfermaFromTheStart)
     QStringList attese;
     for (int i = 1; i <= 31; ++i)
         attese << QStringLiteral("chkGiorno%1").arg(i, 3, 10, QLatin1Char('0'));
-    attese << QStringLiteral("btnAnnulla") << QStringLiteral("btnConferma") << QStringLiteral("chkGiorno001")
-           << QStringLiteral("btnConferma") << QStringLiteral("btnAnnulla") << QStringLiteral("chkGiorno031");
+    attese << QStringLiteral("btnTutti") << QStringLiteral("btnNessuno") << QStringLiteral("btnAnnulla")
+           << QStringLiteral("btnConferma") << QStringLiteral("chkGiorno001") << QStringLiteral("btnConferma")
+           << QStringLiteral("btnAnnulla") << QStringLiteral("btnNessuno") << QStringLiteral("btnTutti")
+           << QStringLiteral("chkGiorno031");
     QStringList fermate;
     risponde(
         [&](TfrmGiorniPersi *d) {
@@ -167,7 +171,7 @@ TEST_F(GiorniPersiTest, EveryTabStopShowsItsFrameConfermaFromTheStart)
             ASSERT_EQ(stop, d->btnConferma);
             QImage conCornice = stop->grab().toImage();
             for (int i = 0; i < attese.size(); ++i) {
-                QTest::keyClick(stop, Qt::Key_Tab, i < 34 ? Qt::NoModifier : Qt::ShiftModifier);
+                QTest::keyClick(stop, Qt::Key_Tab, i < 36 ? Qt::NoModifier : Qt::ShiftModifier);
                 EXPECT_NE(stop->grab().toImage(), conCornice) << "no frame on " << stop->objectName().toStdString();
                 stop = QApplication::focusWidget();
                 ASSERT_NE(stop, nullptr);
@@ -291,6 +295,93 @@ TEST_F(GiorniPersiTest, SpaceTicksTheFocusedDayInSight)
     SceltePlanning scelte;
     SpunteLasciate lasciate;
     EXPECT_FALSE(ScegliGiorniPersi(frmPlanning, anno, annoIncerti, Titolo, scelte, lasciate));
+}
+
+// Tutti ticks every day and Nessuno unticks them, clicked or with Enter on
+// them, which leaves the question open; Conferma then puts back all the days
+// or none.
+TEST_F(GiorniPersiTest, TuttiAndNessunoSetEveryDay)
+{
+    struct Caso {
+        const char *nome;
+        std::vector<int> togli; // the days unticked first
+        const char *pulsante;
+        bool invio; // Enter on the button rather than a click
+        bool rimessi;
+    };
+    const Caso casi[] = {
+        {"Nessuno clicked", {}, "btnNessuno", false, false},
+        {"Nessuno with Enter", {}, "btnNessuno", true, false},
+        {"Tutti clicked", {0, 150, 302}, "btnTutti", false, true},
+        {"Tutti with Enter", {0, 150, 302}, "btnTutti", true, true},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        risponde(
+            [&](TfrmGiorniPersi *d) {
+                for (int i : c.togli)
+                    d->chkGiorni[std::size_t(i)]->click();
+                auto *b = d->findChild<QPushButton *>(QLatin1String(c.pulsante));
+                b->setFocus(Qt::TabFocusReason);
+                if (c.invio)
+                    QTest::keyClick(b, Qt::Key_Return);
+                else
+                    b->click();
+                EXPECT_TRUE(d->isVisible());
+                EXPECT_EQ(Spuntati(d), std::vector<bool>(304, c.rimessi));
+                d->btnConferma->setFocus(Qt::TabFocusReason);
+            },
+            Qt::Key_Return);
+        SceltePlanning scelte;
+        SpunteLasciate lasciate;
+        EXPECT_TRUE(ScegliGiorniPersi(frmPlanning, anno, annoIncerti, Titolo, scelte, lasciate));
+        std::vector<bool> rimessi;
+        for (const auto &[offset, scelta] : scelte)
+            rimessi.push_back(scelta.proprio);
+        EXPECT_EQ(rimessi, std::vector<bool>(304, c.rimessi));
+    }
+}
+
+// With one day or a year of them the question fits the smallest screen: its
+// parts apart and whole, its words whole, and a list that shows every day of
+// a few and keeps many in view.
+TEST_F(GiorniPersiTest, FitsTheSmallestScreenWithFewOrManyDays)
+{
+    const QByteArray cartella = qgetenv("TRIVANTA_SCREENSHOTS");
+    for (int n : {1, 3, 20, 304}) {
+        SCOPED_TRACE(n);
+        const int incerti = n / 3;
+        risponde(
+            [&](TfrmGiorniPersi *d) {
+                EXPECT_LE(d->frameGeometry().width(), 1024);
+                EXPECT_LE(d->frameGeometry().height(), 768);
+                EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(d->frameGeometry()));
+                auto *area = d->findChild<QScrollArea *>();
+                const std::vector<QWidget *> parti = {area, d->btnTutti, d->btnNessuno, d->lblIstruzioni,
+                                                      d->btnAnnulla, d->btnConferma};
+                for (std::size_t i = 0; i < parti.size(); ++i) {
+                    const std::string nome = parti[i]->objectName().toStdString();
+                    EXPECT_TRUE(d->rect().contains(parti[i]->geometry())) << nome;
+                    for (std::size_t j = i + 1; j < parti.size(); ++j)
+                        EXPECT_FALSE(parti[i]->geometry().intersects(parti[j]->geometry()))
+                            << nome << " " << parti[j]->objectName().toStdString();
+                }
+                EXPECT_GE(d->lblIstruzioni->height(), d->lblIstruzioni->heightForWidth(d->lblIstruzioni->width()));
+                const auto inVista = std::count_if(d->chkGiorni.begin(), d->chkGiorni.end(),
+                                                   [&](const QCheckBox *c) { return InVista(area, c); });
+                if (n <= 3) {
+                    EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+                }
+                EXPECT_GE(inVista, std::min(n, 12));
+                if (!cartella.isEmpty())
+                    d->grab().save(QString::fromLocal8Bit(cartella) + QStringLiteral("/TfrmGiorniPersi-%1.png").arg(n));
+            },
+            Qt::Key_Escape);
+        SceltePlanning scelte;
+        SpunteLasciate lasciate;
+        EXPECT_FALSE(ScegliGiorniPersi(frmPlanning, Giorni(0, n - incerti), Giorni(n - incerti, incerti), Titolo,
+                                       scelte, lasciate));
+    }
 }
 
 // Asked again after a cancel, a day comes back as the user left it; a day
