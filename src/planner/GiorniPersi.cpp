@@ -7,9 +7,33 @@
 #include <QKeyEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 
 namespace {
+
+// Up, Down, Page Up, Page Down, Home and End on day da move the focus as in a
+// list, and the view follows; false for any other key.
+bool SpostaFuoco(const std::vector<QCheckBox *> &giorni, QScrollArea *area, std::size_t da, int tasto)
+{
+    const int ultimo = int(giorni.size()) - 1, riga = int(da);
+    // A page is as many days as the view holds.
+    const int spazio = area->widget()->layout()->spacing(), passo = giorni[da]->height() + spazio;
+    const int pagina = std::max(1, (area->viewport()->height() + spazio) / passo);
+    int a;
+    switch (tasto) {
+    case Qt::Key_Up: a = riga - 1; break;
+    case Qt::Key_Down: a = riga + 1; break;
+    case Qt::Key_PageUp: a = riga - pagina; break;
+    case Qt::Key_PageDown: a = riga + pagina; break;
+    case Qt::Key_Home: a = 0; break;
+    case Qt::Key_End: a = ultimo; break;
+    default: return false;
+    }
+    // Its focus handler brings it into view.
+    giorni[std::size_t(std::clamp(a, 0, ultimo))]->setFocus(Qt::TabFocusReason);
+    return true;
+}
 
 QLabel *Spiegazione(QWidget *parent, const QString &nome, const QString &testo)
 {
@@ -74,9 +98,19 @@ TfrmGiorniPersi::TfrmGiorniPersi(QWidget *owner, const std::vector<CampoCambiato
             chk->setText(RigaCambiata(c, nome));
             chk->setChecked(true);
             SetFontOf(chk, QStringLiteral("Verdana"), 12);
-            // Tab or Shift+Tab from a button reaches it from outside the list,
-            // which scrolls only to a stop reached from within.
+            // Scrolled to when the list keys reach it, or Tab or Shift+Tab from
+            // a button, outside the list, which scrolls only to a stop reached
+            // from within.
             OnFocus(chk, [area, chk] { area->ensureWidgetVisible(chk); }, {});
+            OnKeyDown(chk, [this, area, chk, riga = chkGiorni.size()](int &key, QChar &ch, Qt::KeyboardModifiers m) {
+                // A day the wheel scrolled out of sight comes back before a
+                // key acts on it: Space ticks the day seen with the focus.
+                area->ensureWidgetVisible(chk);
+                if ((m & ~Qt::KeypadModifier) == Qt::NoModifier && SpostaFuoco(chkGiorni, area, riga, key)) {
+                    key = 0;
+                    ch = QChar();
+                }
+            });
             el->addWidget(chk);
             chkGiorni.push_back(chk);
         }
@@ -87,20 +121,31 @@ TfrmGiorniPersi::TfrmGiorniPersi(QWidget *owner, const std::vector<CampoCambiato
     el->addStretch();
     area->setWidget(elenco);
     lay->addWidget(area, 1);
+    btnTutti = MakeButton(this, QStringLiteral("btnTutti"), QStringLiteral("Tutti"));
+    btnNessuno = MakeButton(this, QStringLiteral("btnNessuno"), QStringLiteral("Nessuno"));
+    auto *spunte = new QHBoxLayout;
+    spunte->addWidget(btnTutti);
+    spunte->addWidget(btnNessuno);
+    spunte->addStretch();
+    lay->addLayout(spunte);
     lblIstruzioni = Spiegazione(this, QStringLiteral("lblIstruzioni"),
                                 QStringLiteral("Le prenotazioni dei giorni selezionati saranno rimesse in archivio "
                                                "come sono mostrate nel planner; per gli altri giorni resta quanto è "
-                                               "in archivio. Conferma (Invio) salva; Annulla (Esc, o Invio quando è "
-                                               "evidenziato) non salva nulla."));
+                                               "in archivio. Tutti e Nessuno selezionano o deselezionano ogni "
+                                               "giorno. Conferma salva, Annulla (Esc) non salva nulla; Invio preme il "
+                                               "pulsante evidenziato, o Conferma da un giorno."));
     lay->addWidget(lblIstruzioni);
     btnAnnulla = MakeButton(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"));
     btnConferma = MakeButton(this, QStringLiteral("btnConferma"), QStringLiteral("Conferma"));
     auto *bottoni = new QHBoxLayout;
-    for (QPushButton *b : {btnAnnulla, btnConferma}) {
+    for (QPushButton *b : {btnTutti, btnNessuno, btnAnnulla, btnConferma}) {
         b->setFixedSize(160, 30);
         b->setAutoDefault(false);
         SetFontOf(b, QStringLiteral("Verdana"), 10);
     }
+    // Smaller than the commands that close the question: they act on the list.
+    btnTutti->setFixedSize(120, 26);
+    btnNessuno->setFixedSize(120, 26);
     bottoni->addWidget(btnAnnulla);
     bottoni->addStretch();
     bottoni->addWidget(btnConferma);
@@ -108,8 +153,10 @@ TfrmGiorniPersi::TfrmGiorniPersi(QWidget *owner, const std::vector<CampoCambiato
     EscPreme(this, btnAnnulla);
     Collega(btnConferma, &QPushButton::clicked, this, &TfrmGiorniPersi::btnConfermaClick);
     Collega(btnAnnulla, &QPushButton::clicked, this, &TfrmGiorniPersi::btnAnnullaClick);
+    Collega(btnTutti, &QPushButton::clicked, this, &TfrmGiorniPersi::btnTuttiClick);
+    Collega(btnNessuno, &QPushButton::clicked, this, &TfrmGiorniPersi::btnNessunoClick);
     const int righe = int(chkGiorni.size()) + (persi.empty() ? 0 : 3) + (incerti.empty() ? 0 : 5);
-    SetClientSize(720, std::min(600, 150 + 22 * righe));
+    SetClientSize(720, std::min(600, 200 + 22 * righe));
 }
 
 void TfrmGiorniPersi::FormShow()
@@ -122,6 +169,18 @@ void TfrmGiorniPersi::FormShow()
 void TfrmGiorniPersi::btnConfermaClick() { SetModalResult(mrOk); }
 
 void TfrmGiorniPersi::btnAnnullaClick() { SetModalResult(mrCancel); }
+
+void TfrmGiorniPersi::btnTuttiClick()
+{
+    for (QCheckBox *c : chkGiorni)
+        c->setChecked(true);
+}
+
+void TfrmGiorniPersi::btnNessunoClick()
+{
+    for (QCheckBox *c : chkGiorni)
+        c->setChecked(false);
+}
 
 void TfrmGiorniPersi::keyPressEvent(QKeyEvent *event)
 {

@@ -3,12 +3,12 @@
 // own, set to put back what the planner shows.
 #include "common/forms/CambiataAltrove.h"
 #include "planner/ArchivioPlanning.h"
+#include "planner/SpunteGiorni.h"
 #include "platform/Form.h"
 
 #include <QCheckBox>
 #include <QPushButton>
 #include <functional>
-#include <map>
 #include <optional>
 #include <vector>
 
@@ -26,25 +26,21 @@ public:
     // One a day, persi then incerti, in their order.
     std::vector<QCheckBox *> chkGiorni;
     QPushButton *btnConferma, *btnAnnulla;
+    // Tick every day, untick every day.
+    QPushButton *btnTutti, *btnNessuno;
 
 public Q_SLOTS:
     void FormShow() override;
     void btnConfermaClick();
     void btnAnnullaClick();
+    void btnTuttiClick();
+    void btnNessunoClick();
 
 protected:
     // Enter on a day confirms the choices as set; on a button, the program's
     // rule presses that button.
     void keyPressEvent(QKeyEvent *event) override;
 };
-
-// A day's tick as the user left it, with the texts he saw beside it.
-struct SpuntaLasciata {
-    QString archiviato, mostrato;
-    bool spuntato;
-};
-// The ticks of the days of a cancelled question, by the day's offset in the record.
-using SpunteLasciate = std::map<std::size_t, SpuntaLasciata>;
 
 // Asks about the days; each answer goes into scelte. False when the user
 // cancels (Annulla, Esc): nothing is to be stored, and the ticks as he left

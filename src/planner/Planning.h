@@ -2,7 +2,7 @@
 #include "common/controls/Layout.h"
 #include "common/forms/Passi.h"
 #include "planner/ArchivioPlanning.h"
-#include "planner/GiorniPersi.h"
+#include "planner/SpunteGiorni.h"
 #include "platform/Form.h"
 
 #include <QLineEdit>

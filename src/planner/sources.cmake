@@ -13,6 +13,7 @@ list(APPEND FORMS_SOURCES
   src/planner/RiepilogoGiorni.cpp
   src/planner/Disponibilita.h
   src/planner/Disponibilita.cpp
+  src/planner/SpunteGiorni.h
   src/planner/GiorniPersi.h
   src/planner/GiorniPersi.cpp
   src/planner/Planning.h

@@ -1,5 +1,6 @@
 // The question about days that may have been lost: its keys as its words
-// say them, its Tab stops, and the ticks a user left when he cancelled.
+// say them, its Tab stops, the keys of its list of days, Tutti and Nessuno,
+// its size, and the ticks a user left when he cancelled.
 #include "common/storage/Blocco.h"
 #include "planner/ArchivioPlanning.h"
 #include "planner/GiorniPersi.h"
@@ -9,7 +10,11 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -27,6 +32,42 @@ const FieldInfo &Campo(const char *chiave)
 
 QString Nome(const FieldInfo &f) { return f.name; }
 
+// A day's name as the planner gives it.
+QString Titolo(const FieldInfo &f)
+{
+    for (const GiornoPlanner &g : GiorniPlanner())
+        if (std::size_t(OffsetSlot(g.slot)) == f.offset)
+            return g.titolo + QStringLiteral("2024");
+    return f.name;
+}
+
+// n days of the year from its day da (0 for 1 January), each freed in the
+// archive and booked in the planner.
+std::vector<CampoCambiato> Giorni(int da, int n)
+{
+    std::vector<CampoCambiato> giorni;
+    for (int i = da; i < da + n; ++i)
+        giorni.push_back({&Campo(GiorniPlanner()[std::size_t(i)].chiave.toLatin1().constData()), QString(),
+                          QStringLiteral("Rossi Mario")});
+    return giorni;
+}
+
+// Day c lies whole within the view of the list.
+bool InVista(const QScrollArea *area, const QWidget *c)
+{
+    const QWidget *vista = area->viewport();
+    return vista->rect().contains(QRect(c->mapTo(vista, QPoint()), c->size()));
+}
+
+// Each day's tick, in order.
+std::vector<bool> Spuntati(const TfrmGiorniPersi *d)
+{
+    std::vector<bool> spunte;
+    for (const QCheckBox *c : d->chkGiorni)
+        spunte.push_back(c->isChecked());
+    return spunte;
+}
+
 // What the form showed when it was asked: each day's line and tick.
 using Spunte = std::vector<std::pair<QString, bool>>;
 
@@ -35,6 +76,8 @@ protected:
     const std::vector<CampoCambiato> persi = {{&Campo("mar_01"), QStringLiteral("Bianc"), QStringLiteral("Bianchi")},
                                               {&Campo("lug_18"), QString(), QStringLiteral("Verdi")}};
     const std::vector<CampoCambiato> incerti = {{&Campo("dic_31"), QString(), QStringLiteral("Fine anno")}};
+    // A year of days: 300 lost, then 4 that cannot be told.
+    const std::vector<CampoCambiato> anno = Giorni(0, 300), annoIncerti = Giorni(300, 4);
 
     // Queues what the user does on the form: script, then the key on the focus.
     void risponde(const std::function<void(TfrmGiorniPersi *)> &script, int tasto, Spunte *viste = nullptr)
@@ -98,12 +141,13 @@ TEST_F(GiorniPersiTest, EnterAndEscDoWhatTheWordsSay)
         }
         EXPECT_EQ(parole, QStringLiteral("Le prenotazioni dei giorni selezionati saranno rimesse in archivio come sono "
                                          "mostrate nel planner; per gli altri giorni resta quanto è in archivio. "
-                                         "Conferma (Invio) salva; Annulla (Esc, o Invio quando è evidenziato) non "
-                                         "salva nulla."));
+                                         "Tutti e Nessuno selezionano o deselezionano ogni giorno. Conferma salva, "
+                                         "Annulla (Esc) non salva nulla; Invio preme il pulsante evidenziato, o "
+                                         "Conferma da un giorno."));
     }
 }
 
-// Tab goes through the days and the two buttons, never through the list that
+// Tab goes through the days and the buttons, never through the list that
 // holds the days, and Shift+Tab back; Conferma shows its frame from the
 // start, each stop while it has the focus, and a day reached is scrolled to.
 TEST_F(GiorniPersiTest, EveryTabStopShowsItsFrameConfermaFromTheStart)
@@ -115,8 +159,10 @@ TEST_F(GiorniPersiTest, EveryTabStopShowsItsFrameConfermaFromTheStart)
     QStringList attese;
     for (int i = 1; i <= 31; ++i)
         attese << QStringLiteral("chkGiorno%1").arg(i, 3, 10, QLatin1Char('0'));
-    attese << QStringLiteral("btnAnnulla") << QStringLiteral("btnConferma") << QStringLiteral("chkGiorno001")
-           << QStringLiteral("btnConferma") << QStringLiteral("btnAnnulla") << QStringLiteral("chkGiorno031");
+    attese << QStringLiteral("btnTutti") << QStringLiteral("btnNessuno") << QStringLiteral("btnAnnulla")
+           << QStringLiteral("btnConferma") << QStringLiteral("chkGiorno001") << QStringLiteral("btnConferma")
+           << QStringLiteral("btnAnnulla") << QStringLiteral("btnNessuno") << QStringLiteral("btnTutti")
+           << QStringLiteral("chkGiorno031");
     QStringList fermate;
     risponde(
         [&](TfrmGiorniPersi *d) {
@@ -125,7 +171,7 @@ TEST_F(GiorniPersiTest, EveryTabStopShowsItsFrameConfermaFromTheStart)
             ASSERT_EQ(stop, d->btnConferma);
             QImage conCornice = stop->grab().toImage();
             for (int i = 0; i < attese.size(); ++i) {
-                QTest::keyClick(stop, Qt::Key_Tab, i < 34 ? Qt::NoModifier : Qt::ShiftModifier);
+                QTest::keyClick(stop, Qt::Key_Tab, i < 36 ? Qt::NoModifier : Qt::ShiftModifier);
                 EXPECT_NE(stop->grab().toImage(), conCornice) << "no frame on " << stop->objectName().toStdString();
                 stop = QApplication::focusWidget();
                 ASSERT_NE(stop, nullptr);
@@ -142,6 +188,200 @@ TEST_F(GiorniPersiTest, EveryTabStopShowsItsFrameConfermaFromTheStart)
     SpunteLasciate lasciate;
     EXPECT_FALSE(ScegliGiorniPersi(frmPlanning, molti, incerti, Nome, scelte, lasciate));
     EXPECT_EQ(fermate, attese);
+}
+
+// Over a year of days the list keys move the focus as in any list, the view
+// following: Up and Down a day, Page Up and Page Down as many days as the view
+// holds, Home and End to the first and the last; none goes past either end,
+// and none ticks or unticks a day.
+TEST_F(GiorniPersiTest, ListKeysMoveTheFocusAndTheViewFollows)
+{
+    struct Passo {
+        const char *nome;
+        int da; // the day focused first; -1: where the step before left the focus
+        int tasto;
+        int righe, pagine; // the day focused after: righe + pagine pages
+        Qt::KeyboardModifiers mod = Qt::NoModifier;
+    };
+    const Passo passi[] = {
+        {"Page Down from the first", 0, Qt::Key_PageDown, 0, 1},
+        {"Page Down again", -1, Qt::Key_PageDown, 0, 2},
+        {"Page Up", -1, Qt::Key_PageUp, 0, 1},
+        {"Down", -1, Qt::Key_Down, 1, 1},
+        {"Up", -1, Qt::Key_Up, 0, 1},
+        {"End", -1, Qt::Key_End, 303, 0},
+        {"Down on the last", -1, Qt::Key_Down, 303, 0},
+        {"Page Down on the last", -1, Qt::Key_PageDown, 303, 0},
+        {"Page Up from the last", -1, Qt::Key_PageUp, 303, -1},
+        {"Home", -1, Qt::Key_Home, 0, 0},
+        {"Up on the first", -1, Qt::Key_Up, 0, 0},
+        {"Page Up on the first", -1, Qt::Key_PageUp, 0, 0},
+        {"Page Down near the end stops on the last", 299, Qt::Key_PageDown, 303, 0},
+        {"Page Up near the start stops on the first", 2, Qt::Key_PageUp, 0, 0},
+        {"Down into the days that cannot be told", 299, Qt::Key_Down, 300, 0},
+        {"End of the keypad", 150, Qt::Key_End, 303, 0, Qt::KeypadModifier},
+        {"Page Up of the keypad", 150, Qt::Key_PageUp, 150, -1, Qt::KeypadModifier},
+    };
+    risponde(
+        [&](TfrmGiorniPersi *d) {
+            const auto *area = d->findChild<QScrollArea *>();
+            // A page: the days from the middle of the list that the view holds at once.
+            const QWidget *elenco = area->widget(), *centro = d->chkGiorni[150];
+            const int cima = centro->mapTo(elenco, QPoint()).y();
+            int pagina = 0;
+            for (std::size_t i = 150; i < 300; ++i)
+                if (d->chkGiorni[i]->mapTo(elenco, QPoint()).y() + d->chkGiorni[i]->height() - cima
+                    <= area->viewport()->height())
+                    ++pagina;
+            ASSERT_GE(pagina, 10);
+            for (const Passo &p : passi) {
+                SCOPED_TRACE(p.nome);
+                if (p.da >= 0)
+                    d->chkGiorni[std::size_t(p.da)]->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key(p.tasto), p.mod);
+                QCheckBox *atteso = d->chkGiorni[std::size_t(p.righe + p.pagine * pagina)];
+                const QWidget *fuoco = QApplication::focusWidget();
+                EXPECT_EQ(fuoco, atteso) << (fuoco ? fuoco->objectName().toStdString() : "no focus");
+                EXPECT_TRUE(InVista(area, atteso)) << "the focused day is out of sight";
+            }
+            EXPECT_EQ(Spuntati(d), std::vector<bool>(304, true));
+        },
+        Qt::Key_Escape);
+    SceltePlanning scelte;
+    SpunteLasciate lasciate;
+    EXPECT_FALSE(ScegliGiorniPersi(frmPlanning, anno, annoIncerti, Titolo, scelte, lasciate));
+}
+
+// Space ticks or unticks the day the user sees focused and no other: after
+// Page Down, and after the view was scrolled away from it, which brings it
+// back in sight.
+TEST_F(GiorniPersiTest, SpaceTicksTheFocusedDayInSight)
+{
+    risponde(
+        [&](TfrmGiorniPersi *d) {
+            auto *area = d->findChild<QScrollArea *>();
+            d->chkGiorni[0]->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(d->chkGiorni[0], Qt::Key_PageDown);
+            auto *giorno = qobject_cast<QCheckBox *>(QApplication::focusWidget());
+            ASSERT_NE(giorno, nullptr);
+            ASSERT_NE(giorno, d->chkGiorni[0]);
+            const auto quale = std::size_t(std::find(d->chkGiorni.begin(), d->chkGiorni.end(), giorno)
+                                           - d->chkGiorni.begin());
+            struct Passo {
+                const char *nome;
+                int scorri; // the view scrolled first: 1 to the end, -1 to the start
+            };
+            std::vector<bool> attese(304, true);
+            for (const Passo &p : {Passo{"after Page Down", 0}, Passo{"again", 0},
+                                   Passo{"the view scrolled to the end", 1}, Passo{"to the start", -1}}) {
+                SCOPED_TRACE(p.nome);
+                QScrollBar *barra = area->verticalScrollBar();
+                if (p.scorri)
+                    barra->setValue(p.scorri > 0 ? barra->maximum() : 0);
+                ASSERT_EQ(QApplication::focusWidget(), giorno);
+                QTest::keyClick(giorno, Qt::Key_Space);
+                attese[quale] = !attese[quale];
+                EXPECT_EQ(Spuntati(d), attese);
+                EXPECT_TRUE(InVista(area, giorno)) << "ticked out of sight";
+            }
+            d->chkGiorni[303]->setFocus(Qt::TabFocusReason);
+            area->verticalScrollBar()->setValue(0);
+            QTest::keyClick(d->chkGiorni[303], Qt::Key_Space);
+            attese[303] = false;
+            EXPECT_EQ(Spuntati(d), attese);
+            EXPECT_TRUE(InVista(area, d->chkGiorni[303])) << "the last ticked out of sight";
+        },
+        Qt::Key_Escape);
+    SceltePlanning scelte;
+    SpunteLasciate lasciate;
+    EXPECT_FALSE(ScegliGiorniPersi(frmPlanning, anno, annoIncerti, Titolo, scelte, lasciate));
+}
+
+// Tutti ticks every day and Nessuno unticks them, clicked or with Enter on
+// them, which leaves the question open; Conferma then puts back all the days
+// or none.
+TEST_F(GiorniPersiTest, TuttiAndNessunoSetEveryDay)
+{
+    struct Caso {
+        const char *nome;
+        std::vector<int> togli; // the days unticked first
+        const char *pulsante;
+        bool invio; // Enter on the button rather than a click
+        bool rimessi;
+    };
+    const Caso casi[] = {
+        {"Nessuno clicked", {}, "btnNessuno", false, false},
+        {"Nessuno with Enter", {}, "btnNessuno", true, false},
+        {"Tutti clicked", {0, 150, 302}, "btnTutti", false, true},
+        {"Tutti with Enter", {0, 150, 302}, "btnTutti", true, true},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        risponde(
+            [&](TfrmGiorniPersi *d) {
+                for (int i : c.togli)
+                    d->chkGiorni[std::size_t(i)]->click();
+                auto *b = d->findChild<QPushButton *>(QLatin1String(c.pulsante));
+                b->setFocus(Qt::TabFocusReason);
+                if (c.invio)
+                    QTest::keyClick(b, Qt::Key_Return);
+                else
+                    b->click();
+                EXPECT_TRUE(d->isVisible());
+                EXPECT_EQ(Spuntati(d), std::vector<bool>(304, c.rimessi));
+                d->btnConferma->setFocus(Qt::TabFocusReason);
+            },
+            Qt::Key_Return);
+        SceltePlanning scelte;
+        SpunteLasciate lasciate;
+        EXPECT_TRUE(ScegliGiorniPersi(frmPlanning, anno, annoIncerti, Titolo, scelte, lasciate));
+        std::vector<bool> rimessi;
+        for (const auto &[offset, scelta] : scelte)
+            rimessi.push_back(scelta.proprio);
+        EXPECT_EQ(rimessi, std::vector<bool>(304, c.rimessi));
+    }
+}
+
+// With one day or a year of them the question fits the smallest screen: its
+// parts apart and whole, its words whole, and a list that shows every day of
+// a few and keeps many in view.
+TEST_F(GiorniPersiTest, FitsTheSmallestScreenWithFewOrManyDays)
+{
+    const QByteArray cartella = qgetenv("TRIVANTA_SCREENSHOTS");
+    for (int n : {1, 3, 20, 304}) {
+        SCOPED_TRACE(n);
+        const int incerti = n / 3;
+        risponde(
+            [&](TfrmGiorniPersi *d) {
+                EXPECT_LE(d->frameGeometry().width(), 1024);
+                EXPECT_LE(d->frameGeometry().height(), 768);
+                EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(d->frameGeometry()));
+                auto *area = d->findChild<QScrollArea *>();
+                const std::vector<QWidget *> parti = {area, d->btnTutti, d->btnNessuno, d->lblIstruzioni,
+                                                      d->btnAnnulla, d->btnConferma};
+                for (std::size_t i = 0; i < parti.size(); ++i) {
+                    const std::string nome = parti[i]->objectName().toStdString();
+                    EXPECT_TRUE(d->rect().contains(parti[i]->geometry())) << nome;
+                    for (std::size_t j = i + 1; j < parti.size(); ++j)
+                        EXPECT_FALSE(parti[i]->geometry().intersects(parti[j]->geometry()))
+                            << nome << " " << parti[j]->objectName().toStdString();
+                }
+                EXPECT_GE(d->lblIstruzioni->height(), d->lblIstruzioni->heightForWidth(d->lblIstruzioni->width()));
+                const auto inVista = std::count_if(d->chkGiorni.begin(), d->chkGiorni.end(),
+                                                   [&](const QCheckBox *c) { return InVista(area, c); });
+                if (n <= 3) {
+                    EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+                }
+                EXPECT_GE(inVista, std::min(n, 12));
+                if (!cartella.isEmpty())
+                    d->grab().save(QString::fromLocal8Bit(cartella) + QStringLiteral("/TfrmGiorniPersi-%1.png").arg(n));
+            },
+            Qt::Key_Escape);
+        SceltePlanning scelte;
+        SpunteLasciate lasciate;
+        EXPECT_FALSE(ScegliGiorniPersi(frmPlanning, Giorni(0, n - incerti), Giorni(n - incerti, incerti), Titolo,
+                                       scelte, lasciate));
+    }
 }
 
 // Asked again after a cancel, a day comes back as the user left it; a day
