@@ -14,8 +14,12 @@
 #include "Supporto.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -125,15 +129,28 @@ static void BM_ApriChiudiPlanner(benchmark::State &state)
 BENCHMARK(BM_ApriChiudiPlanner)->Unit(benchmark::kMillisecond);
 
 // A save and an opening of a year after n stores made to it, one day each:
-// their cost must not grow with the stores before them.
+// their cost must not grow with the stores before them. The stores are made
+// once a process, in a folder of their own, and copied for each run.
 static void PreparaStore(const QString &path, int n)
 {
-    for (int i = 0; i < n; ++i) {
-        TRecPlanning r;
-        LetturaPlanning letto;
-        LeggiPlanning(path, r, &letto);
-        r.Giorni[i % 366] = QStringLiteral("Cliente %1, tel. 333 1234567").arg(i);
-        UnisciPlanning(path, r, letto, {}, {});
+    static std::map<int, std::unique_ptr<QTemporaryDir>> fatti;
+    auto &dir = fatti[n];
+    const QString nome = QFileInfo(path).fileName();
+    if (!dir) {
+        dir = std::make_unique<QTemporaryDir>();
+        const QString p = dir->path() + u'/' + nome;
+        QFile::copy(path, p);
+        for (int i = 0; i < n; ++i) {
+            TRecPlanning r;
+            LetturaPlanning letto;
+            LeggiPlanning(p, r, &letto);
+            r.Giorni[i % 366] = QStringLiteral("Cliente %1, tel. 333 1234567").arg(i);
+            UnisciPlanning(p, r, letto, {}, {});
+        }
+    }
+    for (const QString &s : {QString(), QStringLiteral(".giornale"), QStringLiteral(".blocco")}) {
+        QFile::remove(path + s);
+        QFile::copy(dir->path() + u'/' + nome + s, path + s);
     }
 }
 

@@ -485,6 +485,7 @@ TEST_F(SalvaPlanningTest, EveryStoreIsKeptAndOnlyWhatTheFilesCannotVouchForIsAsk
         QString perche = {};          // words the days that cannot be told are asked with
         QString avviso = {};          // words of A's one warning
         std::function<void()> prima = {}; // before A opens the year
+        Giorni mie = {};              // changed by A too, besides 3 March
     };
     const Caso casi[] = {
         // A store over a year cut in place, by a workstation that read it whole.
@@ -601,6 +602,14 @@ TEST_F(SalvaPlanningTest, EveryStoreIsKeptAndOnlyWhatTheFilesCannotVouchForIsAsk
              QFile::remove(blocco());
          },
          {}, {}, {Riga("31 dicembre", "", "Fine anno")}, perGiornale},
+        // A day changed here is this workstation's, even where it may have been lost.
+        {"C frees 31 December; the journal and the hold file deleted; A books 31 December",
+         [&] {
+             EXPECT_EQ(apreESalva({{"dic_31", ""}}), 0);
+             QFile::remove(giornale());
+             QFile::remove(blocco());
+         },
+         {{"dic_31", "Neri dicembre"}}, {}, {}, {}, {}, {}, {{"dic_31", "Neri dicembre"}}},
         {"copy; C books 5 March; every file put back",
          [&] {
              copiaFile();
@@ -649,6 +658,7 @@ TEST_F(SalvaPlanningTest, EveryStoreIsKeptAndOnlyWhatTheFilesCannotVouchForIsAsk
         Giorni atteso = mostrati();
         c.dopo();
         prenota({{"mar_03", "Neri"}});
+        prenota(c.mie);
         for (const auto &[giorno, testo] : c.archiviati)
             if (testo.isEmpty())
                 atteso.erase(giorno);
@@ -785,6 +795,8 @@ TEST_F(SalvaPlanningTest, AJournalThatCannotBeWrittenIsNamedAndNothingIsStored)
         {"a folder in its place", [&] { QFile::remove(giornale()); QDir().mkdir(giornale()); },
          [&] { QDir().rmdir(giornale()); }, errore},
         {"a write that fails", [] { FailWrites(0, 0, EIO); }, [] { FailWrites(-1, 0); }, errore},
+        // Its line is on disk before the year is written.
+        {"a sync that fails", [] { FailSyncs(EIO); }, [] { FailSyncs(0); }, errore},
         {"a full disk", [] { FailWrites(0, 0, ENOSPC); }, [] { FailWrites(-1, 0); },
          QStringLiteral("Attenzione: il disco è pieno: impossibile scrivere il file ") + giornale()
              + QStringLiteral(". Liberare spazio sul disco e riprovare.")},
