@@ -241,20 +241,44 @@ GiornaleAnno GiornaleAnno::Leggi(const QString &path, qsizetype dimensione, bool
             }
         }
     }
-    g.m_catena = std::make_shared<const Catena>(Catena::Di(g.m_letto, dimensione));
+    // A store reads the whole journal; a reading only its last line, where
+    // that vouches for the year (planner/FileAnno.md).
+    if (!tollerante)
+        g.catena();
     return g;
+}
+
+const GiornaleAnno::Catena &GiornaleAnno::catena() const
+{
+    if (!m_catena)
+        m_catena = std::make_shared<const Catena>(Catena::Di(m_letto, m_dimensione));
+    return *m_catena;
 }
 
 StatoAnno GiornaleAnno::Valuta(const QByteArray &anno) const
 {
     const qsizetype dimensione = m_dimensione;
-    const Catena &c = *m_catena;
     StatoAnno s;
     s.anno = anno;
     s.record = anno.first(std::min(anno.size(), dimensione));
     s.ciecoDa = dimensione;
     const bool intero = anno.size() >= dimensione;
     const QByteArray imp = intero ? Impronta(s.record) : QByteArray();
+    if (!m_catena && intero) {
+        // The last line alone, where it is whole and names this year: the
+        // cost of a reading does not grow with the journal.
+        const qsizetype inizio = m_letto.lastIndexOf('\n', m_letto.size() - 2) + 1;
+        const std::optional<QByteArray> riga = Controllata(QByteArrayView(m_letto).sliced(inizio).chopped(std::min<qsizetype>(1, m_letto.size() - inizio)));
+        const QByteArrayList p = riga ? riga->split(' ') : QByteArrayList();
+        bool ok = false;
+        const qint64 n = p.value(2).toLongLong(&ok);
+        if (ok && (p[0] == kPunto || p[0] == kPasso) && p.value(3) == imp) {
+            s.esito = StatoAnno::Fidato;
+            s.pos = Posizione{p[1], n};
+            return s;
+        }
+    }
+    const Catena &c = catena();
     const auto della = [&](const Posizione &p) {
         // What the journal says of its beginning, where the state is of its line.
         if (c.iniziata && c.pos.id == p.id) {
@@ -281,9 +305,9 @@ StatoAnno GiornaleAnno::Valuta(const QByteArray &anno) const
     return s;
 }
 
-bool GiornaleAnno::Successivo() const { return m_catena->successivo; }
+bool GiornaleAnno::Successivo() const { return catena().successivo; }
 
-bool GiornaleAnno::Integro(const Posizione &p) const { return m_catena->esatta && m_catena->pos == p; }
+bool GiornaleAnno::Integro(const Posizione &p) const { return catena().esatta && catena().pos == p; }
 
 bool GiornaleAnno::SenzaTracce() const { return !m_leggibile && !m_sigillo && m_riga1.isEmpty(); }
 
@@ -291,9 +315,9 @@ void GiornaleAnno::Registra(const QString &path, const StatoAnno &stato, const Q
                             std::optional<qsizetype> cieco)
 {
     Q_UNUSED(path);
-    if (m_catena->successivo)
+    const Catena &c = catena();
+    if (c.successivo)
         throw EVersionePlanning(m_file);
-    const Catena &c = *m_catena;
     const bool stessa = stato.pos && c.iniziata && c.pos.id == stato.pos->id;
     m_scritta = stato.pos ? Posizione{stato.pos->id, stato.pos->n + 1} : Posizione{NuovaIdentita(8), 1};
     m_impScritta = Impronta(nuovo);

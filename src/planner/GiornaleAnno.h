@@ -107,7 +107,8 @@ private:
     qsizetype m_dimensione = 0;
     QByteArray m_letto;            // the journal's whole lines as read
     bool m_leggibile = false;      // it exists and was read
-    std::shared_ptr<const Catena> m_catena;
+    mutable std::shared_ptr<const Catena> m_catena; // read once it is needed
+    const Catena &catena() const;
     std::optional<Posizione> m_sigillo;
     QByteArray m_impSigillo;
     QByteArray m_riga1;            // the hold file's first line as read
