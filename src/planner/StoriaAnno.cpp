@@ -1,7 +1,7 @@
 #include "planner/StoriaAnno.h"
 
 #include "common/storage/FileIntero.h"
-#include "platform/FileIo.h"
+#include "platform/system/FileIo.h"
 
 #include <QCryptographicHash>
 #include <QFile>

@@ -6,8 +6,8 @@
 #include "common/storage/Record.h"
 #include "common/forms/Legame.h"
 #include "common/lists/PrimoUso.h"
-#include "platform/FileIo.h"
-#include "platform/Memoria.h"
+#include "platform/system/FileIo.h"
+#include "platform/system/Memoria.h"
 #include "support/CartellaDiLavoro.h"
 #include "support/TestEnv.h"
 
