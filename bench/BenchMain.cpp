@@ -6,7 +6,7 @@
 // the user's wait starts and a warm one finds the heap as the user's program has it.
 #include "Supporto.h"
 #include "common/lists/PrimoUso.h"
-#include "platform/FileIo.h"
+#include "platform/system/FileIo.h"
 #include "platform/Form.h"
 
 #include <QCoreApplication>

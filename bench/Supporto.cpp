@@ -1,7 +1,7 @@
 #include "Supporto.h"
 #include "common/lists/ListaSchede.h"
 
-#include "platform/Processo.h"
+#include "platform/system/Processo.h"
 
 #include <QApplication>
 #include <QCoreApplication>

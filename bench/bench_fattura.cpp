@@ -13,7 +13,7 @@
 #include "support/ScriptedUi.h"
 #include "support/FormsProva.h"
 #include "Supporto.h"
-#include "platform/FileIo.h"
+#include "platform/system/FileIo.h"
 
 #include <QDate>
 #include <QDir>

@@ -3,7 +3,7 @@
 // Then the open the user waits for, the grid painted: the first
 // of the process and the warm ones, beside the read of the planner's file.
 #include "common/storage/AppDir.h"
-#include "platform/FileIo.h"
+#include "platform/system/FileIo.h"
 #include "platform/Form.h"
 #include "support/ScriptedUi.h"
 #include "planner/ArchivioPlanning.h"

@@ -6,7 +6,7 @@
 #include "common/text/Date.h"
 #include "bookings/RiepAnnualePren.h"
 #include "common/storage/AppDir.h"
-#include "platform/FileIo.h"
+#include "platform/system/FileIo.h"
 #include "platform/Form.h"
 #include "support/ScriptedUi.h"
 #include "Supporto.h"

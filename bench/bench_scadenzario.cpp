@@ -5,7 +5,7 @@
 #include "common/text/Date.h"
 #include "maintenance/ExpMensili.h"
 #include "maintenance/Scadenzario.h"
-#include "platform/FileIo.h"
+#include "platform/system/FileIo.h"
 #include "platform/Form.h"
 #include "support/ScriptedUi.h"
 

@@ -5,6 +5,9 @@
 #   of common (src/common/<room>/) only itself and the rooms its library links
 #   in src/common/CMakeLists.txt (common_<room>), and it links only rooms it
 #   includes;
+# - a room of platform (src/platform/<room>/) includes only itself; a room of
+#   common includes a header of platform only from what its library links:
+#   platform, or that header's room alone (platform_<room>);
 # - a header of a module is a record header (it declares a record type with
 #   DECLARE_RECORD), a form header (it declares a form class Tfrm... and/or its
 #   global frm...) or private to its module; a record type is declared only in
@@ -98,6 +101,7 @@ BEGIN {
             n = split(riga, w, /[( )]+/); s = w[2]; sub(/^common_/, "", s); stanza[s] = 1; usi[s] = ""
             for (i = 3; i <= n; i++)
                 if (w[i] ~ /^common_/) { u = w[i]; sub(/^common_/, "", u); usaStanza[s, u] = 1; usi[s] = usi[s] " " u }
+                else if (w[i] ~ /^platform(_|$)/) { piattaforma[s, w[i]] = 1; lega[s] = lega[s] " " w[i] }
         }
 }
 
@@ -184,6 +188,16 @@ END {
                 if (dove != parti[3] && !((parti[3], dove) in usaStanza))
                     errore(f, "includes " inc ": the room common/" parti[3] " uses only" (usi[parti[3]] == "" ? " platform" : usi[parti[3]]))
                 usata[parti[3], dove] = 1
+            }
+            if (radice == "src" && verso == "platform") {
+                # the room of platform the header is in; "" for none
+                dove = inc; sub(/^platform\/?/, "", dove); if (dove !~ /\//) dove = ""; sub(/\/.*/, "", dove)
+                if (da == "platform" && parti[4] != "" && dove != parti[3])
+                    errore(f, "includes " inc ": the room platform/" parti[3] " uses Qt alone")
+                else if (da == "common" && (parti[3] in stanza) && !((parti[3], "platform") in piattaforma) &&
+                         !(dove != "" && ((parti[3], "platform_" dove) in piattaforma)))
+                    errore(f, "includes " inc ": the room common/" parti[3] " links" \
+                              (lega[parti[3]] == "" ? " no library of platform" : lega[parti[3]] " alone"))
             }
             if (radice != "src" || da == verso) {
                 # Tests, benchmarks and the files of the same module: no form header

@@ -1,5 +1,5 @@
 #include "common/lists/PrimoUso.h"
-#include "platform/FileIo.h"
+#include "platform/system/FileIo.h"
 #include "platform/Form.h"
 #include "shell/Startup.h"
 

@@ -7,7 +7,7 @@
 #include "invoices/FatturaXml.h"
 #include "invoices/SezioniFattura.h"
 #include "platform/Collega.h"
-#include "platform/FileIo.h"
+#include "platform/system/FileIo.h"
 #include "platform/Ui.h"
 
 #include <QDir>

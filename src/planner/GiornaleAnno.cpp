@@ -1,7 +1,7 @@
 #include "planner/GiornaleAnno.h"
 
 #include "common/storage/FileIntero.h"
-#include "platform/FileIo.h"
+#include "platform/system/FileIo.h"
 
 #include <QCryptographicHash>
 #include <QFile>

@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <map>
 #include <stdexcept>
-#include "platform/FileIo.h"
+#include "platform/system/FileIo.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "shell/Logo.h"
 #include "common/storage/AppDir.h"
 #include "common/controls/Artwork.h"
-#include "platform/FileIo.h"
+#include "platform/system/FileIo.h"
 #include "common/controls/ComandiDialoghi.h"
 #include "common/messages/ErroriFile.h"
 #include "common/messages/FileDanneggiato.h"

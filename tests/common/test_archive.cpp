@@ -6,8 +6,8 @@
 #include "common/storage/Record.h"
 #include "common/forms/Legame.h"
 #include "common/lists/PrimoUso.h"
-#include "platform/FileIo.h"
-#include "platform/Memoria.h"
+#include "platform/system/FileIo.h"
+#include "platform/system/Memoria.h"
 #include "support/CartellaDiLavoro.h"
 #include "support/TestEnv.h"
 
@@ -33,6 +33,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStorageInfo>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
@@ -899,7 +900,9 @@ long Fault()
 // reading, blocks of 8 MB in the one block the program keeps, its pages
 // faulted in once. On a network file system blocks of 4 MB of that block
 // start at the first read, however quick the reads: what the system reports
-// decides, not a time; 8 MB from a read that waited long.
+// decides, not a time; 8 MB from a read that waited long. Every read waits
+// only as each row asks: on a real share the server's own waits would grow
+// the blocks of the rows read as on a local disk.
 // Under the address sanitizer its shadow memory and the frees it holds back
 // are resident too: only the reads are measured there.
 #if defined(__SANITIZE_ADDRESS__)
@@ -917,6 +920,32 @@ bool TenutaFermaDalSistema(qint64 ms, int letture, int latenza, int occupato)
     return ms - qint64(letture) * (latenza + occupato) / 1000 >= 6;
 }
 
+// A folder where a file just written is read back from memory: the program's
+// folder, unless the system reports its file system as a network one (a FUSE
+// mount, say), whose reads each wait for the server; then a folder in memory
+// (/dev/shm). Empty where there is neither.
+QString CartellaSenzaAttese(const QString &cartella, std::optional<QTemporaryDir> &inMemoria)
+{
+    const auto inRete = [](const QString &dove) {
+        const QString prova = dove + QStringLiteral("/Tipo.pro");
+        WriteBytes(prova, "x");
+        bool rete = true;
+        {
+            RandomAccessFile f(prova);
+            rete = !f.OpenForReading() || f.InRete();
+        }
+        QFile::remove(prova);
+        return rete;
+    };
+    SetFileSystemInRete(std::nullopt);
+    if (!inRete(cartella))
+        return cartella;
+    inMemoria.emplace(QStringLiteral("/dev/shm/trivanta-XXXXXX"));
+    if (inMemoria->isValid() && !inRete(inMemoria->path()))
+        return inMemoria->path();
+    return {};
+}
+
 TEST_F(ArchiveTest, AWholeReadingTakesFewReadsWhereTheyAreSlowAndKeepsOneBlockForThem)
 {
     PrimoUso::AvvioProcesso();
@@ -927,9 +956,13 @@ TEST_F(ArchiveTest, AWholeReadingTakesFewReadsWhereTheyAreSlowAndKeepsOneBlockFo
         ~SenzaPagineGrandi() { prctl(PR_SET_THP_DISABLE, 0, 0, 0, 0); }
     } senzaGrandi;
     ASSERT_FALSE(BloccoLetturaLenta::Esiste()) << "a slow reading ran before";
+    std::optional<QTemporaryDir> inMemoria;
+    const QString cartella = CartellaSenzaAttese(m_dir->path(), inMemoria);
+    if (cartella.isEmpty())
+        GTEST_SKIP() << "no folder here is on a local file system";
     constexpr int kScheda = 1024, kSchede = 12 * 1024;
     constexpr qint64 kMB = 1 << 20;
-    const QString file = path(QStringLiteral("Intero.pro"));
+    const QString file = cartella + QStringLiteral("/Intero.pro");
     {
         QByteArray dati(qsizetype(kScheda) * kSchede, Qt::Uninitialized);
         for (int i = 0; i < kSchede; ++i)
@@ -1015,7 +1048,7 @@ TEST_F(ArchiveTest, AWholeReadingTakesFewReadsWhereTheyAreSlowAndKeepsOneBlockFo
     // and no block of 8 MB made for it.
     BloccoLetturaLenta::Libera();
     SetFileSystemInRete(true);
-    const QString piccolo = path(QStringLiteral("Piccolo.pro"));
+    const QString piccolo = cartella + QStringLiteral("/Piccolo.pro");
     WriteBytes(piccolo, QByteArray(qsizetype(kScheda) * 200, 'p'));
     const qint64 letture = ReadsDone();
     int letti = 0;

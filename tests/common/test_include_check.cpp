@@ -221,3 +221,42 @@ TEST(ControlloInclusioni, TheListEnginesPrivateHeadersReachOnlyTheSourcesThatInc
         EsitoAtteso(Controlla(dir.path()), c.file, c.atteso);
     }
 }
+
+TEST(ControlloInclusioni, ARoomOfPlatformIncludesItselfAloneAndCommonReachesWhatItsLibraryLinks)
+{
+    // The room system of platform; text links it alone, lists the whole of platform.
+    const auto stanze = [](const QString &root) {
+        Scrivi(root, QStringLiteral("src/common/CMakeLists.txt"),
+               "target_link_libraries(common_text PUBLIC platform_system Qt6::Core)\n"
+               "target_link_libraries(common_lists PUBLIC common_text platform Qt6::Widgets)\n");
+        Scrivi(root, QStringLiteral("src/platform/system/FileIo.h"), "#pragma once\n");
+        Scrivi(root, QStringLiteral("src/platform/system/Memoria.h"), "#pragma once\n");
+        Scrivi(root, QStringLiteral("src/common/text/Trim.h"), "#pragma once\n#include \"platform/system/FileIo.h\"\n");
+        Scrivi(root, QStringLiteral("src/common/lists/Elenco.h"), "#pragma once\n#include \"common/text/Trim.h\"\n");
+    };
+    const struct {
+        const char *file, *testo, *atteso;
+    } casi[] = {
+        {"src/platform/system/FileIo.cpp", "#include \"platform/system/FileIo.h\"\n#include \"Memoria.h\"\n", ""},
+        {"src/platform/Report.cpp", "#include \"platform/system/FileIo.h\"\n#include \"platform/Form.h\"\n", ""},
+        {"src/common/text/Trim.cpp", "#include \"platform/system/Memoria.h\"\n", ""},
+        {"src/common/lists/Elenco.cpp", "#include \"platform/Form.h\"\n#include \"platform/system/FileIo.h\"\n", ""},
+        {"src/platform/system/FileIo.cpp", "#include \"platform/Form.h\"\n",
+         "src/platform/system/FileIo.cpp: includes platform/Form.h: the room platform/system uses Qt alone"},
+        {"src/platform/system/Memoria.h", "#pragma once\n#include \"../Form.h\"\n",
+         "src/platform/system/Memoria.h: includes platform/Form.h: the room platform/system uses Qt alone"},
+        {"src/common/text/Trim.cpp", "#include <platform/Form.h>\n",
+         "src/common/text/Trim.cpp: includes platform/Form.h: the room common/text links platform_system alone"},
+        {"src/common/CMakeLists.txt",
+         "target_link_libraries(common_text PUBLIC Qt6::Core)\n"
+         "target_link_libraries(common_lists PUBLIC common_text platform Qt6::Widgets)\n",
+         "src/common/text/Trim.h: includes platform/system/FileIo.h: the room common/text links no library of platform"},
+    };
+    for (const auto &c : casi) {
+        QTemporaryDir dir;
+        Albero(dir.path());
+        stanze(dir.path());
+        Scrivi(dir.path(), QString::fromUtf8(c.file), c.testo);
+        EsitoAtteso(Controlla(dir.path()), c.file, c.atteso);
+    }
+}

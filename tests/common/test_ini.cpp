@@ -15,7 +15,7 @@
 #include <unistd.h>
 #include <QThread>
 #include "common/messages/ErroriFile.h"
-#include "platform/FileIo.h"
+#include "platform/system/FileIo.h"
 
 namespace {
 class IniTest : public TestEnv {};

@@ -14,7 +14,7 @@
 #include "support/NumeroPreso.h"
 #include "support/Schede.h"
 #include "support/TestEnv.h"
-#include "platform/FileIo.h"
+#include "platform/system/FileIo.h"
 
 #include <QDateTime>
 #include <QDir>

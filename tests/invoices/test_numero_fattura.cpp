@@ -4,7 +4,7 @@
 #include "common/storage/Scritture.h"
 #include "common/forms/Registro.h"
 #include "invoices/NumeroFattura.h"
-#include "platform/FileIo.h"
+#include "platform/system/FileIo.h"
 #include "FatturaCompilata.h"
 #include "FormFattura.h"
 #include "support/CopiaRimessa.h"

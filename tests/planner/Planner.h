@@ -6,7 +6,7 @@
 #include "planner/MenuDisponibili.h"
 #include "planner/Planning.h"
 #include "planner/ArchivioPlanning.h"
-#include "platform/FileIo.h"
+#include "platform/system/FileIo.h"
 #include "support/Schede.h"
 #include "support/TestEnv.h"
 

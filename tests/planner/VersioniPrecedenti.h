@@ -8,7 +8,7 @@
 #include "common/storage/Blocco.h"
 #include "planner/ArchivioPlanning.h"
 #include "planner/Planner.h"
-#include "platform/FileIo.h"
+#include "platform/system/FileIo.h"
 #include "support/TestEnv.h"
 
 #include <QCryptographicHash>

@@ -10,7 +10,7 @@
 #include "planner/Giorno.h"
 #include "planner/Planner.h"
 #include "planner/VersioniPrecedenti.h"
-#include "platform/FileIo.h"
+#include "platform/system/FileIo.h"
 #include "support/TestEnv.h"
 
 #include <QCryptographicHash>

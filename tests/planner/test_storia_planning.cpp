@@ -14,7 +14,7 @@
 #include "planner/ArchivioPlanning.h"
 #include "planner/Planner.h"
 #include "planner/VersioniPrecedenti.h"
-#include "platform/FileIo.h"
+#include "platform/system/FileIo.h"
 #include "support/TestEnv.h"
 
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "platform/FileIo.h"
+#include "platform/system/FileIo.h"
 #include "Residenti.h"
 
 #include <QDir>

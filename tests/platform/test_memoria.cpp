@@ -1,4 +1,4 @@
-#include "platform/Memoria.h"
+#include "platform/system/Memoria.h"
 #include "Residenti.h"
 #include "support/AreaPreparata.h"
 

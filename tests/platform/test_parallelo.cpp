@@ -1,4 +1,4 @@
-#include "platform/Parallelo.h"
+#include "platform/system/Parallelo.h"
 
 #include <atomic>
 #include <chrono>

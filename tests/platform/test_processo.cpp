@@ -1,4 +1,4 @@
-#include "platform/Processo.h"
+#include "platform/system/Processo.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -11,8 +11,8 @@
 #include "common/storage/Ripristino.h"
 #include "common/storage/Scritture.h"
 #include "customers/RecCliente.h"
-#include "platform/FileIo.h"
-#include "platform/Memoria.h"
+#include "platform/system/FileIo.h"
+#include "platform/system/Memoria.h"
 #include "support/TestEnv.h"
 
 #include <QDate>

@@ -5,7 +5,7 @@
 #include "contracts/RecContrattoNSC.h"
 #include "customers/RecCliente.h"
 #include "invoices/RecFattura.h"
-#include "platform/FileIo.h"
+#include "platform/system/FileIo.h"
 #include "support/TestEnv.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 // What a search dialog readied for its list: the pages of the area the next
 // list takes.
-#include "platform/Memoria.h"
+#include "platform/system/Memoria.h"
 #include "platform/Residenti.h"
 
 #include <cstddef>

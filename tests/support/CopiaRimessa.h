@@ -5,7 +5,7 @@
 #include "support/NumeroPreso.h"
 #include "common/messages/ErroriFile.h"
 #include "common/storage/Scritture.h"
-#include "platform/FileIo.h"
+#include "platform/system/FileIo.h"
 
 #include <QDateTime>
 #include <QFile>

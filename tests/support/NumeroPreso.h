@@ -3,7 +3,7 @@
 // year may already have.
 #include "common/forms/Registro.h"
 #include "common/forms/RegistroForm.h"
-#include "platform/FileIo.h"
+#include "platform/system/FileIo.h"
 #include "support/ScriptedUi.h"
 #include "support/TestEnv.h"
 

@@ -5,7 +5,7 @@
 #include "support/CalcStili.h"
 #include "common/storage/AppDir.h"
 #include "common/storage/Archive.h"
-#include "platform/FileIo.h"
+#include "platform/system/FileIo.h"
 
 #include <QDataStream>
 #include <QElapsedTimer>

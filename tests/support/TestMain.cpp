@@ -4,9 +4,9 @@
 #include "common/storage/ArchiveFile.h"
 #include "common/storage/Blocco.h"
 #include "common/storage/Ripristino.h"
-#include "platform/FileIo.h"
+#include "platform/system/FileIo.h"
 #include "platform/Form.h"
-#include "platform/Memoria.h"
+#include "platform/system/Memoria.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
 #include "common/storage/Archive.h"
-#include "platform/FileIo.h"
+#include "platform/system/FileIo.h"
 #include "support/Schede.h"
 #include "support/TestEnv.h"
 #include "warehouse/DatiPneumatici.h"

@@ -5,7 +5,7 @@
 #include "common/text/Testo.h"
 #include "platform/Ambiente.h"
 #include "platform/Form.h"
-#include "platform/Processo.h"
+#include "platform/system/Processo.h"
 
 #include <stdexcept>
 

@@ -4,7 +4,7 @@
 #include "common/lists/RigheElencoInterno.h"
 #include "common/storage/Archive.h"
 #include "common/text/Testo.h"
-#include "platform/Parallelo.h"
+#include "platform/system/Parallelo.h"
 
 #include <QColor>
 #include <QFontMetrics>

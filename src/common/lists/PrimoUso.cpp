@@ -2,10 +2,10 @@
 #include "common/controls/Attesa.h"
 #include "common/lists/RigaLista.h"
 #include "common/lists/RigheElenco.h"
-#include "platform/FileIo.h"
-#include "platform/Memoria.h"
-#include "platform/Parallelo.h"
-#include "platform/Processo.h"
+#include "platform/system/FileIo.h"
+#include "platform/system/Memoria.h"
+#include "platform/system/Parallelo.h"
+#include "platform/system/Processo.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -16,10 +16,10 @@ namespace PrimoUso {
 
 // The sizes the header gives for the platform's mechanisms.
 static_assert(kBloccoMappato == std::size_t(32) << 20,
-              "kBloccoMappato (platform/Memoria.h) changed: PrimoUso.h gives its figure, 32 MB, and changes with it");
+              "kBloccoMappato (platform/system/Memoria.h) changed: PrimoUso.h gives its figure, 32 MB, and changes with it");
 static_assert(kAreneHeap == 1,
-              "kAreneHeap (platform/Processo.h) changed: PrimoUso.h gives its figure, one arena, and changes with it");
-static_assert(AreaBlocchi::kAreeTenute == 2, "AreaBlocchi::kAreeTenute (platform/Memoria.h) changed: PrimoUso.h "
+              "kAreneHeap (platform/system/Processo.h) changed: PrimoUso.h gives its figure, one arena, and changes with it");
+static_assert(AreaBlocchi::kAreeTenute == 2, "AreaBlocchi::kAreeTenute (platform/system/Memoria.h) changed: PrimoUso.h "
                                              "gives its figure, two areas, and changes with it");
 
 namespace {

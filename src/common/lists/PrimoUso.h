@@ -47,14 +47,14 @@ static_assert(kMassimo <= kTenuta, "a free area keeps every page readied for the
 
 // Sizes kept beside their mechanisms in platform, which includes nothing of
 // common; PrimoUso.cpp checks them against the figures given here.
-// - The heap's mapping threshold, kBloccoMappato (platform/Memoria.h), 32 MB:
+// - The heap's mapping threshold, kBloccoMappato (platform/system/Memoria.h), 32 MB:
 //   a long list's lines and keys come from the huge-page heap, not from new
 //   mappings faulted in page by page at each use; the last buffer freed from
 //   that size up is kept for the next one.
-// - Its arenas, kAreneHeap (platform/Processo.h), one: the threads that read
+// - Its arenas, kAreneHeap (platform/system/Processo.h), one: the threads that read
 //   a long list together take their blocks from that heap too, not from heaps
 //   of their own in small pages.
-// - The free areas the pool keeps, AreaBlocchi::kAreeTenute (platform/Memoria.h),
+// - The free areas the pool keeps, AreaBlocchi::kAreeTenute (platform/system/Memoria.h),
 //   two: a list is read while the one it replaces is still shown.
 
 // First in main, before Qt.

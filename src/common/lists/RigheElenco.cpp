@@ -3,7 +3,7 @@
 #include "common/lists/MisuraRighe.h"
 #include "common/text/Cp1252.h"
 #include "common/text/Simd.h"
-#include "platform/Parallelo.h"
+#include "platform/system/Parallelo.h"
 
 #include <QFileInfo>
 #include <algorithm>

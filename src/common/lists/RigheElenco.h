@@ -4,7 +4,7 @@
 #include "common/lists/MisuraRighe.h"
 #include "common/text/ChiaveRiga.h"
 #include "common/text/Cp1252.h"
-#include "platform/Memoria.h"
+#include "platform/system/Memoria.h"
 
 #include <QString>
 #include <QStringView>

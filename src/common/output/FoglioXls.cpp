@@ -4,7 +4,7 @@
 #include "common/text/Testo.h"
 #include "common/text/Cp1252.h"
 #include "common/output/Griglia.h"
-#include "platform/FileIo.h"
+#include "platform/system/FileIo.h"
 #include "platform/Ui.h"
 
 #include <array>

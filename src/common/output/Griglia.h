@@ -2,7 +2,7 @@
 // The grids of many rows (the exports and the summaries): one table model over
 // rows of texts, shown by a table view. A row keeps its cells in one string.
 #include "common/text/Cp1252.h"
-#include "platform/Memoria.h"
+#include "platform/system/Memoria.h"
 
 #include <QAbstractTableModel>
 #include <QByteArray>

@@ -1,6 +1,6 @@
 #include "common/output/Rtf.h"
 #include "common/text/Cp1252.h"
-#include "platform/FileIo.h"
+#include "platform/system/FileIo.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,7 @@
 #include "common/storage/Archive.h"
 
-#include "platform/FileIo.h"
-#include "platform/Parallelo.h"
+#include "platform/system/FileIo.h"
+#include "platform/system/Parallelo.h"
 
 #include <algorithm>
 #include <optional>

@@ -3,7 +3,7 @@
 #include "common/storage/Ripristino.h"
 #include "common/storage/Scritture.h"
 
-#include "platform/FileIo.h"
+#include "platform/system/FileIo.h"
 
 #include <QFile>
 #include <string>

@@ -1,6 +1,6 @@
 #include "common/storage/Blocco.h"
 
-#include "platform/FileIo.h"
+#include "platform/system/FileIo.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "common/storage/FileIntero.h"
 #include "common/storage/Blocco.h"
 
-#include "platform/FileIo.h"
+#include "platform/system/FileIo.h"
 
 #include <cerrno>
 

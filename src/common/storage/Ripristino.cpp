@@ -2,7 +2,7 @@
 #include "common/storage/Blocco.h"
 #include "common/storage/FileIntero.h"
 
-#include "platform/FileIo.h"
+#include "platform/system/FileIo.h"
 
 #include <QCryptographicHash>
 #include <QFile>

@@ -14,7 +14,7 @@
 // a copy put back, an archive edited by other means (its size and times put
 // back too: the time of its last change of status cannot be) or a write that
 // noted nothing breaks the chain, and the reader reads everything again.
-#include "platform/FileIo.h"
+#include "platform/system/FileIo.h"
 
 #include <QString>
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 // The order key of a list line and the array of them, without the sort
 // (OrdineRighe.h) that reads them.
-#include "platform/Memoria.h"
+#include "platform/system/Memoria.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "common/text/OrdineRighe.h"
 #include "common/text/Simd.h"
 #include "common/text/Testo.h"
-#include "platform/Parallelo.h"
+#include "platform/system/Parallelo.h"
 
 #include <algorithm>
 #include <array>

@@ -5,8 +5,8 @@
 #include "common/text/Cp1252.h"
 #include "common/text/Simd.h"
 #include "common/text/Testo.h"
-#include "platform/Memoria.h"
-#include "platform/Parallelo.h"
+#include "platform/system/Memoria.h"
+#include "platform/system/Parallelo.h"
 
 #include <QStringView>
 #include <algorithm>

@@ -1,6 +1,6 @@
-#include "platform/FileIo.h"
-#include "platform/Memoria.h"
-#include "platform/Parallelo.h"
+#include "platform/system/FileIo.h"
+#include "platform/system/Memoria.h"
+#include "platform/system/Parallelo.h"
 
 #include <QFile>
 #include <algorithm>

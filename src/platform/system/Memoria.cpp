@@ -1,5 +1,5 @@
-#include "platform/Memoria.h"
-#include "platform/Parallelo.h"
+#include "platform/system/Memoria.h"
+#include "platform/system/Parallelo.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Memoria.h"
+#include "platform/system/Memoria.h"
 
 #include <QByteArray>
 #include <QSaveFile>

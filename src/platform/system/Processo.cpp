@@ -1,5 +1,5 @@
-#include "platform/Processo.h"
-#include "platform/Memoria.h"
+#include "platform/system/Processo.h"
+#include "platform/system/Memoria.h"
 
 #include <QtGlobal>
 
