@@ -473,6 +473,31 @@ TEST_F(SalvaPlanningTest, EveryStoreIsKeptAndOnlyWhatTheFilesCannotVouchForIsAsk
     const auto daVersione = [&](Versione v, int slot, const QByteArray &testo) {
         SalvaDaVersione(v, file(), [&](QByteArray &b) { MettiCampo(b, OffsetSlot(slot), testo); }, slot);
     };
+    // C frees 31 December, then danno.
+    const auto libera31 = [&](std::function<void()> danno) {
+        return std::function<void()>([&, danno] {
+            EXPECT_EQ(apreESalva({{"dic_31", ""}}), 0);
+            danno();
+        });
+    };
+    // Other stores, the year cut in place at taglio, then B, which read with A, books 2 January.
+    const auto taglioPoiB = [&](std::vector<Giorni> altri, qsizetype taglio) {
+        return std::function<void()>([&, altri, taglio] {
+            for (const Giorni &g : altri)
+                EXPECT_EQ(apreESalva(g), 0);
+            taglia(taglio);
+            EXPECT_EQ(salvaDaAllora({{"gen_02", "B"}}), 0);
+        });
+    };
+    // C frees 1 March; a copy; C books 1 March "T10"; the copy put back cut at taglio.
+    const auto t10 = [&](qsizetype taglio) {
+        return std::function<void()>([&, taglio] {
+            EXPECT_EQ(apreESalva({{"mar_01", ""}}), 0);
+            copiaFile();
+            EXPECT_EQ(apreESalva({{"mar_01", "T10"}}), 0);
+            rimetti({file()}, taglio);
+        });
+    };
     const QString perAnno = QStringLiteral("è stato cambiato al di fuori del programma");
     const QString perGiornale = QStringLiteral("il giornale che accompagna la scheda");
     const QString riparato = QStringLiteral("è stato ricostruito dal giornale");
@@ -490,47 +515,19 @@ TEST_F(SalvaPlanningTest, EveryStoreIsKeptAndOnlyWhatTheFilesCannotVouchForIsAsk
     const Caso casi[] = {
         // A store over a year cut in place, by a workstation that read it whole.
         {"C books 15 November; the year cut at 11,214; B, which read with A, books 2 January",
-         [&] {
-             EXPECT_EQ(apreESalva({{"nov_15", "C Blu"}}), 0);
-             taglia(11214);
-             EXPECT_EQ(salvaDaAllora({{"gen_02", "B"}}), 0);
-         },
-         {{"nov_15", "C Blu"}, {"gen_02", "B"}}},
-        {"C frees 31 December; the year cut at 11,214; B books 2 January",
-         [&] {
-             EXPECT_EQ(apreESalva({{"dic_31", ""}}), 0);
-             taglia(11214);
-             EXPECT_EQ(salvaDaAllora({{"gen_02", "B"}}), 0);
-         },
+         taglioPoiB({{{"nov_15", "C Blu"}}}, 11214), {{"nov_15", "C Blu"}, {"gen_02", "B"}}},
+        {"C frees 31 December; the year cut at 11,214; B books 2 January", taglioPoiB({{{"dic_31", ""}}}, 11214),
          {{"dic_31", ""}, {"gen_02", "B"}}},
         {"C books 15 November, D frees 18 July and rebooks 1 January; cut at 1,302; B books 2 January",
-         [&] {
-             EXPECT_EQ(apreESalva({{"nov_15", "C Blu"}}), 0);
-             EXPECT_EQ(apreESalva({{"lug_18", ""}, {"gen_01", "Gialli D"}}), 0);
-             taglia(1302);
-             EXPECT_EQ(salvaDaAllora({{"gen_02", "B"}}), 0);
-         },
+         taglioPoiB({{{"nov_15", "C Blu"}}, {{"lug_18", ""}, {"gen_01", "Gialli D"}}}, 1302),
          {{"nov_15", "C Blu"}, {"lug_18", ""}, {"gen_01", "Gialli D"}, {"gen_02", "B"}}},
         {"the year cut at 11,214, nobody stores since", [&] { taglia(11214); }, {}, {}, {}, {}, riparato},
         {"the year emptied", [&] { taglia(0); }, {}, {}, {}, {}, riparato},
         {"the year deleted", [&] { QFile::remove(file()); }, {}, {}, {}, {}, riparato},
         // A copy put back cut short.
-        {"C frees 1 March; copy; C books 1 March \"T10\"; the copy put back cut at 3,250",
-         [&] {
-             EXPECT_EQ(apreESalva({{"mar_01", ""}}), 0);
-             copiaFile();
-             EXPECT_EQ(apreESalva({{"mar_01", "T10"}}), 0);
-             rimetti({file()}, 3250);
-         },
+        {"C frees 1 March; copy; C books 1 March \"T10\"; the copy put back cut at 3,250", t10(3250),
          {{"mar_01", "T10"}}, {}, {}, {}, riparato},
-        {"the same, cut at 3,300",
-         [&] {
-             EXPECT_EQ(apreESalva({{"mar_01", ""}}), 0);
-             copiaFile();
-             EXPECT_EQ(apreESalva({{"mar_01", "T10"}}), 0);
-             rimetti({file()}, 3300);
-         },
-         {{"mar_01", "T10"}}, {}, {}, {}, riparato},
+        {"the same, cut at 3,300", t10(3300), {{"mar_01", "T10"}}, {}, {}, {}, riparato},
         // The year and the hold file put back to what a store found.
         {"copy; C frees 1 January and books 5 March; the year and .blocco put back",
          [&] {
@@ -549,66 +546,45 @@ TEST_F(SalvaPlanningTest, EveryStoreIsKeptAndOnlyWhatTheFilesCannotVouchForIsAsk
          {{"mar_05", "Gialli A"}, {"gen_02", "B"}}},
         // A change made on purpose, where the journal is damaged, deleted or another's.
         {"C frees 31 December; one byte changed in the journal's first line",
-         [&] {
-             EXPECT_EQ(apreESalva({{"dic_31", ""}}), 0);
-             cambiaRiga(0);
-         },
+         libera31([&] { cambiaRiga(0); }),
          {{"dic_31", ""}}},
         {"C frees 31 December; one byte changed in its last line",
-         [&] {
-             EXPECT_EQ(apreESalva({{"dic_31", ""}}), 0);
-             cambiaRiga(1);
-         },
+         libera31([&] { cambiaRiga(1); }),
          {{"dic_31", ""}}},
         {"C frees 31 December; the journal deleted",
-         [&] {
-             EXPECT_EQ(apreESalva({{"dic_31", ""}}), 0);
-             QFile::remove(giornale());
-         },
+         libera31([&] { QFile::remove(giornale()); }),
          {{"dic_31", ""}}},
         {"C frees 31 December; the journal emptied",
-         [&] {
-             EXPECT_EQ(apreESalva({{"dic_31", ""}}), 0);
-             WriteBytes(giornale(), "");
-         },
+         libera31([&] { WriteBytes(giornale(), ""); }),
          {{"dic_31", ""}}},
         {"C frees 31 December; the journal cut inside its first line",
-         [&] {
-             EXPECT_EQ(apreESalva({{"dic_31", ""}}), 0);
-             WriteBytes(giornale(), ReadBytes(giornale()).left(40));
-         },
+         libera31([&] { WriteBytes(giornale(), ReadBytes(giornale()).left(40)); }),
          {{"dic_31", ""}}},
         {"C frees 31 December; the journal replaced by another folder's",
-         [&] {
-             EXPECT_EQ(apreESalva({{"dic_31", ""}}), 0);
+         libera31([&] {
              const QString altra = path(QStringLiteral("altra"));
              QDir().mkpath(altra);
              const QString f = altra + QStringLiteral("/Prenotazioni veicolo targa AB123CD anno 2024.pln");
              WriteBytes(f, RecordPlanning({{200, "Altro"}}));
              ArchiviaAltrove(f, [](QByteArray &b) { MettiCampo(b, OffsetSlot(5), "Altro"); });
              WriteBytes(giornale(), ReadBytes(f + QStringLiteral(".giornale")));
-         },
+         }),
          {{"dic_31", ""}}},
-        {"C frees 31 December; the hold file deleted", [&] {
-             EXPECT_EQ(apreESalva({{"dic_31", ""}}), 0);
-             QFile::remove(blocco());
-         },
+        {"C frees 31 December; the hold file deleted", libera31([&] { QFile::remove(blocco()); }),
          {{"dic_31", ""}}},
         // What nothing vouches for.
         {"C frees 31 December; the journal and the hold file deleted",
-         [&] {
-             EXPECT_EQ(apreESalva({{"dic_31", ""}}), 0);
+         libera31([&] {
              QFile::remove(giornale());
              QFile::remove(blocco());
-         },
+         }),
          {}, {}, {Riga("31 dicembre", "", "Fine anno")}, perGiornale},
         // A day changed here is this workstation's, even where it may have been lost.
         {"C frees 31 December; the journal and the hold file deleted; A books 31 December",
-         [&] {
-             EXPECT_EQ(apreESalva({{"dic_31", ""}}), 0);
+         libera31([&] {
              QFile::remove(giornale());
              QFile::remove(blocco());
-         },
+         }),
          {{"dic_31", "Neri dicembre"}}, {}, {}, {}, {}, {}, {{"dic_31", "Neri dicembre"}}},
         {"copy; C books 5 March; every file put back",
          [&] {
