@@ -159,6 +159,17 @@ protected:
             EXPECT_FALSE(d->isVisible()) << "the key did not close the question";
         });
     }
+    // Books the days and saves: nothing is asked and nothing said.
+    void salvaSenzaDomande(const Giorni &giorni)
+    {
+        prenota(giorni);
+        ui().clear();
+        rispondiGiorni(Qt::Key_Return);
+        frmPlanning->cmdSalvaClick();
+        EXPECT_EQ(ui().modalScripts.size(), 1u) << "asked";
+        ui().modalScripts.clear();
+        EXPECT_TRUE(ui().shown.empty()) << ui().texts().join(u'|').toStdString();
+    }
     QString m_perche; // the words of the last question's days that cannot be told
     QString blocco() const { return file() + QStringLiteral(".blocco"); }
     QString giornale() const { return file() + QStringLiteral(".giornale"); }
@@ -718,14 +729,8 @@ TEST_F(SalvaPlanningTest, AStoreStoppedAtAnyWriteLosesNothing)
             } else {
                 fallito = true;
             }
-            prenota({{"mar_03", "Neri"}});
             atteso[QStringLiteral("mar_03")] = QStringLiteral("Neri");
-            ui().clear();
-            rispondiGiorni(Qt::Key_Return);
-            frmPlanning->cmdSalvaClick();
-            EXPECT_EQ(ui().modalScripts.size(), 1u) << "asked";
-            ui().modalScripts.clear();
-            EXPECT_TRUE(ui().shown.empty()) << ui().texts().join(u'|').toStdString();
+            salvaSenzaDomande({{"mar_03", "Neri"}});
             EXPECT_EQ(archiviati(), atteso);
         }
     EXPECT_TRUE(riuscito && fallito);
@@ -949,13 +954,7 @@ TEST_F(SalvaPlanningTest, ADayReadCutHereAndFreedElsewhereAfterABlindStoreStaysF
                   return int(ui().shown.size());
               }),
               0);
-    prenota({{"mar_03", "Neri"}});
-    ui().clear();
-    rispondiGiorni(Qt::Key_Return);
-    frmPlanning->cmdSalvaClick();
-    EXPECT_EQ(ui().modalScripts.size(), 1u) << "asked";
-    ui().modalScripts.clear();
-    EXPECT_TRUE(ui().shown.empty()) << ui().texts().join(u'|').toStdString();
+    salvaSenzaDomande({{"mar_03", "Neri"}});
     const Giorni atteso = {{"gen_01", "Rossi Mario 333 1"}, {"mar_03", "Neri"}, {"mar_05", "Verdi C"}};
     EXPECT_EQ(archiviati(), atteso);
     EXPECT_EQ(mostrati(), atteso);
