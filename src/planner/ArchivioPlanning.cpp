@@ -186,16 +186,16 @@ UnionePlanning UnisciPlanning(const QString &path, const TRecPlanning &r, const 
         u.letto = {unito, s.pos};
         return u;
     }
-    giornale.Registra(path, s, unito, cieco);
+    giornale.Registra(s, unito, cieco);
     if (u.riparato && !tutto.isEmpty())
         u.copia = ConservaCopia(path, tutto);
     try {
         SostituisciTenuto(path, dopo);
     } catch (...) {
-        giornale.Annulla(path);
+        giornale.Annulla();
         throw;
     }
-    giornale.Sigilla(path);
+    giornale.Sigilla();
     u.letto = {unito, giornale.Scritta()};
     return u;
 }

@@ -216,36 +216,43 @@ GiornaleAnno GiornaleAnno::Leggi(const QString &path, qsizetype dimensione, bool
     GiornaleAnno g;
     g.m_dimensione = dimensione;
     g.m_file = path + kGiornale;
-    if (QFile::exists(g.m_file) || QFileInfo(g.m_file).isSymLink()) {
-        const std::optional<QByteArray> b = ContenutoFile(g.m_file);
-        if (!b && !tollerante)
-            throw EGiornalePlanning(g.m_file, EInOutError("cannot read " + g.m_file.toStdString()));
-        if (b) {
-            g.m_letto = RigheIntere(*b);
-            g.m_leggibile = true;
-        }
+    g.m_blocco = BloccoAccanto::File(path);
+    // Opened straight away: a journal that is not there costs no other call.
+    const std::optional<QByteArray> b = ContenutoFile(g.m_file);
+    if (b) {
+        g.m_letto = RigheIntere(*b);
+        g.m_leggibile = true;
+    } else if (!tollerante && (QFile::exists(g.m_file) || QFileInfo(g.m_file).isSymLink())) {
+        throw EGiornalePlanning(g.m_file, EInOutError("cannot read " + g.m_file.toStdString()));
     }
-    const QByteArray blocco = ContenutoFile(BloccoAccanto::File(path)).value_or(QByteArray());
-    const qsizetype fine = blocco.indexOf('\n');
-    g.m_riga1 = blocco.first(fine + 1);
-    if (fine >= 0) {
-        const qsizetype fine2 = blocco.indexOf('\n', fine + 1);
-        if (const auto s = Controllata(QByteArrayView(blocco).sliced(fine + 1, std::max<qsizetype>(fine2 - fine - 1, 0)));
-            fine2 > 0 && s) {
-            const QByteArrayList p = s->split(' ');
-            bool ok = false;
-            const qint64 n = p.value(2).toLongLong(&ok);
-            if (p.size() == 4 && p[0] == kSigillo && ok) {
-                g.m_sigillo = Posizione{p[1], n};
-                g.m_impSigillo = p[3];
-            }
-        }
-    }
-    // A store reads the whole journal; a reading only its last line, where
-    // that vouches for the year (planner/FileAnno.md).
-    if (!tollerante)
+    // A store reads the whole journal and the seal; a reading only the
+    // journal's last line, where that vouches for the year.
+    if (!tollerante) {
         g.catena();
+        g.sigillo();
+    }
     return g;
+}
+
+void GiornaleAnno::sigillo() const
+{
+    if (m_bloccoLetto)
+        return;
+    m_bloccoLetto = true;
+    const QByteArray blocco = ContenutoFile(m_blocco).value_or(QByteArray());
+    const qsizetype fine = blocco.indexOf('\n');
+    m_riga1 = blocco.first(fine + 1);
+    const qsizetype fine2 = fine < 0 ? -1 : blocco.indexOf('\n', fine + 1);
+    if (fine2 < 0)
+        return;
+    const auto s = Controllata(QByteArrayView(blocco).sliced(fine + 1, fine2 - fine - 1));
+    const QByteArrayList p = s ? s->split(' ') : QByteArrayList();
+    bool ok = false;
+    const qint64 n = p.value(2).toLongLong(&ok);
+    if (p.size() == 4 && p[0] == kSigillo && ok) {
+        m_sigillo = Posizione{p[1], n};
+        m_impSigillo = p[3];
+    }
 }
 
 const GiornaleAnno::Catena &GiornaleAnno::catena() const
@@ -294,7 +301,7 @@ StatoAnno GiornaleAnno::Valuta(const QByteArray &anno) const
         s.esito = StatoAnno::Riparato;
         s.record = c.record;
         della(c.pos);
-    } else if (!c.successivo && intero && m_sigillo && imp == m_impSigillo) {
+    } else if (!c.successivo && intero && (sigillo(), m_sigillo) && imp == m_impSigillo) {
         s.esito = StatoAnno::Fidato;
         della(*m_sigillo);
     } else if (c.esatta) {
@@ -309,12 +316,14 @@ bool GiornaleAnno::Successivo() const { return catena().successivo; }
 
 bool GiornaleAnno::Integro(const Posizione &p) const { return catena().esatta && catena().pos == p; }
 
-bool GiornaleAnno::SenzaTracce() const { return !m_leggibile && !m_sigillo && m_riga1.isEmpty(); }
-
-void GiornaleAnno::Registra(const QString &path, const StatoAnno &stato, const QByteArray &nuovo,
-                            std::optional<qsizetype> cieco)
+bool GiornaleAnno::SenzaTracce() const
 {
-    Q_UNUSED(path);
+    sigillo();
+    return !m_leggibile && !m_sigillo && m_riga1.isEmpty();
+}
+
+void GiornaleAnno::Registra(const StatoAnno &stato, const QByteArray &nuovo, std::optional<qsizetype> cieco)
+{
     const Catena &c = catena();
     if (c.successivo)
         throw EVersionePlanning(m_file);
@@ -356,9 +365,8 @@ void GiornaleAnno::Registra(const QString &path, const StatoAnno &stato, const Q
         Fallito(m_file, errore);
 }
 
-void GiornaleAnno::Annulla(const QString &path)
+void GiornaleAnno::Annulla()
 {
-    Q_UNUSED(path);
     // Best effort: a line left says a store the year file does not hold yet,
     // and the next store gives it.
     if (m_aggiunto) {
@@ -372,13 +380,13 @@ void GiornaleAnno::Annulla(const QString &path)
     }
 }
 
-void GiornaleAnno::Sigilla(const QString &path)
+void GiornaleAnno::Sigilla()
 {
     // Not on disk at once: a seal lost says nothing, and the journal still does.
     const QByteArray riga1 = m_riga1.isEmpty() ? NuovaIdentita(16) + '\n' : m_riga1;
     const QByteArray b = riga1 + ConControllo(kSigillo + ' ' + m_scritta.id + ' ' + QByteArray::number(m_scritta.n)
                                               + ' ' + m_impScritta);
-    RandomAccessFile f(BloccoAccanto::File(path));
+    RandomAccessFile f(m_blocco);
     if (f.Open() && f.WriteAt(0, b.constData(), b.size()) == b.size())
         f.Resize(b.size());
 }

@@ -87,10 +87,9 @@ public:
     // cieco where it could not read it. The journal is on disk when it returns.
     // Throws EGiornalePlanning. Annulla() takes it back, when the year could
     // not be written; Sigilla() writes the seal once it is.
-    void Registra(const QString &path, const StatoAnno &stato, const QByteArray &nuovo,
-                  std::optional<qsizetype> cieco);
-    void Annulla(const QString &path);
-    void Sigilla(const QString &path);
+    void Registra(const StatoAnno &stato, const QByteArray &nuovo, std::optional<qsizetype> cieco);
+    void Annulla();
+    void Sigilla();
     // Where the record written stands.
     Posizione Scritta() const { return m_scritta; }
 
@@ -109,9 +108,13 @@ private:
     bool m_leggibile = false;      // it exists and was read
     mutable std::shared_ptr<const Catena> m_catena; // read once it is needed
     const Catena &catena() const;
-    std::optional<Posizione> m_sigillo;
-    QByteArray m_impSigillo;
-    QByteArray m_riga1;            // the hold file's first line as read
+    QString m_blocco;
+    // The hold file as read, once it is needed: the seal, and its first line.
+    mutable bool m_bloccoLetto = false;
+    mutable std::optional<Posizione> m_sigillo;
+    mutable QByteArray m_impSigillo;
+    mutable QByteArray m_riga1;
+    void sigillo() const;
     // Registra: what was written, for Annulla and Sigilla.
     Posizione m_scritta;
     QByteArray m_impScritta;

@@ -57,9 +57,9 @@ inline void RegistraTenuto(const QString &file, const std::function<void(QByteAr
     QByteArray b = prima;
     cambia(b);
     GiornaleAnno g = GiornaleAnno::Leggi(file, 18850, false);
-    g.Registra(file, g.Valuta(prima), b.left(18850), std::nullopt);
+    g.Registra(g.Valuta(prima), b.left(18850), std::nullopt);
     EXPECT_TRUE(WriteFileAtomic(file, b));
-    g.Sigilla(file);
+    g.Sigilla();
 }
 
 // Another workstation reads the year and stores it as cambia makes it from

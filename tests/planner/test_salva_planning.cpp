@@ -746,7 +746,7 @@ TEST_F(SalvaPlanningTest, AStoreStoppedAtAnyWriteLosesNothing)
                   QByteArray b = ReadBytes(file());
                   MettiCampo(b, OffsetSlot(320), "C Blu");
                   GiornaleAnno g = GiornaleAnno::Leggi(file(), 18850, false);
-                  g.Registra(file(), g.Valuta(ReadBytes(file())), b, std::nullopt);
+                  g.Registra(g.Valuta(ReadBytes(file())), b, std::nullopt);
                   return 0;
               }),
               0);
