@@ -437,9 +437,10 @@ TEST_F(SalvaPlanningTest, AStoreMadeElsewhereWhileThisOneWaitsForTheHoldIsKept)
         QByteArray b = prima;
         MettiCampo(b, OffsetSlot(65), "Verdi A");
         MettiCampo(b, OffsetSlot(5), "");
-        StoriaAnno storia = RegistraAltrove(file(), prima, b);
+        GiornaleAnno giornale = GiornaleAnno::Leggi(file(), 18850, false);
+        giornale.Registra(file(), giornale.Valuta(prima), b, std::nullopt);
         EXPECT_TRUE(WriteFileAtomic(file(), b));
-        storia.Conferma(file(), b);
+        giornale.Sigilla(file());
     }
     EXPECT_TRUE(attesa) << "this store never waited for the hold";
     EXPECT_EQ(WaitChildWithin(questa, 60000), 0);
