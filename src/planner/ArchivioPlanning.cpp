@@ -148,6 +148,9 @@ UnionePlanning UnisciPlanning(const QString &path, const TRecPlanning &r, const 
         const bool perso = esterno || (!collegata && Lasciabile(adesso, letta));
         // What the user is told is stored now: the year file's text where it looks lost.
         const QString archiviato = esterno ? Testo(f, s.record) : adesso;
+        // What goes back: a day not changed here, lost outside since a reading
+        // the journal reaches, as the journal has it; otherwise as shown here.
+        const bool delGiornale = esterno && collegata && m == letta;
         if (m == letta && !perso)
             continue;
         if (m != letta && (perso || adesso == letta || adesso == m)) {
@@ -157,7 +160,8 @@ UnionePlanning UnisciPlanning(const QString &path, const TRecPlanning &r, const 
         const auto scelta = scelte.find(f.offset);
         if (scelta == scelte.end() || scelta->second.archiviato != archiviato) {
             const bool cieca = !letto.pos && qsizetype(f.offset) >= s.ciecoDa;
-            (!perso ? u.contese : cieca && !esterno ? u.persi : u.incerti).push_back({&f, archiviato, m});
+            (!perso ? u.contese : cieca && !esterno ? u.persi : u.incerti)
+                .push_back({&f, archiviato, delGiornale ? adesso : m});
             if (perso && !cieca)
                 u.incerto = Incertezza{esterno || (u.incerto && u.incerto->causa == Incertezza::Anno)
                                            ? Incertezza::Anno
@@ -166,7 +170,7 @@ UnionePlanning UnisciPlanning(const QString &path, const TRecPlanning &r, const 
             continue;
         }
         if (scelta->second.proprio)
-            Copia(f, mio, unito);
+            Copia(f, delGiornale ? ora.record : mio, unito);
         else if (esterno)
             Copia(f, s.record, unito);
     }
