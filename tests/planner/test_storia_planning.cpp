@@ -337,7 +337,7 @@ protected:
     void Traccia(const Vista &s)
     {
         if (m_traccia)
-            m_righe.last() += QStringLiteral(" [%1 at %2, seal %3]").arg(NomeEsito(s.esito), Posizione(s.nodo), Posizione(m_f.sigillo));
+            m_righe.last() += QStringLiteral(" -- %1 at %2, seal %3").arg(NomeEsito(s.esito), Posizione(s.nodo), Posizione(m_f.sigillo));
     }
 
     int Scegli(int n) { return n <= 1 ? 0 : int(m_caso.bounded(n)); }
@@ -611,7 +611,8 @@ protected:
         }
         if (righeDopo.size() != 1)
             Viola(QStringLiteral("the journal written anew holds %1 lines").arg(righeDopo.size()));
-        // A checkpoint carries on what the journal it replaces still holds of its own line.
+        // A checkpoint carries on what the journal it replaces still holds of
+        // its own line, and the state the store started from.
         const int stirpe = m_nodi[std::size_t(nodo)].stirpe;
         ModelloGiornale n;
         n.esiste = n.punto = true;
@@ -621,10 +622,12 @@ protected:
             n.noti = g.noti;
             n.trovato = g.trovato;
         }
-        if (s.nodo)
+        if (s.nodo) {
             for (const RigaGiornale &r : g.righe)
                 if (r.intatta && m_nodi[std::size_t(r.nodo)].stirpe == stirpe)
                     n.noti.insert(r.nodo);
+            n.noti.insert(*s.nodo);
+        }
         if (!s.nodo)
             n.trovato = m_f.anno.left(kRecord);
         g = n;
@@ -747,7 +750,7 @@ protected:
             Viola(QStringLiteral("a store that failed left in its journal ") + d.join(QStringLiteral("; ")));
         const int x = NuovoNodo(s, g.anno, g);
         Registrato(x, s, giornalePrima, giornaleDopo, true);
-        m_righe.last() += QStringLiteral(" (its journal line stays)");
+        m_righe.last() += QStringLiteral(" -- its journal line stays");
     }
 
     // The next event, chosen at random where it may happen.
@@ -1013,6 +1016,26 @@ TEST_F(Sequenze, EveryStoreKeepsWhatTheFilesCanTellAndPutsBackWhatTheyCannot)
             ADD_FAILURE() << "seed " << seme << ": " << Tabella().toStdString() << "\n  "
                           << v.join(QStringLiteral("\n  ")).toStdString();
         }
+}
+
+// Sequences found by the seeds above, at their shortest.
+TEST_F(Sequenze, TheRowsFoundKeepTheirPromise)
+{
+    SetLockWait(500);
+    const std::vector<QStringList> righe = {
+        // A loss by an earlier program, put back: the text a store left since the reading.
+        {"A reads", "B reads", "B 200=\"T3\" stores", "04dd146 200=\"\" stores", "A stores"},
+        // All files put back, then a store: A's booking since the copy is lost, and asked.
+        {"copy taken", "A reads", "A 63=\"T3\" stores", "all files put back", "C reads", "C 1=\"T6\" stores", "A stores"},
+        // A store stopped at its year after it wrote its journal anew over a damaged checkpoint.
+        {"A reads", "A 63=\"T3\" stores", "journal: byte 0 of line 1 changed", "A 65=\"T4\" stores (writes fail after 1, cut after 0 bytes)", "B reads"},
+        // The year and .blocco put back over a journal begun again since.
+        {"copy taken", "journal deleted", "A reads", "A 63=\"T3\" stores", "year and .blocco put back", "B reads"},
+        {"copy taken", "journal deleted", ".blocco deleted", "A reads", "A 63=\"T3\" stores", "year and .blocco put back", "B reads"},
+    };
+    for (const QStringList &r : righe)
+        if (const QStringList v = Riga(r); !v.isEmpty())
+            ADD_FAILURE() << Tabella().toStdString() << "\n  " << v.join(QStringLiteral("\n  ")).toStdString();
 }
 
 } // namespace
