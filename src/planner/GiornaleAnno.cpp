@@ -194,6 +194,9 @@ struct GiornaleAnno::Catena {
     // digests, or the beginning of one of its states for a year cut short.
     bool Noto(const QByteArray &anno, qsizetype dimensione) const
     {
+        // The year the journal was begun from is one it knows.
+        if (!trovato.isEmpty() && Impronta(QByteArrayView(anno).first(std::min(anno.size(), dimensione))) == trovato)
+            return true;
         if (anno.size() >= dimensione)
             return noti.contains(Impronta(QByteArrayView(anno).first(dimensione)));
         QByteArray stato = base;
