@@ -319,6 +319,11 @@ void GiornaleAnno::Registra(const QString &path, const StatoAnno &stato, const Q
     }
     // Otherwise written anew, by a rename, as a checkpoint of the year left.
     QByteArrayList noti = stessa ? c.noti : QByteArrayList();
+    // The state the store started from, where only the year file and the seal
+    // or a line give it: a year put back to it, or left so by a store stopped
+    // after this journal, is one the journal knows.
+    if (stato.esito == StatoAnno::Fidato && (noti.isEmpty() || noti.last() != Impronta(stato.record)))
+        noti << Impronta(stato.record);
     if (noti.size() > kNoti)
         noti = noti.mid(noti.size() - kNoti);
     const qsizetype ciecoDa = cieco ? *cieco : stessa ? c.ciecoDa : nuovo.size();
