@@ -675,8 +675,11 @@ protected:
             for (int giro = 0; giro < 10 && !scritto; ++giro) {
                 u = UnisciPlanning(anno(), p.r, p.letto, scelte, avvisato);
                 scritto = u.esito == EsitoUnione::Scritto;
-                if (u.esito == EsitoUnione::Danneggiato)
+                if (u.esito == EsitoUnione::Danneggiato) {
+                    if (u.danneggiato != annoPrima)
+                        Viola(QStringLiteral("the store warned of a year other than the file's"));
                     avvisato = u.danneggiato;
+                }
                 for (const CampoCambiato &c : u.contese)
                     scelte[c.campo->offset] = {c.archiviato, false};
                 for (const auto *gruppo : {&u.persi, &u.incerti})
@@ -687,6 +690,12 @@ protected:
             errore = QString::fromStdString(e.what());
         }
         FailWrites(-1, 0);
+        // A year cut that nothing gives back is warned of before it is written over.
+        const bool danno = s.esito == StatoAnno::SenzaGiornale && !annoPrima.isEmpty() && annoPrima.size() < kRecord
+                           && annoPrima != p.letto.record;
+        if (danno != !avvisato.isEmpty())
+            Viola(Chi(w) + (danno ? QStringLiteral("'s store wrote over a cut year unwarned")
+                                  : QStringLiteral("'s store warned of a year it could give")));
         const QByteArray annoDopo = ReadBytes(anno()), giornaleDopo = ReadBytes(giornale()),
                          bloccoDopo = ReadBytes(blocco());
         const QString come = QStringLiteral("%1's store (%2, %3)")
@@ -701,6 +710,14 @@ protected:
         }
         if (const QStringList d = Differenze(atteso, annoDopo); !d.isEmpty())
             Viola(come + QStringLiteral(" left ") + d.join(QStringLiteral("; ")));
+        // What it says: a year changed outside, or given back whole, its copy kept.
+        if (u.annoCambiato != (s.esito == StatoAnno::Esterno)
+            || u.riparato != (s.esito == StatoAnno::Riparato && annoDopo != annoPrima))
+            Viola(come + QStringLiteral(" said the year %1").arg(u.annoCambiato ? QStringLiteral("changed outside")
+                                                                  : u.riparato  ? QStringLiteral("given back")
+                                                                                : QStringLiteral("as left")));
+        if (u.riparato && !annoPrima.isEmpty() && (u.copia.isEmpty() ? !fallisce : ReadBytes(u.copia) != annoPrima))
+            Viola(come + QStringLiteral(" kept no copy of the year it found"));
         if (annoDopo == annoPrima && giornaleDopo == giornalePrima) {
             // Nothing written: the year is as the last store left it.
             if (s.esito != StatoAnno::Fidato)
