@@ -25,6 +25,7 @@
 #include <QRandomGenerator>
 #include <algorithm>
 #include <array>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -1026,13 +1027,15 @@ TEST_F(Sequenze, EveryStoreKeepsWhatTheFilesCanTellAndPutsBackWhatTheyCannot)
         primo = d[0].toUInt();
         quanti = d[1].toUInt();
     }
+    // Every seed runs; past the first twenty a failing one takes a line.
     int falliti = 0;
-    for (quint32 seme = primo; seme < primo + quanti && falliti < 20; ++seme)
-        if (const QStringList v = Sequenza(seme); !v.isEmpty()) {
-            ++falliti;
+    for (quint32 seme = primo; seme < primo + quanti; ++seme)
+        if (const QStringList v = Sequenza(seme); !v.isEmpty() && ++falliti <= 20)
             ADD_FAILURE() << "seed " << seme << ": " << Tabella().toStdString() << "\n  "
                           << v.join(QStringLiteral("\n  ")).toStdString();
-        }
+        else if (!v.isEmpty())
+            std::cout << "seed " << seme << ": " << v.first().toStdString() << std::endl;
+    EXPECT_EQ(falliti, 0) << "seeds " << primo << " to " << primo + quanti - 1;
 }
 
 // Sequences found by the seeds above, at their shortest.
