@@ -493,14 +493,14 @@ protected:
     }
 
     // The texts of two years' bytes that differ, field by field, wholeness too.
-    QStringList Differenze(const QByteArray &atteso, const QByteArray &visto, bool tutti) const
+    QStringList Differenze(const QByteArray &atteso, const QByteArray &visto) const
     {
         QStringList d;
         for (const FieldInfo &c : Campi()) {
             const bool ia = ::Intero(c, atteso), iv = ::Intero(c, visto);
             if (ia == iv && Testo(c, atteso) == Testo(c, visto))
                 continue;
-            if (!tutti && !Seguito(c) && d.size() > 3)
+            if (!Seguito(c) && d.size() > 3)
                 continue;
             d << QStringLiteral("%1 \"%2\"%3, not \"%4\"%5")
                      .arg(Nome(c), Testo(c, visto), iv ? QString() : QStringLiteral(" (cut)"), Testo(c, atteso),
@@ -532,7 +532,7 @@ protected:
         LeggiPlanning(anno(), p.r, &p.letto);
         p.nodo = s.nodo;
         p.annoLetto = m_f.anno.left(kRecord);
-        if (const QStringList d = Differenze(s.record, p.letto.record, false); !d.isEmpty())
+        if (const QStringList d = Differenze(s.record, p.letto.record); !d.isEmpty())
             Viola(QStringLiteral("%1's reading (%2) shows %3").arg(Chi(w), NomeEsito(s.esito), d.join(QStringLiteral("; "))));
         if (Posizione(p.letto.pos) != Posizione(s.nodo))
             Viola(QStringLiteral("%1's reading (%2) stands at %3, not %4")
@@ -818,7 +818,9 @@ protected:
             e.tipo = Evento::Vecchia;
             e.versione = Versione(Scegli(3));
             const int s = kSlot[std::size_t(Scegli(int(kSlot.size())))];
-            e.giorni.push_back({s, NuovoTesto(Trim(QString::fromLatin1(LeggiCampo(ReadBytes(anno()).leftJustified(kRecord, '\0'), OffsetSlot(s)))))});
+            const auto c = std::find_if(Campi().begin(), Campi().end(),
+                                        [&](const FieldInfo &f) { return f.offset == std::size_t(OffsetSlot(s)); });
+            e.giorni.push_back({s, NuovoTesto(Trim(Testo(*c, ReadBytes(anno()))))});
         }
         return e;
     }
