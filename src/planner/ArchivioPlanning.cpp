@@ -40,9 +40,12 @@ bool Lasciabile(const QString &ora, const QString &prima)
     return o != p && !p.isEmpty() && (o.isEmpty() || p.startsWith(o));
 }
 
+// A field's bytes; of a year cut inside them, those it holds and the rest empty.
 void Copia(const FieldInfo &f, QByteArrayView da, QByteArray &a)
 {
-    a.replace(qsizetype(f.offset), 1 + f.capacity, da.sliced(qsizetype(f.offset), 1 + f.capacity));
+    const auto o = qsizetype(f.offset), n = std::clamp<qsizetype>(da.size() - o, 0, 1 + f.capacity);
+    a.replace(o, n, da.sliced(o, n));
+    a.replace(o + n, 1 + f.capacity - n, QByteArray(1 + f.capacity - n, '\0'));
 }
 
 // The year as it stands: the journal's, where the year file is in a state
