@@ -413,7 +413,7 @@ protected:
                 if (Lasciabile(a, g))
                     s.persi.insert(c.offset);
                 else
-                    s.record.replace(qsizetype(c.offset), 1 + c.capacity, f.anno.mid(qsizetype(c.offset), 1 + c.capacity));
+                    c.ref(s.record.data()).set(a);
             }
         } else
             s.record = rec;
@@ -1017,7 +1017,14 @@ protected:
         return m_violazioni;
     }
 
-    QString Tabella() const { return QStringLiteral("{\"") + m_righe.join(QStringLiteral("\", \"")) + QStringLiteral("\"}"); }
+    // The sequence as a row of the table below.
+    QString Tabella() const
+    {
+        QStringList r;
+        for (QString x : m_righe)
+            r << QLatin1Char('"') + x.replace(QLatin1Char('"'), QStringLiteral("\\\"")) + QLatin1Char('"');
+        return QLatin1Char('{') + r.join(QStringLiteral(", ")) + QLatin1Char('}');
+    }
 };
 
 TEST_F(Sequenze, EveryStoreKeepsWhatTheFilesCanTellAndPutsBackWhatTheyCannot)
@@ -1044,7 +1051,8 @@ TEST_F(Sequenze, EveryStoreKeepsWhatTheFilesCanTellAndPutsBackWhatTheyCannot)
 TEST_F(Sequenze, TheRowsFoundKeepTheirPromise)
 {
     SetLockWait(500);
-    const std::vector<QStringList> righe = {
+    // Another row to try: SEQUENZE_RIGA='{"A reads", "A 63=\"T3\" stores"}'.
+    std::vector<QStringList> righe = {
         // A loss by an earlier program, put back: the text a store left since the reading.
         {"A reads", "B reads", "B 200=\"T3\" stores", "04dd146 200=\"\" stores", "A stores"},
         // All files put back, then a store: A's booking since the copy is lost, and asked.
@@ -1055,6 +1063,13 @@ TEST_F(Sequenze, TheRowsFoundKeepTheirPromise)
         {"copy taken", "journal deleted", "A reads", "A 63=\"T3\" stores", "year and .blocco put back", "B reads"},
         {"copy taken", "journal deleted", ".blocco deleted", "A reads", "A 63=\"T3\" stores", "year and .blocco put back", "B reads"},
     };
+    if (qEnvironmentVariableIsSet("SEQUENZE_RIGA")) {
+        static const QRegularExpression parola(QStringLiteral("\"((?:[^\"\\\\]|\\\\.)*)\""));
+        QStringList r;
+        for (auto m = parola.globalMatch(qEnvironmentVariable("SEQUENZE_RIGA")); m.hasNext();)
+            r << m.next().captured(1).replace(QStringLiteral("\\\""), QStringLiteral("\""));
+        righe = {r};
+    }
     for (const QStringList &r : righe)
         if (const QStringList v = Riga(r); !v.isEmpty())
             ADD_FAILURE() << Tabella().toStdString() << "\n  " << v.join(QStringLiteral("\n  ")).toStdString();
