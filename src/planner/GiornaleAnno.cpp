@@ -302,10 +302,12 @@ void GiornaleAnno::Registra(const QString &path, const StatoAnno &stato, const Q
     m_prima.reset();
     m_aggiunto = false;
     const QByteArray passo = QByteArray::number(m_scritta.n) + ' ' + m_impScritta + ' ';
-    // Appended where the journal holds, whole, the state the store started from.
-    if (stato.esito != StatoAnno::SenzaGiornale && c.esatta && stessa && c.pos == *stato.pos && !cieco
-        && m_letto.size() < Massimo()) {
-        const QByteArray &da = stato.esito == StatoAnno::Esterno ? stato.giornale : stato.record;
+    // Appended where the journal holds, whole, the state the store started
+    // from: its place, and its year, which a year and seal put back from
+    // another line of stores from one state do not share.
+    const QByteArray &da = stato.esito == StatoAnno::Esterno ? stato.giornale : stato.record;
+    if (stato.esito != StatoAnno::SenzaGiornale && c.esatta && stessa && c.pos == *stato.pos && da == c.record
+        && !cieco && m_letto.size() < Massimo()) {
         const QByteArray riga = ConControllo(kPasso + ' ' + m_scritta.id + ' ' + passo + Differenze(da, nuovo));
         RandomAccessFile f(m_file);
         if (!(f.Open() && f.WriteAt(m_letto.size(), riga.constData(), riga.size()) == riga.size()
