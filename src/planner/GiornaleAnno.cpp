@@ -130,6 +130,8 @@ struct GiornaleAnno::Catena {
     QByteArray trovato;
     qsizetype ciecoDa = -1;
     QByteArrayList noti;               // the digests of every state it knows, the latest last
+    std::vector<Posizione> lette;      // every line that passes its check, in order
+    QByteArrayList impLette;           // and the digest of the year each names
 
     static Catena Di(const QByteArray &righe, qsizetype dimensione)
     {
@@ -156,6 +158,8 @@ struct GiornaleAnno::Catena {
             }
             c.ultima = pos;
             c.impUltima = p[3];
+            c.lette.push_back(pos);
+            c.impLette << p[3];
             if (rotta)
                 continue;
             if (p[0] == kPunto) {
@@ -321,6 +325,11 @@ void GiornaleAnno::Registra(const QString &path, const StatoAnno &stato, const Q
     }
     // Otherwise written anew, by a rename, as a checkpoint of the year left.
     QByteArrayList noti = stessa ? c.noti : QByteArrayList();
+    // A line damaged costs only what it holds: the others of this journal
+    // still name their years.
+    for (std::size_t i = 0; i < c.lette.size(); ++i)
+        if (c.lette[i].id == m_scritta.id && !noti.contains(c.impLette[qsizetype(i)]))
+            noti << c.impLette[qsizetype(i)];
     // The state the store started from, where only the year file and the seal
     // or a line give it: a year put back to it, or left so by a store stopped
     // after this journal, is one the journal knows.
