@@ -1062,6 +1062,14 @@ TEST_F(Sequenze, TheRowsFoundKeepTheirPromise)
         // The year and .blocco put back over a journal begun again since.
         {"copy taken", "journal deleted", "A reads", "A 63=\"T3\" stores", "year and .blocco put back", "B reads"},
         {"copy taken", "journal deleted", ".blocco deleted", "A reads", "A 63=\"T3\" stores", "year and .blocco put back", "B reads"},
+        // A year put back that only a line after a lost checkpoint names.
+        {"A reads", "A 63=\"T3\" stores", "copy taken", "A 65=\"T4\" stores", "journal: line 1 deleted", "A 61=\"\" stores",
+         "year put back", "B reads"},
+        // A year and seal put back from another line of stores of the same number.
+        {"A reads", "A 61=\"T3\" stores", "copy taken", "journal: line 2 deleted", ".blocco deleted", "B reads",
+         "B 63=\"T9\" stores", "year and .blocco put back", "C reads", "C 200=\"T11\" stores"},
+        // A year cut among the bytes after a day's text.
+        {"journal deleted", ".blocco deleted", "A reads", "year cut at 3453", "A stores"},
     };
     if (qEnvironmentVariableIsSet("SEQUENZE_RIGA")) {
         static const QRegularExpression parola(QStringLiteral("\"((?:[^\"\\\\]|\\\\.)*)\""));
