@@ -420,13 +420,6 @@ protected:
         return s;
     }
 
-    bool Antenato(int a, int b) const
-    {
-        for (; b >= 0; b = m_nodi[std::size_t(b)].padre)
-            if (a == b)
-                return true;
-        return false;
-    }
     // How far the files reach back to a reading: every change since is a
     // store's where the state read is one the state now comes from (with no
     // journal then, where the journal now was begun from the year read, or
