@@ -139,6 +139,7 @@ struct Nodo {
     int padre = -1; // the state the store started from; -1: it began a journal
     int stirpe = 0; // the journal it began or carried on
     qint64 n = 1;
+    QByteArray visto; // the year as the store found it, where it was not a state's
 };
 struct RigaGiornale {
     int nodo;
@@ -457,7 +458,7 @@ protected:
     }
     enum class Chiesto { No, Forse, Si };
     // A day the reading's line changed since the state shared, to a text the
-    // line of the year now never held, was lost with it.
+    // line of the year now never held nor found, was lost with it.
     Chiesto Stato(const Postazione &p, const Portata &r, const Vista &s, const FieldInfo &c) const
     {
         if (r.piena)
@@ -466,7 +467,8 @@ protected:
             return Chiesto::Si;
         const QString letto = Testo(c, m_nodi[std::size_t(*p.nodo)].anno);
         for (int b = *s.nodo;; b = m_nodi[std::size_t(b)].padre) {
-            if (Testo(c, m_nodi[std::size_t(b)].anno) == letto)
+            const Nodo &x = m_nodi[std::size_t(b)];
+            if (Testo(c, x.anno) == letto || (b != *r.comune && ::Intero(c, x.visto) && Testo(c, x.visto) == letto))
                 return Chiesto::Forse;
             if (b == *r.comune)
                 return Chiesto::Si;
@@ -631,7 +633,7 @@ protected:
     int NuovoNodo(const Vista &s, const QByteArray &record, const Giornale &g)
     {
         Nodo x{record.left(kRecord), s.nodo.value_or(-1), s.nodo ? m_nodi[std::size_t(*s.nodo)].stirpe : ++m_stirpi,
-               s.nodo ? m_nodi[std::size_t(*s.nodo)].n + 1 : 1};
+               s.nodo ? m_nodi[std::size_t(*s.nodo)].n + 1 : 1, s.record};
         if (!m_id.count(x.stirpe))
             m_id[x.stirpe] = g.id;
         if (g.id != m_id[x.stirpe] || g.n != x.n)
