@@ -1050,8 +1050,10 @@ TEST_F(Sequenze, TheRowsFoundKeepTheirPromise)
     std::vector<QStringList> righe = {
         // A loss by an earlier program, put back: the text a store left since the reading.
         {"A reads", "B reads", "B 200=\"T3\" stores", "04dd146 200=\"\" stores", "A stores"},
-        // All files put back, then a store: A's booking since the copy is lost, and asked.
+        // The journal back before A's store, then another's store of the same
+        // number: A's booking, lost, is asked.
         {"copy taken", "A reads", "A 63=\"T3\" stores", "all files put back", "C reads", "C 1=\"T6\" stores", "A stores"},
+        {"A reads", "A 63=\"T3\" stores", "journal: line 2 deleted", "year cut at 0", "B reads", "B 1=\"T6\" stores", "A stores"},
         // A store stopped at its year after it wrote its journal anew over a damaged checkpoint.
         {"A reads", "A 63=\"T3\" stores", "journal: byte 0 of line 1 changed", "A 65=\"T4\" stores (writes fail after 1, cut after 0 bytes)", "B reads"},
         // The year and .blocco put back over a journal begun again since.
