@@ -40,9 +40,12 @@ bool Lasciabile(const QString &ora, const QString &prima)
     return o != p && !p.isEmpty() && (o.isEmpty() || p.startsWith(o));
 }
 
+// A field's bytes; of a year cut inside them, those it holds and the rest empty.
 void Copia(const FieldInfo &f, QByteArrayView da, QByteArray &a)
 {
-    a.replace(qsizetype(f.offset), 1 + f.capacity, da.sliced(qsizetype(f.offset), 1 + f.capacity));
+    const auto o = qsizetype(f.offset), n = std::clamp<qsizetype>(da.size() - o, 0, 1 + f.capacity);
+    a.replace(o, n, da.sliced(o, n));
+    a.replace(o + n, 1 + f.capacity - n, QByteArray(1 + f.capacity - n, '\0'));
 }
 
 // The year as it stands: the journal's, where the year file is in a state
@@ -81,10 +84,8 @@ EsitoPlanning LeggiPlanning(const QString &path, TRecPlanning &r, LetturaPlannin
     const GiornaleAnno giornale = GiornaleAnno::Leggi(path, kDimensione, true);
     const StatoAnno s = giornale.Valuta(tutto);
     const QByteArray vista = Corrente(s).record;
-    // A year changed outside is not a state of the journal: a store from
-    // this reading is not reached by it.
     if (letto)
-        *letto = {vista, s.esito == StatoAnno::Esterno ? std::nullopt : s.pos};
+        *letto = {vista, s.pos, s.esito == StatoAnno::Esterno};
     if (vista.isEmpty())
         return EsitoPlanning::Vuoto;
     r = PrimoRecord(vista);
@@ -114,11 +115,15 @@ UnionePlanning UnisciPlanning(const QString &path, const TRecPlanning &r, const 
     // then a store's, made on purpose.
     bool collegata = false;
     if (letto.pos && s.pos)
-        collegata = letto.pos->id == s.pos->id && letto.pos->n <= s.pos->n;
+        collegata = letto.pos->id == s.pos->id && letto.pos->n <= s.pos->n
+                    && (letto.pos->impronta == s.pos->impronta || giornale.Conosce(*letto.pos));
     else if (s.pos)
         collegata = !s.trovato.isEmpty() && s.trovato == GiornaleAnno::Impronta(letto.record);
     else if (!letto.pos)
         collegata = s.record == letto.record;
+    // A reading of a year changed outside, where no store has been made since
+    // and the change is gone: what it showed of that change the journal never held.
+    const bool fuori = letto.esterno && s.esito != StatoAnno::Esterno && letto.pos && s.pos && *letto.pos == *s.pos;
     const bool nuovo = tutto.isEmpty() && letto.record.isEmpty() && giornale.SenzaTracce();
     const QByteArray mio = BytesOf(r).toByteArray();
     // A year read empty was read whole: every day free.
@@ -149,9 +154,12 @@ UnionePlanning UnisciPlanning(const QString &path, const TRecPlanning &r, const 
         }
         const QString adesso = Testo(f, ora.record);
         const bool esterno = std::find(ora.persi.begin(), ora.persi.end(), &f) != ora.persi.end();
-        const bool perso = esterno || (!collegata && Lasciabile(adesso, mostrata));
+        const bool perso = esterno || ((!collegata || fuori) && Lasciabile(adesso, mostrata));
         // What the user is told is stored now: the year file's text where it looks lost.
         const QString archiviato = esterno ? Testo(f, s.record) : adesso;
+        // What goes back: a day not changed here, lost outside since a reading
+        // the journal reaches, as the journal has it; otherwise as shown here.
+        const bool delGiornale = esterno && collegata && m == mostrata;
         if (m == mostrata && !perso)
             continue;
         if (m != mostrata && (perso || adesso == mostrata || adesso == m)) {
@@ -161,7 +169,8 @@ UnionePlanning UnisciPlanning(const QString &path, const TRecPlanning &r, const 
         const auto scelta = scelte.find(f.offset);
         if (scelta == scelte.end() || scelta->second.archiviato != archiviato) {
             const bool cieca = !letto.pos && qsizetype(f.offset) >= s.ciecoDa;
-            (!perso ? u.contese : cieca && !esterno ? u.persi : u.incerti).push_back({&f, archiviato, m});
+            (!perso ? u.contese : cieca && !esterno ? u.persi : u.incerti)
+                .push_back({&f, archiviato, delGiornale ? adesso : m});
             if (perso && !cieca)
                 u.incerto = Incertezza{esterno || (u.incerto && u.incerto->causa == Incertezza::Anno)
                                            ? Incertezza::Anno
@@ -170,7 +179,7 @@ UnionePlanning UnisciPlanning(const QString &path, const TRecPlanning &r, const 
             continue;
         }
         if (scelta->second.proprio)
-            Copia(f, mio, unito);
+            Copia(f, delGiornale ? ora.record : mio, unito);
         else if (esterno)
             Copia(f, s.record, unito);
     }

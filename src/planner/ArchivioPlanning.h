@@ -35,6 +35,7 @@ enum class EsitoPlanning {
 struct LetturaPlanning {
     QByteArray record;
     std::optional<Posizione> pos;
+    bool esterno = false; // it showed texts of a year changed outside, which the journal does not hold
 };
 
 // Reads the first record, creating the file empty when it does not exist;

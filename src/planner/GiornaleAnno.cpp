@@ -130,6 +130,8 @@ struct GiornaleAnno::Catena {
     QByteArray trovato;
     qsizetype ciecoDa = -1;
     QByteArrayList noti;               // the digests of every state it knows, the latest last
+    std::vector<Posizione> lette;      // every line that passes its check, in order
+    QByteArrayList impLette;           // and the digest of the year each names
 
     static Catena Di(const QByteArray &righe, qsizetype dimensione)
     {
@@ -149,13 +151,15 @@ struct GiornaleAnno::Catena {
                 return c;
             }
             bool ok = false;
-            const Posizione pos{p.value(1), p.value(2).toLongLong(&ok)};
+            const Posizione pos{p.value(1), p.value(2).toLongLong(&ok), p.value(3)};
             if (!ok || p.size() != (p[0] == kPunto ? 8 : 5)) {
                 rotta = true;
                 continue;
             }
             c.ultima = pos;
             c.impUltima = p[3];
+            c.lette.push_back(pos);
+            c.impLette << p[3];
             if (rotta)
                 continue;
             if (p[0] == kPunto) {
@@ -193,6 +197,9 @@ struct GiornaleAnno::Catena {
     // digests, or the beginning of one of its states for a year cut short.
     bool Noto(const QByteArray &anno, qsizetype dimensione) const
     {
+        // The year the journal was begun from is one it knows.
+        if (!trovato.isEmpty() && Impronta(QByteArrayView(anno).first(std::min(anno.size(), dimensione))) == trovato)
+            return true;
         if (anno.size() >= dimensione)
             return noti.contains(Impronta(QByteArrayView(anno).first(dimensione)));
         QByteArray stato = base;
@@ -250,7 +257,7 @@ void GiornaleAnno::sigillo() const
     bool ok = false;
     const qint64 n = p.value(2).toLongLong(&ok);
     if (p.size() == 4 && p[0] == kSigillo && ok) {
-        m_sigillo = Posizione{p[1], n};
+        m_sigillo = Posizione{p[1], n, p[3]};
         m_impSigillo = p[3];
     }
 }
@@ -281,7 +288,7 @@ StatoAnno GiornaleAnno::Valuta(const QByteArray &anno) const
         const qint64 n = p.value(2).toLongLong(&ok);
         if (ok && (p[0] == kPunto || p[0] == kPasso) && p.value(3) == imp) {
             s.esito = StatoAnno::Fidato;
-            s.pos = Posizione{p[1], n};
+            s.pos = Posizione{p[1], n, p[3]};
             return s;
         }
     }
@@ -314,6 +321,15 @@ StatoAnno GiornaleAnno::Valuta(const QByteArray &anno) const
 
 bool GiornaleAnno::Successivo() const { return catena().successivo; }
 
+bool GiornaleAnno::Conosce(const Posizione &p) const
+{
+    const Catena &c = catena();
+    for (std::size_t i = 0; i < c.lette.size(); ++i)
+        if (c.lette[i].id == p.id && c.lette[i].n == p.n)
+            return c.impLette[qsizetype(i)] == p.impronta;
+    return true;
+}
+
 bool GiornaleAnno::Integro(const Posizione &p) const { return catena().esatta && catena().pos == p; }
 
 bool GiornaleAnno::SenzaTracce() const
@@ -328,15 +344,18 @@ void GiornaleAnno::Registra(const StatoAnno &stato, const QByteArray &nuovo, std
     if (c.successivo)
         throw EVersionePlanning(m_file);
     const bool stessa = stato.pos && c.iniziata && c.pos.id == stato.pos->id;
-    m_scritta = stato.pos ? Posizione{stato.pos->id, stato.pos->n + 1} : Posizione{NuovaIdentita(8), 1};
     m_impScritta = Impronta(nuovo);
+    m_scritta = stato.pos ? Posizione{stato.pos->id, stato.pos->n + 1, m_impScritta}
+                          : Posizione{NuovaIdentita(8), 1, m_impScritta};
     m_prima.reset();
     m_aggiunto = false;
     const QByteArray passo = QByteArray::number(m_scritta.n) + ' ' + m_impScritta + ' ';
-    // Appended where the journal holds, whole, the state the store started from.
-    if (stato.esito != StatoAnno::SenzaGiornale && c.esatta && stessa && c.pos == *stato.pos && !cieco
-        && m_letto.size() < Massimo()) {
-        const QByteArray &da = stato.esito == StatoAnno::Esterno ? stato.giornale : stato.record;
+    // Appended where the journal holds, whole, the state the store started
+    // from: its place, and its year, which a year and seal put back from
+    // another line of stores from one state do not share.
+    const QByteArray &da = stato.esito == StatoAnno::Esterno ? stato.giornale : stato.record;
+    if (stato.esito != StatoAnno::SenzaGiornale && c.esatta && stessa && c.pos == *stato.pos && da == c.record
+        && !cieco && m_letto.size() < Massimo()) {
         const QByteArray riga = ConControllo(kPasso + ' ' + m_scritta.id + ' ' + passo + Differenze(da, nuovo));
         RandomAccessFile f(m_file);
         if (!(f.Open() && f.WriteAt(m_letto.size(), riga.constData(), riga.size()) == riga.size()
@@ -350,6 +369,16 @@ void GiornaleAnno::Registra(const StatoAnno &stato, const QByteArray &nuovo, std
     }
     // Otherwise written anew, by a rename, as a checkpoint of the year left.
     QByteArrayList noti = stessa ? c.noti : QByteArrayList();
+    // A line damaged costs only what it holds: the others of this journal
+    // still name their years.
+    for (std::size_t i = 0; i < c.lette.size(); ++i)
+        if (c.lette[i].id == m_scritta.id && !noti.contains(c.impLette[qsizetype(i)]))
+            noti << c.impLette[qsizetype(i)];
+    // The state the store started from, where only the year file and the seal
+    // or a line give it: a year put back to it, or left so by a store stopped
+    // after this journal, is one the journal knows.
+    if (stato.esito == StatoAnno::Fidato && (noti.isEmpty() || noti.last() != Impronta(stato.record)))
+        noti << Impronta(stato.record);
     if (noti.size() > kNoti)
         noti = noti.mid(noti.size() - kNoti);
     const qsizetype ciecoDa = cieco ? *cieco : stessa ? c.ciecoDa : nuovo.size();

@@ -42,11 +42,13 @@ struct Incertezza {
     bool operator==(const Incertezza &) const = default;
 };
 
-// A state of the year in a journal: the journal's identity and the number of
-// the store that left it.
+// A state of the year in a journal: the journal's identity, the number of
+// the store that left it, and the digest of the year it left (a number used
+// again after the journal lost its last lines names another year).
 struct Posizione {
     QByteArray id;
     qint64 n = 0;
+    QByteArray impronta;
     bool operator==(const Posizione &) const = default;
 };
 
@@ -77,6 +79,10 @@ public:
     StatoAnno Valuta(const QByteArray &anno) const;
     // Whether a later version wrote the journal.
     bool Successivo() const;
+    // Whether the journal holds p, or cannot tell: true unless a line of p's
+    // journal names another year at p's number (a number used again after
+    // the journal lost its last lines).
+    bool Conosce(const Posizione &p) const;
     // Whether the journal reads whole and ends at p.
     bool Integro(const Posizione &p) const;
     // Whether no store has left a trace: no journal, no seal, no hold file's line.
