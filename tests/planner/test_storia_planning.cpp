@@ -319,6 +319,7 @@ protected:
         LetturaPlanning letto;
         std::optional<int> nodo; // the state its reading or last store stood at
         QByteArray annoLetto;    // the year file as it read it, where no journal vouched
+        bool esterno = false;    // it read a year changed outside, whose texts no state holds
     };
     struct Copia {
         Files modello;
@@ -526,6 +527,7 @@ protected:
         Traccia(s);
         LeggiPlanning(anno(), p.r, &p.letto);
         p.nodo = s.nodo;
+        p.esterno = s.esito == StatoAnno::Esterno;
         p.annoLetto = m_f.anno.left(kRecord);
         if (const QStringList d = Differenze(s.record, p.letto.record); !d.isEmpty())
             Viola(QStringLiteral("%1's reading (%2) shows %3").arg(Chi(w), NomeEsito(s.esito), d.join(QStringLiteral("; "))));
@@ -554,7 +556,11 @@ protected:
                 continue;
             }
             const bool perso = s.persi.count(c.offset) > 0;
-            const Chiesto chiesto = perso || Lasciabile(ora, letta) ? Stato(p, r, s, c) : Chiesto::No;
+            // What a reading showed of a year changed outside, gone since with
+            // no store in between: no state ever held it, and it is asked.
+            const bool fuori = p.esterno && s.esito != StatoAnno::Esterno && p.nodo && s.nodo && *p.nodo == *s.nodo;
+            const Chiesto chiesto = perso || Lasciabile(ora, letta) ? (fuori ? Chiesto::Si : Stato(p, r, s, c))
+                                                                     : Chiesto::No;
             if (m != letta) {
                 if (perso || chiesto == Chiesto::Si || ora == letta || ora == m)
                     a.push_back({m});
@@ -741,6 +747,7 @@ protected:
         }
         p.r = u.scritto;
         p.letto = u.letto;
+        p.esterno = false;
         p.annoLetto = m_f.anno.left(kRecord);
         if (u.letto.record != annoDopo.left(kRecord) || Posizione(u.letto.pos) != Posizione(p.nodo))
             Viola(come + QStringLiteral(" says it left the year at %1, not %2").arg(Posizione(u.letto.pos), Posizione(p.nodo)));
