@@ -126,8 +126,9 @@ UnionePlanning UnisciPlanning(const QString &path, const TRecPlanning &r, const 
     const bool fuori = letto.esterno && s.esito != StatoAnno::Esterno && letto.pos && s.pos && *letto.pos == *s.pos;
     const bool nuovo = tutto.isEmpty() && letto.record.isEmpty() && giornale.SenzaTracce();
     const QByteArray mio = BytesOf(r).toByteArray();
-    // A year read empty was read whole: every day free.
-    const QByteArray letta = letto.record.isEmpty() ? QByteArray(kDimensione, '\0') : letto.record;
+    // A year read empty was read whole, every day free, where the journal
+    // began from it: a new year. Emptied or deleted, nothing of it was read.
+    const QByteArray letta = letto.record.isEmpty() && collegata ? QByteArray(kDimensione, '\0') : letto.record;
     const TRecPlanning prima = PrimoRecord(letta);
     // From the year as it stands; where it is cut, from this workstation's record.
     QByteArray unito = ora.record;

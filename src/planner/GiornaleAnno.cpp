@@ -382,7 +382,12 @@ void GiornaleAnno::Registra(const StatoAnno &stato, const QByteArray &nuovo, std
     if (noti.size() > kNoti)
         noti = noti.mid(noti.size() - kNoti);
     const qsizetype ciecoDa = cieco ? *cieco : stessa ? c.ciecoDa : nuovo.size();
-    const QByteArray trovato = stessa ? c.trovato : stato.pos ? QByteArray() : Impronta(stato.record);
+    // A year found empty is the beginning of a new year's journal only where
+    // no store had left a trace: emptied or deleted, it is no reading's.
+    const QByteArray trovato = stessa                                         ? c.trovato
+                               : stato.pos                                    ? QByteArray()
+                               : stato.record.isEmpty() && !SenzaTracce() ? QByteArray()
+                                                                              : Impronta(stato.record);
     const QByteArray riga = ConControllo(
         kPunto + ' ' + m_scritta.id + ' ' + passo + (trovato.isEmpty() ? kNessuno : trovato) + ' '
         + (ciecoDa < nuovo.size() ? QByteArray::number(ciecoDa) : kNessuno) + ' ' + nuovo.toBase64() + ' '
