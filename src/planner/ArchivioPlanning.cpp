@@ -116,7 +116,8 @@ UnionePlanning UnisciPlanning(const QString &path, const TRecPlanning &r, const 
     bool collegata = false;
     if (letto.pos && s.pos)
         collegata = letto.pos->id == s.pos->id && letto.pos->n <= s.pos->n
-                    && (letto.pos->impronta == s.pos->impronta || giornale.Conosce(*letto.pos));
+                    && (letto.pos->impronta == s.pos->impronta
+                        || (letto.pos->n < s.pos->n && giornale.Conosce(*letto.pos)));
     else if (s.pos)
         collegata = !s.trovato.isEmpty() && s.trovato == GiornaleAnno::Impronta(letto.record);
     else if (!letto.pos)
