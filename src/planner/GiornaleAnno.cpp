@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 #include <algorithm>
 #include <cerrno>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -37,6 +38,8 @@ qsizetype g_massimo = 0;
 // The digests of earlier states a checkpoint keeps, so that a year put back
 // from an older copy is still known.
 constexpr qsizetype kNoti = 512;
+// The states before its own the seal names.
+constexpr qint64 kRecenti = 32;
 // Two changes closer than this are written as one.
 constexpr qsizetype kUnione = 8;
 
@@ -256,9 +259,13 @@ void GiornaleAnno::sigillo() const
     const QByteArrayList p = s ? s->split(' ') : QByteArrayList();
     bool ok = false;
     const qint64 n = p.value(2).toLongLong(&ok);
-    if (p.size() == 4 && p[0] == kSigillo && ok) {
+    if (p.size() == 5 && p[0] == kSigillo && ok) {
         m_sigillo = Posizione{p[1], n, p[3]};
         m_impSigillo = p[3];
+        for (const QByteArray &x : p[4] == kNessuno ? QByteArrayList() : p[4].split(',')) {
+            const qsizetype due = x.indexOf(':');
+            m_recenti[x.first(std::max<qsizetype>(due, 0)).toLongLong()] = x.mid(due + 1);
+        }
     }
 }
 
@@ -327,6 +334,11 @@ bool GiornaleAnno::Conosce(const Posizione &p) const
     for (std::size_t i = 0; i < c.lette.size(); ++i)
         if (c.lette[i].id == p.id && c.lette[i].n == p.n)
             return c.impLette[qsizetype(i)] == p.impronta;
+    // The journal gone, the seal names the states just before its own.
+    sigillo();
+    if (m_sigillo && m_sigillo->id == p.id)
+        if (const auto r = m_recenti.find(p.n); r != m_recenti.end())
+            return r->second == p.impronta;
     return true;
 }
 
@@ -418,8 +430,24 @@ void GiornaleAnno::Sigilla()
 {
     // Not on disk at once: a seal lost says nothing, and the journal still does.
     const QByteArray riga1 = m_riga1.isEmpty() ? NuovaIdentita(16) + '\n' : m_riga1;
+    // The states of its line just before it, as the journal's lines, or the
+    // seal found where the journal holds none, name them: a reading of a
+    // state since lost is told from one of these, the journal gone.
+    std::map<qint64, QByteArray> recenti;
+    if (m_sigillo && m_sigillo->id == m_scritta.id) {
+        recenti = m_recenti;
+        recenti[m_sigillo->n] = m_impSigillo;
+    }
+    const Catena &c = catena();
+    for (std::size_t i = 0; i < c.lette.size(); ++i)
+        if (c.lette[i].id == m_scritta.id)
+            recenti[c.lette[i].n] = c.impLette[qsizetype(i)];
+    QByteArrayList elenco;
+    for (auto r = recenti.lower_bound(m_scritta.n - kRecenti); r != recenti.end() && r->first < m_scritta.n; ++r)
+        elenco << QByteArray::number(r->first) + ':' + r->second;
     const QByteArray b = riga1 + ConControllo(kSigillo + ' ' + m_scritta.id + ' ' + QByteArray::number(m_scritta.n)
-                                              + ' ' + m_impScritta);
+                                              + ' ' + m_impScritta + ' '
+                                              + (elenco.isEmpty() ? kNessuno : elenco.join(',')));
     RandomAccessFile f(m_blocco);
     if (f.Open() && f.WriteAt(0, b.constData(), b.size()) == b.size())
         f.Resize(b.size());

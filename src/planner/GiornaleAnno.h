@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <map>
 #include <memory>
 #include <optional>
 #include <variant>
@@ -119,6 +120,7 @@ private:
     mutable bool m_bloccoLetto = false;
     mutable std::optional<Posizione> m_sigillo;
     mutable QByteArray m_impSigillo;
+    mutable std::map<qint64, QByteArray> m_recenti; // the states before it the seal names, by number
     mutable QByteArray m_riga1;
     void sigillo() const;
     // Registra: what was written, for Annulla and Sigilla.

@@ -128,9 +128,9 @@ std::optional<QByteArrayList> LeggiSigillo(const QByteArray &blocco)
     const QByteArrayList righe = RigheIntere(blocco);
     const std::optional<QByteArray> s = righe.size() >= 2 ? Controllata(righe[1]) : std::nullopt;
     const QByteArrayList p = s ? s->split(' ') : QByteArrayList();
-    if (p.size() != 4 || p[0] != "G1")
+    if (p.size() != 5 || p[0] != "G1")
         return std::nullopt;
-    return p.mid(1);
+    return p.mid(1, 3);
 }
 
 // A state of the year a store of this program left.
