@@ -197,7 +197,7 @@ UnionePlanning UnisciPlanning(const QString &path, const TRecPlanning &r, const 
         u.letto = {unito, s.pos};
         return u;
     }
-    giornale.Registra(s, unito, cieco);
+    giornale.Registra(s, unito, cieco, nuovo);
     if (u.riparato && !tutto.isEmpty())
         u.copia = ConservaCopia(path, tutto);
     try {

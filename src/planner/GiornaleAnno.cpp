@@ -350,7 +350,8 @@ bool GiornaleAnno::SenzaTracce() const
     return !m_leggibile && !m_sigillo && m_riga1.isEmpty();
 }
 
-void GiornaleAnno::Registra(const StatoAnno &stato, const QByteArray &nuovo, std::optional<qsizetype> cieco)
+void GiornaleAnno::Registra(const StatoAnno &stato, const QByteArray &nuovo, std::optional<qsizetype> cieco,
+                            bool annoNuovo)
 {
     const Catena &c = catena();
     if (c.successivo)
@@ -394,12 +395,12 @@ void GiornaleAnno::Registra(const StatoAnno &stato, const QByteArray &nuovo, std
     if (noti.size() > kNoti)
         noti = noti.mid(noti.size() - kNoti);
     const qsizetype ciecoDa = cieco ? *cieco : stessa ? c.ciecoDa : nuovo.size();
-    // A year found empty is the beginning of a new year's journal only where
-    // no store had left a trace: emptied or deleted, it is no reading's.
-    const QByteArray trovato = stessa                                         ? c.trovato
-                               : stato.pos                                    ? QByteArray()
-                               : stato.record.isEmpty() && !SenzaTracce() ? QByteArray()
-                                                                              : Impronta(stato.record);
+    // A year found empty begins a journal that readings of it reach only where
+    // it is new: emptied or deleted, nothing of it was read.
+    const QByteArray trovato = stessa                                 ? c.trovato
+                               : stato.pos                            ? QByteArray()
+                               : stato.record.isEmpty() && !annoNuovo ? QByteArray()
+                                                                      : Impronta(stato.record);
     const QByteArray riga = ConControllo(
         kPunto + ' ' + m_scritta.id + ' ' + passo + (trovato.isEmpty() ? kNessuno : trovato) + ' '
         + (ciecoDa < nuovo.size() ? QByteArray::number(ciecoDa) : kNessuno) + ' ' + nuovo.toBase64() + ' '

@@ -94,7 +94,9 @@ public:
     // cieco where it could not read it. The journal is on disk when it returns.
     // Throws EGiornalePlanning. Annulla() takes it back, when the year could
     // not be written; Sigilla() writes the seal once it is.
-    void Registra(const StatoAnno &stato, const QByteArray &nuovo, std::optional<qsizetype> cieco);
+    // annoNuovo: the store found a new year, empty with no trace of a store, and read it so.
+    void Registra(const StatoAnno &stato, const QByteArray &nuovo, std::optional<qsizetype> cieco,
+                  bool annoNuovo = false);
     void Annulla();
     void Sigilla();
     // Where the record written stands.

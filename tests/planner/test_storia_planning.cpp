@@ -1075,6 +1075,21 @@ TEST_F(Sequenze, TheRowsFoundKeepTheirPromise)
          "B 63=\"T9\" stores", "year and .blocco put back", "C reads", "C 200=\"T11\" stores"},
         // A year cut among the bytes after a day's text.
         {"journal deleted", ".blocco deleted", "A reads", "year cut at 3453", "A stores"},
+        // What a reading showed of a year changed outside, gone with no store since: asked.
+        {"journal rewritten past 25035 bytes", "B reads", "C reads", "B stores (writes fail after 3, cut after 20 bytes)",
+         "A reads", "copy taken", "A reads", "B stores", "year cut at 6258", "C 61=\"Bianch\" 65=\"\" stores",
+         "2581799 65=\"T10\" stores", "A reads", "year deleted", "year and .blocco put back",
+         "A 200=\"Verdi \" 200=\"\" stores"},
+        // A reading of a year deleted read none of its days: its own change goes unasked.
+        {"A reads", "B reads", "journal emptied", "C reads", "year deleted", "C reads", "A 61=\"Bianch\" stores",
+         "copy taken", "journal: line 1 cut after 2609 bytes", ".blocco deleted", "C 63=\"\" 366=\"T11\" stores"},
+        {"journal rewritten past 26340 bytes", "B reads", "A reads", "journal emptied", "C reads", "journal deleted",
+         "year deleted", "C 366=\"Fine\" stores (writes fail after 1, cut after 60 bytes)", ".blocco deleted", "A reads",
+         "B stores", "A 61=\"T11\" 1=\"\" stores"},
+        // A number used again after every file was put back, the journal then deleted.
+        {"journal rewritten past 26695 bytes", "B reads", "C reads", "A reads", "copy taken", "C 63=\"T5\" stores",
+         "B 366=\"T6\" stores", "B 63=\"T\" stores", "all files put back", "A 61=\"\" stores", "journal deleted",
+         "C 63=\"T11\" stores"},
     };
     if (qEnvironmentVariableIsSet("SEQUENZE_RIGA")) {
         static const QRegularExpression parola(QStringLiteral("\"((?:[^\"\\\\]|\\\\.)*)\""));
