@@ -30,6 +30,7 @@
 #include <QCheckBox>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStorageInfo>
@@ -920,6 +921,20 @@ bool TenutaFermaDalSistema(qint64 ms, int letture, int latenza, int occupato)
     return ms - qint64(letture) * (latenza + occupato) / 1000 >= 6;
 }
 
+// The nanoseconds the threads of this process have spent ready to run but
+// kept off the processor by the system, as it counts them; 0 where it does not.
+qint64 AttesaInCoda()
+{
+    qint64 ns = 0;
+    const QString task = QStringLiteral("/proc/self/task");
+    for (const QString &t : QDir(task).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile f(task + u'/' + t + QStringLiteral("/schedstat"));
+        if (f.open(QIODevice::ReadOnly))
+            ns += f.readAll().split(' ').value(1).toLongLong();
+    }
+    return ns;
+}
+
 // A folder where a file just written is read back from memory: the program's
 // folder, unless the system reports its file system as a network one (a FUSE
 // mount, say), whose reads each wait for the server; then a folder in memory
@@ -1094,14 +1109,18 @@ TEST_F(ArchiveTest, AWholeReadingOnAShareStartsAsLargeAsThePagesAllow)
         int letti = 0;
         QElapsedTimer t;
         t.start();
+        const qint64 coda = AttesaInCoda();
         ScorriArchivioPerIntero(file, kScheda, [&](const char *record, int) {
             letti += record[0] == 'r' && record[kScheda - 1] == 'r';
         });
+        // Held off the processor after a read's short wait, the read waited
+        // long as a share's does: one read fewer.
+        const bool tenuta = AttesaInCoda() - coda >= 2'000'000;
         SetReadLatency(0);
         SetReadBusy(0);
         EXPECT_EQ(letti, kSchede);
         const qint64 fatte = ReadsDone() - letture;
-        if (c.latenza < 6000 && TenutaFermaDalSistema(t.elapsed(), c.letture, c.latenza, c.occupato)) {
+        if (c.latenza < 6000 && (tenuta || TenutaFermaDalSistema(t.elapsed(), c.letture, c.latenza, c.occupato))) {
             EXPECT_TRUE(fatte == c.letture || fatte == c.letture - 1) << fatte;
         } else {
             EXPECT_EQ(fatte, c.letture);
