@@ -85,7 +85,7 @@ EsitoPlanning LeggiPlanning(const QString &path, TRecPlanning &r, LetturaPlannin
     const StatoAnno s = giornale.Valuta(tutto);
     const QByteArray vista = Corrente(s).record;
     if (letto)
-        *letto = {vista, s.pos, s.esito == StatoAnno::Esterno};
+        *letto = {vista, s.pos, s.esito == StatoAnno::Esterno, vista.isEmpty() && giornale.SenzaTracce()};
     if (vista.isEmpty())
         return EsitoPlanning::Vuoto;
     r = PrimoRecord(vista);
@@ -119,7 +119,8 @@ UnionePlanning UnisciPlanning(const QString &path, const TRecPlanning &r, const 
                     && (letto.pos->impronta == s.pos->impronta
                         || (letto.pos->n < s.pos->n && giornale.Conosce(*letto.pos)));
     else if (s.pos)
-        collegata = !s.trovato.isEmpty() && s.trovato == GiornaleAnno::Impronta(letto.record);
+        collegata = !s.trovato.isEmpty() && s.trovato == GiornaleAnno::Impronta(letto.record)
+                    && (!letto.record.isEmpty() || letto.nuovo);
     else if (!letto.pos)
         collegata = s.record == letto.record;
     // A reading of a year changed outside, where no store has been made since

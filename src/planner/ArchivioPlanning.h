@@ -36,6 +36,7 @@ struct LetturaPlanning {
     QByteArray record;
     std::optional<Posizione> pos;
     bool esterno = false; // it showed texts of a year changed outside, which the journal does not hold
+    bool nuovo = false;   // it read a new year: empty, with no trace of a store
 };
 
 // Reads the first record, creating the file empty when it does not exist;

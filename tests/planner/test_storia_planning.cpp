@@ -1086,6 +1086,10 @@ TEST_F(Sequenze, TheRowsFoundKeepTheirPromise)
         {"journal rewritten past 26340 bytes", "B reads", "A reads", "journal emptied", "C reads", "journal deleted",
          "year deleted", "C 366=\"Fine\" stores (writes fail after 1, cut after 60 bytes)", ".blocco deleted", "A reads",
          "B stores", "A 61=\"T11\" 1=\"\" stores"},
+        // A reading of a year deleted is not a new year's, though a new year's journal began from nothing.
+        {"journal rewritten past 25664 bytes", "B reads", "A reads", "copy taken", "A reads",
+         "journal: line 1 cut after 11493 bytes", "year deleted", "A reads", "C reads", "journal deleted",
+         "all files put back", "A 200=\"T11\" 1=\"T11\" stores (writes fail after 1, cut after 0 bytes)"},
         // A number used again after every file was put back, the journal then deleted.
         {"journal rewritten past 26695 bytes", "B reads", "C reads", "A reads", "copy taken", "C 63=\"T5\" stores",
          "B 366=\"T6\" stores", "B 63=\"T\" stores", "all files put back", "A 61=\"\" stores", "journal deleted",
