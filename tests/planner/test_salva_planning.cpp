@@ -960,3 +960,46 @@ TEST_F(SalvaPlanningTest, ADayReadCutHereAndFreedElsewhereAfterABlindStoreStaysF
     EXPECT_EQ(mostrati(), atteso);
 }
 
+
+// Two workstations on one folder save through the planner, each booking a
+// day of its own at every save, at once, with and without slow writes: every
+// day a save confirmed is stored, and no question is asked.
+TEST_F(SalvaPlanningTest, TwoWorkstationsSavingAtOnceKeepEveryConfirmedDay)
+{
+    for (const int latenza : {0, 3000}) {
+        SCOPED_TRACE(latenza);
+        apriDa({{1, "Rossi Mario 333 1"}});
+        const auto postazione = [&](int w) {
+            return StartChild([&, w] {
+                SetLockWait(20000);
+                SetWriteLatency(latenza);
+                QStringList confermati;
+                for (int i = 1; i <= 12; ++i) {
+                    const QString giorno = QStringLiteral("%1_%2").arg(w ? QStringLiteral("ago") : QStringLiteral("set"))
+                                               .arg(i, 2, 10, QLatin1Char('0'));
+                    apri();
+                    prenota({{giorno, QStringLiteral("P%1 %2").arg(w).arg(i)}});
+                    ui().clear();
+                    frmPlanning->cmdSalvaClick();
+                    if (ui().shown.empty())
+                        confermati << giorno;
+                }
+                WriteBytes(file() + QStringLiteral(".confermati%1").arg(w), confermati.join(u' ').toLatin1());
+                return 0;
+            });
+        };
+        const qint64 a = postazione(0), b = postazione(1);
+        EXPECT_EQ(WaitChildWithin(a, 120000), 0);
+        EXPECT_EQ(WaitChildWithin(b, 120000), 0);
+        const Giorni stored = archiviati();
+        int confermati = 0;
+        for (int w = 0; w < 2; ++w)
+            for (const QByteArray &g : ReadBytes(file() + QStringLiteral(".confermati%1").arg(w)).split(' ')) {
+                ++confermati;
+                const auto it = stored.find(QString::fromLatin1(g));
+                EXPECT_TRUE(it != stored.end() && it->second.startsWith(QStringLiteral("P%1 ").arg(w))) << g.toStdString();
+            }
+        EXPECT_EQ(confermati, 24);
+        EXPECT_EQ(stored.at(QStringLiteral("gen_01")), QStringLiteral("Rossi Mario 333 1"));
+    }
+}
