@@ -100,7 +100,7 @@ UnionePlanning UnisciPlanning(const QString &path, const TRecPlanning &r, const 
     const QByteArray tutto = LeggiFileIntero(path);
     GiornaleAnno giornale = GiornaleAnno::Leggi(path, kDimensione, false);
     if (giornale.Successivo())
-        throw EVersionePlanning(path + QStringLiteral(".giornale"));
+        throw EVersionePlanning(GiornaleAnno::File(path));
     const StatoAnno s = giornale.Valuta(tutto);
     // Cut, and nothing gives it back: the user is told, and its copy kept,
     // outside the hold before it is written over.
@@ -178,7 +178,7 @@ UnionePlanning UnisciPlanning(const QString &path, const TRecPlanning &r, const 
                 u.incerto = Incertezza{esterno || (u.incerto && u.incerto->causa == Incertezza::Anno)
                                            ? Incertezza::Anno
                                            : Incertezza::Giornale,
-                                       esterno ? path : path + QStringLiteral(".giornale")};
+                                       esterno ? path : GiornaleAnno::File(path)};
             continue;
         }
         if (scelta->second.proprio)

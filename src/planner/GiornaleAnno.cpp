@@ -217,6 +217,8 @@ struct GiornaleAnno::Catena {
     }
 };
 
+QString GiornaleAnno::File(const QString &path) { return path + kGiornale; }
+
 QByteArray GiornaleAnno::Impronta(QByteArrayView record) { return Sha1(record).left(16); }
 
 void GiornaleAnno::SetDimensioneMassima(qsizetype byte) { g_massimo = byte; }
@@ -225,7 +227,7 @@ GiornaleAnno GiornaleAnno::Leggi(const QString &path, qsizetype dimensione, bool
 {
     GiornaleAnno g;
     g.m_dimensione = dimensione;
-    g.m_file = path + kGiornale;
+    g.m_file = File(path);
     g.m_blocco = BloccoAccanto::File(path);
     // Opened straight away: a journal that is not there costs no other call.
     const std::optional<QByteArray> b = ContenutoFile(g.m_file);

@@ -102,6 +102,8 @@ public:
     // Where the record written stands.
     Posizione Scritta() const { return m_scritta; }
 
+    // The journal of the year at path, "<path>.giornale".
+    static QString File(const QString &path);
     // The digest that names a year's first record, or the bytes a reading had of it.
     static QByteArray Impronta(QByteArrayView record);
     // Makes a journal be written anew as a checkpoint once it passes this many
